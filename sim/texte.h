@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace wuerfel {
+
+// Plain decimal digits, a leading "-" for negative values, nothing else.
+std::string Zahltext(std::int64_t zahl);
+
+// Treffer ÷ Anzahl × 100 in 80-bit extended precision, each step rounded to a
+// 64-bit significand.
+long double Prozentwert(std::int64_t treffer, std::int64_t anzahl);
+
+// The picture "###.####": 18 significant digits (ties to even), then half up
+// at the fourth decimal, no leading zero, no trailing zeros. The separator
+// stands where the picture has its ".".
+std::string FormatiereProzentbild(long double wert, std::string_view dezimaltrenner);
+
+// The percent text shown while there are hits ("16,6667%"); none without.
+std::optional<std::string> Prozenttext(std::int64_t treffer, std::int64_t anzahl,
+                                       std::string_view dezimaltrenner);
+
+// Trials per tick for a timer period in milliseconds.
+std::uint32_t Stapelgroesse(std::uint32_t periode);
+
+// The nominal rate: "Maximum" at the top speed, else "maximal:" and
+// batch × 1024 ÷ period, truncated. `periode` must not be 0.
+std::string Ratentext(std::uint32_t periode);
+
+// The separator to use for a locale's decimal point: the candidate when it is
+// exactly one (UTF-8) character, else ".".
+std::string Dezimaltrenner(std::string_view kandidat);
+
+}  // namespace wuerfel

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "zufall.h"
+
+#include <cstdint>
+
+namespace wuerfel {
+
+inline constexpr std::uint32_t sechs = 5;  // a die shows 0 to 5 for the faces one to six
+inline constexpr int wuerfeProVersuch = 24;
+
+// One throw of the pair. The second die is drawn only when the first shows a
+// six, so a throw uses one or two draws; later results depend on that.
+inline bool Doppelsechs(Zufallsquelle& quelle = programmZufall)
+{
+    return Zufall(6, quelle) == sechs && Zufall(6, quelle) == sechs;
+}
+
+// One trial: up to 24 throws, stopping at the first double six.
+// Returns 1 for a hit and 0 for a miss, to be added to the hit count.
+inline int Versuch(Zufallsquelle& quelle = programmZufall)
+{
+    for (int uebrig = wuerfeProVersuch; uebrig != 0; --uebrig) {
+        if (Doppelsechs(quelle)) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// Runs `anzahl` trials and returns how many were hits. The source ends exactly
+// where `anzahl` calls of Versuch would leave it.
+std::int64_t Versuchsreihe(std::int64_t anzahl, Zufallsquelle& quelle = programmZufall);
+
+}  // namespace wuerfel

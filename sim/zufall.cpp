@@ -1,0 +1,7 @@
+#include "zufall.h"
+
+namespace wuerfel {
+
+Zufallsquelle programmZufall;
+
+}  // namespace wuerfel
