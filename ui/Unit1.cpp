@@ -1,0 +1,225 @@
+#include "Unit1.h"
+
+#include "taktgeber.h"
+#include "texte.h"
+#include "ui_Unit1.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <array>
+#include <exception>
+
+namespace {
+
+constexpr QPoint fensterposition{136, 125};
+constexpr int rollschritt = 8;
+
+// Faces with the same widths where the classic ones are not installed.
+void ersetzeFehlendeSchriften()
+{
+    for (const char* klassisch : {"MS Sans Serif", "Arial"}) {
+        if (QFont::substitutes(klassisch).isEmpty()) {
+            QFont::insertSubstitution(klassisch, "Liberation Sans");
+        }
+    }
+}
+
+// The form stores font heights in pixels ("schrifthoehe"); Qt's form files
+// only know points.
+void wendeSchrifthoehenAn(QWidget* form)
+{
+    QList<QWidget*> widgets = form->findChildren<QWidget*>();
+    widgets.prepend(form);
+    for (QWidget* widget : widgets) {
+        const QVariant hoehe = widget->property("schrifthoehe");
+        if (hoehe.isValid()) {
+            QFont schrift = widget->font();
+            schrift.setPixelSize(hoehe.toInt());
+            widget->setFont(schrift);
+        }
+    }
+}
+
+// Labels are single-line text at their top left, sized to their text unless
+// the form turns that off.
+void richteBeschriftungenEin(QWidget* form)
+{
+    for (QLabel* beschriftung : form->findChildren<QLabel*>()) {
+        beschriftung->setTextFormat(Qt::PlainText);
+        beschriftung->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        beschriftung->setAutoFillBackground(true);
+        if (beschriftung->property("autoSize").toBool()) {
+            beschriftung->adjustSize();
+        }
+    }
+}
+
+class Meldungsfenster : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* ereignis) override
+    {
+        QMessageBox::showEvent(ereignis);
+        const QScreen* bildschirm = parentWidget() ? parentWidget()->screen() : screen();
+        move(bildschirm->geometry().center() - rect().center());
+    }
+};
+
+}  // namespace
+
+const QString TForm1::theorie = QStringLiteral(
+    "       Theorie\r"
+    "In 24 Versuchen kein Treffer (35/36)^24=50,86%\r"
+    "In 24 Versuchen mindestens ein Treffer 49,14%");
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), Timer1(new Taktgeber(this)), lauf(*Timer1)
+{
+    ersetzeFehlendeSchriften();
+    ui->setupUi(this);
+    Timer1->setObjectName("Timer1");
+
+    QPalette farben = palette();
+    farben.setColor(QPalette::Window, farben.color(QPalette::Button));
+    setPalette(farben);
+    wendeSchrifthoehenAn(this);
+    richteBeschriftungenEin(this);
+    move(fensterposition);
+    ui->Rollbereich->horizontalScrollBar()->setSingleStep(rollschritt);
+    ui->Rollbereich->verticalScrollBar()->setSingleStep(rollschritt);
+
+    const std::array<std::pair<QPushButton*, Handler>, 5> knoepfe = {{
+        {ui->Button1, &TForm1::Button1Click},
+        {ui->Button2, &TForm1::Button2Click},
+        {ui->Button3, &TForm1::Button3Click},
+        {ui->Button4, &TForm1::Button4Click},
+        {ui->Button5, &TForm1::Button5Click},
+    }};
+    for (const auto& [knopf, handler] : knoepfe) {
+        connect(knopf, &QPushButton::clicked, this, [this, handler = handler] { abgesichert(handler); });
+        knopf->installEventFilter(this);
+    }
+    connect(Timer1, &Taktgeber::OnTimer, this, [this] { abgesichert(&TForm1::Timer1Timer); });
+
+    leseDezimaltrenner();
+    ui->EAnzahl->setFocus();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::Button1Click()
+{
+    lauf.Start();
+}
+
+void TForm1::Timer1Timer()
+{
+    const wuerfel::Anzeige anzeige = lauf.Tick(dezimaltrenner);
+    ui->EAnzahl->setText(QString::fromStdString(anzeige.anzahl));
+    if (anzeige.prozent) {
+        ui->ETreffer->setText(QString::fromStdString(*anzeige.prozent));
+    }
+    ui->LGeschwindigkeit->setText(QString::fromStdString(anzeige.geschwindigkeit));
+}
+
+void TForm1::Button5Click()
+{
+    lauf.Schneller();
+}
+
+void TForm1::Button4Click()
+{
+    zeigeMeldung(this, theorie, QMessageBox::NoIcon);
+    close();
+}
+
+void TForm1::Button2Click()
+{
+    lauf.Stop();
+}
+
+void TForm1::Button3Click()
+{
+    lauf.Weiter();
+}
+
+void TForm1::abgesichert(Handler handler)
+{
+    try {
+        (this->*handler)();
+    } catch (const std::exception& fehler) {
+        zeigeMeldung(this, mitSchlusspunkt(QString::fromUtf8(fehler.what())), QMessageBox::Critical);
+    }
+}
+
+void TForm1::leseDezimaltrenner()
+{
+    dezimaltrenner = wuerfel::Dezimaltrenner(QLocale().decimalPoint().toStdString());
+}
+
+void TForm1::changeEvent(QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::LocaleChange) {
+        leseDezimaltrenner();
+    }
+    QWidget::changeEvent(ereignis);
+}
+
+// Among the five buttons the arrow keys move the focus in the keyboard order,
+// round and round; Enter clicks the button that has the focus.
+bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
+{
+    auto* knopf = qobject_cast<QPushButton*>(objekt);
+    if (knopf == nullptr || ereignis->type() != QEvent::KeyPress) {
+        return QWidget::eventFilter(objekt, ereignis);
+    }
+    switch (static_cast<QKeyEvent*>(ereignis)->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        wechsleKnopf(knopf, +1);
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        wechsleKnopf(knopf, -1);
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        knopf->click();
+        return true;
+    default:
+        return QWidget::eventFilter(objekt, ereignis);
+    }
+}
+
+void TForm1::wechsleKnopf(QPushButton* von, int schritt)
+{
+    const std::array<QPushButton*, 5> reihenfolge = {ui->Button1, ui->Button2, ui->Button3,
+                                                     ui->Button4, ui->Button5};
+    const auto stelle = std::find(reihenfolge.begin(), reihenfolge.end(), von) - reihenfolge.begin();
+    const auto anzahl = static_cast<long>(reihenfolge.size());
+    reihenfolge[static_cast<std::size_t>((stelle + schritt + anzahl) % anzahl)]->setFocus(Qt::TabFocusReason);
+}
+
+void zeigeMeldung(QWidget* hauptfenster, const QString& text, QMessageBox::Icon symbol)
+{
+    Meldungsfenster box(symbol, QCoreApplication::applicationName(), QString(text).replace('\r', '\n'),
+                        QMessageBox::Ok, hauptfenster);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}
+
+QString mitSchlusspunkt(const QString& meldung)
+{
+    if (!meldung.isEmpty() && meldung.back() > QChar('.')) {
+        return meldung + '.';
+    }
+    return meldung;
+}

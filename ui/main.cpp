@@ -1,0 +1,17 @@
+#include "Unit1.h"
+#include "programmtitel.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char* argv[])
+{
+    QApplication anwendung(argc, argv);
+    QApplication::setApplicationName(Programmtitel(QApplication::applicationFilePath()));
+    QApplication::setWindowIcon(QIcon(":/MAINICON"));
+
+    TForm1 Form1;
+    Form1.show();
+    anwendung.exec();
+    return 0;
+}

@@ -1,0 +1,81 @@
+#include "taktgeber.h"
+
+#ifdef Q_OS_LINUX
+#include <QSocketNotifier>
+
+#include <sys/timerfd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#else
+#include <QTimer>
+#endif
+
+Taktgeber::Taktgeber(QObject* parent) : QObject(parent)
+{
+#ifndef Q_OS_LINUX
+    qtimer_ = new QTimer(this);
+    qtimer_->setTimerType(Qt::PreciseTimer);
+    connect(qtimer_, &QTimer::timeout, this, &Taktgeber::OnTimer);
+#endif
+}
+
+Taktgeber::~Taktgeber()
+{
+    halte();
+}
+
+#ifdef Q_OS_LINUX
+
+void Taktgeber::starte(std::uint32_t millisekunden)
+{
+    timerfd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (timerfd_ < 0) {
+        throw wuerfel::KeinTimerVerfuegbar();
+    }
+    const timespec periode{static_cast<time_t>(millisekunden / 1000),
+                           static_cast<long>(millisekunden % 1000) * 1000000L};
+    const itimerspec plan{periode, periode};  // first tick one period from now
+    timerfd_settime(timerfd_, 0, &plan, nullptr);
+    melder_ = new QSocketNotifier(timerfd_, QSocketNotifier::Read, this);
+    connect(melder_, &QSocketNotifier::activated, this, &Taktgeber::abgelaufen);
+}
+
+void Taktgeber::halte()
+{
+    // Stop may come from inside a tick (a box opened there runs the event
+    // loop), so the notifier is only disabled here and deleted later.
+    if (melder_) {
+        melder_->setEnabled(false);
+        melder_->deleteLater();
+        melder_ = nullptr;
+    }
+    if (timerfd_ >= 0) {
+        close(timerfd_);
+        timerfd_ = -1;
+    }
+}
+
+void Taktgeber::abgelaufen()
+{
+    // Reading resets the count of expirations: however many periods have
+    // passed, this is one tick.
+    std::uint64_t abgelaufen = 0;
+    if (read(timerfd_, &abgelaufen, sizeof abgelaufen) > 0) {
+        emit OnTimer();
+    }
+}
+
+#else
+
+void Taktgeber::starte(std::uint32_t millisekunden)
+{
+    qtimer_->start(static_cast<int>(std::min<std::uint32_t>(millisekunden, INT_MAX)));
+}
+
+void Taktgeber::halte()
+{
+    qtimer_->stop();
+}
+
+#endif
