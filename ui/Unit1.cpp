@@ -5,6 +5,7 @@
 #include "ui_Unit1.h"
 
 #include <QEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -68,7 +69,9 @@ protected:
     {
         QMessageBox::showEvent(ereignis);
         const QScreen* bildschirm = parentWidget() ? parentWidget()->screen() : screen();
-        move(bildschirm->geometry().center() - rect().center());
+        QRect rahmen = frameGeometry();
+        rahmen.moveCenter(bildschirm->geometry().center());
+        move(rahmen.topLeft());
     }
 };
 
@@ -212,6 +215,7 @@ void zeigeMeldung(QWidget* hauptfenster, const QString& text, QMessageBox::Icon 
     Meldungsfenster box(symbol, QCoreApplication::applicationName(), QString(text).replace('\r', '\n'),
                         QMessageBox::Ok, hauptfenster);
     box.setTextFormat(Qt::PlainText);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain "OK", as message boxes have
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }
