@@ -1,7 +1,7 @@
 #include "laufsteuerung.h"
 
 #include "texte.h"
-#include "versuch.h"
+#include "versuchsreihe.h"
 
 namespace wuerfel {
 

@@ -28,8 +28,4 @@ inline int Versuch(Zufallsquelle& quelle = programmZufall)
     return 0;
 }
 
-// Runs `anzahl` trials and returns how many were hits. The source ends exactly
-// where `anzahl` calls of Versuch would leave it.
-std::int64_t Versuchsreihe(std::int64_t anzahl, Zufallsquelle& quelle = programmZufall);
-
 }  // namespace wuerfel

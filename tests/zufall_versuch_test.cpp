@@ -1,4 +1,5 @@
 #include "versuch.h"
+#include "versuchsreihe.h"
 #include "zufall.h"
 
 #include <gtest/gtest.h>

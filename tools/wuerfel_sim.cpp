@@ -2,7 +2,7 @@
 // from the same fixed start and prints the texts the window would show.
 
 #include "texte.h"
-#include "versuch.h"
+#include "versuchsreihe.h"
 #include "zufall.h"
 
 #include <unistd.h>

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "zufall.h"
+
+#include <array>
+#include <cstdint>
+
+namespace wuerfel {
+
+// The generator's step is the affine map s -> a*s + c (mod 2^32); n steps are
+// again such a map, so any state further down the sequence can be had at once.
+struct Sprung {
+    std::uint32_t faktor = 1;
+    std::uint32_t summand = 0;
+
+    constexpr std::uint32_t operator()(std::uint32_t zustand) const { return faktor * zustand + summand; }
+
+    // First this jump, then `danach`.
+    constexpr Sprung dann(const Sprung& danach) const
+    {
+        return {danach.faktor * faktor, danach.faktor * summand + danach.summand};
+    }
+};
+
+inline constexpr Sprung einSchritt{zufallMultiplikator, zufallInkrement};
+
+constexpr Sprung sprungUm(std::uint64_t schritte)
+{
+    Sprung ergebnis;
+    Sprung potenz = einSchritt;  // 2^i steps
+    for (; schritte != 0; schritte >>= 1) {
+        if (schritte & 1) {
+            ergebnis = ergebnis.dann(potenz);
+        }
+        potenz = potenz.dann(potenz);
+    }
+    return ergebnis;
+}
+
+}  // namespace wuerfel

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "zufall.h"
+
+#include <cstdint>
+
+namespace wuerfel {
+
+// Runs `anzahl` trials and returns how many were hits. The result and the
+// state the source is left in are exactly those of `anzahl` calls of Versuch,
+// only reached many times faster.
+std::int64_t Versuchsreihe(std::int64_t anzahl, Zufallsquelle& quelle = programmZufall);
+
+enum class Befehlssatz {
+    Grund,  // what every x86-64 processor has (SSE2)
+    Avx2,   // AVX2 with POPCNT and BMI, where the processor has them
+};
+
+bool verfuegbar(Befehlssatz befehlssatz);
+
+// The same with a chosen instruction set, which must be available; the plain
+// Versuchsreihe takes the best one.
+std::int64_t Versuchsreihe(Befehlssatz befehlssatz, std::int64_t anzahl, Zufallsquelle& quelle);
+
+}  // namespace wuerfel

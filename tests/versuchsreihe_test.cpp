@@ -1,0 +1,125 @@
+#include "sprung.h"
+#include "versuch.h"
+#include "versuchsreihe.h"
+#include "zufall.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace wuerfel {
+namespace {
+
+struct Ergebnis {
+    std::int64_t treffer;
+    std::uint32_t zustandDanach;
+};
+
+Ergebnis einzeln(std::uint32_t start, std::int64_t anzahl)
+{
+    Zufallsquelle quelle{start};
+    std::int64_t treffer = 0;
+    for (std::int64_t i = 0; i < anzahl; ++i) {
+        treffer += Versuch(quelle);
+    }
+    return {treffer, quelle.zustand};
+}
+
+class VersuchsreiheTest : public ::testing::TestWithParam<Befehlssatz> {
+protected:
+    void SetUp() override
+    {
+        if (!verfuegbar(GetParam())) GTEST_SKIP() << "the processor lacks this instruction set";
+    }
+
+    static Ergebnis alsReihe(std::uint32_t start, std::int64_t anzahl)
+    {
+        Zufallsquelle quelle{start};
+        const std::int64_t treffer = Versuchsreihe(GetParam(), anzahl, quelle);
+        return {treffer, quelle.zustand};
+    }
+};
+
+TEST(Sprung, gleichVielenEinzelschritten)
+{
+    for (const std::uint64_t schritte : {0u, 1u, 2u, 63u, 64u, 1000u, 123457u}) {
+        Zufallsquelle quelle{0xDEADBEEFu};
+        for (std::uint64_t i = 0; i < schritte; ++i) Zufall(6, quelle);
+        EXPECT_EQ(sprungUm(schritte)(0xDEADBEEFu), quelle.zustand) << schritte;
+    }
+    EXPECT_EQ(sprungUm(std::uint64_t{1} << 32)(12345u), 12345u) << "the full period";
+}
+
+TEST_P(VersuchsreiheTest, zehnMillionenVomAnfangszustandWieEinzeln)
+{
+    const Ergebnis erwartet = einzeln(0, 10'000'000);
+    const Ergebnis ergebnis = alsReihe(0, 10'000'000);
+    EXPECT_EQ(ergebnis.treffer, erwartet.treffer);
+    EXPECT_EQ(ergebnis.zustandDanach, erwartet.zustandDanach);
+}
+
+TEST_P(VersuchsreiheTest, beliebigeStartzustaendeUndGroessen)
+{
+    const std::vector<std::int64_t> groessen = {0, 1, 2, 3, 8, 15, 16, 17, 63, 64, 65, 97, 100, 191, 1000, 4095, 4096, 4097, 12345};
+    std::mt19937 zufall(2024);
+    for (int durchlauf = 0; durchlauf < 300; ++durchlauf) {
+        const auto start = static_cast<std::uint32_t>(zufall());
+        for (const std::int64_t anzahl : groessen) {
+            const Ergebnis erwartet = einzeln(start, anzahl);
+            const Ergebnis ergebnis = alsReihe(start, anzahl);
+            ASSERT_EQ(ergebnis.treffer, erwartet.treffer) << "start " << start << ", " << anzahl << " trials";
+            ASSERT_EQ(ergebnis.zustandDanach, erwartet.zustandDanach) << "start " << start << ", " << anzahl;
+        }
+    }
+}
+
+// Starts just before a long run of sixes, where draws pair up across words.
+TEST_P(VersuchsreiheTest, langeSechserfolgenUndWortgrenzen)
+{
+    int gefunden = 0;
+    Zufallsquelle suche;
+    for (std::uint32_t i = 0; i < 50'000'000 && gefunden < 40; ++i) {
+        const std::uint32_t start = suche.zustand;
+        Zufallsquelle probe{start};
+        int sechsen = 0;
+        while (Zufall(6, probe) == sechs) ++sechsen;
+        if (sechsen >= 6) {
+            ++gefunden;
+            for (const std::int64_t anzahl : {16, 17, 40, 500}) {
+                const Ergebnis erwartet = einzeln(start, anzahl);
+                const Ergebnis ergebnis = alsReihe(start, anzahl);
+                EXPECT_EQ(ergebnis.treffer, erwartet.treffer) << "start " << start;
+                EXPECT_EQ(ergebnis.zustandDanach, erwartet.zustandDanach) << "start " << start;
+            }
+            // The same run of sixes met at every offset within a word.
+            for (std::uint32_t vorlauf = 1; vorlauf < 64; ++vorlauf) {
+                const std::uint32_t frueher = sprungUm((std::uint64_t{1} << 32) - vorlauf)(start);
+                const Ergebnis erwartet = einzeln(frueher, 30);
+                const Ergebnis ergebnis = alsReihe(frueher, 30);
+                EXPECT_EQ(ergebnis.treffer, erwartet.treffer) << "start " << frueher;
+                EXPECT_EQ(ergebnis.zustandDanach, erwartet.zustandDanach) << "start " << frueher;
+            }
+        }
+        Zufall(6, suche);
+    }
+    EXPECT_EQ(gefunden, 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Befehlssaetze, VersuchsreiheTest,
+                         ::testing::Values(Befehlssatz::Grund, Befehlssatz::Avx2),
+                         [](const auto& fall) { return fall.param == Befehlssatz::Grund ? "Grund" : "Avx2"; });
+
+TEST(Versuchsreihe, derBesteBefehlssatzGleichEinzeln)
+{
+    Zufallsquelle einzelnQuelle{99};
+    Zufallsquelle reiheQuelle{99};
+    std::int64_t treffer = 0;
+    for (int i = 0; i < 4096; ++i) treffer += Versuch(einzelnQuelle);
+    EXPECT_EQ(Versuchsreihe(4096, reiheQuelle), treffer);
+    EXPECT_EQ(reiheQuelle.zustand, einzelnQuelle.zustand);
+}
+
+}  // namespace
+}  // namespace wuerfel
