@@ -87,6 +87,8 @@ template <int Spuren>
     for (std::size_t w = 0; w < anzahl; ++w) {
         // The bits of each half word gather in the lanes, then fold together.
         Spur haelfte[2] = {};
+        // Unrolled, so that the states stay in registers.
+#pragma GCC unroll 16
         for (int k = 0; k < vektoren; ++k) {
             const auto sechs =
                 reinterpret_cast<Spur>(reinterpret_cast<SpurMitVorzeichen>(spur[k] ^ vorzeichen) > schwelle);
