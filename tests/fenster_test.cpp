@@ -119,9 +119,9 @@ private slots:
                                 << ms << 11 << false << true;
         QTest::newRow("LGeschwindigkeit") << "LGeschwindigkeit" << "QLabel" << QRect(376, 200, 100, 13) << ""
                                           << ms << 11 << false << false;
-        QTest::newRow("EAnzahl") << "EAnzahl" << "QLineEdit" << QRect(64, 200, 73, 28) << "" << ms << 16
+        QTest::newRow("EAnzahl") << "EAnzahl" << "TEdit" << QRect(64, 200, 73, 28) << "" << ms << 16
                                  << false << false;
-        QTest::newRow("ETreffer") << "ETreffer" << "QLineEdit" << QRect(224, 200, 121, 32) << "" << ms << 19
+        QTest::newRow("ETreffer") << "ETreffer" << "TEdit" << QRect(224, 200, 121, 32) << "" << ms << 19
                                   << false << false;
         QTest::newRow("Panel1") << "Panel1" << "TPanel" << QRect(32, 240, 457, 41) << "" << "Arial" << 13
                                 << false << false;
@@ -243,6 +243,18 @@ private slots:
         tick();
         QCOMPARE(EAnzahl()->text(), QString("0"));
         QCOMPARE(ETreffer()->text(), QString("8,3333%"));  // the last run's share until a new hit
+    }
+
+    void schnelleTexteWerdenEinmalJeBildGemalt()
+    {
+        klicke("Button1");
+        tick();
+        tick();
+        QCOMPARE(EAnzahl()->text(), QString("1"));  // the text is there at once
+        QVERIFY(!EAnzahl()->updatesEnabled());       // its painting waits for the frame
+        QTRY_VERIFY_WITH_TIMEOUT(EAnzahl()->updatesEnabled(), 200);
+        QVERIFY(ETreffer()->updatesEnabled());
+        QVERIFY(LGeschwindigkeit()->updatesEnabled());
     }
 
     void dezimaltrennerWechselt()

@@ -13,12 +13,14 @@
 #include <QScrollBar>
 
 #include <array>
+#include <chrono>
 #include <exception>
 
 namespace {
 
 constexpr QPoint fensterposition{136, 125};
 constexpr int rollschritt = 8;
+constexpr std::chrono::milliseconds bilddauer{16};  // one frame at 60 Hz
 
 // Faces with the same widths where the classic ones are not installed.
 void ersetzeFehlendeSchriften()
@@ -110,6 +112,9 @@ TForm1::TForm1(QWidget* parent)
         knopf->installEventFilter(this);
     }
     connect(Timer1, &Taktgeber::OnTimer, this, [this] { abgesichert(&TForm1::Timer1Timer); });
+    bildtakt.setSingleShot(true);
+    bildtakt.setInterval(bilddauer);
+    connect(&bildtakt, &QTimer::timeout, this, [this] { setzeAnzeigenMalbar(true); });
 
     leseDezimaltrenner();
     ui->EAnzahl->setFocus();
@@ -124,6 +129,7 @@ void TForm1::Button1Click()
 
 void TForm1::Timer1Timer()
 {
+    malHoechstensEinmalJeBild();
     const wuerfel::Anzeige anzeige = lauf.Tick(dezimaltrenner);
     ui->EAnzahl->setText(QString::fromStdString(anzeige.anzahl));
     if (anzeige.prozent) {
@@ -160,6 +166,26 @@ void TForm1::abgesichert(Handler handler)
     } catch (const std::exception& fehler) {
         zeigeMeldung(this, mitSchlusspunkt(QString::fromUtf8(fehler.what())), QMessageBox::Critical);
     }
+}
+
+// At the top speed the texts change a thousand times a second, far more often
+// than a screen shows a frame. They always go into the controls at once, but
+// within a frame only the first change is painted; the frame's end paints
+// the latest texts.
+void TForm1::malHoechstensEinmalJeBild()
+{
+    const bool imBild = bildtakt.isActive();
+    setzeAnzeigenMalbar(!imBild);
+    if (!imBild) {
+        bildtakt.start();
+    }
+}
+
+void TForm1::setzeAnzeigenMalbar(bool malbar)
+{
+    ui->EAnzahl->setUpdatesEnabled(malbar);
+    ui->ETreffer->setUpdatesEnabled(malbar);
+    ui->LGeschwindigkeit->setUpdatesEnabled(malbar);
 }
 
 void TForm1::leseDezimaltrenner()

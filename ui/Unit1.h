@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
@@ -44,6 +45,8 @@ private:
 
     // Runs a handler; an error it raises is shown in a box and the program goes on.
     void abgesichert(Handler handler);
+    void malHoechstensEinmalJeBild();
+    void setzeAnzeigenMalbar(bool malbar);
     void leseDezimaltrenner();
     void wechsleKnopf(QPushButton* von, int schritt);
 
@@ -51,6 +54,7 @@ private:
     Taktgeber* Timer1;
     wuerfel::Laufsteuerung lauf;
     std::string dezimaltrenner;
+    QTimer bildtakt;
 };
 
 // The program's message box: the application title as caption, one "OK",

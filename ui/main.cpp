@@ -1,4 +1,5 @@
 #include "Unit1.h"
+#include "ereignisschleife.h"
 #include "programmtitel.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 
 int main(int argc, char* argv[])
 {
+    waehleSchlankeEreignisschleife();
     QApplication anwendung(argc, argv);
     QApplication::setApplicationName(Programmtitel(QApplication::applicationFilePath()));
     QApplication::setWindowIcon(QIcon(":/MAINICON"));

@@ -1,0 +1,24 @@
+#include "TEdit.h"
+
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace {
+constexpr int kante = 2;
+}
+
+TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
+{
+    setFrame(false);
+    setContentsMargins(kante, kante, kante, kante);
+    QPalette farben = palette();
+    farben.setColor(QPalette::Base, Qt::white);
+    setPalette(farben);
+}
+
+void TEdit::paintEvent(QPaintEvent* ereignis)
+{
+    QLineEdit::paintEvent(ereignis);
+    QPainter maler(this);
+    qDrawWinPanel(&maler, rect(), palette(), true);
+}
