@@ -31,8 +31,9 @@
 namespace wuerfel {
 namespace {
 
-// Below this the plain loop is faster than setting up a word of bits.
-constexpr std::int64_t reiheAb = 16;
+// Below this the plain loop is faster than setting up a block of bits
+// (measured: about even at 3 trials, the batch twice as fast at 8).
+constexpr std::int64_t reiheAb = 4;
 constexpr std::size_t woerterJeBlock = 32;
 constexpr std::int64_t versucheJeWort = 3;  // 64 draws, about 21 a trial
 

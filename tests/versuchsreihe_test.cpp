@@ -62,7 +62,7 @@ TEST_P(VersuchsreiheTest, zehnMillionenVomAnfangszustandWieEinzeln)
 
 TEST_P(VersuchsreiheTest, beliebigeStartzustaendeUndGroessen)
 {
-    const std::vector<std::int64_t> groessen = {0, 1, 2, 3, 8, 15, 16, 17, 63, 64, 65, 97, 100, 191, 1000, 4095, 4096, 4097, 12345};
+    const std::vector<std::int64_t> groessen = {0, 1, 2, 3, 4, 5, 8, 15, 16, 17, 63, 64, 65, 97, 100, 191, 1000, 4095, 4096, 4097, 12345};
     std::mt19937 zufall(2024);
     for (int durchlauf = 0; durchlauf < 300; ++durchlauf) {
         const auto start = static_cast<std::uint32_t>(zufall());
@@ -87,7 +87,7 @@ TEST_P(VersuchsreiheTest, langeSechserfolgenUndWortgrenzen)
         while (Zufall(6, probe) == sechs) ++sechsen;
         if (sechsen >= 6) {
             ++gefunden;
-            for (const std::int64_t anzahl : {16, 17, 40, 500}) {
+            for (const std::int64_t anzahl : {4, 5, 17, 40, 500}) {
                 const Ergebnis erwartet = einzeln(start, anzahl);
                 const Ergebnis ergebnis = alsReihe(start, anzahl);
                 EXPECT_EQ(ergebnis.treffer, erwartet.treffer) << "start " << start;
