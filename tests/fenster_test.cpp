@@ -6,6 +6,7 @@
 #include "zufall.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -273,28 +274,34 @@ private slots:
     void timerHaeltSeineRegeln()
     {
         Taktgeber timer;
-        QSignalSpy ticks(&timer, &Taktgeber::OnTimer);
+        QElapsedTimer uhr;
+        uhr.start();
+        QList<qint64> ticks;  // when each tick came, in ms
+        connect(&timer, &Taktgeber::OnTimer, [&] { ticks << uhr.elapsed(); });
+        const auto naechsterTick = [&](int hoechstens) {
+            const qsizetype bisher = ticks.size();
+            QTRY_VERIFY_WITH_TIMEOUT(ticks.size() > bisher, hoechstens);
+        };
 
-        timer.setInterval(20);
-        QVERIFY(ticks.wait(1000));
+        // Each check waits half a period after a tick, then sets the period.
+        // Delays on a busy machine only make ticks later, so the bounds below
+        // hold with a quarter period to spare.
+        timer.setInterval(1000);
+        naechsterTick(2000);
+        QTest::qWait(500);
+        timer.setInterval(1000);  // the same value: the tick stays due 1000 ms after the last
+        naechsterTick(2000);
+        QVERIFY2(ticks[1] - ticks[0] < 1250, "setting the same period restarted it");
 
-        // The same value keeps the phase: the next tick comes when it was due.
-        timer.setInterval(400);
-        QTest::qWait(300);
-        ticks.clear();
-        timer.setInterval(400);
-        QVERIFY2(ticks.wait(250), "setting the same period restarted it");
-
-        // Another value restarts the period from now.
-        QTest::qWait(300);
-        ticks.clear();
-        timer.setInterval(401);
-        QVERIFY2(!ticks.wait(250), "a new period did not restart the timer");
+        QTest::qWait(500);
+        timer.setInterval(1001);  // another value: the period starts again from now
+        naechsterTick(3000);
+        QVERIFY2(ticks[2] - ticks[1] > 1250, "a new period did not restart the timer");
 
         timer.setInterval(0);
-        ticks.clear();
-        QTest::qWait(500);
-        QCOMPARE(ticks.count(), 0);
+        const qsizetype angehalten = ticks.size();
+        QTest::qWait(1500);
+        QCOMPARE(ticks.size(), angehalten);
     }
 
     void tickKommenNichtGestaut()
