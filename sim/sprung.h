@@ -2,7 +2,6 @@
 
 #include "zufall.h"
 
-#include <array>
 #include <cstdint>
 
 namespace wuerfel {

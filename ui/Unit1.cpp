@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <exception>
@@ -100,6 +101,7 @@ TForm1::TForm1(QWidget* parent)
     ui->Rollbereich->horizontalScrollBar()->setSingleStep(rollschritt);
     ui->Rollbereich->verticalScrollBar()->setSingleStep(rollschritt);
 
+    // In the keyboard order, which the arrow keys follow too.
     const std::array<std::pair<QPushButton*, Handler>, 5> knoepfe = {{
         {ui->Button1, &TForm1::Button1Click},
         {ui->Button2, &TForm1::Button2Click},
@@ -107,9 +109,11 @@ TForm1::TForm1(QWidget* parent)
         {ui->Button4, &TForm1::Button4Click},
         {ui->Button5, &TForm1::Button5Click},
     }};
-    for (const auto& [knopf, handler] : knoepfe) {
+    for (std::size_t i = 0; i < knoepfe.size(); ++i) {
+        const auto [knopf, handler] = knoepfe[i];
         connect(knopf, &QPushButton::clicked, this, [this, handler = handler] { abgesichert(handler); });
         knopf->installEventFilter(this);
+        knoepfeInTastaturfolge[i] = knopf;
     }
     connect(Timer1, &Taktgeber::OnTimer, this, [this] { abgesichert(&TForm1::Timer1Timer); });
     bildtakt.setSingleShot(true);
@@ -229,11 +233,10 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis)
 
 void TForm1::wechsleKnopf(QPushButton* von, int schritt)
 {
-    const std::array<QPushButton*, 5> reihenfolge = {ui->Button1, ui->Button2, ui->Button3,
-                                                     ui->Button4, ui->Button5};
-    const auto stelle = std::find(reihenfolge.begin(), reihenfolge.end(), von) - reihenfolge.begin();
-    const auto anzahl = static_cast<long>(reihenfolge.size());
-    reihenfolge[static_cast<std::size_t>((stelle + schritt + anzahl) % anzahl)]->setFocus(Qt::TabFocusReason);
+    const auto& reihe = knoepfeInTastaturfolge;
+    const auto stelle = std::find(reihe.begin(), reihe.end(), von) - reihe.begin();
+    const auto anzahl = static_cast<long>(reihe.size());
+    reihe[static_cast<std::size_t>((stelle + schritt + anzahl) % anzahl)]->setFocus(Qt::TabFocusReason);
 }
 
 void zeigeMeldung(QWidget* hauptfenster, const QString& text, QMessageBox::Icon symbol)

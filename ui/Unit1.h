@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -51,6 +52,7 @@ private:
     void wechsleKnopf(QPushButton* von, int schritt);
 
     std::unique_ptr<Ui::TForm1> ui;
+    std::array<QPushButton*, 5> knoepfeInTastaturfolge{};
     Taktgeber* Timer1;
     wuerfel::Laufsteuerung lauf;
     std::string dezimaltrenner;

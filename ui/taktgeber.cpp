@@ -5,8 +5,6 @@
 
 #include <sys/timerfd.h>
 #include <unistd.h>
-
-#include <cerrno>
 #else
 #include <QTimer>
 #endif
