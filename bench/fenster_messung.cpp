@@ -6,7 +6,8 @@
 
 #include "Unit1.h"
 #include "ereignisschleife.h"
-#include "taktgeber.h"
+#include "systemzeitgeber.h"
+#include "zufall.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -77,12 +78,13 @@ void klicke(TForm1& fenster, const char* knopf, int mal = 1)
 
 int takt(double sekunden, int runden)
 {
-    TForm1 fenster;
+    wuerfel::Zufallsquelle zufall;
+    TForm1 fenster(zufall);
     fenster.show();
-    auto* timer = fenster.findChild<Taktgeber*>("Timer1");
+    auto* timer = fenster.findChild<SystemZeitgeber*>("Timer1");
     auto* anzahl = fenster.findChild<QLineEdit*>("EAnzahl");
     std::vector<std::int64_t> ticks;
-    QObject::connect(timer, &Taktgeber::OnTimer, [&] { ticks.push_back(monotonNs()); });
+    QObject::connect(timer, &SystemZeitgeber::OnTimer, [&] { ticks.push_back(monotonNs()); });
 
     klicke(fenster, "Button1");
     klicke(fenster, "Button5", 9);  // 512 ms halved nine times: 1 ms, "Maximum"
@@ -136,7 +138,8 @@ int takt(double sekunden, int runden)
 // of the first painted frame, then quits.
 int erstesBild(std::int64_t beginnNs)
 {
-    TForm1 fenster;
+    wuerfel::Zufallsquelle zufall;
+    TForm1 fenster(zufall);
     struct Beobachter : QObject {
         std::int64_t beginn;
         bool gemalt = false;

@@ -5,6 +5,20 @@
 
 namespace wuerfel {
 
+std::uint32_t Stapelgroesse(std::uint32_t periode)
+{
+    if (periode == 1) {
+        return stapelBeiHoechstemTempo;
+    }
+    if (periode <= 8) {
+        return 64;
+    }
+    if (periode <= 64) {
+        return 8;
+    }
+    return 1;
+}
+
 void Laufsteuerung::Start()
 {
     anzahl_ = 0;
@@ -32,9 +46,9 @@ void Laufsteuerung::Schneller()
 Anzeige Laufsteuerung::Tick(std::string_view dezimaltrenner)
 {
     const std::uint32_t periode = timer_.Interval();
-    Anzeige anzeige{Zahltext(anzahl_), Prozenttext(treffer_, anzahl_, dezimaltrenner),
-                    Ratentext(periode)};
     const std::uint32_t stapel = Stapelgroesse(periode);
+    Anzeige anzeige{Zahltext(anzahl_), Prozenttext(treffer_, anzahl_, dezimaltrenner),
+                    Ratentext(stapel, periode)};
     anzahl_ += stapel;
     treffer_ += Versuchsreihe(stapel, quelle_);
     return anzeige;

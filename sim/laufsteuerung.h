@@ -17,6 +17,13 @@ struct Anzeige {
     std::string geschwindigkeit;          // for LGeschwindigkeit
 };
 
+// Trials per tick at the top speed, a period of 1 ms.
+inline constexpr std::uint32_t stapelBeiHoechstemTempo = 4096;
+
+// Trials per tick for a timer period in milliseconds: the shorter the period,
+// the larger the batch.
+std::uint32_t Stapelgroesse(std::uint32_t periode);
+
 // The counters of the current run, the four speed operations and the tick.
 // The period lives in the timer; the run control only sets and reads it.
 class Laufsteuerung {
@@ -24,7 +31,7 @@ public:
     static constexpr std::uint32_t startPeriode = 512;
     static constexpr std::uint32_t weiterPeriode = 500;
 
-    explicit Laufsteuerung(Zeitgeber& timer, Zufallsquelle& quelle = programmZufall)
+    Laufsteuerung(Zeitgeber& timer, Zufallsquelle& quelle)
         : timer_(timer), quelle_(quelle) {}
 
     void Start();

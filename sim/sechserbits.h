@@ -90,9 +90,9 @@ template <int Spuren>
         // Unrolled, so that the states stay in registers.
 #pragma GCC unroll 16
         for (int k = 0; k < vektoren; ++k) {
-            const auto sechs =
+            const auto zeigtSechs =
                 reinterpret_cast<Spur>(reinterpret_cast<SpurMitVorzeichen>(spur[k] ^ vorzeichen) > schwelle);
-            haelfte[k / vektorenJeHaelfte] |= sechs & (stelle << (Spuren * (k % vektorenJeHaelfte)));
+            haelfte[k / vektorenJeHaelfte] |= zeigtSechs & (stelle << (Spuren * (k % vektorenJeHaelfte)));
             spur[k] = spur[k] * faktor + summand;
         }
         woerter[w] = std::uint64_t{Vektor<Spuren>::oderUeberAlle(haelfte[0])} |

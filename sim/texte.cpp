@@ -1,5 +1,7 @@
 #include "texte.h"
 
+#include "laufsteuerung.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -148,24 +150,9 @@ std::optional<std::string> Prozenttext(std::int64_t treffer, std::int64_t anzahl
     return FormatiereProzentbild(Prozentwert(treffer, anzahl), dezimaltrenner) + "%";
 }
 
-std::uint32_t Stapelgroesse(std::uint32_t periode)
+std::string Ratentext(std::uint32_t stapel, std::uint32_t periode)
 {
-    if (periode == 1) {
-        return 4096;
-    }
-    if (periode <= 8) {
-        return 64;
-    }
-    if (periode <= 64) {
-        return 8;
-    }
-    return 1;
-}
-
-std::string Ratentext(std::uint32_t periode)
-{
-    const std::uint32_t stapel = Stapelgroesse(periode);
-    if (stapel == 4096) {
+    if (stapel == stapelBeiHoechstemTempo) {
         return "Maximum";
     }
     return "maximal:" + std::to_string(stapel * 1024u / periode);

@@ -23,12 +23,10 @@ std::string FormatiereProzentbild(long double wert, std::string_view dezimaltren
 std::optional<std::string> Prozenttext(std::int64_t treffer, std::int64_t anzahl,
                                        std::string_view dezimaltrenner);
 
-// Trials per tick for a timer period in milliseconds.
-std::uint32_t Stapelgroesse(std::uint32_t periode);
-
-// The nominal rate: "Maximum" at the top speed, else "maximal:" and
-// batch × 1024 ÷ period, truncated. `periode` must not be 0.
-std::string Ratentext(std::uint32_t periode);
+// The nominal rate for a batch size and its period: "Maximum" at the top
+// speed, else "maximal:" and batch × 1024 ÷ period in 32-bit arithmetic,
+// truncated. `periode` must not be 0.
+std::string Ratentext(std::uint32_t stapel, std::uint32_t periode);
 
 // The separator to use for a locale's decimal point: the candidate when it is
 // exactly one (UTF-8) character, else ".".

@@ -6,19 +6,19 @@
 
 namespace wuerfel {
 
-inline constexpr std::uint32_t sechs = 5;  // a die shows 0 to 5 for the faces one to six
+inline constexpr std::uint32_t wertDerSechs = 5;  // a die shows 0 to 5 for the faces one to six
 inline constexpr int wuerfeProVersuch = 24;
 
 // One throw of the pair. The second die is drawn only when the first shows a
 // six, so a throw uses one or two draws; later results depend on that.
-inline bool Doppelsechs(Zufallsquelle& quelle = programmZufall)
+inline bool Doppelsechs(Zufallsquelle& quelle)
 {
-    return Zufall(6, quelle) == sechs && Zufall(6, quelle) == sechs;
+    return Zufall(6, quelle) == wertDerSechs && Zufall(6, quelle) == wertDerSechs;
 }
 
 // One trial: up to 24 throws, stopping at the first double six.
 // Returns 1 for a hit and 0 for a miss, to be added to the hit count.
-inline int Versuch(Zufallsquelle& quelle = programmZufall)
+inline int Versuch(Zufallsquelle& quelle)
 {
     for (int uebrig = wuerfeProVersuch; uebrig != 0; --uebrig) {
         if (Doppelsechs(quelle)) {

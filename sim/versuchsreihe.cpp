@@ -34,6 +34,9 @@ namespace {
 // Below this the plain loop is faster than setting up a block of bits
 // (measured: about even at 3 trials, the batch twice as fast at 8).
 constexpr std::int64_t reiheAb = 4;
+// Words of draws made in one go: enough that setting up the lanes (64 jumps)
+// costs little per word, few enough (2048 draws, about 100 trials) that the
+// block stays in the L1 cache and a small batch makes few draws it never uses.
 constexpr std::size_t woerterJeBlock = 32;
 constexpr std::int64_t versucheJeWort = 3;  // 64 draws, about 21 a trial
 
@@ -95,12 +98,12 @@ struct ZweiteWuerfel {
 [[gnu::always_inline]] inline int beendeImWort(std::uint64_t sechsen, Stand& stand, std::int64_t fehlend)
 {
     for (int stelle = 0;; ++stelle) {
-        const bool sechs = (sechsen >> stelle) & 1;
-        if (!stand.zweiterWuerfel && sechs) {
+        const bool zeigtSechs = (sechsen >> stelle) & 1;
+        if (!stand.zweiterWuerfel && zeigtSechs) {
             stand.zweiterWuerfel = true;
             continue;
         }
-        const bool doppelsechs = stand.zweiterWuerfel && sechs;
+        const bool doppelsechs = stand.zweiterWuerfel && zeigtSechs;
         stand.zweiterWuerfel = false;
         bool versuchEndet = false;
         if (doppelsechs) {

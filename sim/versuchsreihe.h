@@ -9,7 +9,7 @@ namespace wuerfel {
 // Runs `anzahl` trials and returns how many were hits. The result and the
 // state the source is left in are exactly those of `anzahl` calls of Versuch,
 // only reached many times faster.
-std::int64_t Versuchsreihe(std::int64_t anzahl, Zufallsquelle& quelle = programmZufall);
+std::int64_t Versuchsreihe(std::int64_t anzahl, Zufallsquelle& quelle);
 
 enum class Befehlssatz {
     Grund,  // what every x86-64 processor has (SSE2)

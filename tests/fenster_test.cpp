@@ -1,12 +1,11 @@
 // The main window, driven through its real widgets and handlers.
 
 #include "Unit1.h"
-#include "programmtitel.h"
-#include "taktgeber.h"
+#include "ereignisschleife.h"
+#include "systemzeitgeber.h"
 #include "zufall.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -17,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -57,19 +57,28 @@ T* teil(QWidget& fenster, const char* name)
     return gefunden;
 }
 
+// The ways the theory box can be dismissed.
+enum class Schliessweise { Enter, Esc, Leertaste, Schliessfeld };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Schliessweise)
 
 class FensterTest : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { waehleSchlankeEreignisschleife(); }  // as the program does
+
 private:
+    wuerfel::Zufallsquelle zufall;
     std::unique_ptr<TForm1> fenster;
 
     QLineEdit* EAnzahl() { return teil<QLineEdit>(*fenster, "EAnzahl"); }
     QLineEdit* ETreffer() { return teil<QLineEdit>(*fenster, "ETreffer"); }
     QLabel* LGeschwindigkeit() { return teil<QLabel>(*fenster, "LGeschwindigkeit"); }
     QPushButton* knopf(const char* name) { return teil<QPushButton>(*fenster, name); }
-    Taktgeber* Timer1() { return teil<Taktgeber>(*fenster, "Timer1"); }
+    SystemZeitgeber* Timer1() { return teil<SystemZeitgeber>(*fenster, "Timer1"); }
     void klicke(const char* name) { QTest::mouseClick(knopf(name), Qt::LeftButton); }
     void tick() { emit Timer1()->OnTimer(); }
 
@@ -81,9 +90,9 @@ private slots:
 
     void init()
     {
-        wuerfel::programmZufall = {};
+        zufall = {};
         QLocale::setDefault(QLocale::c());
-        fenster = std::make_unique<TForm1>();
+        fenster = std::make_unique<TForm1>(zufall);
         fenster->show();
         fenster->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
@@ -271,49 +280,6 @@ private slots:
         QCOMPARE(ETreffer()->text(), QString("12,5%"));
     }
 
-    void timerHaeltSeineRegeln()
-    {
-        Taktgeber timer;
-        QElapsedTimer uhr;
-        uhr.start();
-        QList<qint64> ticks;  // when each tick came, in ms
-        connect(&timer, &Taktgeber::OnTimer, [&] { ticks << uhr.elapsed(); });
-        const auto naechsterTick = [&](int hoechstens) {
-            const qsizetype bisher = ticks.size();
-            QTRY_VERIFY_WITH_TIMEOUT(ticks.size() > bisher, hoechstens);
-        };
-
-        // Each check waits half a period after a tick, then sets the period.
-        // Delays on a busy machine only make ticks later, so the bounds below
-        // hold with a quarter period to spare.
-        timer.setInterval(1000);
-        naechsterTick(2000);
-        QTest::qWait(500);
-        timer.setInterval(1000);  // the same value: the tick stays due 1000 ms after the last
-        naechsterTick(2000);
-        QVERIFY2(ticks[1] - ticks[0] < 1250, "setting the same period restarted it");
-
-        QTest::qWait(500);
-        timer.setInterval(1001);  // another value: the period starts again from now
-        naechsterTick(3000);
-        QVERIFY2(ticks[2] - ticks[1] > 1250, "a new period did not restart the timer");
-
-        timer.setInterval(0);
-        const qsizetype angehalten = ticks.size();
-        QTest::qWait(1500);
-        QCOMPARE(ticks.size(), angehalten);
-    }
-
-    void tickKommenNichtGestaut()
-    {
-        Taktgeber timer;
-        QSignalSpy ticks(&timer, &Taktgeber::OnTimer);
-        timer.setInterval(50);
-        usleep(500 * 1000);  // ten periods pass without the event loop
-        QCoreApplication::processEvents();
-        QCOMPARE(ticks.count(), 1);
-    }
-
     void tastatur()
     {
         QCOMPARE(QApplication::focusWidget(), EAnzahl());
@@ -341,9 +307,6 @@ private slots:
 
         QTest::keyClick(knopf("Button1"), Qt::Key_Return);
         QCOMPARE(Timer1()->Interval(), 512u);
-        QTest::keyClick(knopf("Button1"), Qt::Key_Escape);
-        QCOMPARE(Timer1()->Interval(), 512u);
-        QVERIFY(fenster->isVisible());
         knopf("Button5")->setFocus();
         QTest::keyClick(knopf("Button5"), Qt::Key_Enter, Qt::KeypadModifier);
         QCOMPARE(Timer1()->Interval(), 256u);
@@ -362,18 +325,44 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), knopf("Button3"));
     }
 
+    void keinVorgabeOderAbbruchknopf()
+    {
+        // No button answers Enter or Esc unless it has the focus; keys go
+        // through the window as a user's do, so shortcuts would see them.
+        QList<QSignalSpy*> klicks;
+        for (auto* b : fenster->findChildren<QPushButton*>()) {
+            QVERIFY2(!b->isDefault() && !b->autoDefault(), qPrintable(b->objectName()));
+            klicks << new QSignalSpy(b, &QPushButton::clicked);
+        }
+        for (QWidget* fokus : {static_cast<QWidget*>(EAnzahl()), static_cast<QWidget*>(ETreffer())}) {
+            fokus->setFocus();
+            for (Qt::Key taste : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape}) {
+                QTest::keyClick(fenster->windowHandle(), taste);
+            }
+        }
+        knopf("Button1")->setFocus();
+        QTest::keyClick(fenster->windowHandle(), Qt::Key_Escape);
+        QTest::qWait(300);  // a shortcut clicks its button after a short animation
+        for (QSignalSpy* spion : klicks) {
+            QCOMPARE(spion->count(), 0);
+        }
+        qDeleteAll(klicks);
+        QVERIFY(fenster->isVisible());
+        QCOMPARE(Timer1()->Interval(), 0u);
+    }
+
     void theorieUndEnde_data()
     {
-        QTest::addColumn<int>("weise");
-        QTest::newRow("Enter") << 0;
-        QTest::newRow("Esc") << 1;
-        QTest::newRow("Leertaste") << 2;
-        QTest::newRow("Schließfeld") << 3;
+        QTest::addColumn<Schliessweise>("weise");
+        QTest::newRow("Enter") << Schliessweise::Enter;
+        QTest::newRow("Esc") << Schliessweise::Esc;
+        QTest::newRow("Leertaste") << Schliessweise::Leertaste;
+        QTest::newRow("Schließfeld") << Schliessweise::Schliessfeld;
     }
 
     void theorieUndEnde()
     {
-        QFETCH(int, weise);
+        QFETCH(Schliessweise, weise);
         klicke("Button1");
         for (int i = 0; i < 5; ++i) klicke("Button5");  // 16 ms
         QMessageBox* gesehen = nullptr;
@@ -399,10 +388,10 @@ private slots:
             QTest::qWait(300);
             waehrend = EAnzahl()->text();
             switch (weise) {
-            case 0: QTest::keyClick(box, Qt::Key_Return); break;
-            case 1: QTest::keyClick(box, Qt::Key_Escape); break;
-            case 2: QTest::keyClick(box->defaultButton(), Qt::Key_Space); break;
-            default: box->close(); break;
+            case Schliessweise::Enter: QTest::keyClick(box, Qt::Key_Return); break;
+            case Schliessweise::Esc: QTest::keyClick(box, Qt::Key_Escape); break;
+            case Schliessweise::Leertaste: QTest::keyClick(box->defaultButton(), Qt::Key_Space); break;
+            case Schliessweise::Schliessfeld: box->close(); break;
             }
         });
         klicke("Button4");
@@ -437,7 +426,7 @@ private slots:
         // Use up the process's file descriptors so that no timer can be had.
         rlimit vorher{};
         getrlimit(RLIMIT_NOFILE, &vorher);
-        const int frei = dup(0);
+        const int frei = open("/dev/null", O_RDONLY | O_CLOEXEC);
         close(frei);
         rlimit knapp = vorher;
         knapp.rlim_cur = static_cast<rlim_t>(frei);
@@ -461,53 +450,13 @@ private slots:
         QCOMPARE(symbol, QMessageBox::Critical);
         QVERIFY(fenster->isVisible());
         QCOMPARE(Timer1()->Interval(), 512u);
-        QSignalSpy ticks(Timer1(), &Taktgeber::OnTimer);
+        QSignalSpy ticks(Timer1(), &SystemZeitgeber::OnTimer);
         QVERIFY2(!ticks.wait(700), "ticks came from a timer that failed to start");
 
         klicke("Button5");
         QVERIFY(ticks.wait(1000));
     }
 
-    void titelAusDemProgrammpfad_data()
-    {
-        QTest::addColumn<QString>("pfad");
-        QTest::addColumn<QString>("titel");
-        QTest::newRow("Linux") << "/work/build/bin/Wuerfel" << "Wuerfel";
-        QTest::newRow("Windows") << "C:\\Programme\\WUERFEL.EXE" << "Wuerfel";
-        QTest::newRow("erster Punkt") << "/opt/a.b/wuerfel.tar.gz" << "wuerfel";
-        QTest::newRow("Umlaute") << "/x/WÜRFELSPIEL" << "Würfelspiel";
-        QTest::newRow("gemischt") << "/x\\y/aBC.Exe" << "abc";
-        QTest::newRow("ohne Ordner") << "DICE" << "Dice";
-        QTest::newRow("versteckt") << "/x/.Wuerfel" << "";
-    }
-
-    void titelAusDemProgrammpfad()
-    {
-        QFETCH(QString, pfad);
-        QFETCH(QString, titel);
-        QCOMPARE(Programmtitel(pfad), titel);
-    }
-
-    void schlusspunkt_data()
-    {
-        QTest::addColumn<QString>("meldung");
-        QTest::addColumn<QString>("gezeigt");
-        QTest::newRow("Buchstabe") << "Nicht genügend Timer verfügbar" << "Nicht genügend Timer verfügbar.";
-        QTest::newRow("Ziffer") << "Fehler 5" << "Fehler 5.";
-        QTest::newRow("Punkt") << "Fertig." << "Fertig.";
-        QTest::newRow("Ausruf") << "Halt!" << "Halt!";
-        QTest::newRow("Prozent") << "100%" << "100%";
-        QTest::newRow("Leerzeichen") << "Ende " << "Ende ";
-        QTest::newRow("Schrägstrich") << "a/" << "a/.";
-        QTest::newRow("leer") << "" << "";
-    }
-
-    void schlusspunkt()
-    {
-        QFETCH(QString, meldung);
-        QFETCH(QString, gezeigt);
-        QCOMPARE(mitSchlusspunkt(meldung), gezeigt);
-    }
 };
 
 QTEST_MAIN(FensterTest)

@@ -1,3 +1,4 @@
+#include "laufsteuerung.h"
 #include "texte.h"
 
 #include <gtest/gtest.h>
@@ -111,7 +112,7 @@ TEST(Texte, stapelUndRateJePeriode)
     };
     for (const Fall& fall : faelle) {
         EXPECT_EQ(Stapelgroesse(fall.periode), fall.stapel) << fall.periode;
-        EXPECT_EQ(Ratentext(fall.periode), fall.rate) << fall.periode;
+        EXPECT_EQ(Ratentext(fall.stapel, fall.periode), fall.rate) << fall.periode;
     }
 }
 

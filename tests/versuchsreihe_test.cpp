@@ -84,7 +84,7 @@ TEST_P(VersuchsreiheTest, langeSechserfolgenUndWortgrenzen)
         const std::uint32_t start = suche.zustand;
         Zufallsquelle probe{start};
         int sechsen = 0;
-        while (Zufall(6, probe) == sechs) ++sechsen;
+        while (Zufall(6, probe) == wertDerSechs) ++sechsen;
         if (sechsen >= 6) {
             ++gefunden;
             for (const std::int64_t anzahl : {4, 5, 17, 40, 500}) {

@@ -29,14 +29,6 @@ TEST(Zufall, nimmtDieHohenBitsUndLaeuftModulo2hoch32Ueber)
     EXPECT_EQ(quelle.zustand, 0xF7F77BFCu);
 }
 
-TEST(Zufall, dasProgrammHatEineQuelleDieBeiNullBeginnt)
-{
-    EXPECT_EQ(programmZufall.zustand, 0u);
-    EXPECT_EQ(Zufall(6), 0u);
-    EXPECT_EQ(programmZufall.zustand, 1u);
-    programmZufall = {};
-}
-
 // Draws made by each of the first trials from the starting state.
 TEST(Versuch, ersteVersucheVerbrauchenDieRichtigeZahlVonZiehungen)
 {
@@ -80,7 +72,7 @@ TEST(Versuch, doppelsechsImErstenWurfEndetNachZweiZiehungen)
     for (;;) {
         start = suche;
         Zufallsquelle probe = start;
-        if (Zufall(6, probe) == sechs && Zufall(6, probe) == sechs) break;
+        if (Zufall(6, probe) == wertDerSechs && Zufall(6, probe) == wertDerSechs) break;
         Zufall(6, suche);
     }
     Zufallsquelle quelle = start;

@@ -1,18 +1,23 @@
 #include "Unit1.h"
 #include "ereignisschleife.h"
 #include "programmtitel.h"
+#include "zufall.h"
 
 #include <QApplication>
 #include <QIcon>
 
 int main(int argc, char* argv[])
 {
+    // The program reads no command line: Qt is given only the program's name,
+    // so that options such as -qwindowtitle cannot change the window.
+    int qtArgc = argc > 0 ? 1 : 0;
     waehleSchlankeEreignisschleife();
-    QApplication anwendung(argc, argv);
+    QApplication anwendung(qtArgc, argv);
     QApplication::setApplicationName(Programmtitel(QApplication::applicationFilePath()));
     QApplication::setWindowIcon(QIcon(":/MAINICON"));
 
-    TForm1 Form1;
+    wuerfel::Zufallsquelle zufall;  // the program's one random state: 0 at start, never reset
+    TForm1 Form1(zufall);
     Form1.show();
     anwendung.exec();
     return 0;

@@ -1,4 +1,4 @@
-#include "taktgeber.h"
+#include "systemzeitgeber.h"
 
 #ifdef Q_OS_LINUX
 #include <QSocketNotifier>
@@ -9,23 +9,23 @@
 #include <QTimer>
 #endif
 
-Taktgeber::Taktgeber(QObject* parent) : QObject(parent)
+SystemZeitgeber::SystemZeitgeber(QObject* parent) : QObject(parent)
 {
 #ifndef Q_OS_LINUX
     qtimer_ = new QTimer(this);
     qtimer_->setTimerType(Qt::PreciseTimer);
-    connect(qtimer_, &QTimer::timeout, this, &Taktgeber::OnTimer);
+    connect(qtimer_, &QTimer::timeout, this, &SystemZeitgeber::OnTimer);
 #endif
 }
 
-Taktgeber::~Taktgeber()
+SystemZeitgeber::~SystemZeitgeber()
 {
     halte();
 }
 
 #ifdef Q_OS_LINUX
 
-void Taktgeber::starte(std::uint32_t millisekunden)
+void SystemZeitgeber::starte(std::uint32_t millisekunden)
 {
     timerfd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (timerfd_ < 0) {
@@ -34,12 +34,16 @@ void Taktgeber::starte(std::uint32_t millisekunden)
     const timespec periode{static_cast<time_t>(millisekunden / 1000),
                            static_cast<long>(millisekunden % 1000) * 1000000L};
     const itimerspec plan{periode, periode};  // first tick one period from now
-    timerfd_settime(timerfd_, 0, &plan, nullptr);
+    if (timerfd_settime(timerfd_, 0, &plan, nullptr) != 0) {
+        close(timerfd_);
+        timerfd_ = -1;
+        throw wuerfel::KeinTimerVerfuegbar();
+    }
     melder_ = new QSocketNotifier(timerfd_, QSocketNotifier::Read, this);
-    connect(melder_, &QSocketNotifier::activated, this, &Taktgeber::abgelaufen);
+    connect(melder_, &QSocketNotifier::activated, this, &SystemZeitgeber::abgelaufen);
 }
 
-void Taktgeber::halte()
+void SystemZeitgeber::halte()
 {
     // Stop may come from inside a tick (a box opened there runs the event
     // loop), so the notifier is only disabled here and deleted later.
@@ -54,7 +58,7 @@ void Taktgeber::halte()
     }
 }
 
-void Taktgeber::abgelaufen()
+void SystemZeitgeber::abgelaufen()
 {
     // Reading resets the count of expirations: however many periods have
     // passed, this is one tick.
@@ -66,12 +70,12 @@ void Taktgeber::abgelaufen()
 
 #else
 
-void Taktgeber::starte(std::uint32_t millisekunden)
+void SystemZeitgeber::starte(std::uint32_t millisekunden)
 {
     qtimer_->start(static_cast<int>(std::min<std::uint32_t>(millisekunden, INT_MAX)));
 }
 
-void Taktgeber::halte()
+void SystemZeitgeber::halte()
 {
     qtimer_->stop();
 }

@@ -1,7 +1,0 @@
-#include "zufall.h"
-
-namespace wuerfel {
-
-Zufallsquelle programmZufall;
-
-}  // namespace wuerfel
