@@ -17,9 +17,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <spawn.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -44,7 +44,9 @@ double cpuSekunden()
 {
     rusage nutzung{};
     getrusage(RUSAGE_SELF, &nutzung);
-    const auto sekunden = [](timeval t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6; };
+    const auto sekunden = [](timeval t) {
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) / 1e6;
+    };
     return sekunden(nutzung.ru_utime) + sekunden(nutzung.ru_stime);
 }
 
@@ -125,7 +127,8 @@ int takt(double sekunden, int runden)
         std::printf("Periode 512 ms: keine zwei Ticks gemessen\n");
         return 1;
     }
-    const double mittel = static_cast<double>(ticks.back() - ticks.front()) / 1e6 / static_cast<double>(abstaende.size());
+    const double mittel =
+        static_cast<double>(ticks.back() - ticks.front()) / 1e6 / static_cast<double>(abstaende.size());
     std::printf("Periode 512 ms: mittlerer Abstand %.2f ms über %zu Abstände (Median %.2f ms; Ziel: höchstens 1 %% "
                 "neben 512 ms)\n",
                 mittel, abstaende.size(), median(abstaende));

@@ -47,8 +47,7 @@ Anzeige Laufsteuerung::Tick(std::string_view dezimaltrenner)
 {
     const std::uint32_t periode = timer_.Interval();
     const std::uint32_t stapel = Stapelgroesse(periode);
-    Anzeige anzeige{Zahltext(anzahl_), Prozenttext(treffer_, anzahl_, dezimaltrenner),
-                    Ratentext(stapel, periode)};
+    Anzeige anzeige{Zahltext(anzahl_), Prozenttext(treffer_, anzahl_, dezimaltrenner), Ratentext(stapel, periode)};
     anzahl_ += stapel;
     treffer_ += Versuchsreihe(stapel, quelle_);
     return anzeige;

@@ -12,9 +12,9 @@ namespace wuerfel {
 
 // What one tick puts on the screen.
 struct Anzeige {
-    std::string anzahl;                   // for EAnzahl
-    std::optional<std::string> prozent;   // for ETreffer, only while there are hits
-    std::string geschwindigkeit;          // for LGeschwindigkeit
+    std::string anzahl;                  // for EAnzahl
+    std::optional<std::string> prozent;  // for ETreffer, only while there are hits
+    std::string geschwindigkeit;         // for LGeschwindigkeit
 };
 
 // Trials per tick at the top speed, a period of 1 ms.
@@ -31,8 +31,7 @@ public:
     static constexpr std::uint32_t startPeriode = 512;
     static constexpr std::uint32_t weiterPeriode = 500;
 
-    Laufsteuerung(Zeitgeber& timer, Zufallsquelle& quelle)
-        : timer_(timer), quelle_(quelle) {}
+    Laufsteuerung(Zeitgeber& timer, Zufallsquelle& quelle) : timer_(timer), quelle_(quelle) {}
 
     void Start();
     void Stop();

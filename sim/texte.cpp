@@ -124,8 +124,7 @@ std::string FormatiereProzentbild(long double wert, std::string_view dezimaltren
         zahl.ziffern.pop_back();
     }
     if (zahl.ziffern.empty()) {
-        return unterEinHunderttausendstel ? std::string{}
-                                          : std::string{dezimaltrenner} + "0000";
+        return unterEinHunderttausendstel ? std::string{} : std::string{dezimaltrenner} + "0000";
     }
 
     std::string text = wert < 0 ? "-" : "";
@@ -141,8 +140,7 @@ std::string FormatiereProzentbild(long double wert, std::string_view dezimaltren
     return text;
 }
 
-std::optional<std::string> Prozenttext(std::int64_t treffer, std::int64_t anzahl,
-                                       std::string_view dezimaltrenner)
+std::optional<std::string> Prozenttext(std::int64_t treffer, std::int64_t anzahl, std::string_view dezimaltrenner)
 {
     if (treffer <= 0) {
         return std::nullopt;
@@ -167,8 +165,7 @@ std::string Dezimaltrenner(std::string_view kandidat)
         if ((fuehrend & 0xF8) == 0xF0) return 4;
         return 0;
     };
-    if (!kandidat.empty() &&
-        zeichenlaenge(static_cast<unsigned char>(kandidat.front())) == kandidat.size()) {
+    if (!kandidat.empty() && zeichenlaenge(static_cast<unsigned char>(kandidat.front())) == kandidat.size()) {
         return std::string{kandidat};
     }
     return ".";

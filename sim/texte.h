@@ -20,8 +20,7 @@ long double Prozentwert(std::int64_t treffer, std::int64_t anzahl);
 std::string FormatiereProzentbild(long double wert, std::string_view dezimaltrenner);
 
 // The percent text shown while there are hits ("16,6667%"); none without.
-std::optional<std::string> Prozenttext(std::int64_t treffer, std::int64_t anzahl,
-                                       std::string_view dezimaltrenner);
+std::optional<std::string> Prozenttext(std::int64_t treffer, std::int64_t anzahl, std::string_view dezimaltrenner);
 
 // The nominal rate for a batch size and its period: "Maximum" at the top
 // speed, else "maximal:" and batch × 1024 ÷ period in 32-bit arithmetic,

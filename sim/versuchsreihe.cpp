@@ -45,7 +45,7 @@ constexpr std::uint64_t ungeradeStellen = ~geradeStellen;
 
 // The state of a run of trials between two draws.
 struct Stand {
-    bool zweiterWuerfel = false;  // the next draw is a throw's second die
+    bool zweiterWuerfel = false;    // the next draw is a throw's second die
     int wuerfeOhneDoppelsechs = 0;  // in the trial under way
     std::int64_t versuche = 0;
     std::int64_t treffer = 0;
@@ -76,9 +76,9 @@ struct ZweiteWuerfel {
 {
     const auto [zweite, weiter] = zweiteWuerfel(sechsen, stand.zweiterWuerfel);
     const std::uint64_t wurfenden = zweite | ~sechsen;  // a first die without a six ends its throw too
-    int bisher = 0;  // throw ends up to and including the last double six
-    for (std::uint64_t doppelsechsen = zweite & sechsen; doppelsechsen != 0;
-         doppelsechsen &= doppelsechsen - 1) {
+    // Throw ends up to and including the last double six.
+    int bisher = 0;
+    for (std::uint64_t doppelsechsen = zweite & sechsen; doppelsechsen != 0; doppelsechsen &= doppelsechsen - 1) {
         const int stelle = std::countr_zero(doppelsechsen);
         const int davor = std::popcount(wurfenden & ((std::uint64_t{1} << stelle) - 1));
         const int nieten = stand.wuerfeOhneDoppelsechs + davor - bisher;
@@ -130,8 +130,8 @@ template <int Spuren>
     std::array<std::uint64_t, woerterJeBlock> block{};
     std::uint32_t zustand = quelle.zustand;  // before the block's first draw
     for (;;) {
-        const auto woerter = static_cast<std::size_t>(std::clamp<std::int64_t>(
-            (anzahl - stand.versuche) / versucheJeWort + 1, 1, woerterJeBlock));
+        const auto woerter = static_cast<std::size_t>(
+            std::clamp<std::int64_t>((anzahl - stand.versuche) / versucheJeWort + 1, 1, woerterJeBlock));
         sechserbits::erzeuge<Spuren>(zustand, block.data(), woerter);
         for (std::size_t w = 0; w < woerter; ++w) {
             Stand danach = stand;

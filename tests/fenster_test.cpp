@@ -83,10 +83,7 @@ private:
     void tick() { emit Timer1()->OnTimer(); }
 
 private slots:
-    void initTestCase()
-    {
-        QApplication::setApplicationName("Wuerfel");
-    }
+    void initTestCase() { QApplication::setApplicationName("Wuerfel"); }
 
     void init()
     {
@@ -112,6 +109,7 @@ private slots:
         QTest::addColumn<bool>("selbstGroesse");
 
         const QString ms = "MS Sans Serif";
+        // clang-format off
         QTest::newRow("Label1") << "Label1" << "QLabel" << QRect(48, 24, 394, 29)
                                 << "Ein Würfelpaar wird 24 mal geworfen" << ms << 24 << false << true;
         QTest::newRow("Label2") << "Label2" << "QLabel" << QRect(56, 64, 393, 20)
@@ -145,6 +143,7 @@ private slots:
                                  << "Arial" << 13 << false << false;
         QTest::newRow("Button5") << "Button5" << "QPushButton" << QRect(104, 8, 75, 25) << "Schneller"
                                  << "Arial" << 13 << false << false;
+        // clang-format on
     }
 
     void komponenten()
@@ -180,8 +179,8 @@ private slots:
     void fensterFarbenUndReihenfolge()
     {
         QCOMPARE(fenster->windowTitle(), QString("Quirindal"));
-        QCOMPARE(fenster->pos(), QPoint(136, 125));
-        QCOMPARE(fenster->size(), QSize(520, 298));
+        // The frame, once the platform has drawn it, measures 528 × 325.
+        QTRY_COMPARE(fenster->frameGeometry(), QRect(136, 125, 528, 325));
 
         const auto farbeIn = [this](const char* name, QPoint punkt) {
             auto* widget = fenster->findChild<QWidget*>(name);
@@ -204,8 +203,8 @@ private slots:
                 widget = widget->nextInFocusChain();
             } while (!(widget->focusPolicy() & Qt::TabFocus) || !widget->isVisible());
         } while (widget != EAnzahl());
-        QCOMPARE(reihenfolge, QStringList({"EAnzahl", "ETreffer", "Button1", "Button2", "Button3", "Button4",
-                                           "Button5"}));
+        QCOMPARE(reihenfolge,
+                 QStringList({"EAnzahl", "ETreffer", "Button1", "Button2", "Button3", "Button4", "Button5"}));
     }
 
     void rollbalkenNurWennDieFlaecheZuKleinIst()
@@ -213,6 +212,16 @@ private slots:
         auto* rollbereich = fenster->findChild<QScrollArea*>();
         QVERIFY(!rollbereich->horizontalScrollBar()->isVisible());
         QVERIFY(!rollbereich->verticalScrollBar()->isVisible());
+
+        // The extent reaches the right edge of the widest control: a client
+        // area one pixel narrower cuts it, so a scroll bar must appear.
+        int rechts = 0;
+        for (const auto* steuerelement : rollbereich->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            rechts = std::max(rechts, steuerelement->geometry().right() + 1);
+        }
+        QCOMPARE(rollbereich->widget()->minimumWidth(), std::max(rechts, 510));
+        fenster->resize(std::max(rechts, 510) - 1, 298);
+        QTRY_VERIFY(rollbereich->horizontalScrollBar()->isVisible());
         fenster->resize(400, 200);
         QTRY_VERIFY(rollbereich->horizontalScrollBar()->isVisible());
         QVERIFY(rollbereich->verticalScrollBar()->isVisible());
@@ -230,8 +239,8 @@ private slots:
         ETreffer()->setText("getippt");
         klicke("Button1");
         QCOMPARE(Timer1()->Interval(), 512u);
-        const QStringList prozent = {"getippt", "getippt", "getippt", "getippt", "getippt", "getippt",
-                                     "16,6667%", "14,2857%", "12,5%", "11,1111%", "10%"};
+        const QStringList prozent = {"getippt",  "getippt",  "getippt", "getippt",  "getippt", "getippt",
+                                     "16,6667%", "14,2857%", "12,5%",   "11,1111%", "10%"};
         for (int i = 0; i < prozent.size(); ++i) {
             tick();
             QCOMPARE(EAnzahl()->text(), QString::number(i));
@@ -261,7 +270,7 @@ private slots:
         tick();
         tick();
         QCOMPARE(EAnzahl()->text(), QString("1"));  // the text is there at once
-        QVERIFY(!EAnzahl()->updatesEnabled());       // its painting waits for the frame
+        QVERIFY(!EAnzahl()->updatesEnabled());      // its painting waits for the frame
         QTRY_VERIFY_WITH_TIMEOUT(EAnzahl()->updatesEnabled(), 200);
         QVERIFY(ETreffer()->updatesEnabled());
         QVERIFY(LGeschwindigkeit()->updatesEnabled());
@@ -283,7 +292,7 @@ private slots:
     void tastatur()
     {
         QCOMPARE(QApplication::focusWidget(), EAnzahl());
-        const QList<QWidget*> reihe = {EAnzahl(), ETreffer(), knopf("Button1"), knopf("Button2"),
+        const QList<QWidget*> reihe = {EAnzahl(),        ETreffer(),       knopf("Button1"), knopf("Button2"),
                                        knopf("Button3"), knopf("Button4"), knopf("Button5")};
         for (int i = 1; i <= reihe.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -297,8 +306,8 @@ private slots:
         // Arrow keys stay among the buttons and wrap round.
         knopf("Button1")->setFocus();
         const QList<QPair<Qt::Key, const char*>> pfeile = {
-            {Qt::Key_Left, "Button5"}, {Qt::Key_Right, "Button1"}, {Qt::Key_Down, "Button2"},
-            {Qt::Key_Right, "Button3"}, {Qt::Key_Up, "Button2"},   {Qt::Key_Right, "Button3"},
+            {Qt::Key_Left, "Button5"},  {Qt::Key_Right, "Button1"}, {Qt::Key_Down, "Button2"},
+            {Qt::Key_Right, "Button3"}, {Qt::Key_Up, "Button2"},    {Qt::Key_Right, "Button3"},
             {Qt::Key_Right, "Button4"}, {Qt::Key_Right, "Button5"}, {Qt::Key_Down, "Button1"}};
         for (const auto& [taste, ziel] : pfeile) {
             QTest::keyClick(QApplication::focusWidget(), taste);
@@ -354,10 +363,12 @@ private slots:
     void theorieUndEnde_data()
     {
         QTest::addColumn<Schliessweise>("weise");
+        // clang-format off
         QTest::newRow("Enter") << Schliessweise::Enter;
         QTest::newRow("Esc") << Schliessweise::Esc;
         QTest::newRow("Leertaste") << Schliessweise::Leertaste;
         QTest::newRow("Schließfeld") << Schliessweise::Schliessfeld;
+        // clang-format on
     }
 
     void theorieUndEnde()
@@ -382,11 +393,11 @@ private slots:
             symbol = box->icon();
             for (const QAbstractButton* b : box->buttons()) knoepfe << b->text();
             modalitaet = box->windowModality();
+            vorher = EAnzahl()->text();
+            QTest::qWait(300);  // time for a window manager to frame the box, too
+            waehrend = EAnzahl()->text();
             mitte = box->frameGeometry().center();
             bildschirmmitte = box->screen()->geometry().center();
-            vorher = EAnzahl()->text();
-            QTest::qWait(300);
-            waehrend = EAnzahl()->text();
             switch (weise) {
             case Schliessweise::Enter: QTest::keyClick(box, Qt::Key_Return); break;
             case Schliessweise::Esc: QTest::keyClick(box, Qt::Key_Escape); break;
@@ -456,7 +467,6 @@ private slots:
         klicke("Button5");
         QVERIFY(ticks.wait(1000));
     }
-
 };
 
 QTEST_MAIN(FensterTest)

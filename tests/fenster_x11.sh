@@ -1,30 +1,41 @@
 #!/usr/bin/env bash
-# Starts the program in a real X server (run under xvfb-run), finds its window,
-# clicks "Start" and then "Schließen", confirms the theory box with Enter and
-# expects the program to end with status 0.
+# Starts the program in a real X server (run through tests/unter_x11.sh),
+# finds its window and checks where it stands, clicks "Start" and then
+# "Schließen", confirms the theory box with Enter and expects the program to
+# end with status 0. Qt's own command-line options must change nothing.
 set -euo pipefail
 programm=$1
+source "$(dirname "$0")/../script/knoepfe.sh"
 
 fehler() { echo "FEHLER: $*" >&2; exit 1; }
 
-"$programm" &
+"$programm" -qwindowtitle Fremd -qwindowgeometry 100x100+0+0 -reverse &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
 fenster=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quirindal$' | head -1) \
     || fehler "kein Fenster namens Quirindal"
 
-info=$(xwininfo -id "$fenster")
-for erwartet in 'Absolute upper-left X:  136' 'Absolute upper-left Y:  125' 'Width: 520' 'Height: 298'; do
-    grep -qF "$erwartet" <<<"$info" || fehler "Fenster nicht an seinem Platz: $erwartet erwartet"$'\n'"$info"
+# Without a window manager the client area is the window; with one, its frame
+# measures 528 × 325 at 136,125.
+if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+    sleep 0.5  # the frame is sized once the window manager has told its extents
+    rahmen=$(xwininfo -id "$fenster" -tree | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
+    info=$(xwininfo -id "$rahmen")
+    erwartet=('Absolute upper-left X:  136' 'Absolute upper-left Y:  125' 'Width: 528' 'Height: 325')
+else
+    info=$(xwininfo -id "$fenster")
+    erwartet=('Absolute upper-left X:  136' 'Absolute upper-left Y:  125' 'Width: 520' 'Height: 298')
+fi
+for zeile in "${erwartet[@]}"; do
+    grep -qF "$zeile" <<<"$info" || fehler "Fenster nicht an seinem Platz: $zeile erwartet"$'\n'"$info"
 done
 xprop -id "$fenster" WM_CLASS | grep -q '"Wuerfel"' || fehler "WM_CLASS: $(xprop -id "$fenster" WM_CLASS)"
 xprop -id "$fenster" _NET_WM_NAME | grep -q '= "Quirindal"$' || fehler "Titel: $(xprop -id "$fenster" _NET_WM_NAME)"
 
-# Panel1 lies at 32,240; "Start" at 16,8 and "Schließen" at 368,8 inside it.
-xdotool mousemove --window "$fenster" 80 260 click 1
+xdotool mousemove --window "$fenster" $knopf_start click 1
 sleep 1
-xdotool mousemove --window "$fenster" 437 260 click 1
+xdotool mousemove --window "$fenster" $knopf_schliessen click 1
 
 box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Wuerfel$' | head -1) \
     || fehler "kein Theoriekasten mit dem Titel Wuerfel"

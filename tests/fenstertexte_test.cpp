@@ -14,6 +14,7 @@ private slots:
     {
         QTest::addColumn<QString>("pfad");
         QTest::addColumn<QString>("titel");
+        // clang-format off
         QTest::newRow("Linux") << "/work/build/bin/Wuerfel" << "Wuerfel";
         QTest::newRow("Windows") << "C:\\Programme\\WUERFEL.EXE" << "Wuerfel";
         QTest::newRow("erster Punkt") << "/opt/a.b/wuerfel.tar.gz" << "wuerfel";
@@ -21,6 +22,7 @@ private slots:
         QTest::newRow("gemischt") << "/x\\y/aBC.Exe" << "abc";
         QTest::newRow("ohne Ordner") << "DICE" << "Dice";
         QTest::newRow("versteckt") << "/x/.Wuerfel" << "";
+        // clang-format on
     }
 
     void titelAusDemProgrammpfad()
@@ -34,6 +36,7 @@ private slots:
     {
         QTest::addColumn<QString>("meldung");
         QTest::addColumn<QString>("gezeigt");
+        // clang-format off
         QTest::newRow("Buchstabe") << "Nicht genügend Timer verfügbar" << "Nicht genügend Timer verfügbar.";
         QTest::newRow("Ziffer") << "Fehler 5" << "Fehler 5.";
         QTest::newRow("Punkt") << "Fertig." << "Fertig.";
@@ -42,6 +45,7 @@ private slots:
         QTest::newRow("Leerzeichen") << "Ende " << "Ende ";
         QTest::newRow("Schrägstrich") << "a/" << "a/.";
         QTest::newRow("leer") << "" << "";
+        // clang-format on
     }
 
     void schlusspunkt()

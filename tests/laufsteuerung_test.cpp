@@ -37,9 +37,9 @@ protected:
 
 TEST_F(LaufsteuerungTest, tickTexteNachStartBeiPeriode512)
 {
-    const std::vector<std::optional<std::string>> prozent = {
-        std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-        "16,6667%", "14,2857%", "12,5%", "11,1111%", "10%"};
+    const std::vector<std::optional<std::string>> prozent = {std::nullopt, std::nullopt, std::nullopt, std::nullopt,
+                                                             std::nullopt, std::nullopt, "16,6667%",   "14,2857%",
+                                                             "12,5%",      "11,1111%",   "10%"};
     lauf.Start();
     for (std::size_t tick = 0; tick < prozent.size(); ++tick) {
         const Anzeige anzeige = lauf.Tick(",");
@@ -116,9 +116,10 @@ TEST_F(LaufsteuerungTest, schnellerImStillstandStartetNichts)
 
 TEST_F(LaufsteuerungTest, stapelFolgtDerPeriodeZumZeitpunktDesTicks)
 {
-    const std::vector<std::pair<int, std::int64_t>> schritte = {
-        // halvings after "Start", trials after one more tick
-        {3, 1 + 8}, {3, 1 + 8 + 64}, {3, 1 + 8 + 64 + 4096}};
+    const std::vector<std::pair<int, std::int64_t>> schritte = {// halvings after "Start", trials after one more tick
+                                                                {3, 1 + 8},
+                                                                {3, 1 + 8 + 64},
+                                                                {3, 1 + 8 + 64 + 4096}};
     lauf.Start();
     lauf.Tick(",");
     for (const auto& [halbierungen, anzahl] : schritte) {

@@ -27,20 +27,20 @@ TEST(Texte, prozentbildFuerWerte)
         {100.0L, "100"},
         {50.0L, "50"},
         {49.1357L, "49,1357"},
-        {12.34565L, "12,3457"},   // ties at the fifth place go up
+        {12.34565L, "12,3457"},  // ties at the fifth place go up
         {12.34564L, "12,3456"},
-        {99.99996L, "100"},       // carry into a new integer digit
+        {99.99996L, "100"},  // carry into a new integer digit
         {99.99994L, "99,9999"},
-        {0.5L, ",5"},             // no leading zero
-        {0.01L, ",01"},           // zeros after the separator stay
+        {0.5L, ",5"},    // no leading zero
+        {0.01L, ",01"},  // zeros after the separator stay
         {0.00005L, ",0001"},
-        {0.00004L, ",0000"},      // rounds to zero but is not below 0.00001
+        {0.00004L, ",0000"},  // rounds to zero but is not below 0.00001
         {0.00001L, ",0000"},
-        {0.0000099L, ""},         // below 0.00001: nothing at all
+        {0.0000099L, ""},  // below 0.00001: nothing at all
         {0.0L, ""},
-        {1234.5L, "1234,5"},      // more integer digits than the picture shows
+        {1234.5L, "1234,5"},  // more integer digits than the picture shows
         {-12.5L, "-12,5"},
-        {-0.00004L, ",0000"},     // no sign when the rounded magnitude is zero
+        {-0.00004L, ",0000"},  // no sign when the rounded magnitude is zero
     };
     for (const Fall& fall : faelle) {
         EXPECT_EQ(FormatiereProzentbild(fall.wert, ","), fall.komma) << static_cast<double>(fall.wert);
@@ -68,10 +68,10 @@ TEST(Texte, prozenttextFuerTrefferUndVersuche)
         {1, 10, "10%"},
         {1, 200, ",5%"},
         {1, 10000, ",01%"},
-        {1, 128, ",7813%"},       // exactly 0.78125: half up, not to even
-        {1, 3200, ",0313%"},      // 0.03125 is inexact in binary; 18 digits restore the tie
+        {1, 128, ",7813%"},   // exactly 0.78125: half up, not to even
+        {1, 3200, ",0313%"},  // 0.03125 is inexact in binary; 18 digits restore the tie
         {3, 1, "300%"},
-        {1, 20000000, "%"},       // 0.000005: the picture gives nothing
+        {1, 20000000, "%"},  // 0.000005: the picture gives nothing
         {1073741823, 2147483647, "50%"},
         {4907, 10000, "49,07%"},
         {49008, 100000, "49,008%"},
@@ -102,6 +102,7 @@ TEST(Texte, stapelUndRateJePeriode)
         const char* rate;
     };
     const std::vector<Fall> faelle = {
+        // clang-format off
         {512, 1, "maximal:2"},   {256, 1, "maximal:4"},    {128, 1, "maximal:8"},
         {64, 8, "maximal:128"},  {32, 8, "maximal:256"},   {16, 8, "maximal:512"},
         {8, 64, "maximal:8192"}, {4, 64, "maximal:16384"}, {2, 64, "maximal:32768"},
@@ -109,6 +110,7 @@ TEST(Texte, stapelUndRateJePeriode)
         {62, 8, "maximal:132"},  {31, 8, "maximal:264"},   {15, 8, "maximal:546"},
         {7, 64, "maximal:9362"}, {3, 64, "maximal:21845"}, {1, 4096, "Maximum"},
         {65, 1, "maximal:15"},   {9, 8, "maximal:910"},    {4294967295u, 1, "maximal:0"},
+        // clang-format on
     };
     for (const Fall& fall : faelle) {
         EXPECT_EQ(Stapelgroesse(fall.periode), fall.stapel) << fall.periode;

@@ -62,7 +62,8 @@ TEST_P(VersuchsreiheTest, zehnMillionenVomAnfangszustandWieEinzeln)
 
 TEST_P(VersuchsreiheTest, beliebigeStartzustaendeUndGroessen)
 {
-    const std::vector<std::int64_t> groessen = {0, 1, 2, 3, 4, 5, 8, 15, 16, 17, 63, 64, 65, 97, 100, 191, 1000, 4095, 4096, 4097, 12345};
+    const std::vector<std::int64_t> groessen = {0,  1,  2,  3,   4,   5,    8,    15,   16,   17,   63,
+                                                64, 65, 97, 100, 191, 1000, 4095, 4096, 4097, 12345};
     std::mt19937 zufall(2024);
     for (int durchlauf = 0; durchlauf < 300; ++durchlauf) {
         const auto start = static_cast<std::uint32_t>(zufall());
@@ -107,8 +108,7 @@ TEST_P(VersuchsreiheTest, langeSechserfolgenUndWortgrenzen)
     EXPECT_EQ(gefunden, 40);
 }
 
-INSTANTIATE_TEST_SUITE_P(Befehlssaetze, VersuchsreiheTest,
-                         ::testing::Values(Befehlssatz::Grund, Befehlssatz::Avx2),
+INSTANTIATE_TEST_SUITE_P(Befehlssaetze, VersuchsreiheTest, ::testing::Values(Befehlssatz::Grund, Befehlssatz::Avx2),
                          [](const auto& fall) { return fall.param == Befehlssatz::Grund ? "Grund" : "Avx2"; });
 
 TEST(Versuchsreihe, derBesteBefehlssatzGleichEinzeln)

@@ -77,14 +77,13 @@ TEST(WuerfelSim, zwischenstaendeWieImFenster)
     const Ergebnis ergebnis = starte({});
     EXPECT_EQ(ergebnis.status, 0);
     EXPECT_EQ(ergebnis.fehler, "");
-    EXPECT_EQ(ergebnis.ausgabe,
-              "Versuche\tTreffer\tProzent\n"
-              "10\t1\t10%\n"
-              "100\t36\t36%\n"
-              "1000\t482\t48.2%\n"
-              "10000\t4907\t49.07%\n"
-              "100000\t49008\t49.008%\n"
-              "1000000\t491085\t49.1085%\n");
+    EXPECT_EQ(ergebnis.ausgabe, "Versuche\tTreffer\tProzent\n"
+                                "10\t1\t10%\n"
+                                "100\t36\t36%\n"
+                                "1000\t482\t48.2%\n"
+                                "10000\t4907\t49.07%\n"
+                                "100000\t49008\t49.008%\n"
+                                "1000000\t491085\t49.1085%\n");
 }
 
 TEST(WuerfelSim, ohneTrefferLeeresFeldUndKommaImDeutschenGebietsschema)

@@ -60,7 +60,6 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(ticks.count(), 1);
     }
-
 };
 
 QTEST_GUILESS_MAIN(ZeitgeberTest)

@@ -12,8 +12,7 @@ namespace {
 
 TEST(Zufall, ersteZiehungenVomAnfangszustand)
 {
-    const std::vector<std::uint32_t> erwartet = {0, 0, 5, 1, 1, 4, 1, 0, 2, 2,
-                                                 0, 2, 0, 5, 0, 1, 5, 2, 4, 1};
+    const std::vector<std::uint32_t> erwartet = {0, 0, 5, 1, 1, 4, 1, 0, 2, 2, 0, 2, 0, 5, 0, 1, 5, 2, 4, 1};
     Zufallsquelle quelle;
     for (std::size_t i = 0; i < erwartet.size(); ++i) {
         EXPECT_EQ(Zufall(6, quelle), erwartet[i]) << "Ziehung " << i + 1;
@@ -88,8 +87,7 @@ TEST(Versuchsreihe, laufendeTrefferzahlVomAnfangszustand)
         std::int64_t versuche;
         std::int64_t treffer;
     };
-    const std::vector<Stand> staende = {
-        {10, 1}, {100, 36}, {1000, 482}, {10000, 4907}, {100000, 49008}};
+    const std::vector<Stand> staende = {{10, 1}, {100, 36}, {1000, 482}, {10000, 4907}, {100000, 49008}};
 
     Zufallsquelle einzeln;
     Zufallsquelle reihe;

@@ -66,16 +66,14 @@ std::int64_t positiveZahl(std::string_view argument)
     }
     constexpr auto hoechstens = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
     if (fehler == std::errc::result_out_of_range || wert > hoechstens) {
-        throw Aufruffehler(zitiert(argument) + " ist zu groß (höchstens " +
-                           std::to_string(hoechstens) + ")");
+        throw Aufruffehler(zitiert(argument) + " ist zu groß (höchstens " + std::to_string(hoechstens) + ")");
     }
     return static_cast<std::int64_t>(wert);
 }
 
 bool istOption(std::string_view argument)
 {
-    return argument.size() > 1 && argument.front() == '-' &&
-           (argument[1] < '0' || argument[1] > '9');
+    return argument.size() > 1 && argument.front() == '-' && (argument[1] < '0' || argument[1] > '9');
 }
 
 // A progress line on a terminal for runs that take more than a moment.

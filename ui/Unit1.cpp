@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "bildtakt.h"
+#include "fensterrahmen.h"
 #include "formular.h"
 #include "knopfreihe.h"
 #include "meldung.h"
@@ -15,25 +16,23 @@
 
 namespace {
 
-constexpr QPoint fensterposition{136, 125};
+// The outer rectangle, frame included, on the screen.
+constexpr QRect fensterrahmen{136, 125, 528, 325};
 
 // Shown by "Schließen"; lines separated by a single carriage return.
-const QString theorie = QStringLiteral(
-    "       Theorie\r"
-    "In 24 Versuchen kein Treffer (35/36)^24=50,86%\r"
-    "In 24 Versuchen mindestens ein Treffer 49,14%");
+const QString theorie = QStringLiteral("       Theorie\r"
+                                       "In 24 Versuchen kein Treffer (35/36)^24=50,86%\r"
+                                       "In 24 Versuchen mindestens ein Treffer 49,14%");
 
 }  // namespace
 
 TForm1::TForm1(wuerfel::Zufallsquelle& zufall, QWidget* parent)
-    : QWidget(parent),
-      ui(std::make_unique<Ui::TForm1>()),
-      Timer1(new SystemZeitgeber(this)),
-      lauf(*Timer1, zufall)
+    : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), Timer1(new SystemZeitgeber(this)), lauf(*Timer1, zufall)
 {
     ui->setupUi(this);
     richteFormularEin(this);
-    move(fensterposition);
+    move(fensterrahmen.topLeft());
+    halteAussenmass(this, fensterrahmen, ui->Flaeche->minimumSize());
     Timer1->setObjectName("Timer1");
     bildtakt = new Bildtakt({ui->EAnzahl, ui->ETreffer, ui->LGeschwindigkeit}, this);
     new Knopfreihe({ui->Button1, ui->Button2, ui->Button3, ui->Button4, ui->Button5}, this);

@@ -59,8 +59,8 @@ void setzeRollbereich(QScrollArea* rollbereich)
     QWidget* flaeche = rollbereich->widget();
     QSize ausdehnung = flaeche->minimumSize();
     for (const QWidget* steuerelement : flaeche->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        ausdehnung = ausdehnung.expandedTo({steuerelement->geometry().right() + 1,
-                                            steuerelement->geometry().bottom() + 1});
+        ausdehnung =
+            ausdehnung.expandedTo({steuerelement->geometry().right() + 1, steuerelement->geometry().bottom() + 1});
     }
     flaeche->setMinimumSize(ausdehnung);
     rollbereich->horizontalScrollBar()->setSingleStep(rollschritt);

@@ -18,19 +18,12 @@ bool Knopfreihe::eventFilter(QObject* objekt, QEvent* ereignis)
     }
     switch (static_cast<QKeyEvent*>(ereignis)->key()) {
     case Qt::Key_Right:
-    case Qt::Key_Down:
-        wechsle(knopf, +1);
-        return true;
+    case Qt::Key_Down: wechsle(knopf, +1); return true;
     case Qt::Key_Left:
-    case Qt::Key_Up:
-        wechsle(knopf, -1);
-        return true;
+    case Qt::Key_Up: wechsle(knopf, -1); return true;
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        knopf->click();
-        return true;
-    default:
-        return false;
+    case Qt::Key_Enter: knopf->click(); return true;
+    default: return false;
     }
 }
 

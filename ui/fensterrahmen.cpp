@@ -1,0 +1,59 @@
+#include "fensterrahmen.h"
+
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+class Rahmenbeobachter : public QObject {
+public:
+    Rahmenbeobachter(QWidget* fenster, std::function<void(const QMargins&)> anpassen)
+        : QObject(fenster), fenster_(fenster), anpassen_(std::move(anpassen))
+    {
+        fenster_->installEventFilter(this);
+    }
+
+protected:
+    // A new frame comes with a Move or a Resize of the client area, or,
+    // where the window manager leaves the client area in its place, before
+    // the framed window is first activated.
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        const bool gezeigt = ereignis->type() == QEvent::Show;
+        const bool geaendert = ereignis->type() == QEvent::Move || ereignis->type() == QEvent::Resize ||
+                               ereignis->type() == QEvent::WindowActivate;
+        if (objekt != fenster_ || !(gezeigt || geaendert) || fenster_->windowHandle() == nullptr) {
+            return false;
+        }
+        const QMargins rahmen = fenster_->windowHandle()->frameMargins();
+        if (gezeigt || rahmen != bekannt_) {
+            bekannt_ = rahmen;
+            anpassen_(rahmen);
+        }
+        return false;
+    }
+
+private:
+    QWidget* fenster_;
+    std::function<void(const QMargins&)> anpassen_;
+    QMargins bekannt_;
+};
+
+}  // namespace
+
+void folgeDemRahmen(QWidget* fenster, std::function<void(const QMargins& rahmen)> anpassen)
+{
+    new Rahmenbeobachter(fenster, std::move(anpassen));
+}
+
+void halteAussenmass(QWidget* fenster, QRect aussen, QSize mindestensInnen)
+{
+    folgeDemRahmen(fenster, [=](const QMargins& rahmen) {
+        if (rahmen.isNull() || fenster->windowState() != Qt::WindowNoState) {
+            return;  // no frame yet, or maximised, minimised or full screen
+        }
+        const QSize innen = aussen.size().shrunkBy(rahmen).expandedTo(mindestensInnen);
+        fenster->setGeometry(QRect(aussen.topLeft() + QPoint(rahmen.left(), rahmen.top()), innen));
+    });
+}
