@@ -10,7 +10,7 @@ fi
 if [ "${1:-}" = --ohne-wm ]; then
     shift
 else
-    openbox --config-file /dev/null >/dev/null 2>&1 &
+    openbox >/dev/null 2>&1 &
     wm=$!
     trap 'kill $wm 2>/dev/null || true' EXIT
     for _ in $(seq 100); do

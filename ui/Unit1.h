@@ -1,6 +1,7 @@
 #pragma once
 
 #include "laufsteuerung.h"
+#include "reservedeskriptor.h"
 #include "zufall.h"
 
 #include <QWidget>
@@ -45,4 +46,5 @@ private:
     wuerfel::Laufsteuerung lauf;
     Bildtakt* bildtakt;
     std::string dezimaltrenner;
+    Reservedeskriptor reserve;  // for the error box when descriptors run out
 };
