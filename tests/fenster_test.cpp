@@ -276,6 +276,26 @@ private slots:
         QVERIFY(LGeschwindigkeit()->updatesEnabled());
     }
 
+    void langeZahlenZeigenIhrenAnfang()
+    {
+        klicke("Button1");
+        for (int i = 0; i < 9; ++i) klicke("Button5");  // 1 ms: 4096 trials a tick
+        EAnzahl()->setFocus();
+        for (int i = 0; i < 2500; ++i) tick();
+        QCOMPARE(EAnzahl()->text().size(), 8);
+        for (QLineEdit* box : {EAnzahl(), ETreffer()}) {
+            QCOMPARE(box->cursorPosition(), 0);
+            // The first character is drawn at the left edge, not scrolled away.
+            const QRect schreibmarke = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            QVERIFY2(schreibmarke.left() < box->width() / 4, qPrintable(box->objectName()));
+        }
+        // A cursor the user has placed stays until the next tick replaces the text.
+        EAnzahl()->end(false);
+        QCOMPARE(EAnzahl()->cursorPosition(), 8);
+        tick();
+        QCOMPARE(EAnzahl()->cursorPosition(), 0);
+    }
+
     void dezimaltrennerWechselt()
     {
         klicke("Button1");

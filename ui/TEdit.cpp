@@ -16,6 +16,12 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
     setPalette(farben);
 }
 
+void TEdit::zeigeText(const QString& text)
+{
+    setText(text);
+    setCursorPosition(0);
+}
+
 void TEdit::paintEvent(QPaintEvent* ereignis)
 {
     QLineEdit::paintEvent(ereignis);

@@ -11,6 +11,10 @@ class TEdit : public QLineEdit {
 public:
     explicit TEdit(QWidget* parent = nullptr);
 
+    // Replaces the text and shows it from its start, as the classic edit box
+    // does when its text is set: a long count must show its leading digits.
+    void zeigeText(const QString& text);
+
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
 };

@@ -59,9 +59,9 @@ void TForm1::Timer1Timer()
 {
     bildtakt->vorAenderung();
     const wuerfel::Anzeige anzeige = lauf.Tick(dezimaltrenner);
-    ui->EAnzahl->setText(QString::fromStdString(anzeige.anzahl));
+    ui->EAnzahl->zeigeText(QString::fromStdString(anzeige.anzahl));
     if (anzeige.prozent) {
-        ui->ETreffer->setText(QString::fromStdString(*anzeige.prozent));
+        ui->ETreffer->zeigeText(QString::fromStdString(*anzeige.prozent));
     }
     ui->LGeschwindigkeit->setText(QString::fromStdString(anzeige.geschwindigkeit));
 }

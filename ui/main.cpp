@@ -1,6 +1,8 @@
 #include "Unit1.h"
+#include "bildschirm.h"
 #include "ereignisschleife.h"
 #include "programmtitel.h"
+#include "signalwaechter.h"
 #include "zufall.h"
 
 #include <QApplication>
@@ -12,12 +14,17 @@ int main(int argc, char* argv[])
     // so that options such as -qwindowtitle cannot change the window.
     int qtArgc = argc > 0 ? 1 : 0;
     waehleSchlankeEreignisschleife();
+    halteStartmeldungenZurueck();
     QApplication anwendung(qtArgc, argv);
+    gibStartmeldungenWeiter();
     QApplication::setApplicationName(Programmtitel(QApplication::applicationFilePath()));
     QApplication::setWindowIcon(QIcon(":/MAINICON"));
 
     wuerfel::Zufallsquelle zufall;  // the program's one random state: 0 at start, never reset
     TForm1 Form1(zufall);
+    // Ending signals close the window as its frame's close box does.
+    Signalwaechter signale;
+    QObject::connect(&signale, &Signalwaechter::beendenVerlangt, &Form1, &QWidget::close);
     Form1.show();
     anwendung.exec();
     return 0;

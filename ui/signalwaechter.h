@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+// Turns SIGTERM, SIGINT and SIGHUP (a session ending, Ctrl+C in the terminal
+// that started the program) into a signal on the event loop: the handler only
+// writes a byte into a pipe, and the loop reads it. A signal that was ignored
+// when the program started (nohup) stays ignored.
+class Signalwaechter : public QObject {
+    Q_OBJECT
+
+public:
+    explicit Signalwaechter(QObject* parent = nullptr);
+    ~Signalwaechter() override;
+
+signals:
+    void beendenVerlangt();
+
+private:
+    void leseRohr();
+
+    QSocketNotifier* melder_ = nullptr;
+};
