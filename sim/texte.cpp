@@ -118,13 +118,14 @@ std::string FormatiereProzentbild(long double wert, std::string_view dezimaltren
         return {};
     }
     Dezimalzahl zahl = achtzehnStellen(betrag);
-    const bool unterEinHunderttausendstel = zahl.exponent < -nachkommastellen;
     rundeAuf(zahl, zahl.exponent + nachkommastellen);
     while (!zahl.ziffern.empty() && zahl.ziffern.back() == '0') {
         zahl.ziffern.pop_back();
     }
     if (zahl.ziffern.empty()) {
-        return unterEinHunderttausendstel ? std::string{} : std::string{dezimaltrenner} + "0000";
+        // Decided on the value itself, in its own precision, not on its
+        // 18 digits: those may round a value below 0.00001 up to it.
+        return betrag < 0.00001L ? std::string{} : std::string{dezimaltrenner} + "0000";
     }
 
     std::string text = wert < 0 ? "-" : "";

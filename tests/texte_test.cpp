@@ -75,7 +75,9 @@ TEST(Texte, prozenttextFuerTrefferUndVersuche)
         {1073741823, 2147483647, "50%"},
         {4907, 10000, "49,07%"},
         {49008, 100000, "49,008%"},
-        {3000000001, 6000000000, "50%"},  // beyond 32 bits
+        {3000000001, 6000000000, "50%"},           // beyond 32 bits
+        {329427436173, 3294274361730000001, "%"},  // v below 0.00001, though its 18 digits round to it
+        {329427436173, 3294274361730000000, ",0000%"},
     };
     for (const Fall& fall : faelle) {
         const auto text = Prozenttext(fall.treffer, fall.anzahl, ",");

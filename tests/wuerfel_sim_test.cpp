@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,14 +36,23 @@ std::string liesAlles(int fd)
     return text;
 }
 
-Ergebnis starte(const std::vector<std::string>& argumente, const char* lcAll = "C")
+// Where the program's standard output goes.
+enum class Ziel { Rohr, VollesGeraet, Geschlossen };
+
+Ergebnis starte(const std::vector<std::string>& argumente, const char* lcAll = "C", Ziel ziel = Ziel::Rohr)
 {
     int aus[2];
     int err[2];
     if (pipe(aus) != 0 || pipe(err) != 0) return {};
     posix_spawn_file_actions_t aktionen;
     posix_spawn_file_actions_init(&aktionen);
-    posix_spawn_file_actions_adddup2(&aktionen, aus[1], STDOUT_FILENO);
+    switch (ziel) {
+    case Ziel::Rohr: posix_spawn_file_actions_adddup2(&aktionen, aus[1], STDOUT_FILENO); break;
+    case Ziel::VollesGeraet:
+        posix_spawn_file_actions_addopen(&aktionen, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
+        break;
+    case Ziel::Geschlossen: posix_spawn_file_actions_addclose(&aktionen, STDOUT_FILENO); break;
+    }
     posix_spawn_file_actions_adddup2(&aktionen, err[1], STDERR_FILENO);
     posix_spawn_file_actions_addclose(&aktionen, aus[0]);
     posix_spawn_file_actions_addclose(&aktionen, err[0]);
@@ -100,48 +112,144 @@ TEST(WuerfelSim, ziehungen)
     EXPECT_EQ(ergebnis.ausgabe, "0\n0\n5\n1\n1\n4\n");
 }
 
-TEST(WuerfelSim, hilfeUndVersion)
+TEST(WuerfelSim, optionenWieBeiGnuProgrammen)
 {
-    const Ergebnis hilfe = starte({"--help"});
-    EXPECT_EQ(hilfe.status, 0);
-    EXPECT_EQ(hilfe.ausgabe.rfind("Aufruf: wuerfel-sim", 0), 0u);
-    const Ergebnis version = starte({"--version"});
-    EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.ausgabe.rfind("wuerfel-sim ", 0), 0u);
+    struct Fall {
+        std::vector<std::string> argumente;
+        std::string beginn;  // of the output
+    };
+    const std::vector<Fall> faelle = {
+        {{"--help"}, "Aufruf: wuerfel-sim"},
+        {{"-h"}, "Aufruf: wuerfel-sim"},
+        {{"--version"}, "wuerfel-sim "},
+        {{"-V"}, "wuerfel-sim "},
+        {{"--draws=3"}, "0\n0\n5\n"},
+        {{"--draws", "3"}, "0\n0\n5\n"},
+        {{"--", "5"}, "Versuche\tTreffer\tProzent\n5\t0\t\n"},
+    };
+    for (const Fall& fall : faelle) {
+        const Ergebnis ergebnis = starte(fall.argumente);
+        EXPECT_EQ(ergebnis.status, 0) << fall.argumente.front();
+        EXPECT_EQ(ergebnis.fehler, "") << fall.argumente.front();
+        EXPECT_EQ(ergebnis.ausgabe.rfind(fall.beginn, 0), 0u) << fall.argumente.front() << ": " << ergebnis.ausgabe;
+    }
 }
 
 TEST(WuerfelSim, falscheArgumente)
 {
     struct Fall {
         std::vector<std::string> argumente;
-        std::string genannt;  // the argument the message must name
+        std::string meldung;  // the whole line after "wuerfel-sim: "
     };
+    const std::string zuGross = " ist zu groß (höchstens 9223372036854775807)";
     const std::vector<Fall> faelle = {
-        {{"--schnell"}, "--schnell"},
-        {{"10", "-x"}, "-x"},
-        {{"--draws"}, "--draws"},
-        {{"--draws", "3", "4"}, "4"},
-        {{"--draws", "0"}, "0"},
-        {{"zehn"}, "zehn"},
-        {{"10", "1e3"}, "1e3"},
-        {{"+5"}, "+5"},
-        {{"0"}, "0"},
-        {{"-5"}, "-5"},
-        {{"9223372036854775808"}, "9223372036854775808"},
-        {{"99999999999999999999999"}, "99999999999999999999999"},
-        {{"100", "10"}, "10"},
-        {{"10", "10"}, "10"},
-        {{""}, "„“"},
+        {{"--schnell"}, "unbekannte Option „--schnell“ (siehe --help)"},
+        {{"10", "-x"}, "unbekannte Option „-x“ (siehe --help)"},
+        {{"--draws"}, "„--draws“ braucht eine Anzahl"},
+        {{"--draws", "3", "4"}, "überzähliges Argument „4“"},
+        {{"--help", "X"}, "überzähliges Argument „X“"},
+        {{"10", "--version"}, "überzähliges Argument „10“"},
+        {{"--draws", "0"}, "„0“ muss größer als 0 sein"},
+        {{"--draws=x"}, "„x“ ist keine ganze Zahl"},
+        {{"zehn"}, "„zehn“ ist keine ganze Zahl"},
+        {{"10", "1e3"}, "„1e3“ ist keine ganze Zahl"},
+        {{"+5"}, "„+5“ ist keine ganze Zahl"},
+        {{"0"}, "„0“ muss größer als 0 sein"},
+        {{"-5"}, "„-5“ muss größer als 0 sein"},
+        {{"--", "-5"}, "„-5“ muss größer als 0 sein"},
+        {{"9223372036854775808"}, "„9223372036854775808“" + zuGross},
+        {{"18446744073709551616"}, "„18446744073709551616“" + zuGross},
+        {{"99999999999999999999999"}, "„99999999999999999999999“" + zuGross},
+        {{"100", "10"}, "„10“ muss größer sein als der vorige Wert 100"},
+        {{"10", "10"}, "„10“ muss größer sein als der vorige Wert 10"},
+        {{""}, "„“ ist keine ganze Zahl"},
+        {{"1\n2"}, "„1\\n2“ ist keine ganze Zahl"},
+        {{"a\tb\x1b"}, "„a\\tb\\x1B“ ist keine ganze Zahl"},
     };
     for (const Fall& fall : faelle) {
         const Ergebnis ergebnis = starte(fall.argumente);
         const std::string wofuer = fall.argumente.front() + " …";
         EXPECT_EQ(ergebnis.status, 2) << wofuer;
         EXPECT_EQ(ergebnis.ausgabe, "") << wofuer;
-        EXPECT_EQ(ergebnis.fehler.rfind("wuerfel-sim: ", 0), 0u) << wofuer;
-        EXPECT_NE(ergebnis.fehler.find(fall.genannt), std::string::npos) << ergebnis.fehler;
-        EXPECT_EQ(ergebnis.fehler.find('\n'), ergebnis.fehler.size() - 1) << "one line: " << ergebnis.fehler;
+        EXPECT_EQ(ergebnis.fehler, "wuerfel-sim: " + fall.meldung + "\n") << wofuer;
     }
+}
+
+// Lost output is a failure with its cause on stderr, never a success.
+TEST(WuerfelSim, schreibfehlerSindFehler)
+{
+    const std::vector<std::vector<std::string>> aufrufe = {{"1000000"}, {"--draws", "1000"}, {"--help"}};
+    for (const auto& argumente : aufrufe) {
+        const Ergebnis voll = starte(argumente, "C", Ziel::VollesGeraet);
+        EXPECT_EQ(voll.status, 1) << argumente.front();
+        EXPECT_EQ(voll.fehler, "wuerfel-sim: Schreibfehler: No space left on device\n") << argumente.front();
+    }
+    const Ergebnis geschlossen = starte({"1000"}, "C", Ziel::Geschlossen);
+    EXPECT_EQ(geschlossen.status, 1);
+    EXPECT_EQ(geschlossen.fehler, "wuerfel-sim: Schreibfehler: Bad file descriptor\n");
+}
+
+// What a terminal shows of text with carriage returns and "erase to end of
+// line" sequences: one string per line.
+std::vector<std::string> terminalzeilen(const std::string& roh)
+{
+    std::vector<std::string> zeilen(1);
+    std::size_t spalte = 0;
+    for (std::size_t i = 0; i < roh.size(); ++i) {
+        std::string& zeile = zeilen.back();
+        if (roh.compare(i, 3, "\033[K") == 0) {
+            zeile.resize(spalte);
+            i += 2;
+        } else if (roh[i] == '\r') {
+            spalte = 0;
+        } else if (roh[i] == '\n') {
+            zeilen.emplace_back();
+            spalte = 0;
+        } else {
+            if (spalte < zeile.size()) {
+                zeile[spalte] = roh[i];
+            } else {
+                zeile += roh[i];
+            }
+            ++spalte;
+        }
+    }
+    return zeilen;
+}
+
+// On a terminal the progress line shows while the run lasts and is gone
+// before each checkpoint: stdout and stderr share the screen.
+TEST(WuerfelSim, fortschrittAufDemTerminalLaesstDieErgebnisseFrei)
+{
+    int terminal = -1;
+    winsize groesse{24, 120, 0, 0};
+    const pid_t pid = forkpty(&terminal, nullptr, nullptr, &groesse);
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        setenv("LC_ALL", "C", 1);
+        execl(WUERFEL_SIM, WUERFEL_SIM, "250000000", "500000000", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    std::string roh;
+    std::array<char, 4096> puffer{};
+    for (;;) {
+        const ssize_t gelesen = read(terminal, puffer.data(), puffer.size());
+        if (gelesen <= 0) break;  // EIO once the program has ended
+        roh.append(puffer.data(), static_cast<std::size_t>(gelesen));
+    }
+    close(terminal);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << roh;
+
+    ASSERT_NE(roh.find("erledigt"), std::string::npos) << "no progress line was shown";
+    EXPECT_NE(roh.find(", noch "), std::string::npos) << "the progress line gives no remaining time";
+    std::string gezeigt;
+    for (const std::string& zeile : terminalzeilen(roh)) gezeigt += zeile + "\n";
+    EXPECT_EQ(gezeigt, "Versuche\tTreffer\tProzent\n"
+                       "250000000\t122848170\t49.1393%\n"
+                       "500000000\t245695625\t49.1391%\n\n")
+        << roh;
 }
 
 }  // namespace

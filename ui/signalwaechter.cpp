@@ -63,7 +63,6 @@ Signalwaechter::~Signalwaechter()
 void Signalwaechter::leseRohr()
 {
     char zeichen[16];
-    while (read(rohr[0], zeichen, sizeof zeichen) > 0) {
-    }
+    while (read(rohr[0], zeichen, sizeof zeichen) > 0) {}
     emit beendenVerlangt();
 }

@@ -1,0 +1,144 @@
+#include "aufruf.h"
+
+#include <getopt.h>
+
+#include <charconv>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+const std::string_view hilfetext =
+    "Aufruf: wuerfel-sim [VERSUCHE ...]\n"
+    "        wuerfel-sim --draws N\n"
+    "\n"
+    "Simuliert, wie oft in 24 Würfen eines Würfelpaars mindestens eine Doppelsechs\n"
+    "fällt, mit derselben Zufallsfolge wie das Programmfenster.\n"
+    "\n"
+    "VERSUCHE         Zwischenstände, aufsteigende ganze Zahlen größer als 0\n"
+    "                 (ohne Angabe: 10 100 1000 10000 100000 1000000).\n"
+    "                 Ausgabe je Zwischenstand: Versuche, Treffer und der Prozenttext,\n"
+    "                 durch Tabulatoren getrennt; das Dezimalzeichen folgt dem Gebietsschema.\n"
+    "--draws N        die ersten N Zufallszahlen Zufall(6) vom Anfangszustand, eine je Zeile\n"
+    "-h, --help       diese Hilfe\n"
+    "-V, --version    die Versionsnummer\n"
+    "\n"
+    "Auf einem Terminal zeigt eine Fortschrittszeile auf stderr den Stand und die\n"
+    "verbleibende Zeit. Exit-Status: 0 bei Erfolg, 1 bei einem Schreibfehler,\n"
+    "2 bei einem falschen Aufruf.\n";
+
+namespace {
+
+// The argument as typed, with control characters escaped so that the error
+// message stays one line.
+std::string zitiert(std::string_view argument)
+{
+    std::string text = "„";
+    for (const char zeichen : argument) {
+        const auto code = static_cast<unsigned char>(zeichen);
+        if (zeichen == '\n') {
+            text += "\\n";
+        } else if (zeichen == '\t') {
+            text += "\\t";
+        } else if (code < 0x20 || code == 0x7F) {
+            char escape[5];
+            std::snprintf(escape, sizeof escape, "\\x%02X", code);
+            text += escape;
+        } else {
+            text += zeichen;
+        }
+    }
+    return text + "“";
+}
+
+std::int64_t positiveZahl(std::string_view argument)
+{
+    const bool negativ = argument.size() > 1 && argument.front() == '-';
+    const std::string_view ziffern = negativ ? argument.substr(1) : argument;
+    if (ziffern.empty() || ziffern.find_first_not_of("0123456789") != std::string_view::npos) {
+        throw Aufruffehler(zitiert(argument) + " ist keine ganze Zahl");
+    }
+    if (negativ) {
+        throw Aufruffehler(zitiert(argument) + " muss größer als 0 sein");
+    }
+    constexpr auto hoechstens = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
+    std::uint64_t wert = 0;
+    const auto [ende, fehler] = std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), wert);
+    if (fehler == std::errc::result_out_of_range || wert > hoechstens) {
+        throw Aufruffehler(zitiert(argument) + " ist zu groß (höchstens " + std::to_string(hoechstens) + ")");
+    }
+    if (wert == 0) {
+        throw Aufruffehler(zitiert(argument) + " muss größer als 0 sein");
+    }
+    return static_cast<std::int64_t>(wert);
+}
+
+bool istNegativeZahl(std::string_view argument)
+{
+    return argument.size() > 1 && argument.front() == '-' && argument[1] >= '0' && argument[1] <= '9';
+}
+
+}  // namespace
+
+Aufruf leseAufruf(int argc, char** argv)
+{
+    // "-5" is a number that is too small, not an unknown option.
+    for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
+        if (istNegativeZahl(argv[i])) {
+            positiveZahl(argv[i]);
+        }
+    }
+
+    enum : int { draws = 256 };
+    const option optionen[] = {
+        {"help", no_argument, nullptr, 'h'},
+        {"version", no_argument, nullptr, 'V'},
+        {"draws", required_argument, nullptr, draws},
+        {nullptr, 0, nullptr, 0},
+    };
+    Aufruf aufruf;
+    bool hilfe = false;
+    bool version = false;
+    bool mitZiehungen = false;
+    opterr = 0;  // the messages are the program's own
+    optind = 0;  // a fresh scan, also when called again
+    for (int gelesen; (gelesen = getopt_long(argc, argv, ":hV", optionen, nullptr)) != -1;) {
+        const std::string_view gegeben = argv[optind - 1];
+        switch (gelesen) {
+        case 'h': hilfe = true; break;
+        case 'V': version = true; break;
+        case draws:
+            mitZiehungen = true;
+            aufruf.ziehungen = positiveZahl(optarg);
+            break;
+        case ':': throw Aufruffehler(zitiert(gegeben) + " braucht eine Anzahl");
+        default:
+            throw Aufruffehler("unbekannte Option " +
+                               zitiert(optopt != 0 ? std::string{'-', static_cast<char>(optopt)} : gegeben) +
+                               " (siehe --help)");
+        }
+    }
+
+    const std::vector<std::string_view> uebrige(argv + optind, argv + argc);
+    if ((hilfe || version || mitZiehungen) && !uebrige.empty()) {
+        throw Aufruffehler("überzähliges Argument " + zitiert(uebrige.front()));
+    }
+    if (hilfe) {
+        aufruf.art = Aufruf::Art::Hilfe;
+    } else if (version) {
+        aufruf.art = Aufruf::Art::Version;
+    } else if (mitZiehungen) {
+        aufruf.art = Aufruf::Art::Ziehungen;
+    }
+    for (const std::string_view argument : uebrige) {
+        const std::int64_t marke = positiveZahl(argument);
+        if (!aufruf.marken.empty() && marke <= aufruf.marken.back()) {
+            throw Aufruffehler(zitiert(argument) + " muss größer sein als der vorige Wert " +
+                               std::to_string(aufruf.marken.back()));
+        }
+        aufruf.marken.push_back(marke);
+    }
+    if (aufruf.marken.empty()) {
+        aufruf.marken = {10, 100, 1000, 10000, 100000, 1000000};
+    }
+    return aufruf;
+}

@@ -1,0 +1,32 @@
+#include "ausgabe.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+void Ausgabe::schreibe(std::string_view text)
+{
+    if (std::fwrite(text.data(), 1, text.size(), strom_) != text.size()) {
+        scheitere();
+    }
+}
+
+void Ausgabe::leere()
+{
+    if (std::fflush(strom_) != 0) {
+        scheitere();
+    }
+}
+
+void Ausgabe::schliesse()
+{
+    leere();
+    if (std::ferror(strom_)) {
+        scheitere();
+    }
+}
+
+void Ausgabe::scheitere()
+{
+    throw Schreibfehler(std::string("Schreibfehler: ") + std::strerror(errno));
+}
