@@ -3,6 +3,7 @@
 //
 //   fenster_messung takt [SEKUNDEN [RUNDEN]]   (any platform, e.g. QT_QPA_PLATFORM=offscreen)
 //   fenster_messung start [MAL]       (needs an X server, e.g. under xvfb-run)
+//   fenster_messung dauerlauf [MINUTEN] (any platform; script/soak runs it under Xvfb)
 
 #include "Unit1.h"
 #include "ereignisschleife.h"
@@ -136,6 +137,46 @@ int takt(double sekunden, int runden)
     return 0;
 }
 
+double rssMiB()
+{
+    long seiten = 0;
+    long resident = 0;
+    if (std::FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &seiten, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// A long run at the top speed: every 30 s the resident memory, the CPU share
+// of the last interval and what the window shows; last, the shown count and
+// percent for a comparison with wuerfel-sim.
+int dauerlauf(double minuten)
+{
+    wuerfel::Zufallsquelle zufall;
+    TForm1 fenster(zufall);
+    fenster.show();
+    auto* anzahl = fenster.findChild<QLineEdit*>("EAnzahl");
+    auto* prozent = fenster.findChild<QLineEdit*>("ETreffer");
+    klicke(fenster, "Button1");
+    klicke(fenster, "Button5", 9);
+    std::printf("Minute\tRSS (MiB)\tCPU (%% eines Kerns)\tangezeigte Anzahl\tProzent\n");
+    const auto runden = static_cast<int>(minuten * 2);
+    for (int runde = 1; runde <= runden; ++runde) {
+        const double cpuVorher = cpuSekunden();
+        QElapsedTimer uhr;
+        uhr.start();
+        warte(30.0);
+        const double cpu = 100.0 * (cpuSekunden() - cpuVorher) / (static_cast<double>(uhr.nsecsElapsed()) / 1e9);
+        std::printf("%.1f\t%.1f\t%.1f\t%s\t%s\n", runde / 2.0, rssMiB(), cpu, qPrintable(anzahl->text()),
+                    qPrintable(prozent->text()));
+        std::fflush(stdout);
+    }
+    klicke(fenster, "Button2");
+    std::printf("Ende\t%s\t%s\n", qPrintable(anzahl->text()), qPrintable(prozent->text()));
+    return 0;
+}
+
 // In a child process: the window as the program shows it; prints the time from
 // `beginnNs` (taken by the parent before it started this process) to the end
 // of the first painted frame, then quits.
@@ -213,6 +254,7 @@ int main(int argc, char** argv)
     if (art == "takt") return takt(argc > 2 ? std::atof(argv[2]) : 5.0, argc > 3 ? std::atoi(argv[3]) : 5);
     if (art == "start") return start(argv[0], argc > 2 ? std::atoi(argv[2]) : 11);
     if (art == "erstesBild" && argc > 2) return erstesBild(std::atoll(argv[2]));
-    std::fprintf(stderr, "Aufruf: %s takt [SEKUNDEN [RUNDEN]] | start [MAL]\n", argv[0]);
+    if (art == "dauerlauf") return dauerlauf(argc > 2 ? std::atof(argv[2]) : 60.0);
+    std::fprintf(stderr, "Aufruf: %s takt [SEKUNDEN [RUNDEN]] | start [MAL] | dauerlauf [MINUTEN]\n", argv[0]);
     return 2;
 }

@@ -35,8 +35,10 @@ struct Vektor<4> {
     using Spur = std::uint32_t __attribute__((vector_size(16)));
     using SpurMitVorzeichen = std::int32_t __attribute__((vector_size(16)));
 
-    [[gnu::always_inline]] static std::uint32_t oderUeberAlle(Spur v)
+    // By reference: a vector argument by value would depend on the caller's instruction set.
+    [[gnu::always_inline]] static std::uint32_t oderUeberAlle(const Spur& spuren)
     {
+        Spur v = spuren;
         v |= __builtin_shufflevector(v, v, 2, 3, 0, 1);
         v |= __builtin_shufflevector(v, v, 1, 0, 3, 2);
         return v[0];
@@ -47,8 +49,10 @@ struct Vektor<8> {
     using Spur = std::uint32_t __attribute__((vector_size(32)));
     using SpurMitVorzeichen = std::int32_t __attribute__((vector_size(32)));
 
-    [[gnu::always_inline]] static std::uint32_t oderUeberAlle(Spur v)
+    // By reference: a vector argument by value would depend on the caller's instruction set.
+    [[gnu::always_inline]] static std::uint32_t oderUeberAlle(const Spur& spuren)
     {
+        Spur v = spuren;
         v |= __builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3);
         v |= __builtin_shufflevector(v, v, 2, 3, 0, 1, 6, 7, 4, 5);
         v |= __builtin_shufflevector(v, v, 1, 0, 3, 2, 5, 4, 7, 6);
