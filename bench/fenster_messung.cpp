@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Measures the real window: ticks, trials and CPU time at the top speed, the
 // mean period at 512 ms, the time from start to the first frame, and memory.
 //

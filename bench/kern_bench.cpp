@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Speed of the simulation core: trials one by one against the exact batch,
 // and the cost of one tick at each batch size.
 

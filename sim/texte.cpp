@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "texte.h"
 
 #include "laufsteuerung.h"

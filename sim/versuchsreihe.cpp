@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "versuchsreihe.h"
 
 #include "sechserbits.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The error box when no timer can be had, in a real X server (run through
 # tests/unter_x11.sh): the program's descriptor limit is lowered from outside
 # while it runs, so "Start" cannot get a timer. The box must appear and take

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The main window, driven through its real widgets and handlers.
 
 #include "Unit1.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Starts the program in a real X server (run through tests/unter_x11.sh),
 # finds its window and checks where it stands, clicks "Start" and then
 # "Schließen", confirms the theory box with Enter and expects the program to

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The window's pure rules, without a window: the title from the program's
 // path and the "." that the error box adds.
 

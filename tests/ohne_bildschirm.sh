@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Without a usable display the program says so in one German line on stderr
 # and ends with status 1: DISPLAY unset, naming no server, or malformed.
 set -uo pipefail

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The percent text against an exact oracle: integer arithmetic that rounds
 // the quotient, the product and the scaling to 18 digits to a 64-bit
 // significand (to nearest, ties to even) as the 80-bit unit does, and then

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # SIGTERM, SIGINT and SIGHUP close the window as its frame's close box does:
 # no theory box, exit status 0 (run through tests/unter_x11.sh).
 set -euo pipefail

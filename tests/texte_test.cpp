@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "laufsteuerung.h"
 #include "texte.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Runs a command in a fresh virtual X server (Xvfb), with the openbox window
 # manager framing its windows unless the first argument is --ohne-wm.
 #   tests/unter_x11.sh [--ohne-wm] BEFEHL [ARGUMENT ...]

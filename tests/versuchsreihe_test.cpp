@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "sprung.h"
 #include "versuch.h"
 #include "versuchsreihe.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // Runs the wuerfel-sim program itself and checks what it prints and returns.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // The window's timer against the clock: its period rules and how it treats
 // late ticks. Real time, so the bounds leave room for a busy machine.
 

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "versuch.h"
 #include "versuchsreihe.h"
 #include "zufall.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "aufruf.h"
 
 #include <getopt.h>

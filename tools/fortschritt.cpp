@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "fortschritt.h"
 
 #include <unistd.h>

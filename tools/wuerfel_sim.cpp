@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 // wuerfel-sim: the window's simulation without the window. Runs the same trials
 // from the same fixed start and prints the texts the window would show.
 

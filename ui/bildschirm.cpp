@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "bildschirm.h"
 
 #include <QString>

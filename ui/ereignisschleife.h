@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Chooses Qt's own event loop over GLib's, unless the user has chosen: at the

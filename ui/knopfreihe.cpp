@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "knopfreihe.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "Unit1.h"
 #include "bildschirm.h"
 #include "ereignisschleife.h"
@@ -18,6 +20,8 @@ int main(int argc, char* argv[])
     QApplication anwendung(qtArgc, argv);
     gibStartmeldungenWeiter();
     QApplication::setApplicationName(Programmtitel(QApplication::applicationFilePath()));
+    QApplication::setApplicationVersion(WUERFEL_VERSION);
+    QApplication::setDesktopFileName("org.wuerfel.wuerfel");  // the menu entry, metainfo and icons
     QApplication::setWindowIcon(QIcon(":/MAINICON"));
 
     wuerfel::Zufallsquelle zufall;  // the program's one random state: 0 at start, never reset

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "meldung.h"
 
 #include "fensterrahmen.h"

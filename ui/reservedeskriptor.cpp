@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "reservedeskriptor.h"
 
 #include <fcntl.h>

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+
 #include "systemzeitgeber.h"
 
 #ifdef Q_OS_LINUX

@@ -1,0 +1,28 @@
+# SPDX-License-Identifier: MIT
+# The Debian package: cpack -G DEB in the build tree (script/package does it all).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME wuerfel)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "The Wuerfel developers <wuerfel@users.noreply.github.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "dice simulation: at least one double six in 24 throws?")
+set(CPACK_PACKAGE_DESCRIPTION
+    "A pair of dice is thrown 24 times: how likely is at least one double six?
+Wuerfel answers the old question by simulation, in a window with German
+texts: it throws the dice over and over from a fixed, reproducible random
+sequence and shows the number of trials, the share of hits and a nominal
+rate; buttons start, stop, continue and speed up the run.
+
+The command-line program wuerfel-sim runs the same simulation without a
+window and prints checkpoints exactly as the window shows them.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window opens only with a Qt platform plugin, which no library links to.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_SET_DESTDIR OFF)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Only the programs and their data: no development files of other projects.
+set(CPACK_DEB_COMPONENT_INSTALL OFF)
+include(CPack)

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Installs the build into a temporary DESTDIR with prefix /usr and checks the
+# tree: both programs, the menu entry, the metainfo, every icon size (still
+# the drawing's), both manual pages and the licence; then validates what was
+# installed as the desktop and a packager would.
+#   tests/installation.sh BUILD_DIR SOURCE_DIR
+set -euo pipefail
+bau=$1
+quelle=$2
+ziel=$(mktemp -d)
+trap 'rm -rf "$ziel"' EXIT
+fehler() { echo "FEHLER: $*" >&2; exit 1; }
+
+DESTDIR="$ziel" cmake --install "$bau" --prefix /usr >/dev/null
+usr="$ziel/usr"
+id=org.wuerfel.wuerfel
+erwartet=(
+    bin/Wuerfel bin/wuerfel-sim
+    share/applications/$id.desktop share/metainfo/$id.metainfo.xml
+    share/icons/hicolor/scalable/apps/$id.svg
+    share/man/man1/Wuerfel.1.gz share/man/man1/wuerfel-sim.1.gz
+    share/doc/wuerfel/copyright share/doc/wuerfel/changelog.gz
+)
+for groesse in 16 22 32 48 64 128 256; do
+    erwartet+=("share/icons/hicolor/${groesse}x${groesse}/apps/$id.png")
+done
+for datei in "${erwartet[@]}"; do
+    [ -f "$usr/$datei" ] || fehler "nicht installiert: /usr/$datei"
+done
+[ -x "$usr/bin/Wuerfel" ] && [ -x "$usr/bin/wuerfel-sim" ] || fehler "Programme nicht ausführbar"
+
+desktop-file-validate "$usr/share/applications/$id.desktop"
+appstreamcli validate --no-net --pedantic "$usr/share/metainfo/$id.metainfo.xml" >/dev/null \
+    || appstreamcli validate --no-net --pedantic "$usr/share/metainfo/$id.metainfo.xml"
+version=$("$usr/bin/wuerfel-sim" --version | cut -d' ' -f2)
+grep -q "release version=\"$version\"" "$usr/share/metainfo/$id.metainfo.xml" || fehler "Metainfo ohne Version $version"
+
+for seite in Wuerfel wuerfel-sim; do
+    warnungen=$(zcat "$usr/share/man/man1/$seite.1.gz" | groff -ww -z -man 2>&1)
+    [ -z "$warnungen" ] || fehler "groff warnt bei $seite.1: $warnungen"
+    zcat "$usr/share/man/man1/$seite.1.gz" | grep -q "Wuerfel $version" || fehler "$seite.1 ohne Version $version"
+done
+# Every option that --help names appears in the manual page.
+seite=$(zcat "$usr/share/man/man1/wuerfel-sim.1.gz" | sed 's/\\-/-/g')
+for option in $("$usr/bin/wuerfel-sim" --help | grep -oE '(^|[ ,])--?[a-zA-Z]+' | tr -d ' ,' | sort -u); do
+    grep -qF -- "$option" <<<"$seite" || fehler "wuerfel-sim.1 nennt $option nicht"
+done
+
+# The PNGs are the drawing at their sizes.
+for groesse in 16 22 32 48 64 128 256; do
+    png="$usr/share/icons/hicolor/${groesse}x${groesse}/apps/$id.png"
+    [ "$(identify -format '%wx%h' "$png")" = "${groesse}x${groesse}" ] || fehler "$png hat die falsche Größe"
+    rsvg-convert -w "$groesse" -h "$groesse" "$quelle/data/icons/$id.svg" -o "$ziel/frisch.png"
+    unterschied=$(compare -metric AE "$png" "$ziel/frisch.png" null: 2>&1 || true)
+    [ "$unterschied" = 0 ] || fehler "$png weicht von der Zeichnung ab ($unterschied Pixel); script/icons macht sie neu"
+done
+echo "ok: vollständig installiert und gültig"

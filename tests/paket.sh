@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Builds the Debian package from the build tree, checks its dependencies and
+# lintian's verdict, unpacks it (no system install) and starts the unpacked
+# program in a virtual X server far enough to see its window.
+#   tests/paket.sh BUILD_DIR
+set -euo pipefail
+bau=$(cd "$1" && pwd)
+ziel=$(mktemp -d)
+trap 'rm -rf "$ziel"' EXIT
+fehler() { echo "FEHLER: $*" >&2; exit 1; }
+
+(cd "$ziel" && cpack -G DEB --config "$bau/CPackConfig.cmake" -B "$ziel/paket" >/dev/null)
+paket=$(ls "$ziel"/paket/wuerfel_*.deb)
+abhaengig=$(dpkg-deb -f "$paket" Depends)
+for noetig in qt6-qpa-plugins libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+    tr -d ' ' <<<"$abhaengig" | tr ',' '\n' | sed 's/(.*//' | grep -qxF "$noetig" || fehler "Depends ohne $noetig: $abhaengig"
+done
+dpkg-deb -f "$paket" Description | grep -q '^ ' || fehler "keine ausführliche Beschreibung"
+
+lintian --allow-root --fail-on error "$paket"
+
+dpkg-deb -x "$paket" "$ziel/wurzel"
+file "$ziel/wurzel/usr/bin/Wuerfel" | grep -q 'stripped' && ! file "$ziel/wurzel/usr/bin/Wuerfel" | grep -q 'not stripped' \
+    || fehler "Wuerfel ist nicht gestrippt"
+"$ziel/wurzel/usr/bin/wuerfel-sim" 10 | grep -q '^10	1	10%$' || fehler "das ausgepackte wuerfel-sim rechnet falsch"
+xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+    "$1" & pid=$!
+    timeout 10 xdotool search --sync --onlyvisible --name "^Quirindal$" >/dev/null
+    status=$?
+    kill $pid
+    exit $status' _ "$ziel/wurzel/usr/bin/Wuerfel" || fehler "das ausgepackte Wuerfel zeigte kein Fenster"
+echo "ok: $(basename "$paket"): Abhängigkeiten, lintian ohne Fehler, Fenster Quirindal"
