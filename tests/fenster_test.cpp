@@ -7,6 +7,7 @@
 #include "systemzeitgeber.h"
 #include "zufall.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -229,6 +230,31 @@ private slots:
         QVERIFY(rollbereich->verticalScrollBar()->isVisible());
         QCOMPARE(rollbereich->horizontalScrollBar()->singleStep(), 8);
         QCOMPARE(rollbereich->verticalScrollBar()->singleStep(), 8);
+    }
+
+    void namenFuerBildschirmleser_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("genannt");
+        QTest::newRow("EAnzahl") << "EAnzahl"
+                                 << "Anzahl der Versuche";
+        QTest::newRow("ETreffer") << "ETreffer"
+                                  << "Treffer";
+        QTest::newRow("LGeschwindigkeit") << "LGeschwindigkeit"
+                                          << "Versuche pro Sekunde";
+    }
+
+    void namenFuerBildschirmleser()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, genannt);
+        klicke("Button1");
+        tick();  // the label's own text is the rate now, not its name
+        auto* widget = fenster->findChild<QWidget*>(name);
+        QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(schnittstelle != nullptr);
+        QCOMPARE(schnittstelle->text(QAccessible::Name), genannt);
+        QCOMPARE(widget->property("text").toString().contains('&'), false);  // no mnemonic
     }
 
     void laufTickFuerTick()

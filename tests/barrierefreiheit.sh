@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Screen-reader checks on a real accessibility bus (run inside
+# dbus-run-session and tests/unter_x11.sh): the names that assistive
+# technology reads for the two edit boxes and the rate, and that it hears
+# of their changes at most once per frame.
+#   tests/barrierefreiheit.sh WUERFEL
+set -euo pipefail
+programm=$1
+hier=$(dirname "$0")
+source "$hier/../script/knoepfe.sh"
+export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+fehler() { echo "FEHLER: $*" >&2; exit 1; }
+
+"$programm" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+fenster=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quirindal$' | head -1) || fehler "kein Fenster"
+xdotool mousemove --window "$fenster" $knopf_start click 1
+sleep 1.2  # a tick has put the rate into its label
+namen=$("$hier/barrierefreiheit.py" namen)
+for erwartet in $'text\tAnzahl der Versuche' $'text\tTreffer' $'label\tVersuche pro Sekunde'; do
+    grep -qxF "$erwartet" <<<"$namen" || fehler "nicht genannt: $erwartet"$'\n'"$namen"
+done
+# At the top speed the boxes change a thousand times a second; a frame lasts
+# 16 ms, and each frame tells of each box once (a replaced text is two
+# events, its removal and its insertion): at most 2 × 2 × 62.5 a second.
+for _ in 1 2 3 4 5 6 7 8 9; do xdotool mousemove --window "$fenster" $knopf_schneller click 1; done
+sleep 0.5
+"$hier/barrierefreiheit.py" ereignisse 3 250
+
+echo "ok: Namen für Bildschirmleser, Ansagen höchstens einmal je Bild"
