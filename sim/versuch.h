@@ -18,11 +18,12 @@ inline bool Doppelsechs(Zufallsquelle& quelle)
     return Zufall(6, quelle) == wertDerSechs && Zufall(6, quelle) == wertDerSechs;
 }
 
-// One trial: up to 24 throws, stopping at the first double six.
-// Returns 1 for a hit and 0 for a miss, to be added to the hit count.
-inline int Versuch(Zufallsquelle& quelle)
+// One trial: up to `wuerfe` throws (the window's 24 unless said otherwise),
+// stopping at the first double six. Returns 1 for a hit and 0 for a miss, to
+// be added to the hit count.
+inline int Versuch(Zufallsquelle& quelle, int wuerfe = wuerfeProVersuch)
 {
-    for (int uebrig = wuerfeProVersuch; uebrig != 0; --uebrig) {
+    for (int uebrig = wuerfe; uebrig != 0; --uebrig) {
         if (Doppelsechs(quelle)) {
             return 1;
         }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <type_traits>
 
 // Many trials at once. A trial only asks of each draw whether it shows a six,
 // so the draws are made 64 at a time as bits (see sechserbits.h), and the
@@ -74,7 +75,12 @@ struct ZweiteWuerfel {
     return {(spanneGerade & ungeradeStellen) | (spanneUngerade & geradeStellen) | ersterBit, uebertrag};
 }
 
-[[gnu::always_inline]] inline void zaehleWort(std::uint64_t sechsen, Stand& stand)
+// `Wuerfe` is the number of throws in a trial: the window's 24 as a constant,
+// so that the divisions by it stay cheap, or any other number as an int.
+using FensterWuerfe = std::integral_constant<int, wuerfeProVersuch>;
+
+template <typename Wuerfe>
+[[gnu::always_inline]] inline void zaehleWort(std::uint64_t sechsen, Stand& stand, Wuerfe wuerfe)
 {
     const auto [zweite, weiter] = zweiteWuerfel(sechsen, stand.zweiterWuerfel);
     const std::uint64_t wurfenden = zweite | ~sechsen;  // a first die without a six ends its throw too
@@ -84,20 +90,21 @@ struct ZweiteWuerfel {
         const int stelle = std::countr_zero(doppelsechsen);
         const int davor = std::popcount(wurfenden & ((std::uint64_t{1} << stelle) - 1));
         const int nieten = stand.wuerfeOhneDoppelsechs + davor - bisher;
-        stand.versuche += nieten / wuerfeProVersuch + 1;
+        stand.versuche += nieten / wuerfe + 1;
         stand.treffer += 1;
         stand.wuerfeOhneDoppelsechs = 0;
         bisher = davor + 1;
     }
     const int rest = stand.wuerfeOhneDoppelsechs + std::popcount(wurfenden) - bisher;
-    stand.versuche += rest / wuerfeProVersuch;
-    stand.wuerfeOhneDoppelsechs = rest % wuerfeProVersuch;
+    stand.versuche += rest / wuerfe;
+    stand.wuerfeOhneDoppelsechs = rest % wuerfe;
     stand.zweiterWuerfel = weiter;
 }
 
 // Goes draw by draw through a word until `fehlend` more trials have ended and
 // returns the position of the last draw of the last of them.
-[[gnu::always_inline]] inline int beendeImWort(std::uint64_t sechsen, Stand& stand, std::int64_t fehlend)
+template <typename Wuerfe>
+[[gnu::always_inline]] inline int beendeImWort(std::uint64_t sechsen, Stand& stand, std::int64_t fehlend, Wuerfe wuerfe)
 {
     for (int stelle = 0;; ++stelle) {
         const bool zeigtSechs = (sechsen >> stelle) & 1;
@@ -112,7 +119,7 @@ struct ZweiteWuerfel {
             ++stand.treffer;
             stand.wuerfeOhneDoppelsechs = 0;
             versuchEndet = true;
-        } else if (++stand.wuerfeOhneDoppelsechs == wuerfeProVersuch) {
+        } else if (++stand.wuerfeOhneDoppelsechs == wuerfe) {
             stand.wuerfeOhneDoppelsechs = 0;
             versuchEndet = true;
         }
@@ -125,8 +132,8 @@ struct ZweiteWuerfel {
     }
 }
 
-template <int Spuren>
-[[gnu::always_inline]] inline std::int64_t reihe(std::int64_t anzahl, Zufallsquelle& quelle)
+template <int Spuren, typename Wuerfe>
+[[gnu::always_inline]] inline std::int64_t reihe(std::int64_t anzahl, Zufallsquelle& quelle, Wuerfe wuerfe)
 {
     Stand stand;
     std::array<std::uint64_t, woerterJeBlock> block{};
@@ -137,9 +144,9 @@ template <int Spuren>
         sechserbits::erzeuge<Spuren>(zustand, block.data(), woerter);
         for (std::size_t w = 0; w < woerter; ++w) {
             Stand danach = stand;
-            zaehleWort(block[w], danach);
+            zaehleWort(block[w], danach, wuerfe);
             if (danach.versuche >= anzahl) {
-                const int letzte = beendeImWort(block[w], stand, anzahl - stand.versuche);
+                const int letzte = beendeImWort(block[w], stand, anzahl - stand.versuche, wuerfe);
                 quelle.zustand = sprungUm(64 * w + static_cast<std::uint64_t>(letzte) + 1)(zustand);
                 return stand.treffer;
             }
@@ -149,14 +156,14 @@ template <int Spuren>
     }
 }
 
-std::int64_t reiheGrund(std::int64_t anzahl, Zufallsquelle& quelle)
+std::int64_t reiheGrund(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe)
 {
-    return reihe<4>(anzahl, quelle);
+    return wuerfe == wuerfeProVersuch ? reihe<4>(anzahl, quelle, FensterWuerfe{}) : reihe<4>(anzahl, quelle, wuerfe);
 }
 
-[[gnu::target("avx2,popcnt,bmi,bmi2")]] std::int64_t reiheAvx2(std::int64_t anzahl, Zufallsquelle& quelle)
+[[gnu::target("avx2,popcnt,bmi,bmi2")]] std::int64_t reiheAvx2(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe)
 {
-    return reihe<8>(anzahl, quelle);
+    return wuerfe == wuerfeProVersuch ? reihe<8>(anzahl, quelle, FensterWuerfe{}) : reihe<8>(anzahl, quelle, wuerfe);
 }
 
 }  // namespace
@@ -168,22 +175,22 @@ bool verfuegbar(Befehlssatz befehlssatz)
     return befehlssatz == Befehlssatz::Grund || avx2;
 }
 
-std::int64_t Versuchsreihe(Befehlssatz befehlssatz, std::int64_t anzahl, Zufallsquelle& quelle)
+std::int64_t Versuchsreihe(Befehlssatz befehlssatz, std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe)
 {
     if (anzahl < reiheAb) {
         std::int64_t treffer = 0;
         for (std::int64_t i = 0; i < anzahl; ++i) {
-            treffer += Versuch(quelle);
+            treffer += Versuch(quelle, wuerfe);
         }
         return treffer;
     }
-    return befehlssatz == Befehlssatz::Avx2 ? reiheAvx2(anzahl, quelle) : reiheGrund(anzahl, quelle);
+    return befehlssatz == Befehlssatz::Avx2 ? reiheAvx2(anzahl, quelle, wuerfe) : reiheGrund(anzahl, quelle, wuerfe);
 }
 
-std::int64_t Versuchsreihe(std::int64_t anzahl, Zufallsquelle& quelle)
+std::int64_t Versuchsreihe(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe)
 {
     static const Befehlssatz bester = verfuegbar(Befehlssatz::Avx2) ? Befehlssatz::Avx2 : Befehlssatz::Grund;
-    return Versuchsreihe(bester, anzahl, quelle);
+    return Versuchsreihe(bester, anzahl, quelle, wuerfe);
 }
 
 }  // namespace wuerfel

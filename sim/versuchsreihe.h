@@ -2,16 +2,17 @@
 
 #pragma once
 
+#include "versuch.h"
 #include "zufall.h"
 
 #include <cstdint>
 
 namespace wuerfel {
 
-// Runs `anzahl` trials and returns how many were hits. The result and the
-// state the source is left in are exactly those of `anzahl` calls of Versuch,
-// only reached many times faster.
-std::int64_t Versuchsreihe(std::int64_t anzahl, Zufallsquelle& quelle);
+// Runs `anzahl` trials of up to `wuerfe` throws each and returns how many
+// were hits. The result and the state the source is left in are exactly
+// those of `anzahl` calls of Versuch, only reached many times faster.
+std::int64_t Versuchsreihe(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe = wuerfeProVersuch);
 
 enum class Befehlssatz {
     Grund,  // what every x86-64 processor has (SSE2)
@@ -22,6 +23,7 @@ bool verfuegbar(Befehlssatz befehlssatz);
 
 // The same with a chosen instruction set, which must be available; the plain
 // Versuchsreihe takes the best one.
-std::int64_t Versuchsreihe(Befehlssatz befehlssatz, std::int64_t anzahl, Zufallsquelle& quelle);
+std::int64_t Versuchsreihe(Befehlssatz befehlssatz, std::int64_t anzahl, Zufallsquelle& quelle,
+                           int wuerfe = wuerfeProVersuch);
 
 }  // namespace wuerfel

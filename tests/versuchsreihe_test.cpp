@@ -19,12 +19,12 @@ struct Ergebnis {
     std::uint32_t zustandDanach;
 };
 
-Ergebnis einzeln(std::uint32_t start, std::int64_t anzahl)
+Ergebnis einzeln(std::uint32_t start, std::int64_t anzahl, int wuerfe = wuerfeProVersuch)
 {
     Zufallsquelle quelle{start};
     std::int64_t treffer = 0;
     for (std::int64_t i = 0; i < anzahl; ++i) {
-        treffer += Versuch(quelle);
+        treffer += Versuch(quelle, wuerfe);
     }
     return {treffer, quelle.zustand};
 }
@@ -36,10 +36,10 @@ protected:
         if (!verfuegbar(GetParam())) GTEST_SKIP() << "the processor lacks this instruction set";
     }
 
-    static Ergebnis alsReihe(std::uint32_t start, std::int64_t anzahl)
+    static Ergebnis alsReihe(std::uint32_t start, std::int64_t anzahl, int wuerfe = wuerfeProVersuch)
     {
         Zufallsquelle quelle{start};
-        const std::int64_t treffer = Versuchsreihe(GetParam(), anzahl, quelle);
+        const std::int64_t treffer = Versuchsreihe(GetParam(), anzahl, quelle, wuerfe);
         return {treffer, quelle.zustand};
     }
 };
@@ -60,6 +60,22 @@ TEST_P(VersuchsreiheTest, zehnMillionenVomAnfangszustandWieEinzeln)
     const Ergebnis ergebnis = alsReihe(0, 10'000'000);
     EXPECT_EQ(ergebnis.treffer, erwartet.treffer);
     EXPECT_EQ(ergebnis.zustandDanach, erwartet.zustandDanach);
+}
+
+TEST_P(VersuchsreiheTest, andereWurfzahlenWieEinzeln)
+{
+    std::mt19937 zufall(1654);
+    for (const int wuerfe : {1, 2, 23, 24, 25, 64, 1000}) {
+        for (int durchlauf = 0; durchlauf < 20; ++durchlauf) {
+            const auto start = static_cast<std::uint32_t>(zufall());
+            for (const std::int64_t anzahl : {1, 4, 5, 100, 4096, 50000}) {
+                const Ergebnis erwartet = einzeln(start, anzahl, wuerfe);
+                const Ergebnis ergebnis = alsReihe(start, anzahl, wuerfe);
+                ASSERT_EQ(ergebnis.treffer, erwartet.treffer) << wuerfe << " throws, start " << start << ", " << anzahl;
+                ASSERT_EQ(ergebnis.zustandDanach, erwartet.zustandDanach) << wuerfe << " throws, start " << start;
+            }
+        }
+    }
 }
 
 TEST_P(VersuchsreiheTest, beliebigeStartzustaendeUndGroessen)

@@ -2,17 +2,26 @@
 
 // Runs the wuerfel-sim program itself and checks what it prints and returns.
 
+#include "texte.h"
+#include "versuch.h"
+#include "zufall.h"
+
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -147,7 +156,7 @@ TEST(WuerfelSim, falscheArgumente)
     const std::vector<Fall> faelle = {
         {{"--schnell"}, "unbekannte Option „--schnell“ (siehe --help)"},
         {{"10", "-x"}, "unbekannte Option „-x“ (siehe --help)"},
-        {{"--draws"}, "„--draws“ braucht eine Anzahl"},
+        {{"--draws"}, "„--draws“ braucht einen Wert"},
         {{"--draws", "3", "4"}, "überzähliges Argument „4“"},
         {{"--help", "X"}, "überzähliges Argument „X“"},
         {{"10", "--version"}, "überzähliges Argument „10“"},
@@ -167,6 +176,12 @@ TEST(WuerfelSim, falscheArgumente)
         {{""}, "„“ ist keine ganze Zahl"},
         {{"1\n2"}, "„1\\n2“ ist keine ganze Zahl"},
         {{"a\tb\x1b"}, "„a\\tb\\x1B“ ist keine ganze Zahl"},
+        {{"--wuerfe", "0"}, "„0“ muss zwischen 1 und 1000 liegen"},
+        {{"--wuerfe=1001"}, "„1001“ muss zwischen 1 und 1000 liegen"},
+        {{"--start", "4294967296"}, "„4294967296“ muss zwischen 0 und 4294967295 liegen"},
+        {{"--start", "-1"}, "„-1“ muss zwischen 0 und 4294967295 liegen"},
+        {{"--verlauf", "x.svg", "10", "20"}, "überzähliges Argument „20“"},
+        {{"--verlauf", "/nicht/da/x.svg"}, "„/nicht/da/x.svg“ kann nicht angelegt werden: No such file or directory"},
     };
     for (const Fall& fall : faelle) {
         const Ergebnis ergebnis = starte(fall.argumente);
@@ -175,6 +190,110 @@ TEST(WuerfelSim, falscheArgumente)
         EXPECT_EQ(ergebnis.ausgabe, "") << wofuer;
         EXPECT_EQ(ergebnis.fehler, "wuerfel-sim: " + fall.meldung + "\n") << wofuer;
     }
+}
+
+// Other starting states and numbers of throws give what the plain loop gives.
+TEST(WuerfelSim, startzustandUndWurfzahlWieDieEinfacheSchleife)
+{
+    for (const std::uint32_t start : {0u, 1u, 1654u, 4294967295u}) {
+        for (const int wuerfe : {1, 24, 25}) {
+            wuerfel::Zufallsquelle quelle{start};
+            std::string erwartet = "Versuche\tTreffer\tProzent\n";
+            std::int64_t treffer = 0;
+            for (std::int64_t anzahl = 1; anzahl <= 1000; ++anzahl) {
+                treffer += wuerfel::Versuch(quelle, wuerfe);
+                if (anzahl == 7 || anzahl == 1000) {
+                    erwartet += std::to_string(anzahl) + "\t" + std::to_string(treffer) + "\t" +
+                                wuerfel::Prozenttext(treffer, anzahl, ".").value_or("") + "\n";
+                }
+            }
+            const Ergebnis ergebnis =
+                starte({"--start", std::to_string(start), "--wuerfe=" + std::to_string(wuerfe), "7", "1000"});
+            EXPECT_EQ(ergebnis.status, 0);
+            EXPECT_EQ(ergebnis.ausgabe, erwartet) << "start " << start << ", " << wuerfe << " throws";
+        }
+        wuerfel::Zufallsquelle quelle{start};
+        std::string ziehungen;
+        for (int i = 0; i < 5; ++i) ziehungen += std::to_string(wuerfel::Zufall(6, quelle)) + "\n";
+        EXPECT_EQ(starte({"--start", std::to_string(start), "--draws", "5"}).ausgabe, ziehungen) << start;
+    }
+}
+
+TEST(WuerfelSim, theorieSpalten)
+{
+    const Ergebnis ergebnis = starte({"--theorie", "--wuerfe", "25", "100", "1000000"}, "de_DE.UTF-8");
+    EXPECT_EQ(ergebnis.status, 0);
+    EXPECT_EQ(ergebnis.ausgabe, "Versuche\tTreffer\tProzent\tTheorie\tAbweichung\n"
+                                "100\t37\t37%\t50,5532%\t-2,71\n"
+                                "1000000\t505135\t50,5135%\t50,5532%\t-0,79\n");
+}
+
+std::string attribut(const std::string& svg, const std::string& id, const std::string& name)
+{
+    const std::regex muster("id=\"" + id + "\"[^>]*? " + name + "=\"([^\"]*)\"");
+    std::smatch treffer;
+    return std::regex_search(svg, treffer, muster) ? treffer[1].str() : "";
+}
+
+// The chart: well-formed SVG that a renderer draws, a curve rising along the
+// axis inside the plot area and ending at the last checkpoint's share, and
+// the theory where it belongs.
+TEST(WuerfelSim, verlaufAlsSvg)
+{
+    char ordner[] = "/tmp/verlaufXXXXXX";
+    ASSERT_NE(mkdtemp(ordner), nullptr);
+    const std::string datei = std::string(ordner) + "/verlauf.svg";
+    const Ergebnis ergebnis = starte({"--verlauf", datei, "1000000"}, "de_DE.UTF-8");
+    ASSERT_EQ(ergebnis.status, 0) << ergebnis.fehler;
+    std::ifstream strom(datei);
+    const std::string svg((std::istreambuf_iterator<char>(strom)), std::istreambuf_iterator<char>());
+
+    EXPECT_EQ(std::system(("xmllint --noout " + datei).c_str()), 0);
+    EXPECT_EQ(std::system(("rsvg-convert -o " + datei + ".png " + datei).c_str()), 0);
+    EXPECT_NE(svg.find("<title>Anteil der Treffer in 1000000 Versuchen zu je 24 Würfen: 49,1085%</title>"),
+              std::string::npos);
+
+    const double links = 80, oben = 60, breite = 680, hoehe = 380;  // the plot area
+    std::istringstream punkte(attribut(svg, "kurve", "points"));
+    std::vector<std::pair<double, double>> kurve;
+    double x = 0, y = 0;
+    char komma = 0;
+    while (punkte >> x >> komma >> y) kurve.emplace_back(x, y);
+    ASSERT_GE(kurve.size(), 400u);
+    for (std::size_t i = 0; i < kurve.size(); ++i) {
+        EXPECT_GE(kurve[i].first, links);
+        EXPECT_LE(kurve[i].first, links + breite);
+        EXPECT_GE(kurve[i].second, oben);
+        EXPECT_LE(kurve[i].second, oben + hoehe);
+        if (i > 0) {
+            EXPECT_GT(kurve[i].first, kurve[i - 1].first) << "point " << i;
+        }
+    }
+    const auto prozent = [&](double hoehePunkt) { return 100.0 * (1.0 - (hoehePunkt - oben) / hoehe); };
+    EXPECT_NEAR(prozent(kurve.back().second), 49.1085, 0.01);
+    EXPECT_DOUBLE_EQ(kurve.back().first, links + breite);
+    EXPECT_NEAR(prozent(std::stod(attribut(svg, "theorie", "y1"))), 49.1404, 0.01);
+
+    std::filesystem::remove_all(ordner);
+}
+
+// A chart that cannot be written leaves nothing at its path, not even a part.
+TEST(WuerfelSim, verlaufGanzOderGarNicht)
+{
+    char ordner[] = "/tmp/verlaufXXXXXX";
+    ASSERT_NE(mkdtemp(ordner), nullptr);
+    const std::string ziel = std::string(ordner) + "/schon_ein_ordner";
+    ASSERT_EQ(mkdir(ziel.c_str(), 0755), 0);
+    const Ergebnis ergebnis = starte({"--verlauf", ziel, "1000"});
+    EXPECT_EQ(ergebnis.status, 1);
+    EXPECT_EQ(ergebnis.fehler, "wuerfel-sim: Schreibfehler: Is a directory\n");
+    int eintraege = 0;
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner)) {
+        ++eintraege;
+        EXPECT_EQ(eintrag.path(), ziel) << "left behind";
+    }
+    EXPECT_EQ(eintraege, 1);
+    std::filesystem::remove_all(ordner);
 }
 
 // Lost output is a failure with its cause on stderr, never a success.

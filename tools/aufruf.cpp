@@ -10,19 +10,28 @@
 #include <string>
 
 const std::string_view hilfetext =
-    "Aufruf: wuerfel-sim [VERSUCHE ...]\n"
-    "        wuerfel-sim --draws N\n"
+    "Aufruf: wuerfel-sim [OPTIONEN] [VERSUCHE ...]\n"
+    "        wuerfel-sim [OPTIONEN] --verlauf DATEI.svg [N]\n"
+    "        wuerfel-sim [--start ZUSTAND] --draws N\n"
     "\n"
     "Simuliert, wie oft in 24 Würfen eines Würfelpaars mindestens eine Doppelsechs\n"
     "fällt, mit derselben Zufallsfolge wie das Programmfenster.\n"
     "\n"
-    "VERSUCHE         Zwischenstände, aufsteigende ganze Zahlen größer als 0\n"
-    "                 (ohne Angabe: 10 100 1000 10000 100000 1000000).\n"
-    "                 Ausgabe je Zwischenstand: Versuche, Treffer und der Prozenttext,\n"
-    "                 durch Tabulatoren getrennt; das Dezimalzeichen folgt dem Gebietsschema.\n"
-    "--draws N        die ersten N Zufallszahlen Zufall(6) vom Anfangszustand, eine je Zeile\n"
-    "-h, --help       diese Hilfe\n"
-    "-V, --version    die Versionsnummer\n"
+    "VERSUCHE             Zwischenstände, aufsteigende ganze Zahlen größer als 0\n"
+    "                     (ohne Angabe: 10 100 1000 10000 100000 1000000).\n"
+    "                     Ausgabe je Zwischenstand: Versuche, Treffer und der Prozenttext,\n"
+    "                     durch Tabulatoren getrennt; das Dezimalzeichen folgt dem Gebietsschema.\n"
+    "--verlauf DATEI.svg  zeichnet den laufenden Anteil der Treffer für 1 bis N Versuche\n"
+    "                     (ohne N: 1000000) mit der Theorie und ihrem Band von ±2\n"
+    "                     Standardfehlern als SVG-Bild in DATEI.svg\n"
+    "--wuerfe K           ein Versuch hat höchstens K Würfe (1 bis 1000; ohne Angabe 24)\n"
+    "--start ZUSTAND      der erste Zustand des Zufallsgenerators (0 bis 4294967295;\n"
+    "                     ohne Angabe 0, die Folge des Fensters)\n"
+    "--theorie            zwei Spalten mehr: der theoretische Prozentwert für K Würfe und die\n"
+    "                     Abweichung des beobachteten Anteils in Standardfehlern\n"
+    "--draws N            die ersten N Zufallszahlen Zufall(6), eine je Zeile\n"
+    "-h, --help           diese Hilfe\n"
+    "-V, --version        die Versionsnummer\n"
     "\n"
     "Auf einem Terminal zeigt eine Fortschrittszeile auf stderr den Stand und die\n"
     "verbleibende Zeit. Exit-Status: 0 bei Erfolg, 1 bei einem Schreibfehler,\n"
@@ -79,28 +88,50 @@ bool istNegativeZahl(std::string_view argument)
     return argument.size() > 1 && argument.front() == '-' && argument[1] >= '0' && argument[1] <= '9';
 }
 
+// A whole number from `kleinste` to `groesste`, else the reason why not.
+std::int64_t zahlImBereich(std::string_view argument, std::int64_t kleinste, std::int64_t groesste)
+{
+    if (argument == "0" && kleinste == 0) {
+        return 0;
+    }
+    if (argument != "0" && !istNegativeZahl(argument)) {
+        const std::int64_t wert = positiveZahl(argument);
+        if (wert >= kleinste && wert <= groesste) return wert;
+    }
+    throw Aufruffehler(zitiert(argument) + " muss zwischen " + std::to_string(kleinste) + " und " +
+                       std::to_string(groesste) + " liegen");
+}
+
 }  // namespace
 
 Aufruf leseAufruf(int argc, char** argv)
 {
-    // "-5" is a number that is too small, not an unknown option.
+    // "-5" is a number that is too small, not an unknown option; after an
+    // option that takes a value, that option judges it.
     for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
-        if (istNegativeZahl(argv[i])) {
+        const std::string_view davor = argv[i - 1];
+        const bool wert = davor == "--draws" || davor == "--wuerfe" || davor == "--start" || davor == "--verlauf";
+        if (istNegativeZahl(argv[i]) && !wert) {
             positiveZahl(argv[i]);
         }
     }
 
-    enum : int { draws = 256 };
+    enum : int { draws = 256, verlauf, wuerfe, start, theorie };
     const option optionen[] = {
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, 'V'},
         {"draws", required_argument, nullptr, draws},
+        {"verlauf", required_argument, nullptr, verlauf},
+        {"wuerfe", required_argument, nullptr, wuerfe},
+        {"start", required_argument, nullptr, start},
+        {"theorie", no_argument, nullptr, theorie},
         {nullptr, 0, nullptr, 0},
     };
     Aufruf aufruf;
     bool hilfe = false;
     bool version = false;
     bool mitZiehungen = false;
+    bool mitVerlauf = false;
     opterr = 0;  // the messages are the program's own
     optind = 0;  // a fresh scan, also when called again
     for (int gelesen; (gelesen = getopt_long(argc, argv, ":hV", optionen, nullptr)) != -1;) {
@@ -112,7 +143,15 @@ Aufruf leseAufruf(int argc, char** argv)
             mitZiehungen = true;
             aufruf.ziehungen = positiveZahl(optarg);
             break;
-        case ':': throw Aufruffehler(zitiert(gegeben) + " braucht eine Anzahl");
+        case verlauf:
+            mitVerlauf = true;
+            aufruf.verlaufsdatei = optarg;
+            if (aufruf.verlaufsdatei.empty()) throw Aufruffehler("„--verlauf“ braucht einen Dateinamen");
+            break;
+        case wuerfe: aufruf.wuerfe = static_cast<int>(zahlImBereich(optarg, 1, 1000)); break;
+        case start: aufruf.start = static_cast<std::uint32_t>(zahlImBereich(optarg, 0, 4294967295)); break;
+        case theorie: aufruf.theorie = true; break;
+        case ':': throw Aufruffehler(zitiert(gegeben) + " braucht einen Wert");
         default:
             throw Aufruffehler("unbekannte Option " +
                                zitiert(optopt != 0 ? std::string{'-', static_cast<char>(optopt)} : gegeben) +
@@ -130,6 +169,11 @@ Aufruf leseAufruf(int argc, char** argv)
         aufruf.art = Aufruf::Art::Version;
     } else if (mitZiehungen) {
         aufruf.art = Aufruf::Art::Ziehungen;
+    } else if (mitVerlauf) {
+        aufruf.art = Aufruf::Art::Verlauf;
+        if (uebrige.size() > 1) throw Aufruffehler("überzähliges Argument " + zitiert(uebrige[1]));
+        if (!uebrige.empty()) aufruf.verlaufsversuche = positiveZahl(uebrige.front());
+        return aufruf;
     }
     for (const std::string_view argument : uebrige) {
         const std::int64_t marke = positiveZahl(argument);

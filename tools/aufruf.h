@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -17,10 +18,15 @@ struct Aufruffehler : std::runtime_error {
 
 // What the command line asks for.
 struct Aufruf {
-    enum class Art { Zwischenstaende, Ziehungen, Hilfe, Version };
+    enum class Art { Zwischenstaende, Ziehungen, Verlauf, Hilfe, Version };
     Art art = Art::Zwischenstaende;
     std::vector<std::int64_t> marken;  // ascending checkpoints
     std::int64_t ziehungen = 0;
+    std::string verlaufsdatei;                // the chart's path
+    std::int64_t verlaufsversuche = 1000000;  // the chart's last count
+    int wuerfe = 24;                          // throws in a trial
+    std::uint32_t start = 0;                  // the generator's first state
+    bool theorie = false;                     // theory columns beside the checkpoints
 };
 
 // Reads the command line as GNU programs do: options anywhere, "--draws N" or

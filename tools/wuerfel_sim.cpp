@@ -7,6 +7,8 @@
 #include "ausgabe.h"
 #include "fortschritt.h"
 #include "texte.h"
+#include "theorie.h"
+#include "verlauf.h"
 #include "versuchsreihe.h"
 #include "zufall.h"
 
@@ -20,34 +22,40 @@ namespace {
 
 using namespace wuerfel;
 
-void zwischenstaende(const std::vector<std::int64_t>& marken, Ausgabe& ausgabe)
+void zwischenstaende(const Aufruf& aufruf, const std::string& trenner, Ausgabe& ausgabe)
 {
-    const std::string trenner = Dezimaltrenner(std::localeconv()->decimal_point);
     constexpr std::int64_t portion = std::int64_t{1} << 22;  // between progress reports
+    const double p = Trefferwahrscheinlichkeit(aufruf.wuerfe);
+    const std::string theorie = FormatiereProzentbild(100.0L * p, trenner) + "%";
 
-    Zufallsquelle quelle;
-    Fortschritt fortschritt(marken.back(), "Versuche");
+    Zufallsquelle quelle{aufruf.start};
+    Fortschritt fortschritt(aufruf.marken.back(), "Versuche");
     std::int64_t anzahl = 0;
     std::int64_t treffer = 0;
-    ausgabe.schreibe("Versuche\tTreffer\tProzent\n");
-    for (const std::int64_t marke : marken) {
+    ausgabe.schreibe(aufruf.theorie ? "Versuche\tTreffer\tProzent\tTheorie\tAbweichung\n"
+                                    : "Versuche\tTreffer\tProzent\n");
+    for (const std::int64_t marke : aufruf.marken) {
         while (anzahl < marke) {
             const std::int64_t schritt = std::min(portion, marke - anzahl);
-            treffer += Versuchsreihe(schritt, quelle);
+            treffer += Versuchsreihe(schritt, quelle, aufruf.wuerfe);
             anzahl += schritt;
             fortschritt.melde(anzahl);
         }
         fortschritt.raeumeZeile();
-        ausgabe.schreibe(Zahltext(anzahl) + '\t' + Zahltext(treffer) + '\t' +
-                         Prozenttext(treffer, anzahl, trenner).value_or("") + '\n');
+        std::string zeile =
+            Zahltext(anzahl) + '\t' + Zahltext(treffer) + '\t' + Prozenttext(treffer, anzahl, trenner).value_or("");
+        if (aufruf.theorie) {
+            zeile += '\t' + theorie + '\t' + Dezimaltext(Abweichung(treffer, anzahl, p), 2, trenner);
+        }
+        ausgabe.schreibe(zeile + '\n');
         ausgabe.leere();  // each checkpoint as soon as it is known
     }
 }
 
-void ziehungen(std::int64_t anzahl, Ausgabe& ausgabe)
+void ziehungen(std::int64_t anzahl, std::uint32_t start, Ausgabe& ausgabe)
 {
     constexpr std::int64_t zeilenJePortion = 1 << 16;
-    Zufallsquelle quelle;
+    Zufallsquelle quelle{start};
     Fortschritt fortschritt(anzahl, "Ziehungen");
     std::array<char, 2 * zeilenJePortion> puffer{};
     for (std::int64_t erledigt = 0; erledigt < anzahl;) {
@@ -63,14 +71,19 @@ void ziehungen(std::int64_t anzahl, Ausgabe& ausgabe)
     fortschritt.raeumeZeile();
 }
 
-int ausfuehren(const Aufruf& aufruf)
+int ausfuehren(const Aufruf& aufruf, const std::string& trenner)
 {
     Ausgabe ausgabe(stdout);
     switch (aufruf.art) {
     case Aufruf::Art::Hilfe: ausgabe.schreibe(hilfetext); break;
     case Aufruf::Art::Version: ausgabe.schreibe(std::string(programmname) + ' ' + WUERFEL_VERSION + '\n'); break;
-    case Aufruf::Art::Ziehungen: ziehungen(aufruf.ziehungen, ausgabe); break;
-    case Aufruf::Art::Zwischenstaende: zwischenstaende(aufruf.marken, ausgabe); break;
+    case Aufruf::Art::Ziehungen: ziehungen(aufruf.ziehungen, aufruf.start, ausgabe); break;
+    case Aufruf::Art::Zwischenstaende: zwischenstaende(aufruf, trenner, ausgabe); break;
+    case Aufruf::Art::Verlauf:
+        schreibeDateiGanz(aufruf.verlaufsdatei,
+                          VerlaufAlsSvg(berechneVerlauf(aufruf.verlaufsversuche, aufruf.wuerfe, aufruf.start),
+                                        aufruf.wuerfe, trenner));
+        break;
     }
     ausgabe.schliesse();
     return 0;
@@ -81,9 +94,14 @@ int ausfuehren(const Aufruf& aufruf)
 int main(int argc, char** argv)
 {
     std::setlocale(LC_ALL, "");
+    const std::string trenner = Dezimaltrenner(std::localeconv()->decimal_point);
+    std::setlocale(LC_NUMERIC, "C");  // numbers are written with `trenner`, not by the C library
     try {
-        return ausfuehren(leseAufruf(argc, argv));
+        return ausfuehren(leseAufruf(argc, argv), trenner);
     } catch (const Aufruffehler& fehler) {
+        std::fprintf(stderr, "%s: %s\n", programmname, fehler.what());
+        return 2;
+    } catch (const DateiNichtAnlegbar& fehler) {
         std::fprintf(stderr, "%s: %s\n", programmname, fehler.what());
         return 2;
     } catch (const Schreibfehler& fehler) {
