@@ -8,14 +8,13 @@
 set -euo pipefail
 programm=$1
 hier=$(dirname "$0")
-source "$hier/../script/knoepfe.sh"
+source "$hier/x11_hilfen.sh"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-fehler() { echo "FEHLER: $*" >&2; exit 1; }
 
 "$programm" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-fenster=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quirindal$' | head -1) || fehler "kein Fenster"
+fenster=$(fenster_namens Quirindal)
 xdotool mousemove --window "$fenster" $knopf_start click 1
 sleep 1.2  # a tick has put the rate into its label
 namen=$("$hier/barrierefreiheit.py" namen)

@@ -7,15 +7,12 @@
 # and end as usual through "Schließen" and the theory box.
 set -euo pipefail
 programm=$1
-source "$(dirname "$0")/../script/knoepfe.sh"
-
-fehler() { echo "FEHLER: $*" >&2; exit 1; }
+source "$(dirname "$0")/x11_hilfen.sh"
 
 "$programm" &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-fenster=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quirindal$' | head -1) \
-    || fehler "kein Fenster namens Quirindal"
+fenster=$(fenster_namens Quirindal)
 sleep 0.5
 
 # Every descriptor below the lowest free one is in use; that becomes the limit.
@@ -23,19 +20,6 @@ frei=0
 while [ -e /proc/$pid/fd/$frei ]; do frei=$((frei + 1)); done
 normal=$(prlimit --pid $pid --nofile --noheadings --output SOFT)
 prlimit --pid $pid --nofile=$frei:
-
-kasten_bestaetigen() {
-    local box
-    box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Wuerfel$' | head -1) \
-        || fehler "$1: kein Kasten mit dem Titel Wuerfel"
-    # A box that hangs before it is drawn never takes the key, and stays.
-    xdotool windowfocus --sync "$box" key Return
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name '^Wuerfel$' >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    fehler "$1: der Kasten ging auf Enter nicht zu (das Programm hängt)"
-}
 
 # "Start" stores 512 without a timer; "Schneller" tries again with 256.
 xdotool mousemove --window "$fenster" $knopf_start click 1
@@ -49,9 +33,6 @@ sleep 0.5
 xdotool mousemove --window "$fenster" $knopf_schliessen click 1
 kasten_bestaetigen "Theoriekasten"
 
-status=0
-timeout 10 tail --pid=$pid -f /dev/null || fehler "das Programm endete nicht nach dem Theoriekasten"
-wait $pid || status=$?
+endet_mit_null $pid "nach dem Theoriekasten"
 trap - EXIT
-[ "$status" -eq 0 ] || fehler "Exit-Status $status"
 echo "ok: Fehlerkasten zweimal bestätigt, danach Lauf, Theorie und Exit-Status 0"

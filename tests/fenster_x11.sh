@@ -6,16 +6,13 @@
 # end with status 0. Qt's own command-line options must change nothing.
 set -euo pipefail
 programm=$1
-source "$(dirname "$0")/../script/knoepfe.sh"
-
-fehler() { echo "FEHLER: $*" >&2; exit 1; }
+source "$(dirname "$0")/x11_hilfen.sh"
 
 "$programm" -qwindowtitle Fremd -qwindowgeometry 100x100+0+0 -reverse &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 
-fenster=$(timeout 10 xdotool search --sync --onlyvisible --name '^Quirindal$' | head -1) \
-    || fehler "kein Fenster namens Quirindal"
+fenster=$(fenster_namens Quirindal)
 
 # Without a window manager the client area is the window; with one, its frame
 # measures 528 × 325 at 136,125.
@@ -38,14 +35,7 @@ xdotool mousemove --window "$fenster" $knopf_start click 1
 sleep 1
 xdotool mousemove --window "$fenster" $knopf_schliessen click 1
 
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^Wuerfel$' | head -1) \
-    || fehler "kein Theoriekasten mit dem Titel Wuerfel"
-kill -0 $pid 2>/dev/null || fehler "das Programm endete vor dem Bestätigen"
-xdotool windowfocus --sync "$box" key Return
-
-status=0
-timeout 10 tail --pid=$pid -f /dev/null || fehler "das Programm endete nicht nach dem Theoriekasten"
-wait $pid || status=$?
+kasten_bestaetigen "Theoriekasten"
+endet_mit_null $pid "nach dem Theoriekasten"
 trap - EXIT
-[ "$status" -eq 0 ] || fehler "Exit-Status $status"
 echo "ok: Fenster, Start, Schließen, Theorie, Exit-Status 0"
