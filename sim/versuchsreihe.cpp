@@ -9,7 +9,10 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
+#include <thread>
 #include <type_traits>
+#include <vector>
 
 // Many trials at once. A trial only asks of each draw whether it shows a six,
 // so the draws are made 64 at a time as bits (see sechserbits.h), and the
@@ -132,10 +135,12 @@ template <typename Wuerfe>
     }
 }
 
+// Runs trials until `anzahl` have ended, from `stand` (a run under way, the
+// next draw made from `quelle`), and returns the hits; `quelle` is left just
+// after the last trial's last draw.
 template <int Spuren, typename Wuerfe>
-[[gnu::always_inline]] inline std::int64_t reihe(std::int64_t anzahl, Zufallsquelle& quelle, Wuerfe wuerfe)
+[[gnu::always_inline]] inline std::int64_t reihe(std::int64_t anzahl, Zufallsquelle& quelle, Stand stand, Wuerfe wuerfe)
 {
-    Stand stand;
     std::array<std::uint64_t, woerterJeBlock> block{};
     std::uint32_t zustand = quelle.zustand;  // before the block's first draw
     for (;;) {
@@ -156,14 +161,154 @@ template <int Spuren, typename Wuerfe>
     }
 }
 
+// Draws a trial of up to `wuerfe` throws takes on average: 7/6 draws a throw,
+// 36 × (1 − (35/36)^wuerfe) throws.
+double ziehungenJeVersuch(int wuerfe)
+{
+    return 42.0 * (1.0 - std::pow(35.0 / 36.0, wuerfe));
+}
+
+// Where a chunk of words may be entered: whether its first draw is a second
+// die, and how many throws the trial under way has had. Index k × 2 + zweiter.
+int phase(const Stand& stand)
+{
+    return stand.wuerfeOhneDoppelsechs * 2 + (stand.zweiterWuerfel ? 1 : 0);
+}
+
+// What a chunk of words does for each phase it may be entered in: the trials
+// ended and hits within it, and the phase it leaves. Runs from different
+// phases agree after a few dozen draws, so all of them are followed only
+// until then, and one run does the rest.
+template <int Spuren, typename Wuerfe>
+[[gnu::always_inline]] inline std::vector<Stand> fasseZusammen(std::uint32_t zustand, std::size_t woerter,
+                                                               Wuerfe wuerfe)
+{
+    std::vector<Stand> staende(static_cast<std::size_t>(2 * wuerfe));
+    for (std::size_t i = 0; i < staende.size(); ++i) {
+        staende[i].zweiterWuerfel = i % 2 == 1;
+        staende[i].wuerfeOhneDoppelsechs = static_cast<int>(i / 2);
+    }
+    const auto vereint = [&] {
+        return std::all_of(staende.begin(), staende.end(),
+                           [&](const Stand& s) { return phase(s) == phase(staende[0]); });
+    };
+    bool gemeinsamUnterwegs = false;
+    Stand gemeinsam;
+    std::array<std::uint64_t, woerterJeBlock> block{};
+    for (std::size_t erledigt = 0; erledigt < woerter;) {
+        const std::size_t anzahl = std::min(woerterJeBlock, woerter - erledigt);
+        sechserbits::erzeuge<Spuren>(zustand, block.data(), anzahl);
+        for (std::size_t w = 0; w < anzahl; ++w) {
+            if (gemeinsamUnterwegs) {
+                zaehleWort(block[w], gemeinsam, wuerfe);
+                continue;
+            }
+            for (Stand& stand : staende) zaehleWort(block[w], stand, wuerfe);
+            if (vereint()) {
+                gemeinsamUnterwegs = true;
+                gemeinsam = {staende[0].zweiterWuerfel, staende[0].wuerfeOhneDoppelsechs, 0, 0};
+            }
+        }
+        erledigt += anzahl;
+        zustand = sprungUm(64 * anzahl)(zustand);
+    }
+    if (gemeinsamUnterwegs) {
+        for (Stand& stand : staende) {
+            stand = {gemeinsam.zweiterWuerfel, gemeinsam.wuerfeOhneDoppelsechs, stand.versuche + gemeinsam.versuche,
+                     stand.treffer + gemeinsam.treffer};
+        }
+    }
+    return staende;
+}
+
+// Chunks run side by side, one a thread, and are then joined in order, each
+// entered in the phase its predecessor left. Each round takes a little less
+// than the trials still wanted, so that the end is found by the plain batch
+// from the last chunk boundary; where a chunk does reach past it, the batch
+// runs that chunk again from its start. Fixed chunk sizes (for tests) go on
+// in rounds until a chunk reaches the end.
+template <typename Wuerfe>
+using Zusammenfasser = std::vector<Stand> (*)(std::uint32_t zustand, std::size_t woerter, Wuerfe wuerfe);
+
+template <int Spuren, typename Wuerfe>
+[[gnu::always_inline]] inline std::int64_t parallelreihe(std::int64_t anzahl, Zufallsquelle& quelle, Wuerfe wuerfe,
+                                                         unsigned faeden, std::size_t festeAbschnitte,
+                                                         Zusammenfasser<Wuerfe> fasse)
+{
+    constexpr double mindestensWoerter = 1024;  // below that, threads cost more than they save
+    Stand stand;
+    std::uint32_t zustand = quelle.zustand;
+    for (;;) {
+        const double woerterGeschaetzt =
+            0.98 * static_cast<double>(anzahl - stand.versuche) * ziehungenJeVersuch(wuerfe) / 64.0 / faeden;
+        if (festeAbschnitte == 0 && woerterGeschaetzt < mindestensWoerter) {
+            break;
+        }
+        const std::size_t woerter =
+            festeAbschnitte != 0 ? festeAbschnitte : static_cast<std::size_t>(woerterGeschaetzt);
+        std::vector<std::vector<Stand>> abschnitte(faeden);
+        {
+            std::vector<std::jthread> arbeiter;
+            for (unsigned f = 0; f < faeden; ++f) {
+                const std::uint32_t anfang = sprungUm(64 * woerter * f)(zustand);
+                arbeiter.emplace_back([&, f, anfang] { abschnitte[f] = fasse(anfang, woerter, wuerfe); });
+            }
+        }
+        for (const std::vector<Stand>& abschnitt : abschnitte) {
+            const Stand& ende = abschnitt[static_cast<std::size_t>(phase(stand))];
+            if (stand.versuche + ende.versuche >= anzahl) {
+                quelle.zustand = zustand;
+                return reihe<Spuren>(anzahl, quelle, stand, wuerfe);
+            }
+            stand = {ende.zweiterWuerfel, ende.wuerfeOhneDoppelsechs, stand.versuche + ende.versuche,
+                     stand.treffer + ende.treffer};
+            zustand = sprungUm(64 * woerter)(zustand);
+        }
+    }
+    quelle.zustand = zustand;
+    return reihe<Spuren>(anzahl, quelle, stand, wuerfe);
+}
+
 std::int64_t reiheGrund(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe)
 {
-    return wuerfe == wuerfeProVersuch ? reihe<4>(anzahl, quelle, FensterWuerfe{}) : reihe<4>(anzahl, quelle, wuerfe);
+    return wuerfe == wuerfeProVersuch ? reihe<4>(anzahl, quelle, Stand{}, FensterWuerfe{})
+                                      : reihe<4>(anzahl, quelle, Stand{}, wuerfe);
 }
 
 [[gnu::target("avx2,popcnt,bmi,bmi2")]] std::int64_t reiheAvx2(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe)
 {
-    return wuerfe == wuerfeProVersuch ? reihe<8>(anzahl, quelle, FensterWuerfe{}) : reihe<8>(anzahl, quelle, wuerfe);
+    return wuerfe == wuerfeProVersuch ? reihe<8>(anzahl, quelle, Stand{}, FensterWuerfe{})
+                                      : reihe<8>(anzahl, quelle, Stand{}, wuerfe);
+}
+
+// The summaries of chunks, each in its instruction set, for the threads.
+template <typename Wuerfe>
+std::vector<Stand> fasseGrund(std::uint32_t zustand, std::size_t woerter, Wuerfe wuerfe)
+{
+    return fasseZusammen<4>(zustand, woerter, wuerfe);
+}
+
+template <typename Wuerfe>
+[[gnu::target("avx2,popcnt,bmi,bmi2")]] std::vector<Stand> fasseAvx2(std::uint32_t zustand, std::size_t woerter,
+                                                                     Wuerfe wuerfe)
+{
+    return fasseZusammen<8>(zustand, woerter, wuerfe);
+}
+
+std::int64_t parallelGrund(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden,
+                           std::size_t abschnitt)
+{
+    return wuerfe == wuerfeProVersuch
+               ? parallelreihe<4>(anzahl, quelle, FensterWuerfe{}, faeden, abschnitt, &fasseGrund<FensterWuerfe>)
+               : parallelreihe<4>(anzahl, quelle, wuerfe, faeden, abschnitt, &fasseGrund<int>);
+}
+
+[[gnu::target("avx2,popcnt,bmi,bmi2")]] std::int64_t parallelAvx2(std::int64_t anzahl, Zufallsquelle& quelle,
+                                                                  int wuerfe, unsigned faeden, std::size_t abschnitt)
+{
+    return wuerfe == wuerfeProVersuch
+               ? parallelreihe<8>(anzahl, quelle, FensterWuerfe{}, faeden, abschnitt, &fasseAvx2<FensterWuerfe>)
+               : parallelreihe<8>(anzahl, quelle, wuerfe, faeden, abschnitt, &fasseAvx2<int>);
 }
 
 }  // namespace
@@ -191,6 +336,16 @@ std::int64_t Versuchsreihe(std::int64_t anzahl, Zufallsquelle& quelle, int wuerf
 {
     static const Befehlssatz bester = verfuegbar(Befehlssatz::Avx2) ? Befehlssatz::Avx2 : Befehlssatz::Grund;
     return Versuchsreihe(bester, anzahl, quelle, wuerfe);
+}
+
+std::int64_t ParalleleVersuchsreihe(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden,
+                                    std::size_t woerterJeAbschnitt)
+{
+    if (faeden <= 1) {
+        return Versuchsreihe(anzahl, quelle, wuerfe);
+    }
+    return verfuegbar(Befehlssatz::Avx2) ? parallelAvx2(anzahl, quelle, wuerfe, faeden, woerterJeAbschnitt)
+                                         : parallelGrund(anzahl, quelle, wuerfe, faeden, woerterJeAbschnitt);
 }
 
 }  // namespace wuerfel

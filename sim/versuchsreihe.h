@@ -5,6 +5,7 @@
 #include "versuch.h"
 #include "zufall.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace wuerfel {
@@ -13,6 +14,12 @@ namespace wuerfel {
 // were hits. The result and the state the source is left in are exactly
 // those of `anzahl` calls of Versuch, only reached many times faster.
 std::int64_t Versuchsreihe(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe = wuerfeProVersuch);
+
+// The same on `faeden` threads: the same hits, the same state afterwards.
+// Each thread takes `woerterJeAbschnitt` words of 64 draws at a time, or, with
+// 0, as many as the trials still wanted call for.
+std::int64_t ParalleleVersuchsreihe(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden,
+                                    std::size_t woerterJeAbschnitt = 0);
 
 enum class Befehlssatz {
     Grund,  // what every x86-64 processor has (SSE2)

@@ -139,5 +139,58 @@ TEST(Versuchsreihe, derBesteBefehlssatzGleichEinzeln)
     EXPECT_EQ(reiheQuelle.zustand, einzelnQuelle.zustand);
 }
 
+// Threads against one thread and the plain loop, also where the last trial
+// ends exactly at the boundary of two chunks.
+TEST(ParalleleVersuchsreihe, wieEinFadenUndWieEinzeln)
+{
+    const std::vector<std::int64_t> anzahlen = {10, 100, 1000, 10000, 100000, 1000000, 10000000};
+    for (const unsigned faeden : {1u, 2u, 3u}) {
+        for (const std::int64_t anzahl : anzahlen) {
+            Zufallsquelle quelle;
+            const std::int64_t treffer = ParalleleVersuchsreihe(anzahl, quelle, wuerfeProVersuch, faeden);
+            const Ergebnis erwartet = einzeln(0, anzahl);
+            ASSERT_EQ(treffer, erwartet.treffer) << anzahl << " trials, " << faeden << " threads";
+            ASSERT_EQ(quelle.zustand, erwartet.zustandDanach) << anzahl << " trials, " << faeden << " threads";
+        }
+    }
+}
+
+TEST(ParalleleVersuchsreihe, letzterVersuchEndetAnDerAbschnittsgrenze)
+{
+    constexpr std::size_t woerter = 1024;           // per chunk
+    constexpr std::uint64_t grenze = 64 * woerter;  // draws up to the first boundary
+    for (const int wuerfe : {24, 25}) {
+        // From state 0, the trial that crosses the boundary ends `ueber` draws past it; starting that
+        // many draws later puts its end on the boundary, as trials realign within a few dozen draws.
+        Zufallsquelle quelle;
+        Zufallsquelle gezaehlt;
+        std::uint64_t ziehungen = 0;
+        while (ziehungen < grenze) {
+            Versuch(quelle, wuerfe);
+            while (gezaehlt.zustand != quelle.zustand) {
+                Zufall(6, gezaehlt);
+                ++ziehungen;
+            }
+        }
+        const std::uint32_t start = sprungUm(ziehungen - grenze)(0);
+        Zufallsquelle probe{start};
+        std::int64_t bisGrenze = 0;
+        for (std::uint32_t ziel = sprungUm(grenze)(start); probe.zustand != ziel; ++bisGrenze) {
+            Versuch(probe, wuerfe);
+        }
+        ASSERT_EQ(probe.zustand, sprungUm(grenze)(start)) << "no trial ends on the boundary";
+
+        for (const unsigned faeden : {2u, 3u}) {
+            for (const std::int64_t anzahl : {bisGrenze - 1, bisGrenze, bisGrenze + 1, 3 * bisGrenze}) {
+                Zufallsquelle parallel{start};
+                const std::int64_t treffer = ParalleleVersuchsreihe(anzahl, parallel, wuerfe, faeden, woerter);
+                const Ergebnis erwartet = einzeln(start, anzahl, wuerfe);
+                ASSERT_EQ(treffer, erwartet.treffer) << anzahl << " trials, " << faeden << " threads, " << wuerfe;
+                ASSERT_EQ(parallel.zustand, erwartet.zustandDanach) << anzahl << " trials, " << faeden << " threads";
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace wuerfel

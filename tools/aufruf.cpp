@@ -4,10 +4,12 @@
 
 #include <getopt.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <thread>
 
 const std::string_view hilfetext =
     "Aufruf: wuerfel-sim [OPTIONEN] [VERSUCHE ...]\n"
@@ -29,6 +31,8 @@ const std::string_view hilfetext =
     "                     ohne Angabe 0, die Folge des Fensters)\n"
     "--theorie            zwei Spalten mehr: der theoretische Prozentwert für K Würfe und die\n"
     "                     Abweichung des beobachteten Anteils in Standardfehlern\n"
+    "--threads N          rechnet auf N Threads (1 bis 256; ohne Angabe einer je Kern);\n"
+    "                     die Ausgabe ist dieselbe\n"
     "--draws N            die ersten N Zufallszahlen Zufall(6), eine je Zeile\n"
     "-h, --help           diese Hilfe\n"
     "-V, --version        die Versionsnummer\n"
@@ -110,13 +114,14 @@ Aufruf leseAufruf(int argc, char** argv)
     // option that takes a value, that option judges it.
     for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
         const std::string_view davor = argv[i - 1];
-        const bool wert = davor == "--draws" || davor == "--wuerfe" || davor == "--start" || davor == "--verlauf";
+        const bool wert = davor == "--draws" || davor == "--wuerfe" || davor == "--start" || davor == "--verlauf" ||
+                          davor == "--threads";
         if (istNegativeZahl(argv[i]) && !wert) {
             positiveZahl(argv[i]);
         }
     }
 
-    enum : int { draws = 256, verlauf, wuerfe, start, theorie };
+    enum : int { draws = 256, verlauf, wuerfe, start, theorie, threads };
     const option optionen[] = {
         {"help", no_argument, nullptr, 'h'},
         {"version", no_argument, nullptr, 'V'},
@@ -125,6 +130,7 @@ Aufruf leseAufruf(int argc, char** argv)
         {"wuerfe", required_argument, nullptr, wuerfe},
         {"start", required_argument, nullptr, start},
         {"theorie", no_argument, nullptr, theorie},
+        {"threads", required_argument, nullptr, threads},
         {nullptr, 0, nullptr, 0},
     };
     Aufruf aufruf;
@@ -151,6 +157,7 @@ Aufruf leseAufruf(int argc, char** argv)
         case wuerfe: aufruf.wuerfe = static_cast<int>(zahlImBereich(optarg, 1, 1000)); break;
         case start: aufruf.start = static_cast<std::uint32_t>(zahlImBereich(optarg, 0, 4294967295)); break;
         case theorie: aufruf.theorie = true; break;
+        case threads: aufruf.faeden = static_cast<unsigned>(zahlImBereich(optarg, 1, 256)); break;
         case ':': throw Aufruffehler(zitiert(gegeben) + " braucht einen Wert");
         default:
             throw Aufruffehler("unbekannte Option " +
@@ -173,6 +180,11 @@ Aufruf leseAufruf(int argc, char** argv)
         aufruf.art = Aufruf::Art::Verlauf;
         if (uebrige.size() > 1) throw Aufruffehler("überzähliges Argument " + zitiert(uebrige[1]));
         if (!uebrige.empty()) aufruf.verlaufsversuche = positiveZahl(uebrige.front());
+    }
+    if (aufruf.faeden == 0) {
+        aufruf.faeden = std::max(1u, std::thread::hardware_concurrency());
+    }
+    if (aufruf.art != Aufruf::Art::Zwischenstaende) {
         return aufruf;
     }
     for (const std::string_view argument : uebrige) {

@@ -27,6 +27,7 @@ struct Aufruf {
     int wuerfe = 24;                          // throws in a trial
     std::uint32_t start = 0;                  // the generator's first state
     bool theorie = false;                     // theory columns beside the checkpoints
+    unsigned faeden = 0;                      // threads; 0: one a core
 };
 
 // Reads the command line as GNU programs do: options anywhere, "--draws N" or

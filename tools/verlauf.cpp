@@ -12,7 +12,7 @@
 
 using namespace wuerfel;
 
-Verlauf berechneVerlauf(std::int64_t versuche, int wuerfe, std::uint32_t start, int stellen)
+Verlauf berechneVerlauf(std::int64_t versuche, int wuerfe, std::uint32_t start, unsigned faeden, int stellen)
 {
     Verlauf verlauf{{}, Trefferwahrscheinlichkeit(wuerfe)};
     Zufallsquelle quelle{start};
@@ -25,7 +25,7 @@ Verlauf berechneVerlauf(std::int64_t versuche, int wuerfe, std::uint32_t start, 
         // Where the log steps are narrower than one trial, the counts go on one by one.
         ziel = std::clamp(ziel, bisher + 1, versuche);
         if (i == stellen - 1) ziel = versuche;
-        treffer += Versuchsreihe(ziel - bisher, quelle, wuerfe);
+        treffer += ParalleleVersuchsreihe(ziel - bisher, quelle, wuerfe, faeden);
         bisher = ziel;
         verlauf.punkte.push_back({bisher, treffer});
     }

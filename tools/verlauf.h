@@ -18,9 +18,10 @@ struct Verlauf {
     double theorie;             // the chance of a hit
 };
 
-// Runs `versuche` trials of up to `wuerfe` throws from `start` and notes the
-// running hits at no fewer than `stellen` counts (as many as there are, below that).
-Verlauf berechneVerlauf(std::int64_t versuche, int wuerfe, std::uint32_t start, int stellen = 400);
+// Runs `versuche` trials of up to `wuerfe` throws from `start` on `faeden`
+// threads and notes the running hits at no fewer than `stellen` counts (as
+// many as there are, below that).
+Verlauf berechneVerlauf(std::int64_t versuche, int wuerfe, std::uint32_t start, unsigned faeden, int stellen = 400);
 
 // Where the plot lies in the picture, in its pixels.
 struct Zeichenflaeche {

@@ -37,7 +37,7 @@ void zwischenstaende(const Aufruf& aufruf, const std::string& trenner, Ausgabe& 
     for (const std::int64_t marke : aufruf.marken) {
         while (anzahl < marke) {
             const std::int64_t schritt = std::min(portion, marke - anzahl);
-            treffer += Versuchsreihe(schritt, quelle, aufruf.wuerfe);
+            treffer += ParalleleVersuchsreihe(schritt, quelle, aufruf.wuerfe, aufruf.faeden);
             anzahl += schritt;
             fortschritt.melde(anzahl);
         }
@@ -80,9 +80,9 @@ int ausfuehren(const Aufruf& aufruf, const std::string& trenner)
     case Aufruf::Art::Ziehungen: ziehungen(aufruf.ziehungen, aufruf.start, ausgabe); break;
     case Aufruf::Art::Zwischenstaende: zwischenstaende(aufruf, trenner, ausgabe); break;
     case Aufruf::Art::Verlauf:
-        schreibeDateiGanz(aufruf.verlaufsdatei,
-                          VerlaufAlsSvg(berechneVerlauf(aufruf.verlaufsversuche, aufruf.wuerfe, aufruf.start),
-                                        aufruf.wuerfe, trenner));
+        schreibeDateiGanz(aufruf.verlaufsdatei, VerlaufAlsSvg(berechneVerlauf(aufruf.verlaufsversuche, aufruf.wuerfe,
+                                                                              aufruf.start, aufruf.faeden),
+                                                              aufruf.wuerfe, trenner));
         break;
     }
     ausgabe.schliesse();
