@@ -49,13 +49,7 @@ constexpr std::int64_t versucheJeWort = 3;  // 64 draws, about 21 a trial
 constexpr std::uint64_t geradeStellen = 0x5555555555555555u;
 constexpr std::uint64_t ungeradeStellen = ~geradeStellen;
 
-// The state of a run of trials between two draws.
-struct Stand {
-    bool zweiterWuerfel = false;    // the next draw is a throw's second die
-    int wuerfeOhneDoppelsechs = 0;  // in the trial under way
-    std::int64_t versuche = 0;
-    std::int64_t treffer = 0;
-};
+using Stand = Laufstand;
 
 struct ZweiteWuerfel {
     std::uint64_t stellen;
@@ -168,13 +162,6 @@ double ziehungenJeVersuch(int wuerfe)
     return 42.0 * (1.0 - std::pow(35.0 / 36.0, wuerfe));
 }
 
-// Where a chunk of words may be entered: whether its first draw is a second
-// die, and how many throws the trial under way has had. Index k × 2 + zweiter.
-int phase(const Stand& stand)
-{
-    return stand.wuerfeOhneDoppelsechs * 2 + (stand.zweiterWuerfel ? 1 : 0);
-}
-
 // What a chunk of words does for each phase it may be entered in: the trials
 // ended and hits within it, and the phase it leaves. Runs from different
 // phases agree after a few dozen draws, so all of them are followed only
@@ -190,7 +177,7 @@ template <int Spuren, typename Wuerfe>
     }
     const auto vereint = [&] {
         return std::all_of(staende.begin(), staende.end(),
-                           [&](const Stand& s) { return phase(s) == phase(staende[0]); });
+                           [&](const Stand& s) { return Phase(s) == Phase(staende[0]); });
     };
     bool gemeinsamUnterwegs = false;
     Stand gemeinsam;
@@ -255,7 +242,7 @@ template <int Spuren, typename Wuerfe>
             }
         }
         for (const std::vector<Stand>& abschnitt : abschnitte) {
-            const Stand& ende = abschnitt[static_cast<std::size_t>(phase(stand))];
+            const Stand& ende = abschnitt[static_cast<std::size_t>(Phase(stand))];
             if (stand.versuche + ende.versuche >= anzahl) {
                 quelle.zustand = zustand;
                 return reihe<Spuren>(anzahl, quelle, stand, wuerfe);
@@ -267,6 +254,19 @@ template <int Spuren, typename Wuerfe>
     }
     quelle.zustand = zustand;
     return reihe<Spuren>(anzahl, quelle, stand, wuerfe);
+}
+
+std::int64_t fortsetzenGrund(std::int64_t anzahl, Zufallsquelle& quelle, Stand stand, int wuerfe)
+{
+    return wuerfe == wuerfeProVersuch ? reihe<4>(anzahl, quelle, stand, FensterWuerfe{})
+                                      : reihe<4>(anzahl, quelle, stand, wuerfe);
+}
+
+[[gnu::target("avx2,popcnt,bmi,bmi2")]] std::int64_t fortsetzenAvx2(std::int64_t anzahl, Zufallsquelle& quelle,
+                                                                    Stand stand, int wuerfe)
+{
+    return wuerfe == wuerfeProVersuch ? reihe<8>(anzahl, quelle, stand, FensterWuerfe{})
+                                      : reihe<8>(anzahl, quelle, stand, wuerfe);
 }
 
 std::int64_t reiheGrund(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe)
@@ -346,6 +346,26 @@ std::int64_t ParalleleVersuchsreihe(std::int64_t anzahl, Zufallsquelle& quelle, 
     }
     return verfuegbar(Befehlssatz::Avx2) ? parallelAvx2(anzahl, quelle, wuerfe, faeden, woerterJeAbschnitt)
                                          : parallelGrund(anzahl, quelle, wuerfe, faeden, woerterJeAbschnitt);
+}
+
+int Phase(const Laufstand& stand)
+{
+    return stand.wuerfeOhneDoppelsechs * 2 + (stand.zweiterWuerfel ? 1 : 0);
+}
+
+std::vector<Laufstand> FasseAbschnittZusammen(std::uint32_t zustand, std::size_t woerter, int wuerfe)
+{
+    const bool avx2 = verfuegbar(Befehlssatz::Avx2);
+    if (wuerfe == wuerfeProVersuch) {
+        return avx2 ? fasseAvx2(zustand, woerter, FensterWuerfe{}) : fasseGrund(zustand, woerter, FensterWuerfe{});
+    }
+    return avx2 ? fasseAvx2(zustand, woerter, wuerfe) : fasseGrund(zustand, woerter, wuerfe);
+}
+
+std::int64_t SetzeReiheFort(std::int64_t anzahl, Zufallsquelle& quelle, Laufstand stand, int wuerfe)
+{
+    const bool avx2 = verfuegbar(Befehlssatz::Avx2);
+    return avx2 ? fortsetzenAvx2(anzahl, quelle, stand, wuerfe) : fortsetzenGrund(anzahl, quelle, stand, wuerfe);
 }
 
 }  // namespace wuerfel

@@ -348,7 +348,8 @@ TEST(WuerfelSim, fortschrittAufDemTerminalLaesstDieErgebnisseFrei)
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         setenv("LC_ALL", "C", 1);
-        execl(WUERFEL_SIM, WUERFEL_SIM, "250000000", "500000000", static_cast<char*>(nullptr));
+        // Another start than the window's, so that the trials are run, not looked up.
+        execl(WUERFEL_SIM, WUERFEL_SIM, "--start", "1", "250000000", "500000000", static_cast<char*>(nullptr));
         _exit(127);
     }
     std::string roh;
@@ -367,10 +368,7 @@ TEST(WuerfelSim, fortschrittAufDemTerminalLaesstDieErgebnisseFrei)
     EXPECT_NE(roh.find(", noch "), std::string::npos) << "the progress line gives no remaining time";
     std::string gezeigt;
     for (const std::string& zeile : terminalzeilen(roh)) gezeigt += zeile + "\n";
-    EXPECT_EQ(gezeigt, "Versuche\tTreffer\tProzent\n"
-                       "250000000\t122848170\t49.1393%\n"
-                       "500000000\t245695625\t49.1391%\n\n")
-        << roh;
+    EXPECT_EQ(gezeigt, starte({"--start", "1", "250000000", "500000000"}).ausgabe + "\n") << roh;
 }
 
 }  // namespace

@@ -37,6 +37,12 @@ const std::string_view hilfetext =
     "-h, --help           diese Hilfe\n"
     "-V, --version        die Versionsnummer\n"
     "\n"
+    "Der Zufallsgenerator wiederholt sich nach 2^32 Ziehungen (208100008 Versuchen\n"
+    "vom Anfang): Darüber hinaus wiederholt sich auch der Anteil der Treffer; er sagt\n"
+    "dann etwas über diesen Generator, nicht mehr über die Würfel. Für die Folge des\n"
+    "Fensters (Zustand 0, 24 Würfe) ist eine Zusammenfassung dieser Periode eingebaut,\n"
+    "so dass jede Anzahl sofort feststeht.\n"
+    "\n"
     "Auf einem Terminal zeigt eine Fortschrittszeile auf stderr den Stand und die\n"
     "verbleibende Zeit. Exit-Status: 0 bei Erfolg, 1 bei einem Schreibfehler,\n"
     "2 bei einem falschen Aufruf.\n";

@@ -6,6 +6,7 @@
 #include "aufruf.h"
 #include "ausgabe.h"
 #include "fortschritt.h"
+#include "periode.h"
 #include "texte.h"
 #include "theorie.h"
 #include "verlauf.h"
@@ -34,7 +35,13 @@ void zwischenstaende(const Aufruf& aufruf, const std::string& trenner, Ausgabe& 
     std::int64_t treffer = 0;
     ausgabe.schreibe(aufruf.theorie ? "Versuche\tTreffer\tProzent\tTheorie\tAbweichung\n"
                                     : "Versuche\tTreffer\tProzent\n");
+    // The window's own run has a summary of the generator's period at hand.
+    const bool fensterlauf = aufruf.start == 0 && aufruf.wuerfe == wuerfeProVersuch;
     for (const std::int64_t marke : aufruf.marken) {
+        if (fensterlauf) {
+            treffer = TrefferAusDerPeriode(marke);
+            anzahl = marke;
+        }
         while (anzahl < marke) {
             const std::int64_t schritt = std::min(portion, marke - anzahl);
             treffer += ParalleleVersuchsreihe(schritt, quelle, aufruf.wuerfe, aufruf.faeden);
