@@ -75,20 +75,22 @@ template <int Spuren>
     constexpr int vektoren = 64 / Spuren;
     constexpr int vektorenJeHaelfte = 32 / Spuren;
 
-    // Lane l of vector k holds the state of draw k × Spuren + l + 1 of the word.
+    // Lane l of vector k holds the state of draw k × Spuren + l + 1 of the
+    // word, with its sign bit flipped: then an unsigned "at least" is a signed
+    // comparison. Flipped states follow the same recurrence, because
+    // a(s + 2^31) + c = as + c + 2^31 + (a − 1)2^31 and a − 1 is even.
+    constexpr std::uint32_t vorzeichen = 0x80000000u;
     Spur spur[vektoren];
     Spur stelle;
     for (int l = 0; l < Spuren; ++l) {
         stelle[l] = 1u << l;
         for (int k = 0; k < vektoren; ++k) {
-            spur[k][l] = sprungZurZiehung[static_cast<std::size_t>(k * Spuren + l)](zustand);
+            spur[k][l] = sprungZurZiehung[static_cast<std::size_t>(k * Spuren + l)](zustand) ^ vorzeichen;
         }
     }
     const Spur faktor = Spur{} + sprungUmEinWort.faktor;
     const Spur summand = Spur{} + sprungUmEinWort.summand;
-    // Unsigned "at least" as a signed comparison with the sign bits flipped.
-    const Spur vorzeichen = Spur{} + 0x80000000u;
-    const SpurMitVorzeichen schwelle = SpurMitVorzeichen{} + static_cast<std::int32_t>((sechsAb - 1) ^ 0x80000000u);
+    const SpurMitVorzeichen schwelle = SpurMitVorzeichen{} + static_cast<std::int32_t>((sechsAb - 1) ^ vorzeichen);
 
     for (std::size_t w = 0; w < anzahl; ++w) {
         // The bits of each half word gather in the lanes, then fold together.
@@ -97,7 +99,7 @@ template <int Spuren>
 #pragma GCC unroll 16
         for (int k = 0; k < vektoren; ++k) {
             const auto zeigtSechs =
-                reinterpret_cast<Spur>(reinterpret_cast<SpurMitVorzeichen>(spur[k] ^ vorzeichen) > schwelle);
+                reinterpret_cast<Spur>(reinterpret_cast<SpurMitVorzeichen>(spur[k]) > schwelle);
             haelfte[k / vektorenJeHaelfte] |= zeigtSechs & (stelle << (Spuren * (k % vektorenJeHaelfte)));
             spur[k] = spur[k] * faktor + summand;
         }
