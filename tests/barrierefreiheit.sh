@@ -23,9 +23,10 @@ for erwartet in $'text\tAnzahl der Versuche' $'text\tTreffer' $'label\tVersuche 
 done
 # At the top speed the boxes change a thousand times a second; a frame lasts
 # 16 ms, and each frame tells of each box once (a replaced text is two
-# events, its removal and its insertion): at most 2 × 2 × 62.5 a second.
+# events, its removal and its insertion): at most 2 × 2 × 62.5 a second, and a
+# few more for the frames cut at the ends of the measured time.
 for _ in 1 2 3 4 5 6 7 8 9; do xdotool mousemove --window "$fenster" $knopf_schneller click 1; done
 sleep 0.5
-"$hier/barrierefreiheit.py" ereignisse 3 250
+"$hier/barrierefreiheit.py" ereignisse 3 260
 
 echo "ok: Namen für Bildschirmleser, Ansagen höchstens einmal je Bild"

@@ -22,6 +22,7 @@ Bildtakt::Bildtakt(QList<QWidget*> anzeigen, QObject* parent) : QObject(parent),
 {
     bildende_.setSingleShot(true);
     bildende_.setInterval(bilddauer);
+    bildende_.setTimerType(Qt::PreciseTimer);  // a coarse timer may end a frame early
     connect(&bildende_, &QTimer::timeout, this, &Bildtakt::beendeBild);
     for (QWidget* anzeige : anzeigen_) {
         angesagt_.insert(anzeige, textVon(anzeige));
