@@ -98,8 +98,7 @@ template <int Spuren>
         // Unrolled, so that the states stay in registers.
 #pragma GCC unroll 16
         for (int k = 0; k < vektoren; ++k) {
-            const auto zeigtSechs =
-                reinterpret_cast<Spur>(reinterpret_cast<SpurMitVorzeichen>(spur[k]) > schwelle);
+            const auto zeigtSechs = reinterpret_cast<Spur>(reinterpret_cast<SpurMitVorzeichen>(spur[k]) > schwelle);
             haelfte[k / vektorenJeHaelfte] |= zeigtSechs & (stelle << (Spuren * (k % vektorenJeHaelfte)));
             spur[k] = spur[k] * faktor + summand;
         }
