@@ -16,7 +16,7 @@ fenster=$(fenster_namens Quirindal)
 
 # Without a window manager the client area is the window; with one, its frame
 # measures 528 × 325 at 136,125.
-if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+if grep -q 'window id' <<<"$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)"; then
     sleep 0.5  # the frame is sized once the window manager has told its extents
     rahmen=$(xwininfo -id "$fenster" -tree | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
     info=$(xwininfo -id "$rahmen")
@@ -28,8 +28,10 @@ fi
 for zeile in "${erwartet[@]}"; do
     grep -qF "$zeile" <<<"$info" || fehler "Fenster nicht an seinem Platz: $zeile erwartet"$'\n'"$info"
 done
-xprop -id "$fenster" WM_CLASS | grep -q '"Wuerfel"' || fehler "WM_CLASS: $(xprop -id "$fenster" WM_CLASS)"
-xprop -id "$fenster" _NET_WM_NAME | grep -q '= "Quirindal"$' || fehler "Titel: $(xprop -id "$fenster" _NET_WM_NAME)"
+klasse=$(xprop -id "$fenster" WM_CLASS)
+grep -q '"Wuerfel"' <<<"$klasse" || fehler "WM_CLASS: $klasse"
+titel=$(xprop -id "$fenster" _NET_WM_NAME)
+grep -q '= "Quirindal"$' <<<"$titel" || fehler "Titel: $titel"
 
 xdotool mousemove --window "$fenster" $knopf_start click 1
 sleep 1

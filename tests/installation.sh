@@ -39,7 +39,7 @@ grep -q "release version=\"$version\"" "$usr/share/metainfo/$id.metainfo.xml" ||
 for seite in Wuerfel wuerfel-sim; do
     warnungen=$(zcat "$usr/share/man/man1/$seite.1.gz" | groff -ww -z -man 2>&1)
     [ -z "$warnungen" ] || fehler "groff warnt bei $seite.1: $warnungen"
-    zcat "$usr/share/man/man1/$seite.1.gz" | grep -q "Wuerfel $version" || fehler "$seite.1 ohne Version $version"
+    grep -q "Wuerfel $version" <<<"$(zcat "$usr/share/man/man1/$seite.1.gz")" || fehler "$seite.1 ohne Version $version"
 done
 # Every option that --help names appears in the manual page.
 seite=$(zcat "$usr/share/man/man1/wuerfel-sim.1.gz" | sed 's/\\-/-/g')

@@ -14,17 +14,18 @@ fehler() { echo "FEHLER: $*" >&2; exit 1; }
 paket=$(ls "$ziel"/paket/wuerfel_*.deb)
 abhaengig=$(dpkg-deb -f "$paket" Depends)
 for noetig in qt6-qpa-plugins libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
-    tr -d ' ' <<<"$abhaengig" | tr ',' '\n' | sed 's/(.*//' | grep -qxF "$noetig" || fehler "Depends ohne $noetig: $abhaengig"
+    grep -qxF "$noetig" <<<"$(tr -d ' ' <<<"$abhaengig" | tr ',' '\n' | sed 's/(.*//')" || fehler "Depends ohne $noetig: $abhaengig"
 done
-dpkg-deb -f "$paket" Description | grep -q '^ ' || fehler "keine ausführliche Beschreibung"
+grep -q '^ ' <<<"$(dpkg-deb -f "$paket" Description)" || fehler "keine ausführliche Beschreibung"
 
 lintian --allow-root --fail-on error "$paket"
 
 dpkg-deb -x "$paket" "$ziel/wurzel"
-file "$ziel/wurzel/usr/bin/Wuerfel" | grep -q 'stripped' && ! file "$ziel/wurzel/usr/bin/Wuerfel" | grep -q 'not stripped' \
+art=$(file "$ziel/wurzel/usr/bin/Wuerfel")
+grep -q 'stripped' <<<"$art" && ! grep -q 'not stripped' <<<"$art" \
     || fehler "Wuerfel ist nicht gestrippt"
-"$ziel/wurzel/usr/bin/wuerfel-sim" 10 | grep -q '^10	1	10%$' || fehler "das ausgepackte wuerfel-sim rechnet falsch"
-xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
+grep -q '^10	1	10%$' <<<"$("$ziel/wurzel/usr/bin/wuerfel-sim" 10)" || fehler "das ausgepackte wuerfel-sim rechnet falsch"
+"$(dirname "$0")/unter_x11.sh" --ohne-wm bash -c '
     "$1" & pid=$!
     timeout 10 xdotool search --sync --onlyvisible --name "^Quirindal$" >/dev/null
     status=$?

@@ -3,19 +3,30 @@
 # Runs a command in a fresh virtual X server (Xvfb), with the openbox window
 # manager framing its windows unless the first argument is --ohne-wm.
 #   tests/unter_x11.sh [--ohne-wm] BEFEHL [ARGUMENT ...]
+# Xvfb picks a free display itself (-displayfd), so that several of these may
+# start at once.
 set -euo pipefail
-if [ -z "${WUERFEL_IN_XVFB:-}" ]; then
-    export WUERFEL_IN_XVFB=1
-    exec xvfb-run -a -s "-screen 0 1024x768x24" "$0" "$@"
-fi
+mit_wm=1
 if [ "${1:-}" = --ohne-wm ]; then
+    mit_wm=0
     shift
-else
+fi
+anzeige=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$anzeige" 2>/dev/null &
+xserver=$!
+trap 'kill $xserver 2>/dev/null || true; rm -f "$anzeige"' EXIT
+for _ in $(seq 200); do
+    [ -s "$anzeige" ] && break
+    kill -0 $xserver 2>/dev/null || { echo "unter_x11: Xvfb startete nicht" >&2; exit 1; }
+    sleep 0.05
+done
+export DISPLAY=":$(head -1 "$anzeige")"
+if [ $mit_wm -eq 1 ]; then
     openbox >/dev/null 2>&1 &
     wm=$!
-    trap 'kill $wm 2>/dev/null || true' EXIT
+    trap 'kill $wm $xserver 2>/dev/null || true; rm -f "$anzeige"' EXIT
     for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        grep -q 'window id' <<<"$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" && break
         sleep 0.05
     done
 fi
