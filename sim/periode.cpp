@@ -35,11 +35,6 @@ const std::array<Strecke, periodenphasen>& ganzePerioden()
     return perioden;
 }
 
-Laufstand standIn(std::size_t phase)
-{
-    return {phase % 2 == 1, static_cast<int>(phase / 2), 0, 0};
-}
-
 }  // namespace
 
 std::int64_t TrefferAusDerPeriode(std::int64_t anzahl)
@@ -78,7 +73,7 @@ std::int64_t TrefferAusDerPeriode(std::int64_t anzahl)
     }
     Zufallsquelle quelle{sprungUm(abschnitt * woerterJePeriodenabschnitt * 64)(0)};
     // Counted from the chunk's start, so that counts near 2^63 cannot overflow within it.
-    return treffer + SetzeReiheFort(anzahl - versuche, quelle, standIn(phase), wuerfeProVersuch);
+    return treffer + SetzeReiheFort(anzahl - versuche, quelle, StandInPhase(static_cast<int>(phase)), wuerfeProVersuch);
 }
 
 }  // namespace wuerfel

@@ -4,12 +4,12 @@
 
 #include "sechserbits.h"
 #include "sprung.h"
+#include "theorie.h"
 #include "versuch.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cmath>
 #include <thread>
 #include <type_traits>
 #include <vector>
@@ -155,11 +155,11 @@ template <int Spuren, typename Wuerfe>
     }
 }
 
-// Draws a trial of up to `wuerfe` throws takes on average: 7/6 draws a throw,
-// 36 × (1 − (35/36)^wuerfe) throws.
+// Draws a trial of up to `wuerfe` throws takes on average: 7/6 draws a
+// throw, and 36 × (1 − (35/36)^wuerfe) throws, 36 times the chance of a hit.
 double ziehungenJeVersuch(int wuerfe)
 {
-    return 42.0 * (1.0 - std::pow(35.0 / 36.0, wuerfe));
+    return 42.0 * Trefferwahrscheinlichkeit(wuerfe);
 }
 
 // What a chunk of words does for each phase it may be entered in: the trials
@@ -170,10 +170,9 @@ template <int Spuren, typename Wuerfe>
 [[gnu::always_inline]] inline std::vector<Stand> fasseZusammen(std::uint32_t zustand, std::size_t woerter,
                                                                Wuerfe wuerfe)
 {
-    std::vector<Stand> staende(static_cast<std::size_t>(2 * wuerfe));
-    for (std::size_t i = 0; i < staende.size(); ++i) {
-        staende[i].zweiterWuerfel = i % 2 == 1;
-        staende[i].wuerfeOhneDoppelsechs = static_cast<int>(i / 2);
+    std::vector<Stand> staende;
+    for (int phase = 0; phase < 2 * wuerfe; ++phase) {
+        staende.push_back(StandInPhase(phase));
     }
     const auto vereint = [&] {
         return std::all_of(staende.begin(), staende.end(),
@@ -269,18 +268,6 @@ std::int64_t fortsetzenGrund(std::int64_t anzahl, Zufallsquelle& quelle, Stand s
                                       : reihe<8>(anzahl, quelle, stand, wuerfe);
 }
 
-std::int64_t reiheGrund(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe)
-{
-    return wuerfe == wuerfeProVersuch ? reihe<4>(anzahl, quelle, Stand{}, FensterWuerfe{})
-                                      : reihe<4>(anzahl, quelle, Stand{}, wuerfe);
-}
-
-[[gnu::target("avx2,popcnt,bmi,bmi2")]] std::int64_t reiheAvx2(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe)
-{
-    return wuerfe == wuerfeProVersuch ? reihe<8>(anzahl, quelle, Stand{}, FensterWuerfe{})
-                                      : reihe<8>(anzahl, quelle, Stand{}, wuerfe);
-}
-
 // The summaries of chunks, each in its instruction set, for the threads.
 template <typename Wuerfe>
 std::vector<Stand> fasseGrund(std::uint32_t zustand, std::size_t woerter, Wuerfe wuerfe)
@@ -329,7 +316,8 @@ std::int64_t Versuchsreihe(Befehlssatz befehlssatz, std::int64_t anzahl, Zufalls
         }
         return treffer;
     }
-    return befehlssatz == Befehlssatz::Avx2 ? reiheAvx2(anzahl, quelle, wuerfe) : reiheGrund(anzahl, quelle, wuerfe);
+    return befehlssatz == Befehlssatz::Avx2 ? fortsetzenAvx2(anzahl, quelle, Stand{}, wuerfe)
+                                            : fortsetzenGrund(anzahl, quelle, Stand{}, wuerfe);
 }
 
 std::int64_t Versuchsreihe(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe)
@@ -351,6 +339,11 @@ std::int64_t ParalleleVersuchsreihe(std::int64_t anzahl, Zufallsquelle& quelle, 
 int Phase(const Laufstand& stand)
 {
     return stand.wuerfeOhneDoppelsechs * 2 + (stand.zweiterWuerfel ? 1 : 0);
+}
+
+Laufstand StandInPhase(int phase)
+{
+    return {phase % 2 == 1, phase / 2, 0, 0};
 }
 
 std::vector<Laufstand> FasseAbschnittZusammen(std::uint32_t zustand, std::size_t woerter, int wuerfe)

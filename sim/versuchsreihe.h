@@ -34,6 +34,8 @@ struct Laufstand {
 // The phases a run can be in between two draws number 2 × wuerfe:
 // wuerfeOhneDoppelsechs × 2, plus 1 when the next draw is a second die.
 int Phase(const Laufstand& stand);
+// The start of a run in that phase, with no trials ended yet.
+Laufstand StandInPhase(int phase);
 
 // What `woerter` words of 64 draws from `zustand` do to a run entering them
 // in each phase (indexed as Phase): the trials ended and hits within them, and
