@@ -116,17 +116,6 @@ std::int64_t zahlImBereich(std::string_view argument, std::int64_t kleinste, std
 
 Aufruf leseAufruf(int argc, char** argv)
 {
-    // "-5" is a number that is too small, not an unknown option; after an
-    // option that takes a value, that option judges it.
-    for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
-        const std::string_view davor = argv[i - 1];
-        const bool wert = davor == "--draws" || davor == "--wuerfe" || davor == "--start" || davor == "--verlauf" ||
-                          davor == "--threads";
-        if (istNegativeZahl(argv[i]) && !wert) {
-            positiveZahl(argv[i]);
-        }
-    }
-
     enum : int { draws = 256, verlauf, wuerfe, start, theorie, threads };
     const option optionen[] = {
         {"help", no_argument, nullptr, 'h'},
@@ -139,6 +128,20 @@ Aufruf leseAufruf(int argc, char** argv)
         {"threads", required_argument, nullptr, threads},
         {nullptr, 0, nullptr, 0},
     };
+
+    // "-5" is a number that is too small, not an unknown option; after an
+    // option that takes a value, that option judges it.
+    const auto nimmtWert = [&](std::string_view argument) {
+        return std::any_of(std::begin(optionen), std::end(optionen), [&](const option& o) {
+            return o.has_arg == required_argument && argument == "--" + std::string(o.name);
+        });
+    };
+    for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
+        if (istNegativeZahl(argv[i]) && !nimmtWert(argv[i - 1])) {
+            positiveZahl(argv[i]);
+        }
+    }
+
     Aufruf aufruf;
     bool hilfe = false;
     bool version = false;
