@@ -7,6 +7,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <immintrin.h>
 
 // Draws made many at a time, as bits that say which draws show a six.
 // Included only where an instruction set is chosen for it (versuchsreihe.cpp).
@@ -29,6 +31,11 @@ inline constexpr std::array<Sprung, 64> sprungZurZiehung = [] {
 
 inline constexpr Sprung sprungUmEinWort = sprungUm(64);
 
+// The signs of 32-bit lanes, two registers packed into one and then again,
+// come out as one bit a lane (pack and movemask). So a set of vectors of
+// comparison results becomes a word of bits in a few instructions, if each
+// lane follows the draw whose bit it lands on (`stelle`).
+
 // Vectors of 32-bit lanes as wide as an instruction set's registers.
 template <int Spuren>
 struct Vektor;
@@ -37,13 +44,18 @@ struct Vektor<4> {
     using Spur = std::uint32_t __attribute__((vector_size(16)));
     using SpurMitVorzeichen = std::int32_t __attribute__((vector_size(16)));
 
-    // By reference: a vector argument by value would depend on the caller's instruction set.
-    [[gnu::always_inline]] static std::uint32_t oderUeberAlle(const Spur& spuren)
+    // Each group of four vectors gives 16 bits in lane order.
+    static constexpr int stelle(int vektor, int spur) { return 4 * vektor + spur; }
+
+    [[gnu::always_inline]] static std::uint64_t bits(const SpurMitVorzeichen (&vergleich)[16])
     {
-        Spur v = spuren;
-        v |= __builtin_shufflevector(v, v, 2, 3, 0, 1);
-        v |= __builtin_shufflevector(v, v, 1, 0, 3, 2);
-        return v[0];
+        std::uint64_t wort = 0;
+        for (int gruppe = 0; gruppe < 4; ++gruppe) {
+            const auto* v = reinterpret_cast<const __m128i*>(vergleich + 4 * gruppe);  // may alias
+            const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(v[0], v[1]), _mm_packs_epi32(v[2], v[3]));
+            wort |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(bytes))} << (16 * gruppe);
+        }
+        return wort;
     }
 };
 template <>
@@ -51,59 +63,79 @@ struct Vektor<8> {
     using Spur = std::uint32_t __attribute__((vector_size(32)));
     using SpurMitVorzeichen = std::int32_t __attribute__((vector_size(32)));
 
-    // By reference: a vector argument by value would depend on the caller's instruction set.
-    [[gnu::always_inline]] static std::uint32_t oderUeberAlle(const Spur& spuren)
+    // The 256-bit packs work on each 128-bit half apart: a group of four
+    // vectors gives 32 bits, the low four lanes of each vector the first 16.
+    static constexpr int stelle(int vektor, int spur)
     {
-        Spur v = spuren;
-        v |= __builtin_shufflevector(v, v, 4, 5, 6, 7, 0, 1, 2, 3);
-        v |= __builtin_shufflevector(v, v, 2, 3, 0, 1, 6, 7, 4, 5);
-        v |= __builtin_shufflevector(v, v, 1, 0, 3, 2, 5, 4, 7, 6);
-        return v[0];
+        return 32 * (vektor / 4) + 16 * (spur / 4) + 4 * (vektor % 4) + spur % 4;
+    }
+
+    // Not always_inline: a function of another instruction set may only be
+    // called, and the compiler inlines it where the caller has AVX2 as well.
+    [[gnu::target("avx2")]] static std::uint64_t bits(const SpurMitVorzeichen (&vergleich)[8])
+    {
+        std::uint64_t wort = 0;
+        for (int gruppe = 0; gruppe < 2; ++gruppe) {
+            const auto* v = reinterpret_cast<const __m256i*>(vergleich + 4 * gruppe);  // may alias
+            const __m256i bytes = _mm256_packs_epi16(_mm256_packs_epi32(v[0], v[1]), _mm256_packs_epi32(v[2], v[3]));
+            wort |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(bytes))} << (32 * gruppe);
+        }
+        return wort;
     }
 };
+
+// Jumps from the state before a word to the draw each lane follows, with the
+// sign bit of the state flipped: then "at least" on unsigned states is a
+// signed comparison. Flipped states follow the same recurrence, because
+// a(s + 2^31) + c = as + c + 2^31 + (a − 1)2^31 and a − 1 is even.
+template <int Spuren>
+inline constexpr auto spurStart = [] {
+    constexpr int vektoren = 64 / Spuren;
+    std::array<std::array<std::array<std::uint32_t, Spuren>, vektoren>, 2> faktorUndSummand{};
+    for (int k = 0; k < vektoren; ++k) {
+        for (int l = 0; l < Spuren; ++l) {
+            const Sprung sprung = sprungZurZiehung[static_cast<std::size_t>(Vektor<Spuren>::stelle(k, l))];
+            faktorUndSummand[0][k][l] = sprung.faktor;
+            faktorUndSummand[1][k][l] = sprung.summand + 0x80000000u;
+        }
+    }
+    return faktorUndSummand;
+}();
 
 // Fills woerter[0, anzahl): bit j of woerter[w] is set when draw 64w + j + 1
 // from `zustand` on shows a six. Each lane of a vector follows its own draw,
 // 64 draws ahead at every step. Written with the compiler's generic vectors,
-// so that the same code compiles to any instruction set; `Spuren` is the
-// number of 32-bit lanes in that set's vectors.
+// so that the same code compiles to either instruction set; only the
+// gathering of bits is written for each. `Spuren` is the number of 32-bit
+// lanes in that set's vectors.
 template <int Spuren>
 [[gnu::always_inline]] inline void erzeuge(std::uint32_t zustand, std::uint64_t* woerter, std::size_t anzahl)
 {
     using Spur = typename Vektor<Spuren>::Spur;
     using SpurMitVorzeichen = typename Vektor<Spuren>::SpurMitVorzeichen;
     constexpr int vektoren = 64 / Spuren;
-    constexpr int vektorenJeHaelfte = 32 / Spuren;
 
-    // Lane l of vector k holds the state of draw k × Spuren + l + 1 of the
-    // word, with its sign bit flipped: then an unsigned "at least" is a signed
-    // comparison. Flipped states follow the same recurrence, because
-    // a(s + 2^31) + c = as + c + 2^31 + (a − 1)2^31 and a − 1 is even.
-    constexpr std::uint32_t vorzeichen = 0x80000000u;
     Spur spur[vektoren];
-    Spur stelle;
-    for (int l = 0; l < Spuren; ++l) {
-        stelle[l] = 1u << l;
-        for (int k = 0; k < vektoren; ++k) {
-            spur[k][l] = sprungZurZiehung[static_cast<std::size_t>(k * Spuren + l)](zustand) ^ vorzeichen;
-        }
+    for (int k = 0; k < vektoren; ++k) {
+        Spur faktor;
+        Spur summand;
+        std::memcpy(&faktor, spurStart<Spuren>[0][static_cast<std::size_t>(k)].data(), sizeof faktor);
+        std::memcpy(&summand, spurStart<Spuren>[1][static_cast<std::size_t>(k)].data(), sizeof summand);
+        spur[k] = faktor * zustand + summand;
     }
     const Spur faktor = Spur{} + sprungUmEinWort.faktor;
     const Spur summand = Spur{} + sprungUmEinWort.summand;
-    const SpurMitVorzeichen schwelle = SpurMitVorzeichen{} + static_cast<std::int32_t>((sechsAb - 1) ^ vorzeichen);
+    const SpurMitVorzeichen schwelle = SpurMitVorzeichen{} + static_cast<std::int32_t>((sechsAb - 1) ^ 0x80000000u);
 
     for (std::size_t w = 0; w < anzahl; ++w) {
-        // The bits of each half word gather in the lanes, then fold together.
-        Spur haelfte[2] = {};
+        SpurMitVorzeichen vergleich[vektoren];
         // Unrolled, so that the states stay in registers.
 #pragma GCC unroll 16
         for (int k = 0; k < vektoren; ++k) {
-            const auto zeigtSechs = reinterpret_cast<Spur>(reinterpret_cast<SpurMitVorzeichen>(spur[k]) > schwelle);
-            haelfte[k / vektorenJeHaelfte] |= zeigtSechs & (stelle << (Spuren * (k % vektorenJeHaelfte)));
+            vergleich[k] = reinterpret_cast<SpurMitVorzeichen>(spur[k]) > schwelle;
             spur[k] = spur[k] * faktor + summand;
         }
-        woerter[w] = std::uint64_t{Vektor<Spuren>::oderUeberAlle(haelfte[0])} |
-                     std::uint64_t{Vektor<Spuren>::oderUeberAlle(haelfte[1])} << 32;
+        woerter[w] = Vektor<Spuren>::bits(vergleich);
     }
 }
 

@@ -73,28 +73,86 @@ struct ZweiteWuerfel {
 }
 
 // `Wuerfe` is the number of throws in a trial: the window's 24 as a constant,
-// so that the divisions by it stay cheap, or any other number as an int.
+// so that the divisions by it are looked up, or any other number as an int.
 using FensterWuerfe = std::integral_constant<int, wuerfeProVersuch>;
 
+struct Teilung {
+    int quotient;
+    int rest;
+};
+
+// Within a word the divisions by the throws of a trial only meet numbers
+// below 64 + 2 × wuerfe: a word has 64 draws, the trial under way fewer than
+// `wuerfe` throws, and rounding up adds wuerfe − 1. For the window's 24 they
+// are looked up.
+constexpr auto durchFensterWuerfe = [] {
+    std::array<std::array<std::uint8_t, 2>, 64 + 2 * wuerfeProVersuch> tabelle{};
+    for (std::size_t x = 0; x < tabelle.size(); ++x) {
+        tabelle[x] = {static_cast<std::uint8_t>(x / wuerfeProVersuch), static_cast<std::uint8_t>(x % wuerfeProVersuch)};
+    }
+    return tabelle;
+}();
+
+template <typename Wuerfe>
+[[gnu::always_inline]] inline Teilung teile(int x, Wuerfe wuerfe)
+{
+    if constexpr (std::is_same_v<Wuerfe, FensterWuerfe>) {
+        const auto& eintrag = durchFensterWuerfe[static_cast<std::size_t>(x)];
+        return {eintrag[0], eintrag[1]};
+    }
+    return {x / wuerfe, x % wuerfe};
+}
+
+// Double sixes counted without a branch each: a word holds 1.5 on average,
+// and at most four in 98 % of words. A loop takes any more.
+constexpr int doppelsechsenOhneVerzweigung = 4;
+
+// Counts the trials a word ends. Throws are counted by their ends; `ende` is
+// the throw after which the last counted trial ended, before the word a
+// negative number for the throws of the trial under way. A double six ends its
+// trial and, before it, a miss for every 24 throws since `ende`: ⌈n / 24⌉
+// trials for the n throws up to and including it.
 template <typename Wuerfe>
 [[gnu::always_inline]] inline void zaehleWort(std::uint64_t sechsen, Stand& stand, Wuerfe wuerfe)
 {
     const auto [zweite, weiter] = zweiteWuerfel(sechsen, stand.zweiterWuerfel);
     const std::uint64_t wurfenden = zweite | ~sechsen;  // a first die without a six ends its throw too
-    // Throw ends up to and including the last double six.
-    int bisher = 0;
-    for (std::uint64_t doppelsechsen = zweite & sechsen; doppelsechsen != 0; doppelsechsen &= doppelsechsen - 1) {
-        const int stelle = std::countr_zero(doppelsechsen);
-        const int davor = std::popcount(wurfenden & ((std::uint64_t{1} << stelle) - 1));
-        const int nieten = stand.wuerfeOhneDoppelsechs + davor - bisher;
-        stand.versuche += nieten / wuerfe + 1;
-        stand.treffer += 1;
-        stand.wuerfeOhneDoppelsechs = 0;
-        bisher = davor + 1;
+    const std::uint64_t doppelsechsen = zweite & sechsen;
+    const int wuerfeImWort = std::popcount(wurfenden);
+    const int treffer = std::popcount(doppelsechsen);
+
+    // Throws up to and including the lowest double six of `offen`; all of the
+    // word's when none is left, so that a missing double six counts the
+    // trials up to the word's end, rounded up: one too many where the last is
+    // unfinished, which is taken back below.
+    const auto bisZurErsten = [&](std::uint64_t offen) { return std::popcount(wurfenden & (offen ^ (offen - 1))); };
+    int ende = -stand.wuerfeOhneDoppelsechs;
+    int versuche = 0;
+    std::uint64_t offen = doppelsechsen;
+    for (int i = 0; i < doppelsechsenOhneVerzweigung; ++i) {
+        const int bis = bisZurErsten(offen);
+        versuche += teile(bis - ende + wuerfe - 1, wuerfe).quotient;
+        ende = bis;
+        offen &= offen - 1;
     }
-    const int rest = stand.wuerfeOhneDoppelsechs + std::popcount(wurfenden) - bisher;
-    stand.versuche += rest / wuerfe;
-    stand.wuerfeOhneDoppelsechs = rest % wuerfe;
+    for (; offen != 0; offen &= offen - 1) {
+        const int bis = bisZurErsten(offen);
+        versuche += teile(bis - ende + wuerfe - 1, wuerfe).quotient;
+        ende = bis;
+    }
+    versuche += teile(wuerfeImWort - ende, wuerfe).quotient;  // past the fourth double six
+
+    // Throws of the trial still under way at the word's end.
+    const int nachDerLetzten =
+        wuerfeImWort - std::popcount(wurfenden & (~std::uint64_t{0} >> std::countl_zero(doppelsechsen | 1)));
+    // Chosen by a mask: a branch here would go wrong in a fifth of all words.
+    const int ohneTreffer = -static_cast<int>(treffer == 0);
+    const int unterwegs =
+        (nachDerLetzten & ~ohneTreffer) | ((stand.wuerfeOhneDoppelsechs + wuerfeImWort) & ohneTreffer);
+    const int uebrig = teile(unterwegs, wuerfe).rest;
+    stand.versuche += versuche - ((treffer < doppelsechsenOhneVerzweigung) & (uebrig != 0));
+    stand.treffer += treffer;
+    stand.wuerfeOhneDoppelsechs = uebrig;
     stand.zweiterWuerfel = weiter;
 }
 
