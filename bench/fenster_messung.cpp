@@ -90,6 +90,16 @@ int takt(double sekunden, int runden)
     auto* anzahl = fenster.findChild<QLineEdit*>("EAnzahl");
     std::vector<std::int64_t> ticks;
     QObject::connect(timer, &SystemZeitgeber::OnTimer, [&] { ticks.push_back(monotonNs()); });
+    // Paint events of the count's box: how often the changing texts are drawn.
+    struct Malzaehler : QObject {
+        int bilder = 0;
+        bool eventFilter(QObject*, QEvent* ereignis) override
+        {
+            bilder += ereignis->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } malzaehler;
+    anzahl->installEventFilter(&malzaehler);
 
     klicke(fenster, "Button1");
     klicke(fenster, "Button5", 9);  // 512 ms halved nine times: 1 ms, "Maximum"
@@ -98,8 +108,10 @@ int takt(double sekunden, int runden)
     std::vector<double> tickraten;
     std::vector<double> versuchsraten;
     std::vector<double> cpuAnteile;
+    std::vector<double> bildraten;
     for (int runde = 0; runde < runden; ++runde) {
         ticks.clear();
+        malzaehler.bilder = 0;
         const std::int64_t versucheVorher = anzahl->text().toLongLong();
         const double cpuVorher = cpuSekunden();
         QElapsedTimer uhr;
@@ -109,6 +121,7 @@ int takt(double sekunden, int runden)
         tickraten.push_back(static_cast<double>(ticks.size()) / vergangen);
         versuchsraten.push_back(static_cast<double>(anzahl->text().toLongLong() - versucheVorher) / vergangen);
         cpuAnteile.push_back(100.0 * (cpuSekunden() - cpuVorher) / vergangen);
+        bildraten.push_back(static_cast<double>(malzaehler.bilder) / vergangen);
     }
     std::printf("Periode 1 ms, %d Runden zu %.0f s, Median (kleinster bis größter Wert):\n", runden, sekunden);
     const auto zeile = [](const char* was, const std::vector<double>& werte, const char* ziel) {
@@ -117,7 +130,8 @@ int takt(double sekunden, int runden)
     };
     zeile("Ticks/s", tickraten, "Ziel: mindestens 990");
     zeile("Versuche/s", versuchsraten, "");
-    zeile("CPU in % eines Kerns", cpuAnteile, "Ziel: höchstens 10 %");
+    zeile("Bilder/s (EAnzahl)", bildraten, "");
+    zeile("CPU in % eines Kerns", cpuAnteile, "Ziel: höchstens 8 %");
 
     klicke(fenster, "Button1");  // back to 512 ms
     ticks.clear();

@@ -302,6 +302,10 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(EAnzahl()->updatesEnabled(), 200);
         QVERIFY(ETreffer()->updatesEnabled());
         QVERIFY(LGeschwindigkeit()->updatesEnabled());
+        // That frame's end painted the latest texts and began the next frame:
+        // a change right after it waits too, rather than being painted twice.
+        tick();
+        QVERIFY(!EAnzahl()->updatesEnabled());
     }
 
     void langeZahlenZeigenIhrenAnfang()

@@ -2,9 +2,11 @@
 
 #include "bildtakt.h"
 
+#include <QFont>
 #include <QWidget>
 
 #include <chrono>
+#include <utility>
 
 namespace {
 constexpr std::chrono::milliseconds bilddauer{16};  // one frame at 60 Hz
@@ -26,6 +28,12 @@ Bildtakt::Bildtakt(QList<QWidget*> anzeigen, QObject* parent) : QObject(parent),
     connect(&bildende_, &QTimer::timeout, this, &Bildtakt::beendeBild);
     for (QWidget* anzeige : anzeigen_) {
         angesagt_.insert(anzeige, textVon(anzeige));
+        // Every new text is laid out at once, and shaping it was the larger
+        // part of that. Digits, signs and the rate texts look the same
+        // without it; scripts that need shaping still get it.
+        QFont schrift = anzeige->font();
+        schrift.setStyleStrategy(QFont::PreferNoShaping);
+        anzeige->setFont(schrift);
     }
     if (alle_.isEmpty()) {
         vorheriger_ = QAccessible::installUpdateHandler(&Bildtakt::vermittle);
@@ -45,7 +53,9 @@ void Bildtakt::vorAenderung()
 {
     const bool imBild = bildende_.isActive();
     setzeMalbar(!imBild);
-    if (!imBild) {
+    if (imBild) {
+        spaeterGeaendert_ = true;
+    } else {
         bildende_.start();
     }
 }
@@ -60,6 +70,11 @@ void Bildtakt::setzeMalbar(bool malbar)
 void Bildtakt::beendeBild()
 {
     setzeMalbar(true);
+    // The texts painted now open the next frame, so that the next change
+    // waits for its end instead of being painted a moment later.
+    if (std::exchange(spaeterGeaendert_, false)) {
+        bildende_.start();
+    }
     const QSet<QObject*> geaendert = std::exchange(zurueckgehalten_, {});
     for (QObject* anzeige : geaendert) {
         const QString text = textVon(anzeige);
