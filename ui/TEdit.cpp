@@ -20,7 +20,11 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
 
 void TEdit::zeigeText(const QString& text)
 {
-    setText(text);
+    // Setting a text lays it out anew even when it is the same; late in a
+    // long run the share stays the same for many ticks.
+    if (text != QLineEdit::text()) {
+        setText(text);
+    }
     setCursorPosition(0);
 }
 
