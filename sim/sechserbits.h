@@ -102,14 +102,15 @@ inline constexpr auto spurStart = [] {
     return faktorUndSummand;
 }();
 
-// Fills woerter[0, anzahl): bit j of woerter[w] is set when draw 64w + j + 1
-// from `zustand` on shows a six. Each lane of a vector follows its own draw,
+// Fills woerter[0], woerter[abstand], … (`anzahl` words): bit j of word w is
+// set when draw 64w + j + 1 from `zustand` on shows a six. Each lane of a vector follows its own draw,
 // 64 draws ahead at every step. Written with the compiler's generic vectors,
 // so that the same code compiles to either instruction set; only the
 // gathering of bits is written for each. `Spuren` is the number of 32-bit
 // lanes in that set's vectors.
 template <int Spuren>
-[[gnu::always_inline]] inline void erzeuge(std::uint32_t zustand, std::uint64_t* woerter, std::size_t anzahl)
+[[gnu::always_inline]] inline void erzeuge(std::uint32_t zustand, std::uint64_t* woerter, std::size_t anzahl,
+                                           std::size_t abstand = 1)
 {
     using Spur = typename Vektor<Spuren>::Spur;
     using SpurMitVorzeichen = typename Vektor<Spuren>::SpurMitVorzeichen;
@@ -135,7 +136,7 @@ template <int Spuren>
             vergleich[k] = reinterpret_cast<SpurMitVorzeichen>(spur[k]) > schwelle;
             spur[k] = spur[k] * faktor + summand;
         }
-        woerter[w] = Vektor<Spuren>::bits(vergleich);
+        woerter[w * abstand] = Vektor<Spuren>::bits(vergleich);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "sprung.h"
 #include "theorie.h"
 #include "versuch.h"
+#include "vierspuren.h"
 
 #include <algorithm>
 #include <array>
@@ -220,47 +221,137 @@ double ziehungenJeVersuch(int wuerfe)
     return 42.0 * Trefferwahrscheinlichkeit(wuerfe);
 }
 
+// A run continued by another: where the second leaves it, with the counts of both.
+Stand verkette(const Stand& erster, const Stand& zweiter)
+{
+    return {zweiter.zweiterWuerfel, zweiter.wuerfeOhneDoppelsechs, erster.versuche + zweiter.versuche,
+            erster.treffer + zweiter.treffer};
+}
+
+// Counts the words [von, bis) of the sequence from `zustand` (the state
+// before word 0) into `stand`.
+template <int Spuren, typename Wuerfe>
+[[gnu::always_inline]] inline void zaehleWoerter(std::uint32_t zustand, std::size_t von, std::size_t bis, Stand& stand,
+                                                 Wuerfe wuerfe)
+{
+    std::array<std::uint64_t, woerterJeBlock> block{};
+    zustand = sprungUm(64 * von)(zustand);
+    for (std::size_t w = von; w < bis;) {
+        const std::size_t anzahl = std::min(woerterJeBlock, bis - w);
+        sechserbits::erzeuge<Spuren>(zustand, block.data(), anzahl);
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            zaehleWort(block[i], stand, wuerfe);
+        }
+        w += anzahl;
+        zustand = sprungUm(64 * anzahl)(zustand);
+    }
+}
+
+// Runs entered in every phase, followed through the words from `zustand`
+// until they agree (after a few dozen draws) or `hoechstens` words are done.
+struct Anlauf {
+    std::vector<Stand> staende;  // indexed by the phase entered in
+    std::size_t woerter = 0;
+    bool vereint = false;
+};
+
+template <int Spuren, typename Wuerfe>
+[[gnu::always_inline]] inline Anlauf laufeAn(std::uint32_t zustand, std::size_t hoechstens, Wuerfe wuerfe)
+{
+    Anlauf anlauf;
+    for (int phase = 0; phase < 2 * wuerfe; ++phase) {
+        anlauf.staende.push_back(StandInPhase(phase));
+    }
+    std::array<std::uint64_t, woerterJeBlock> block{};
+    while (anlauf.woerter < hoechstens) {
+        const std::size_t anzahl = std::min(woerterJeBlock, hoechstens - anlauf.woerter);
+        sechserbits::erzeuge<Spuren>(zustand, block.data(), anzahl);
+        for (std::size_t w = 0; w < anzahl; ++w) {
+            for (Stand& stand : anlauf.staende) zaehleWort(block[w], stand, wuerfe);
+            ++anlauf.woerter;
+            anlauf.vereint = std::all_of(anlauf.staende.begin(), anlauf.staende.end(),
+                                         [&](const Stand& s) { return Phase(s) == Phase(anlauf.staende[0]); });
+            if (anlauf.vereint) return anlauf;
+        }
+        zustand = sprungUm(64 * anzahl)(zustand);
+    }
+    return anlauf;
+}
+
 // What a chunk of words does for each phase it may be entered in: the trials
 // ended and hits within it, and the phase it leaves. Runs from different
 // phases agree after a few dozen draws, so all of them are followed only
 // until then, and one run does the rest.
 template <int Spuren, typename Wuerfe>
-[[gnu::always_inline]] inline std::vector<Stand> fasseZusammen(std::uint32_t zustand, std::size_t woerter,
-                                                               Wuerfe wuerfe)
+[[gnu::always_inline]] inline std::vector<Stand> fasseEinspurigZusammen(std::uint32_t zustand, std::size_t woerter,
+                                                                        Wuerfe wuerfe)
 {
+    Anlauf anlauf = laufeAn<Spuren>(zustand, woerter, wuerfe);
+    if (anlauf.vereint) {
+        Stand gemeinsam = StandInPhase(Phase(anlauf.staende[0]));
+        zaehleWoerter<Spuren>(zustand, anlauf.woerter, woerter, gemeinsam, wuerfe);
+        for (Stand& stand : anlauf.staende) stand = verkette(stand, gemeinsam);
+    }
+    return anlauf.staende;
+}
+
+// The same for the window's 24 throws with AVX2, for chunks large enough:
+// the chunk is cut into quarters, each summarised in the same way, and the
+// one run of each quarter goes on in a lane of its own, four at once.
+constexpr std::size_t vierspurigAb = 4096;  // words; the quarters' starts cost a few hundred
+
+[[gnu::target("avx2,popcnt,bmi,bmi2")]] std::vector<Stand> fasseVierspurigZusammen(std::uint32_t zustand,
+                                                                                   std::size_t woerter)
+{
+    constexpr FensterWuerfe wuerfe;
+    constexpr std::size_t spuren = 4;
+    const std::size_t viertel = woerter / spuren;
+    std::array<std::uint32_t, spuren> anfang{};
+    std::array<Anlauf, spuren> anlaeufe;
+    std::size_t gleichAb = 0;  // the word from which all four runs go on in step
+    for (std::size_t v = 0; v < spuren; ++v) {
+        anfang[v] = sprungUm(64 * viertel * v)(zustand);
+        anlaeufe[v] = laufeAn<8>(anfang[v], viertel, wuerfe);
+        if (!anlaeufe[v].vereint) return fasseEinspurigZusammen<8>(zustand, woerter, wuerfe);
+        gleichAb = std::max(gleichAb, anlaeufe[v].woerter);
+    }
+
+    std::array<Stand, spuren> laeufe;
+    vierspuren::Staende imTakt;
+    for (std::size_t v = 0; v < spuren; ++v) {
+        laeufe[v] = StandInPhase(Phase(anlaeufe[v].staende[0]));
+        zaehleWoerter<8>(anfang[v], anlaeufe[v].woerter, gleichAb, laeufe[v], wuerfe);
+        imTakt.zweiterWuerfel[v] = laeufe[v].zweiterWuerfel ? 1 : 0;
+        imTakt.wuerfeOhneDoppelsechs[v] = static_cast<std::uint64_t>(laeufe[v].wuerfeOhneDoppelsechs);
+        imTakt.versuche[v] = static_cast<std::uint64_t>(laeufe[v].versuche);
+        imTakt.treffer[v] = static_cast<std::uint64_t>(laeufe[v].treffer);
+    }
+    std::array<std::uint32_t, spuren> zustaende{};
+    for (std::size_t v = 0; v < spuren; ++v) zustaende[v] = sprungUm(64 * gleichAb)(anfang[v]);
+    std::array<std::uint64_t, spuren * woerterJeBlock> block{};  // word w of lane v at spuren × w + v
+    for (std::size_t w = gleichAb; w < viertel;) {
+        const std::size_t anzahl = std::min(woerterJeBlock, viertel - w);
+        for (std::size_t v = 0; v < spuren; ++v) {
+            sechserbits::erzeuge<8>(zustaende[v], block.data() + v, anzahl, spuren);
+            zustaende[v] = sprungUm(64 * anzahl)(zustaende[v]);
+        }
+        vierspuren::zaehle(block.data(), anzahl, imTakt);
+        w += anzahl;
+    }
+    for (std::size_t v = 0; v < spuren; ++v) {
+        laeufe[v] = {imTakt.zweiterWuerfel[v] != 0, static_cast<int>(imTakt.wuerfeOhneDoppelsechs[v]),
+                     static_cast<std::int64_t>(imTakt.versuche[v]), static_cast<std::int64_t>(imTakt.treffer[v])};
+    }
+    // The last quarter takes the words the division left over.
+    zaehleWoerter<8>(anfang[spuren - 1], viertel, woerter - viertel * (spuren - 1), laeufe[spuren - 1], wuerfe);
+
     std::vector<Stand> staende;
     for (int phase = 0; phase < 2 * wuerfe; ++phase) {
-        staende.push_back(StandInPhase(phase));
-    }
-    const auto vereint = [&] {
-        return std::all_of(staende.begin(), staende.end(),
-                           [&](const Stand& s) { return Phase(s) == Phase(staende[0]); });
-    };
-    bool gemeinsamUnterwegs = false;
-    Stand gemeinsam;
-    std::array<std::uint64_t, woerterJeBlock> block{};
-    for (std::size_t erledigt = 0; erledigt < woerter;) {
-        const std::size_t anzahl = std::min(woerterJeBlock, woerter - erledigt);
-        sechserbits::erzeuge<Spuren>(zustand, block.data(), anzahl);
-        for (std::size_t w = 0; w < anzahl; ++w) {
-            if (gemeinsamUnterwegs) {
-                zaehleWort(block[w], gemeinsam, wuerfe);
-                continue;
-            }
-            for (Stand& stand : staende) zaehleWort(block[w], stand, wuerfe);
-            if (vereint()) {
-                gemeinsamUnterwegs = true;
-                gemeinsam = {staende[0].zweiterWuerfel, staende[0].wuerfeOhneDoppelsechs, 0, 0};
-            }
+        Stand stand = StandInPhase(phase);
+        for (std::size_t v = 0; v < spuren; ++v) {
+            stand = verkette(stand, verkette(anlaeufe[v].staende[static_cast<std::size_t>(Phase(stand))], laeufe[v]));
         }
-        erledigt += anzahl;
-        zustand = sprungUm(64 * anzahl)(zustand);
-    }
-    if (gemeinsamUnterwegs) {
-        for (Stand& stand : staende) {
-            stand = {gemeinsam.zweiterWuerfel, gemeinsam.wuerfeOhneDoppelsechs, stand.versuche + gemeinsam.versuche,
-                     stand.treffer + gemeinsam.treffer};
-        }
+        staende.push_back(stand);
     }
     return staende;
 }
@@ -304,8 +395,7 @@ template <int Spuren, typename Wuerfe>
                 quelle.zustand = zustand;
                 return reihe<Spuren>(anzahl, quelle, stand, wuerfe);
             }
-            stand = {ende.zweiterWuerfel, ende.wuerfeOhneDoppelsechs, stand.versuche + ende.versuche,
-                     stand.treffer + ende.treffer};
+            stand = verkette(stand, ende);
             zustand = sprungUm(64 * woerter)(zustand);
         }
     }
@@ -330,14 +420,17 @@ std::int64_t fortsetzenGrund(std::int64_t anzahl, Zufallsquelle& quelle, Stand s
 template <typename Wuerfe>
 std::vector<Stand> fasseGrund(std::uint32_t zustand, std::size_t woerter, Wuerfe wuerfe)
 {
-    return fasseZusammen<4>(zustand, woerter, wuerfe);
+    return fasseEinspurigZusammen<4>(zustand, woerter, wuerfe);
 }
 
 template <typename Wuerfe>
 [[gnu::target("avx2,popcnt,bmi,bmi2")]] std::vector<Stand> fasseAvx2(std::uint32_t zustand, std::size_t woerter,
                                                                      Wuerfe wuerfe)
 {
-    return fasseZusammen<8>(zustand, woerter, wuerfe);
+    if constexpr (std::is_same_v<Wuerfe, FensterWuerfe>) {
+        if (woerter >= vierspurigAb) return fasseVierspurigZusammen(zustand, woerter);
+    }
+    return fasseEinspurigZusammen<8>(zustand, woerter, wuerfe);
 }
 
 std::int64_t parallelGrund(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden,
@@ -387,11 +480,15 @@ std::int64_t Versuchsreihe(std::int64_t anzahl, Zufallsquelle& quelle, int wuerf
 std::int64_t ParalleleVersuchsreihe(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden,
                                     std::size_t woerterJeAbschnitt)
 {
+    // With AVX2 even one thread gains from chunks: their summaries count in
+    // four lanes at once.
+    if (verfuegbar(Befehlssatz::Avx2)) {
+        return parallelAvx2(anzahl, quelle, wuerfe, std::max(faeden, 1u), woerterJeAbschnitt);
+    }
     if (faeden <= 1) {
         return Versuchsreihe(anzahl, quelle, wuerfe);
     }
-    return verfuegbar(Befehlssatz::Avx2) ? parallelAvx2(anzahl, quelle, wuerfe, faeden, woerterJeAbschnitt)
-                                         : parallelGrund(anzahl, quelle, wuerfe, faeden, woerterJeAbschnitt);
+    return parallelGrund(anzahl, quelle, wuerfe, faeden, woerterJeAbschnitt);
 }
 
 int Phase(const Laufstand& stand)

@@ -192,5 +192,48 @@ TEST(ParalleleVersuchsreihe, letzterVersuchEndetAnDerAbschnittsgrenze)
     }
 }
 
+// A run entered in a phase, followed draw by draw as Versuch makes them.
+Laufstand folgeDenZiehungen(std::uint32_t start, std::uint64_t ziehungen, Laufstand stand, int wuerfe)
+{
+    Zufallsquelle quelle{start};
+    for (std::uint64_t i = 0; i < ziehungen; ++i) {
+        const bool zeigtSechs = Zufall(6, quelle) == wertDerSechs;
+        if (!stand.zweiterWuerfel && zeigtSechs) {
+            stand.zweiterWuerfel = true;
+            continue;
+        }
+        const bool doppelsechs = stand.zweiterWuerfel && zeigtSechs;
+        stand.zweiterWuerfel = false;
+        if (doppelsechs || ++stand.wuerfeOhneDoppelsechs == wuerfe) {
+            stand.treffer += doppelsechs ? 1 : 0;
+            stand.versuche += 1;
+            stand.wuerfeOhneDoppelsechs = 0;
+        }
+    }
+    return stand;
+}
+
+// Chunk summaries, for every phase, against following the draws; large
+// chunks are counted in four lanes, and sizes that do not divide by four
+// leave words to the last lane.
+TEST(Abschnitt, zusammenfassungFuerJedePhaseWieDieZiehungen)
+{
+    std::mt19937 zufall(11);
+    for (const std::size_t woerter : {std::size_t{100}, std::size_t{4096}, std::size_t{4099}, std::size_t{6003}}) {
+        for (const int wuerfe : {24, 25}) {
+            const auto start = static_cast<std::uint32_t>(zufall());
+            const std::vector<Laufstand> staende = FasseAbschnittZusammen(start, woerter, wuerfe);
+            ASSERT_EQ(staende.size(), static_cast<std::size_t>(2 * wuerfe));
+            for (int phase = 0; phase < 2 * wuerfe; ++phase) {
+                const Laufstand erwartet = folgeDenZiehungen(start, 64 * woerter, StandInPhase(phase), wuerfe);
+                const Laufstand& stand = staende[static_cast<std::size_t>(phase)];
+                ASSERT_EQ(Phase(stand), Phase(erwartet)) << woerter << " words, phase " << phase << ", " << wuerfe;
+                ASSERT_EQ(stand.versuche, erwartet.versuche) << woerter << " words, phase " << phase;
+                ASSERT_EQ(stand.treffer, erwartet.treffer) << woerter << " words, phase " << phase;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace wuerfel

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "versuch.h"
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <immintrin.h>
+#include <limits>
+
+// Counting the trials of four runs at once, each in a 64-bit lane of an AVX2
+// vector: the same steps as counting one word (versuchsreihe.cpp), with the
+// bit counts done by table lookup within the vector. For trials of the
+// window's 24 throws. Included only by versuchsreihe.cpp.
+
+namespace wuerfel::vierspuren {
+
+// A run between two words, for each lane.
+struct Staende {
+    std::array<std::uint64_t, 4> zweiterWuerfel{};  // 1 when the next draw is a second die
+    std::array<std::uint64_t, 4> wuerfeOhneDoppelsechs{};
+    std::array<std::uint64_t, 4> versuche{};
+    std::array<std::uint64_t, 4> treffer{};
+};
+
+namespace detail {
+
+[[gnu::target("avx2")]] inline __m256i bitsGezaehlt(__m256i v)
+{
+    const __m256i proHalbbyte = _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4,  //
+                                                 0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4);
+    const __m256i halbbyte = _mm256_set1_epi8(0x0f);
+    const __m256i unten = _mm256_shuffle_epi8(proHalbbyte, _mm256_and_si256(v, halbbyte));
+    const __m256i oben = _mm256_shuffle_epi8(proHalbbyte, _mm256_and_si256(_mm256_srli_epi16(v, 4), halbbyte));
+    return _mm256_sad_epu8(_mm256_add_epi8(unten, oben), _mm256_setzero_si256());
+}
+
+// ⌊x / 24⌋ for 0 ≤ x < 2^16 / 24: 2731 / 2^16 is 1/24 to within 6 × 10^-6.
+[[gnu::target("avx2")]] inline __m256i durchVierundzwanzig(__m256i x)
+{
+    static_assert(wuerfeProVersuch == 24);
+    return _mm256_srli_epi64(_mm256_mul_epu32(x, _mm256_set1_epi64x(2731)), 16);
+}
+
+[[gnu::target("avx2")]] inline __m256i lade(const std::array<std::uint64_t, 4>& werte)
+{
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(werte.data()));
+}
+
+[[gnu::target("avx2")]] inline void speichere(std::array<std::uint64_t, 4>& werte, __m256i v)
+{
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(werte.data()), v);
+}
+
+}  // namespace detail
+
+// Counts `schritte` words for each lane: word w of lane l is woerter[4w + l].
+[[gnu::target("avx2,popcnt,bmi,bmi2")]] inline void zaehle(const std::uint64_t* woerter, std::size_t schritte,
+                                                           Staende& staende)
+{
+    using namespace detail;
+    const __m256i eins = _mm256_set1_epi64x(1);
+    const __m256i alle = _mm256_set1_epi64x(-1);
+    const __m256i gerade = _mm256_set1_epi64x(0x5555555555555555);
+    const __m256i ungerade = _mm256_set1_epi64x(static_cast<std::int64_t>(0xaaaaaaaaaaaaaaaau));
+    const __m256i vorzeichen = _mm256_set1_epi64x(std::numeric_limits<std::int64_t>::min());
+    const __m256i vierundzwanzig = _mm256_set1_epi64x(24);
+    const __m256i rundung = _mm256_set1_epi64x(23);
+    const __m256i vier = _mm256_set1_epi64x(4);
+
+    __m256i zweiter = lade(staende.zweiterWuerfel);
+    __m256i unterwegs = lade(staende.wuerfeOhneDoppelsechs);
+    __m256i versuche = lade(staende.versuche);
+    __m256i treffer = lade(staende.treffer);
+
+    for (std::size_t w = 0; w < schritte; ++w) {
+        const __m256i sechsen = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(woerter + 4 * w));
+
+        // Second dice, as in zweiteWuerfel.
+        const __m256i frei = _mm256_andnot_si256(zweiter, sechsen);
+        const __m256i anfaenge = _mm256_andnot_si256(_mm256_slli_epi64(frei, 1), frei);
+        const __m256i spanneGerade = _mm256_xor_si256(_mm256_add_epi64(frei, _mm256_and_si256(anfaenge, gerade)), frei);
+        const __m256i summe = _mm256_add_epi64(frei, _mm256_and_si256(anfaenge, ungerade));
+        // The sum carried out of the word where it is below either summand.
+        const __m256i uebertrag =
+            _mm256_cmpgt_epi64(_mm256_xor_si256(frei, vorzeichen), _mm256_xor_si256(summe, vorzeichen));
+        const __m256i spanneUngerade = _mm256_xor_si256(summe, frei);
+        const __m256i zweite = _mm256_or_si256(
+            _mm256_or_si256(_mm256_and_si256(spanneGerade, ungerade), _mm256_and_si256(spanneUngerade, gerade)),
+            zweiter);
+
+        const __m256i wurfenden = _mm256_or_si256(zweite, _mm256_xor_si256(sechsen, alle));
+        const __m256i doppelsechsen = _mm256_and_si256(zweite, sechsen);
+        const __m256i wuerfeImWort = bitsGezaehlt(wurfenden);
+        const __m256i trefferImWort = bitsGezaehlt(doppelsechsen);
+
+        // The first four double sixes, as in zaehleWort.
+        __m256i ende = _mm256_sub_epi64(_mm256_setzero_si256(), unterwegs);
+        __m256i offen = doppelsechsen;
+        for (int i = 0; i < 4; ++i) {
+            const __m256i bisHier = _mm256_xor_si256(offen, _mm256_sub_epi64(offen, eins));
+            const __m256i bis = bitsGezaehlt(_mm256_and_si256(wurfenden, bisHier));
+            versuche =
+                _mm256_add_epi64(versuche, durchVierundzwanzig(_mm256_add_epi64(_mm256_sub_epi64(bis, ende), rundung)));
+            ende = bis;
+            offen = _mm256_and_si256(offen, _mm256_sub_epi64(offen, eins));
+        }
+        if (!_mm256_testz_si256(offen, offen)) {
+            // A fifth double six or more, in one word of fifty: lane by lane.
+            std::array<std::uint64_t, 4> offenJeSpur;
+            std::array<std::uint64_t, 4> endenJeSpur;
+            std::array<std::uint64_t, 4> wurfendenJeSpur;
+            std::array<std::uint64_t, 4> versucheJeSpur;
+            speichere(offenJeSpur, offen);
+            speichere(endenJeSpur, ende);
+            speichere(wurfendenJeSpur, wurfenden);
+            speichere(versucheJeSpur, versuche);
+            for (std::size_t l = 0; l < 4; ++l) {
+                for (std::uint64_t rest = offenJeSpur[l]; rest != 0; rest &= rest - 1) {
+                    const auto bis =
+                        static_cast<std::uint64_t>(std::popcount(wurfendenJeSpur[l] & (rest ^ (rest - 1))));
+                    versucheJeSpur[l] += (bis - endenJeSpur[l] + 23) / 24;
+                    endenJeSpur[l] = bis;
+                }
+            }
+            ende = lade(endenJeSpur);
+            versuche = lade(versucheJeSpur);
+        }
+        versuche = _mm256_add_epi64(versuche, durchVierundzwanzig(_mm256_sub_epi64(wuerfeImWort, ende)));
+
+        // Throws of the trial still under way: after the last double six, or
+        // all of the word's after those that came into it.
+        __m256i bisZurLetzten = doppelsechsen;
+        for (int schritt = 1; schritt < 64; schritt *= 2) {
+            bisZurLetzten = _mm256_or_si256(bisZurLetzten, _mm256_srli_epi64(bisZurLetzten, schritt));
+        }
+        const __m256i nachDerLetzten =
+            _mm256_sub_epi64(wuerfeImWort, bitsGezaehlt(_mm256_and_si256(wurfenden, bisZurLetzten)));
+        const __m256i ohneTreffer = _mm256_cmpeq_epi64(doppelsechsen, _mm256_setzero_si256());
+        const __m256i offenerVersuch =
+            _mm256_blendv_epi8(nachDerLetzten, _mm256_add_epi64(unterwegs, wuerfeImWort), ohneTreffer);
+        const __m256i uebrig =
+            _mm256_sub_epi64(offenerVersuch, _mm256_mul_epu32(durchVierundzwanzig(offenerVersuch), vierundzwanzig));
+        // One trial too many was counted up to the word's end where a slot had
+        // no double six and a trial is under way (adding -1 takes it back).
+        const __m256i zuViel = _mm256_andnot_si256(_mm256_cmpeq_epi64(uebrig, _mm256_setzero_si256()),
+                                                   _mm256_cmpgt_epi64(vier, trefferImWort));
+        versuche = _mm256_add_epi64(versuche, zuViel);
+        treffer = _mm256_add_epi64(treffer, trefferImWort);
+        unterwegs = uebrig;
+        zweiter = _mm256_and_si256(uebertrag, eins);
+    }
+
+    speichere(staende.zweiterWuerfel, zweiter);
+    speichere(staende.wuerfeOhneDoppelsechs, unterwegs);
+    speichere(staende.versuche, versuche);
+    speichere(staende.treffer, treffer);
+}
+
+}  // namespace wuerfel::vierspuren
