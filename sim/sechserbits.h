@@ -47,15 +47,12 @@ struct Vektor<4> {
     // Each group of four vectors gives 16 bits in lane order.
     static constexpr int stelle(int vektor, int spur) { return 4 * vektor + spur; }
 
-    [[gnu::always_inline]] static std::uint64_t bits(const SpurMitVorzeichen (&vergleich)[16])
+    // The bits of one group of four vectors.
+    [[gnu::always_inline]] static std::uint64_t bits(const SpurMitVorzeichen (&vergleich)[4])
     {
-        std::uint64_t wort = 0;
-        for (int gruppe = 0; gruppe < 4; ++gruppe) {
-            const auto* v = reinterpret_cast<const __m128i*>(vergleich + 4 * gruppe);  // may alias
-            const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(v[0], v[1]), _mm_packs_epi32(v[2], v[3]));
-            wort |= std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(bytes))} << (16 * gruppe);
-        }
-        return wort;
+        const auto* v = reinterpret_cast<const __m128i*>(vergleich);  // may alias
+        const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(v[0], v[1]), _mm_packs_epi32(v[2], v[3]));
+        return static_cast<std::uint16_t>(_mm_movemask_epi8(bytes));
     }
 };
 template <>
@@ -72,15 +69,11 @@ struct Vektor<8> {
 
     // Not always_inline: a function of another instruction set may only be
     // called, and the compiler inlines it where the caller has AVX2 as well.
-    [[gnu::target("avx2")]] static std::uint64_t bits(const SpurMitVorzeichen (&vergleich)[8])
+    [[gnu::target("avx2")]] static std::uint64_t bits(const SpurMitVorzeichen (&vergleich)[4])
     {
-        std::uint64_t wort = 0;
-        for (int gruppe = 0; gruppe < 2; ++gruppe) {
-            const auto* v = reinterpret_cast<const __m256i*>(vergleich + 4 * gruppe);  // may alias
-            const __m256i bytes = _mm256_packs_epi16(_mm256_packs_epi32(v[0], v[1]), _mm256_packs_epi32(v[2], v[3]));
-            wort |= std::uint64_t{static_cast<std::uint32_t>(_mm256_movemask_epi8(bytes))} << (32 * gruppe);
-        }
-        return wort;
+        const auto* v = reinterpret_cast<const __m256i*>(vergleich);  // may alias
+        const __m256i bytes = _mm256_packs_epi16(_mm256_packs_epi32(v[0], v[1]), _mm256_packs_epi32(v[2], v[3]));
+        return static_cast<std::uint32_t>(_mm256_movemask_epi8(bytes));
     }
 };
 
@@ -129,14 +122,21 @@ template <int Spuren>
     const SpurMitVorzeichen schwelle = SpurMitVorzeichen{} + static_cast<std::int32_t>((sechsAb - 1) ^ 0x80000000u);
 
     for (std::size_t w = 0; w < anzahl; ++w) {
-        SpurMitVorzeichen vergleich[vektoren];
-        // Unrolled, so that the states stay in registers.
-#pragma GCC unroll 16
-        for (int k = 0; k < vektoren; ++k) {
-            vergleich[k] = reinterpret_cast<SpurMitVorzeichen>(spur[k]) > schwelle;
-            spur[k] = spur[k] * faktor + summand;
+        std::uint64_t wort = 0;
+        // Unrolled, so that the states stay in registers; a group at a time,
+        // so that few comparisons wait for their packing.
+#pragma GCC unroll 4
+        for (int gruppe = 0; gruppe < vektoren / 4; ++gruppe) {
+            SpurMitVorzeichen vergleich[4];
+#pragma GCC unroll 4
+            for (int i = 0; i < 4; ++i) {
+                Spur& zustandDerSpur = spur[4 * gruppe + i];
+                vergleich[i] = reinterpret_cast<SpurMitVorzeichen>(zustandDerSpur) > schwelle;
+                zustandDerSpur = zustandDerSpur * faktor + summand;
+            }
+            wort |= Vektor<Spuren>::bits(vergleich) << (4 * Spuren * gruppe);
         }
-        woerter[w * abstand] = Vektor<Spuren>::bits(vergleich);
+        woerter[w * abstand] = wort;
     }
 }
 

@@ -13,7 +13,9 @@
 #include "versuchsreihe.h"
 #include "zufall.h"
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <clocale>
 #include <cstdint>
 #include <cstdio>
@@ -25,7 +27,9 @@ using namespace wuerfel;
 
 void zwischenstaende(const Aufruf& aufruf, const std::string& trenner, Ausgabe& ausgabe)
 {
-    constexpr std::int64_t portion = std::int64_t{1} << 22;  // between progress reports
+    // Trials between progress reports: doubled while a portion takes less than
+    // a quarter of a second, since each portion also starts the threads anew.
+    std::int64_t portion = std::int64_t{1} << 22;
     const double p = Trefferwahrscheinlichkeit(aufruf.wuerfe);
     const std::string theorie = FormatiereProzentbild(100.0L * p, trenner) + "%";
 
@@ -43,10 +47,15 @@ void zwischenstaende(const Aufruf& aufruf, const std::string& trenner, Ausgabe& 
             anzahl = marke;
         }
         while (anzahl < marke) {
+            const auto beginn = std::chrono::steady_clock::now();
             const std::int64_t schritt = std::min(portion, marke - anzahl);
             treffer += ParalleleVersuchsreihe(schritt, quelle, aufruf.wuerfe, aufruf.faeden);
             anzahl += schritt;
             fortschritt.melde(anzahl);
+            if (std::chrono::steady_clock::now() - beginn < std::chrono::milliseconds(250) && portion < std::int64_t{1}
+                                                                                                            << 30) {
+                portion *= 2;
+            }
         }
         fortschritt.raeumeZeile();
         std::string zeile =
