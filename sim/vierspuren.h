@@ -67,9 +67,11 @@ namespace detail {
     const __m256i gerade = _mm256_set1_epi64x(0x5555555555555555);
     const __m256i ungerade = _mm256_set1_epi64x(static_cast<std::int64_t>(0xaaaaaaaaaaaaaaaau));
     const __m256i vorzeichen = _mm256_set1_epi64x(std::numeric_limits<std::int64_t>::min());
-    const __m256i vierundzwanzig = _mm256_set1_epi64x(24);
-    const __m256i rundung = _mm256_set1_epi64x(23);
-    const __m256i vier = _mm256_set1_epi64x(4);
+    // Double sixes counted without a branch; a lane with more goes on alone.
+    constexpr int ohneVerzweigung = 4;
+    const __m256i wuerfe = _mm256_set1_epi64x(wuerfeProVersuch);
+    const __m256i rundung = _mm256_set1_epi64x(wuerfeProVersuch - 1);
+    const __m256i ohneVerzweigungJeSpur = _mm256_set1_epi64x(ohneVerzweigung);
 
     __m256i zweiter = lade(staende.zweiterWuerfel);
     __m256i unterwegs = lade(staende.wuerfeOhneDoppelsechs);
@@ -97,10 +99,10 @@ namespace detail {
         const __m256i wuerfeImWort = bitsGezaehlt(wurfenden);
         const __m256i trefferImWort = bitsGezaehlt(doppelsechsen);
 
-        // The first four double sixes, as in zaehleWort.
+        // The first double sixes, as in zaehleWort.
         __m256i ende = _mm256_sub_epi64(_mm256_setzero_si256(), unterwegs);
         __m256i offen = doppelsechsen;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < ohneVerzweigung; ++i) {
             const __m256i bisHier = _mm256_xor_si256(offen, _mm256_sub_epi64(offen, eins));
             const __m256i bis = bitsGezaehlt(_mm256_and_si256(wurfenden, bisHier));
             versuche =
@@ -122,7 +124,7 @@ namespace detail {
                 for (std::uint64_t rest = offenJeSpur[l]; rest != 0; rest &= rest - 1) {
                     const auto bis =
                         static_cast<std::uint64_t>(std::popcount(wurfendenJeSpur[l] & (rest ^ (rest - 1))));
-                    versucheJeSpur[l] += (bis - endenJeSpur[l] + 23) / 24;
+                    versucheJeSpur[l] += (bis - endenJeSpur[l] + wuerfeProVersuch - 1) / wuerfeProVersuch;
                     endenJeSpur[l] = bis;
                 }
             }
@@ -143,11 +145,11 @@ namespace detail {
         const __m256i offenerVersuch =
             _mm256_blendv_epi8(nachDerLetzten, _mm256_add_epi64(unterwegs, wuerfeImWort), ohneTreffer);
         const __m256i uebrig =
-            _mm256_sub_epi64(offenerVersuch, _mm256_mul_epu32(durchVierundzwanzig(offenerVersuch), vierundzwanzig));
+            _mm256_sub_epi64(offenerVersuch, _mm256_mul_epu32(durchVierundzwanzig(offenerVersuch), wuerfe));
         // One trial too many was counted up to the word's end where a slot had
         // no double six and a trial is under way (adding -1 takes it back).
         const __m256i zuViel = _mm256_andnot_si256(_mm256_cmpeq_epi64(uebrig, _mm256_setzero_si256()),
-                                                   _mm256_cmpgt_epi64(vier, trefferImWort));
+                                                   _mm256_cmpgt_epi64(ohneVerzweigungJeSpur, trefferImWort));
         versuche = _mm256_add_epi64(versuche, zuViel);
         treffer = _mm256_add_epi64(treffer, trefferImWort);
         unterwegs = uebrig;

@@ -30,6 +30,7 @@ void zwischenstaende(const Aufruf& aufruf, const std::string& trenner, Ausgabe& 
     // Trials between progress reports: doubled while a portion takes less than
     // a quarter of a second, since each portion also starts the threads anew.
     std::int64_t portion = std::int64_t{1} << 22;
+    constexpr std::int64_t groesstePortion = std::int64_t{1} << 30;
     const double p = Trefferwahrscheinlichkeit(aufruf.wuerfe);
     const std::string theorie = FormatiereProzentbild(100.0L * p, trenner) + "%";
 
@@ -52,8 +53,8 @@ void zwischenstaende(const Aufruf& aufruf, const std::string& trenner, Ausgabe& 
             treffer += ParalleleVersuchsreihe(schritt, quelle, aufruf.wuerfe, aufruf.faeden);
             anzahl += schritt;
             fortschritt.melde(anzahl);
-            if (std::chrono::steady_clock::now() - beginn < std::chrono::milliseconds(250) && portion < std::int64_t{1}
-                                                                                                            << 30) {
+            const bool schnell = std::chrono::steady_clock::now() - beginn < std::chrono::milliseconds(250);
+            if (schnell && portion < groesstePortion) {
                 portion *= 2;
             }
         }
