@@ -2,14 +2,20 @@
 
 // Measures the real window: ticks, trials and CPU time at the top speed, the
 // mean period at 512 ms, the time from start to the first frame, and memory.
+// Beside it, what the same timer costs under a bare window, ticking empty
+// and with only the batch: the part of the window's share that no drawing
+// of texts can remove.
 //
 //   fenster_messung takt [SEKUNDEN [RUNDEN]]   (any platform, e.g. QT_QPA_PLATFORM=offscreen)
+//   fenster_messung boden [SEKUNDEN [RUNDEN]]  (any platform)
 //   fenster_messung start [MAL]       (needs an X server, e.g. under xvfb-run)
 //   fenster_messung dauerlauf [MINUTEN] (any platform; script/soak runs it under Xvfb)
 
 #include "Unit1.h"
 #include "ereignisschleife.h"
+#include "laufsteuerung.h"
 #include "systemzeitgeber.h"
+#include "versuchsreihe.h"
 #include "zufall.h"
 
 #include <QApplication>
@@ -29,6 +35,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -74,6 +81,26 @@ void warte(double sekunden)
     schleife.exec();
 }
 
+// Rounds of `sekunden` each, whose medians stand against the machine's
+// noise; after each, `nachRunde` gets its length in seconds and the CPU share.
+void inRunden(int runden, double sekunden, const std::function<void(double, double)>& nachRunde)
+{
+    for (int runde = 0; runde < runden; ++runde) {
+        const double cpuVorher = cpuSekunden();
+        QElapsedTimer uhr;
+        uhr.start();
+        warte(sekunden);
+        const double vergangen = static_cast<double>(uhr.nsecsElapsed()) / 1e9;
+        nachRunde(vergangen, 100.0 * (cpuSekunden() - cpuVorher) / vergangen);
+    }
+}
+
+void zeile(const char* was, const std::vector<double>& werte, const char* ziel)
+{
+    std::printf("  %-22s %10.1f  (%.1f bis %.1f)  %s\n", was, median(werte),
+                *std::min_element(werte.begin(), werte.end()), *std::max_element(werte.begin(), werte.end()), ziel);
+}
+
 void klicke(TForm1& fenster, const char* knopf, int mal = 1)
 {
     for (int i = 0; i < mal; ++i) {
@@ -104,30 +131,23 @@ int takt(double sekunden, int runden)
     klicke(fenster, "Button1");
     klicke(fenster, "Button5", 9);  // 512 ms halved nine times: 1 ms, "Maximum"
     warte(0.5);
-    // Rounds of `sekunden` each; their medians stand against the machine's noise.
     std::vector<double> tickraten;
     std::vector<double> versuchsraten;
     std::vector<double> cpuAnteile;
     std::vector<double> bildraten;
-    for (int runde = 0; runde < runden; ++runde) {
+    std::int64_t versucheVorher = anzahl->text().toLongLong();
+    ticks.clear();
+    inRunden(runden, sekunden, [&](double vergangen, double cpuAnteil) {
+        const std::int64_t versuche = anzahl->text().toLongLong();
+        tickraten.push_back(static_cast<double>(ticks.size()) / vergangen);
+        versuchsraten.push_back(static_cast<double>(versuche - versucheVorher) / vergangen);
+        cpuAnteile.push_back(cpuAnteil);
+        bildraten.push_back(static_cast<double>(malzaehler.bilder) / vergangen);
         ticks.clear();
         malzaehler.bilder = 0;
-        const std::int64_t versucheVorher = anzahl->text().toLongLong();
-        const double cpuVorher = cpuSekunden();
-        QElapsedTimer uhr;
-        uhr.start();
-        warte(sekunden);
-        const double vergangen = static_cast<double>(uhr.nsecsElapsed()) / 1e9;
-        tickraten.push_back(static_cast<double>(ticks.size()) / vergangen);
-        versuchsraten.push_back(static_cast<double>(anzahl->text().toLongLong() - versucheVorher) / vergangen);
-        cpuAnteile.push_back(100.0 * (cpuSekunden() - cpuVorher) / vergangen);
-        bildraten.push_back(static_cast<double>(malzaehler.bilder) / vergangen);
-    }
+        versucheVorher = versuche;
+    });
     std::printf("Periode 1 ms, %d Runden zu %.0f s, Median (kleinster bis größter Wert):\n", runden, sekunden);
-    const auto zeile = [](const char* was, const std::vector<double>& werte, const char* ziel) {
-        std::printf("  %-22s %10.1f  (%.1f bis %.1f)  %s\n", was, median(werte),
-                    *std::min_element(werte.begin(), werte.end()), *std::max_element(werte.begin(), werte.end()), ziel);
-    };
     zeile("Ticks/s", tickraten, "Ziel: mindestens 990");
     zeile("Versuche/s", versuchsraten, "");
     zeile("Bilder/s (EAnzahl)", bildraten, "");
@@ -150,6 +170,47 @@ int takt(double sekunden, int runden)
                 "neben 512 ms)\n",
                 mittel, abstaende.size(), median(abstaende));
     std::printf("Speicherspitze dieses Laufs: %.1f MiB (Ziel: höchstens 40 MB)\n", spitzeMiB(RUSAGE_SELF));
+    return 0;
+}
+
+// A bare window of the program's size under the program's timer at 1 ms:
+// ticks that do nothing, then ticks that run only the batch of the top speed.
+int boden(double sekunden, int runden)
+{
+    QWidget fenster;
+    fenster.resize(526, 300);
+    fenster.show();
+    SystemZeitgeber timer;
+    wuerfel::Zufallsquelle zufall;
+    bool mitStapel = false;
+    std::int64_t ticks = 0;
+    QObject::connect(&timer, &SystemZeitgeber::OnTimer, [&] {
+        ++ticks;
+        if (mitStapel) wuerfel::Versuchsreihe(wuerfel::stapelBeiHoechstemTempo, zufall);
+    });
+    wuerfel::Zeitgeber& zeitgeber = timer;
+    zeitgeber.setInterval(1);
+    std::printf("Leeres Fenster, Periode 1 ms, %d Runden zu %.0f s, Median (kleinster bis größter Wert):\n", runden,
+                sekunden);
+    for (const bool stapel : {false, true}) {
+        mitStapel = stapel;
+        warte(0.5);
+        ticks = 0;
+        std::vector<double> tickraten;
+        std::vector<double> cpuAnteile;
+        inRunden(runden, sekunden, [&](double vergangen, double cpuAnteil) {
+            tickraten.push_back(static_cast<double>(ticks) / vergangen);
+            cpuAnteile.push_back(cpuAnteil);
+            ticks = 0;
+        });
+        if (stapel) {
+            std::printf(" jeder Tick rechnet %u Versuche:\n", wuerfel::stapelBeiHoechstemTempo);
+        } else {
+            std::printf(" Ticks ohne Arbeit:\n");
+        }
+        zeile("Ticks/s", tickraten, "");
+        zeile("CPU in % eines Kerns", cpuAnteile, "");
+    }
     return 0;
 }
 
@@ -268,9 +329,12 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Wuerfel");
     const std::string art = argc > 1 ? argv[1] : "";
     if (art == "takt") return takt(argc > 2 ? std::atof(argv[2]) : 5.0, argc > 3 ? std::atoi(argv[3]) : 5);
+    if (art == "boden") return boden(argc > 2 ? std::atof(argv[2]) : 5.0, argc > 3 ? std::atoi(argv[3]) : 5);
     if (art == "start") return start(argv[0], argc > 2 ? std::atoi(argv[2]) : 11);
     if (art == "erstesBild" && argc > 2) return erstesBild(std::atoll(argv[2]));
     if (art == "dauerlauf") return dauerlauf(argc > 2 ? std::atof(argv[2]) : 60.0);
-    std::fprintf(stderr, "Aufruf: %s takt [SEKUNDEN [RUNDEN]] | start [MAL] | dauerlauf [MINUTEN]\n", argv[0]);
+    std::fprintf(
+        stderr, "Aufruf: %s takt [SEKUNDEN [RUNDEN]] | boden [SEKUNDEN [RUNDEN]] | start [MAL] | dauerlauf [MINUTEN]\n",
+        argv[0]);
     return 2;
 }
