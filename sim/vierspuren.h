@@ -99,14 +99,18 @@ namespace detail {
         const __m256i wuerfeImWort = bitsGezaehlt(wurfenden);
         const __m256i trefferImWort = bitsGezaehlt(doppelsechsen);
 
-        // The first double sixes, as in zaehleWort.
+        // The first double sixes, as in zaehleWort. `letzte` keeps the
+        // throws up to the last of them, for the trial still under way; it
+        // is read only where the word has a double six.
         __m256i ende = _mm256_sub_epi64(_mm256_setzero_si256(), unterwegs);
+        __m256i letzte = _mm256_setzero_si256();
         __m256i offen = doppelsechsen;
         for (int i = 0; i < ohneVerzweigung; ++i) {
             const __m256i bisHier = _mm256_xor_si256(offen, _mm256_sub_epi64(offen, eins));
             const __m256i bis = bitsGezaehlt(_mm256_and_si256(wurfenden, bisHier));
             versuche =
                 _mm256_add_epi64(versuche, durchVierundzwanzig(_mm256_add_epi64(_mm256_sub_epi64(bis, ende), rundung)));
+            letzte = _mm256_blendv_epi8(bis, letzte, _mm256_cmpeq_epi64(offen, _mm256_setzero_si256()));
             ende = bis;
             offen = _mm256_and_si256(offen, _mm256_sub_epi64(offen, eins));
         }
@@ -128,6 +132,7 @@ namespace detail {
                     endenJeSpur[l] = bis;
                 }
             }
+            letzte = _mm256_blendv_epi8(lade(endenJeSpur), letzte, _mm256_cmpeq_epi64(offen, _mm256_setzero_si256()));
             ende = lade(endenJeSpur);
             versuche = lade(versucheJeSpur);
         }
@@ -135,12 +140,7 @@ namespace detail {
 
         // Throws of the trial still under way: after the last double six, or
         // all of the word's after those that came into it.
-        __m256i bisZurLetzten = doppelsechsen;
-        for (int schritt = 1; schritt < 64; schritt *= 2) {
-            bisZurLetzten = _mm256_or_si256(bisZurLetzten, _mm256_srli_epi64(bisZurLetzten, schritt));
-        }
-        const __m256i nachDerLetzten =
-            _mm256_sub_epi64(wuerfeImWort, bitsGezaehlt(_mm256_and_si256(wurfenden, bisZurLetzten)));
+        const __m256i nachDerLetzten = _mm256_sub_epi64(wuerfeImWort, letzte);
         const __m256i ohneTreffer = _mm256_cmpeq_epi64(doppelsechsen, _mm256_setzero_si256());
         const __m256i offenerVersuch =
             _mm256_blendv_epi8(nachDerLetzten, _mm256_add_epi64(unterwegs, wuerfeImWort), ohneTreffer);
