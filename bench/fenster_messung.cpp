@@ -137,6 +137,7 @@ int takt(double sekunden, int runden)
     std::vector<double> bildraten;
     std::int64_t versucheVorher = anzahl->text().toLongLong();
     ticks.clear();
+    malzaehler.bilder = 0;
     inRunden(runden, sekunden, [&](double vergangen, double cpuAnteil) {
         const std::int64_t versuche = anzahl->text().toLongLong();
         tickraten.push_back(static_cast<double>(ticks.size()) / vergangen);
@@ -177,8 +178,9 @@ int takt(double sekunden, int runden)
 // ticks that do nothing, then ticks that run only the batch of the top speed.
 int boden(double sekunden, int runden)
 {
+    constexpr QSize flaecheDesProgramms{526, 300};  // its client area under openbox
     QWidget fenster;
-    fenster.resize(526, 300);
+    fenster.resize(flaecheDesProgramms);
     fenster.show();
     SystemZeitgeber timer;
     wuerfel::Zufallsquelle zufall;
