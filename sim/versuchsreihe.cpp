@@ -122,24 +122,23 @@ template <typename Wuerfe>
     const int wuerfeImWort = std::popcount(wurfenden);
     const int treffer = std::popcount(doppelsechsen);
 
-    // Throws up to and including the lowest double six of `offen`; all of the
-    // word's when none is left, so that a missing double six counts the
-    // trials up to the word's end, rounded up: one too many where the last is
-    // unfinished, which is taken back below.
-    const auto bisZurErsten = [&](std::uint64_t offen) { return std::popcount(wurfenden & (offen ^ (offen - 1))); };
+    // Counts the trials up to and including the lowest double six of
+    // `offen`; with none left, up to the word's end, rounded up: one too many
+    // where the last is unfinished, which is taken back below.
     int ende = -stand.wuerfeOhneDoppelsechs;
     int versuche = 0;
-    std::uint64_t offen = doppelsechsen;
-    for (int i = 0; i < doppelsechsenOhneVerzweigung; ++i) {
-        const int bis = bisZurErsten(offen);
+    const auto zaehleBisZurErsten = [&](std::uint64_t offen) {
+        const int bis = std::popcount(wurfenden & (offen ^ (offen - 1)));
         versuche += teile(bis - ende + wuerfe - 1, wuerfe).quotient;
         ende = bis;
+    };
+    std::uint64_t offen = doppelsechsen;
+    for (int i = 0; i < doppelsechsenOhneVerzweigung; ++i) {
+        zaehleBisZurErsten(offen);
         offen &= offen - 1;
     }
     for (; offen != 0; offen &= offen - 1) {
-        const int bis = bisZurErsten(offen);
-        versuche += teile(bis - ende + wuerfe - 1, wuerfe).quotient;
-        ende = bis;
+        zaehleBisZurErsten(offen);
     }
     versuche += teile(wuerfeImWort - ende, wuerfe).quotient;  // past the fourth double six
 
