@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "versuch.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -24,7 +26,7 @@ struct Aufruf {
     std::int64_t ziehungen = 0;
     std::string verlaufsdatei;                // the chart's path
     std::int64_t verlaufsversuche = 1000000;  // the chart's last count
-    int wuerfe = 24;                          // throws in a trial
+    int wuerfe = wuerfel::wuerfeProVersuch;   // throws in a trial
     std::uint32_t start = 0;                  // the generator's first state
     bool theorie = false;                     // theory columns beside the checkpoints
     unsigned faeden = 0;                      // threads; 0: one a core

@@ -19,6 +19,7 @@
 #include <clocale>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <string>
 
 namespace {
@@ -113,16 +114,17 @@ int main(int argc, char** argv)
     std::setlocale(LC_ALL, "");
     const std::string trenner = Dezimaltrenner(std::localeconv()->decimal_point);
     std::setlocale(LC_NUMERIC, "C");  // numbers are written with `trenner`, not by the C library
+    const auto scheitere = [](const std::exception& fehler, int status) {
+        std::fprintf(stderr, "%s: %s\n", programmname, fehler.what());
+        return status;
+    };
     try {
         return ausfuehren(leseAufruf(argc, argv), trenner);
     } catch (const Aufruffehler& fehler) {
-        std::fprintf(stderr, "%s: %s\n", programmname, fehler.what());
-        return 2;
+        return scheitere(fehler, 2);
     } catch (const DateiNichtAnlegbar& fehler) {
-        std::fprintf(stderr, "%s: %s\n", programmname, fehler.what());
-        return 2;
+        return scheitere(fehler, 2);
     } catch (const Schreibfehler& fehler) {
-        std::fprintf(stderr, "%s: %s\n", programmname, fehler.what());
-        return 1;
+        return scheitere(fehler, 1);
     }
 }
