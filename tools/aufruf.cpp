@@ -51,9 +51,11 @@ std::int64_t leseZahl(std::string_view text, std::int64_t kleinste, std::int64_t
     }
     std::uint64_t betrag = 0;
     const auto [ende, fehler] = std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), betrag);
-    const bool zuKlein = negativ ? betrag != 0 : betrag < static_cast<std::uint64_t>(kleinste);
-    const bool zuGross = !negativ && (fehler == std::errc::result_out_of_range ||
-                                      betrag > static_cast<std::uint64_t>(groesste));
+    const bool uebergross = fehler == std::errc::result_out_of_range;  // `betrag` is then left at 0
+    // "-0" is 0; any other minus sign is below the range.
+    const bool zuKlein = negativ ? uebergross || betrag != 0 || kleinste > 0
+                                 : !uebergross && betrag < static_cast<std::uint64_t>(kleinste);
+    const bool zuGross = !negativ && (uebergross || betrag > static_cast<std::uint64_t>(groesste));
     if (!zuKlein && !zuGross) {
         return static_cast<std::int64_t>(betrag);
     }

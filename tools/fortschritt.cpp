@@ -5,8 +5,8 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -43,7 +43,9 @@ std::size_t terminalbreite()
 }  // namespace
 
 Fortschritt::Fortschritt(std::int64_t gesamt, std::string einheit)
-    : gesamt_(gesamt), einheit_(std::move(einheit)), aktiv_(isatty(STDERR_FILENO) == 1),
+    : gesamt_(gesamt),
+      einheit_(std::move(einheit)),
+      aktiv_(isatty(STDERR_FILENO) == 1),
       ersteAnzeige_(ersteFortschrittsanzeige())
 {
     if (!aktiv_) {
@@ -92,9 +94,9 @@ void Fortschritt::melde(std::int64_t erledigt)
         " % erledigt, " + Gruppiert(std::llround(rate)) + " " + einheit_ + "/s, noch " + Restdauertext(rest);
     // One column short of the width: a full row would wrap on some terminals.
     const std::string_view passend = SchneideAufSpalten(zeile, terminalbreite() - 1);
+    zeileSichtbar = 1;  // before the line, so that a signal arriving as it shows erases it
     std::fprintf(stderr, "\r%.*s\033[K", static_cast<int>(passend.size()), passend.data());
     std::fflush(stderr);
-    zeileSichtbar = 1;
 }
 
 void Fortschritt::raeumeZeile()
