@@ -465,7 +465,7 @@ TEST(WuerfelSim, ohneThreadsImHauptthread)
         } catch (const std::system_error&) {
         }
     };
-    const std::vector<std::string> argumente = {"--threads", "1", "--start", "1", "1000", "1000000"};
+    const std::vector<std::string> argumente = {"--threads", "2", "--start", "1", "1000", "1000000"};
     // The sanitizers' leak check needs a thread of its own at the end.
     const Ergebnis ergebnis = starte(argumente, "C", Ziel::Rohr, einThread, {"ASAN_OPTIONS=detect_leaks=0"});
     if (ergebnis.status == 77) {
@@ -473,7 +473,7 @@ TEST(WuerfelSim, ohneThreadsImHauptthread)
     }
     EXPECT_EQ(ergebnis.status, 0);
     EXPECT_EQ(ergebnis.ausgabe, starte(argumente).ausgabe);
-    EXPECT_EQ(ergebnis.fehler, "wuerfel-sim: Es lässt sich kein Thread starten; es geht im Hauptthread weiter.\n");
+    EXPECT_EQ(ergebnis.fehler, "wuerfel-sim: Es lassen sich nicht 2 Threads starten; es geht im Hauptthread weiter.\n");
 }
 
 // Lost output is a failure with its cause on stderr, never a success.

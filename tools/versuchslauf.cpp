@@ -20,26 +20,28 @@ Rechenfaeden::Rechenfaeden(unsigned gewuenscht)
 std::int64_t Rechenfaeden::versuchsreihe(std::int64_t anzahl, wuerfel::Zufallsquelle& quelle, int wuerfe,
                                          Fortschritt& fortschritt)
 {
-    const auto sage = [&](const std::string& hinweis) {
-        fortschritt.raeumeZeile();
-        std::fprintf(stderr, "%s: %s\n", programmname, hinweis.c_str());
-    };
     const unsigned vorher = faeden_;
+    const auto sageWeiter = [&](const std::string& womit) {
+        fortschritt.raeumeZeile();
+        const std::string nicht =
+            vorher == 1 ? "Es lässt sich kein Thread" : "Es lassen sich nicht " + std::to_string(vorher) + " Threads";
+        std::fprintf(stderr, "%s: %s starten; es geht %s weiter.\n", programmname, nicht.c_str(), womit.c_str());
+    };
     while (faeden_ > 0) {
         try {
             // A batch that cannot start its threads leaves `quelle` as it was.
             const std::int64_t treffer = wuerfel::ParalleleVersuchsreihe(anzahl, quelle, wuerfe, faeden_);
             if (faeden_ != vorher) {
-                sage("Es lassen sich nicht " + std::to_string(vorher) + " Threads starten; es geht mit " +
-                     std::to_string(faeden_) + " weiter.");
+                sageWeiter("mit " + std::to_string(faeden_));
             }
             return treffer;
         } catch (const std::system_error&) {
-            faeden_ /= 2;
+            // Half as many; where that is one, the calling thread, which is there for sure.
+            faeden_ = faeden_ / 2 > 1 ? faeden_ / 2 : 0;
         }
     }
     if (vorher != 0) {
-        sage("Es lässt sich kein Thread starten; es geht im Hauptthread weiter.");
+        sageWeiter("im Hauptthread");
     }
     return wuerfel::Versuchsreihe(anzahl, quelle, wuerfe);
 }

@@ -8,8 +8,8 @@
 #include <cstdint>
 
 // How a run on the command line uses threads: as many as asked (0: one a
-// core), and where the system will not start that many, fewer, down to the
-// calling thread alone. Each step down is told in one line on stderr; the
+// core), and where the system will not start that many, half as many, down to
+// the calling thread alone. Each step down is told in one line on stderr; the
 // results stay the same.
 class Rechenfaeden {
 public:
