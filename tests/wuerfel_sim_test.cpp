@@ -589,18 +589,19 @@ TEST(WuerfelSim, fortschrittAufDemTerminalLaesstDieErgebnisseFrei)
     const Ordner ordner;
     const std::vector<std::string> zwischenstaende = {"--start", "1", "10000000", "20000000"};
     const std::vector<std::string> bild = {"--start", "1", "--verlauf", ordner / "verlauf.svg", "20000000"};
-    const std::vector<Fall> faelle = {{zwischenstaende, 120}, {zwischenstaende, 30}, {bild, 120}};
+    const std::vector<Fall> faelle = {
+        {zwischenstaende, 120}, {zwischenstaende, 30}, {zwischenstaende, 10}, {bild, 120}};
     for (const Fall& fall : faelle) {
         const Terminallauf lauf = aufDemTerminal(fall.argumente, fall.breite);
         ASSERT_TRUE(WIFEXITED(lauf.status) && WEXITSTATUS(lauf.status) == 0) << lauf.roh;
-        ASSERT_NE(lauf.roh.find("erledigt"), std::string::npos) << "no progress line was shown";
+        ASSERT_NE(lauf.roh.find(" % "), std::string::npos) << "no progress line was shown";
         if (fall.breite > 60) {
             EXPECT_NE(lauf.roh.find(", noch "), std::string::npos) << "the progress line gives no remaining time";
             EXPECT_NE(lauf.roh.find("\u202F"), std::string::npos) << "the rate is not grouped: " << lauf.roh;
         }
-        std::string gezeigt;
-        for (const std::string& zeile : terminalzeilen(lauf.roh, fall.breite)) gezeigt += zeile + "\n";
-        EXPECT_EQ(gezeigt, starte(fall.argumente).ausgabe + "\n") << fall.breite << " columns: " << lauf.roh;
+        // The results alone, as the same terminal shows them.
+        EXPECT_EQ(terminalzeilen(lauf.roh, fall.breite), terminalzeilen(starte(fall.argumente).ausgabe, fall.breite))
+            << fall.breite << " columns: " << lauf.roh;
     }
 }
 

@@ -2,14 +2,17 @@
 
 #include "fortschritt.h"
 
+#include <pthread.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -18,9 +21,17 @@ constexpr int abbruchsignale[] = {SIGINT, SIGTERM, SIGHUP};
 
 // Whether a progress line stands on the terminal, for the signal handler.
 volatile std::sig_atomic_t zeileSichtbar = 0;
+// The thread that writes the line.
+pthread_t zeilenschreiber;
 
 extern "C" void loescheZeileUndEnde(int signal)
 {
+    // Only the writer can erase the line for good: elsewhere it might write
+    // the line anew between the erasing and the end.
+    if (pthread_equal(pthread_self(), zeilenschreiber) == 0) {
+        pthread_kill(zeilenschreiber, signal);
+        return;
+    }
     if (zeileSichtbar != 0) {
         [[maybe_unused]] const ssize_t egal = write(STDERR_FILENO, zeileLoeschen.data(), zeileLoeschen.size());
     }
@@ -51,6 +62,7 @@ Fortschritt::Fortschritt(std::int64_t gesamt, std::string einheit)
     if (!aktiv_) {
         return;
     }
+    zeilenschreiber = pthread_self();
     struct sigaction loeschen {};
     loeschen.sa_handler = loescheZeileUndEnde;
     for (std::size_t i = 0; i < std::size(abbruchsignale); ++i) {
@@ -89,11 +101,13 @@ void Fortschritt::melde(std::int64_t erledigt)
     }
     zuletzt_ = jetzt;
     schonGezeigt_ = true;
-    const std::string zeile =
-        std::to_string(static_cast<int>(100.0 * static_cast<double>(erledigt) / static_cast<double>(gesamt_))) +
-        " % erledigt, " + Gruppiert(std::llround(rate)) + " " + einheit_ + "/s, noch " + Restdauertext(rest);
+    const std::string prozent =
+        std::to_string(static_cast<int>(100.0 * static_cast<double>(erledigt) / static_cast<double>(gesamt_)));
     // One column short of the width: a full row would wrap on some terminals.
-    const std::string_view passend = SchneideAufSpalten(zeile, terminalbreite() - 1);
+    // The rate comes last, as the first to go in a narrow one.
+    const std::string passend = PassendeZeile(
+        {prozent + " % erledigt", "noch " + Restdauertext(rest), Gruppiert(std::llround(rate)) + " " + einheit_ + "/s"},
+        terminalbreite() - 1);
     zeileSichtbar = 1;  // before the line, so that a signal arriving as it shows erases it
     std::fprintf(stderr, "\r%.*s\033[K", static_cast<int>(passend.size()), passend.data());
     std::fflush(stderr);
@@ -156,14 +170,24 @@ std::string Gruppiert(std::int64_t zahl)
     return text;
 }
 
-std::string_view SchneideAufSpalten(std::string_view text, std::size_t spalten)
+std::string PassendeZeile(const std::vector<std::string>& teile, std::size_t spalten)
 {
-    std::size_t zeichen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        // Each character begins with a byte that is not 10xxxxxx.
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && zeichen++ == spalten) {
-            return text.substr(0, i);
+    // Each character begins with a byte that is not 10xxxxxx.
+    const auto istZeichenanfang = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; };
+    std::string zeile;
+    for (const std::string& teil : teile) {
+        std::string laenger = zeile.empty() ? teil : zeile + ", " + teil;
+        if (static_cast<std::size_t>(std::count_if(laenger.begin(), laenger.end(), istZeichenanfang)) > spalten) {
+            break;
+        }
+        zeile = std::move(laenger);
+    }
+    if (zeile.empty() && !teile.empty()) {
+        std::size_t zeichen = 0;
+        for (const char byte : teile.front()) {
+            if (istZeichenanfang(byte) && zeichen++ == spalten) break;
+            zeile += byte;
         }
     }
-    return text;
+    return zeile;
 }

@@ -8,7 +8,7 @@
 #include <chrono>
 #include <cstdint>
 #include <string>
-#include <string_view>
+#include <vector>
 
 // A progress line on stderr, only when stderr is a terminal and a run takes
 // more than a moment: how far, how fast, and how long it will still take, so
@@ -49,5 +49,6 @@ std::string Restdauertext(double sekunden);
 // "427 487 370": digits in groups of three, parted by narrow no-break spaces.
 std::string Gruppiert(std::int64_t zahl);
 
-// The first `spalten` characters of UTF-8 `text`.
-std::string_view SchneideAufSpalten(std::string_view text, std::size_t spalten);
+// As many of `teile` as fit whole in `spalten` characters, parted by commas;
+// where not even the first fits, as much of it as does.
+std::string PassendeZeile(const std::vector<std::string>& teile, std::size_t spalten);
