@@ -25,7 +25,7 @@ Verlauf berechneVerlauf(std::int64_t versuche, int wuerfe, std::uint32_t start, 
         // Where the log steps are narrower than one trial, the counts go on one by one.
         ziel = std::clamp(ziel, bisher + 1, versuche);
         if (i == stellen - 1) ziel = versuche;
-        treffer += ParalleleVersuchsreihe(ziel - bisher, quelle, wuerfe, faeden);
+        treffer += VersuchsreiheInAbschnitten(ziel - bisher, quelle, wuerfe, faeden);
         bisher = ziel;
         verlauf.punkte.push_back({bisher, treffer});
     }
@@ -76,7 +76,7 @@ std::string VerlaufAlsSvg(const Verlauf& verlauf, int wuerfe, std::string_view t
     const auto y = [&](double prozent) { return f.oben + f.hoehe * (1.0 - prozent / 100.0); };
     const double p = verlauf.theorie;
     const std::string prozentText = Prozenttext(ende.treffer, ende.versuche, trenner).value_or("0%");
-    const std::string theorieText = FormatiereProzentbild(100.0L * p, trenner) + " %";
+    const std::string theorieText = formatiereProzentbild(100.0L * p, trenner) + " %";
 
     std::string svg;
     svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";

@@ -33,7 +33,7 @@ void zwischenstaende(const Aufruf& aufruf, const std::string& trenner, Ausgabe& 
     std::int64_t portion = std::int64_t{1} << 22;
     constexpr std::int64_t groesstePortion = std::int64_t{1} << 30;
     const double p = Trefferwahrscheinlichkeit(aufruf.wuerfe);
-    const std::string theorie = FormatiereProzentbild(100.0L * p, trenner) + "%";
+    const std::string theorie = formatiereProzentbild(100.0L * p, trenner) + "%";
 
     Zufallsquelle quelle{aufruf.start};
     Fortschritt fortschritt(aufruf.marken.back(), "Versuche");
@@ -51,7 +51,7 @@ void zwischenstaende(const Aufruf& aufruf, const std::string& trenner, Ausgabe& 
         while (anzahl < marke) {
             const auto beginn = std::chrono::steady_clock::now();
             const std::int64_t schritt = std::min(portion, marke - anzahl);
-            treffer += ParalleleVersuchsreihe(schritt, quelle, aufruf.wuerfe, aufruf.faeden);
+            treffer += VersuchsreiheInAbschnitten(schritt, quelle, aufruf.wuerfe, aufruf.faeden);
             anzahl += schritt;
             fortschritt.melde(anzahl);
             const bool schnell = std::chrono::steady_clock::now() - beginn < std::chrono::milliseconds(250);
