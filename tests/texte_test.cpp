@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "laufsteuerung.h"
+#include "stapel.h"
 #include "texte.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +119,25 @@ TEST(Texte, stapelUndRateJePeriode)
     for (const Fall& fall : faelle) {
         EXPECT_EQ(Stapelgroesse(fall.periode), fall.stapel) << fall.periode;
         EXPECT_EQ(Ratentext(fall.stapel, fall.periode), fall.rate) << fall.periode;
+    }
+}
+
+TEST(Texte, dezimaltextOhneMinusVorNull)
+{
+    struct Fall {
+        double wert;
+        int nachkommastellen;
+        const char* trenner;
+        const char* text;
+    };
+    const std::vector<Fall> faelle = {
+        {-0.79, 2, ",", "-0,79"},
+        {-0.004, 2, ",", "0,00"},
+        {3.14159, 4, ".", "3.1416"},
+        {2.0, 1, "٫", "2٫0"},
+    };
+    for (const Fall& fall : faelle) {
+        EXPECT_EQ(Dezimaltext(fall.wert, fall.nachkommastellen, fall.trenner), fall.text) << fall.wert;
     }
 }
 

@@ -30,25 +30,35 @@ namespace wuerfel::reihe {
 inline constexpr std::uint64_t geradeStellen = 0x5555555555555555u;
 inline constexpr std::uint64_t ungeradeStellen = ~geradeStellen;
 
+// Four words, one in each 64-bit lane, as the compiler's generic vector: for
+// the four runs of wort_avx2.h.
+using VierWoerter = std::uint64_t __attribute__((vector_size(32)));
+
+template <typename Woerter>
 struct ZweiteWuerfel {
-    std::uint64_t stellen;
-    bool naechstesWortBeginntDamit;
+    Woerter stellen;                    // the draws that are second dice
+    Woerter naechstesWortBeginntDamit;  // 1 where the next word's first draw is a second die
 };
 
-// Which draws of a word are second dice. Each run of sixes starts with a first
+// Which draws of a word are second dice, for one word (std::uint64_t) or four
+// at once (VierWoerter) from the same code; `ersterIstZweiter` is 1 where the
+// word's first draw is a second die. Each run of sixes starts with a first
 // die; adding its lowest bit carries across the run and marks the run and the
 // draw after it. Of that span, the draws at an odd distance from the run's
-// start are second dice.
-[[gnu::always_inline]] inline ZweiteWuerfel zweiteWuerfel(std::uint64_t sechsen, bool ersterIstZweiter)
+// start are second dice. Taken and given by reference: four words passed by
+// value would need AVX2 of this function, which every instruction set uses.
+template <typename Woerter>
+[[gnu::always_inline]] inline void findeZweiteWuerfel(const Woerter& sechsen, const Woerter& ersterIstZweiter,
+                                                      ZweiteWuerfel<Woerter>& zweite)
 {
-    const std::uint64_t ersterBit = ersterIstZweiter ? 1 : 0;
-    const std::uint64_t frei = sechsen & ~ersterBit;
-    const std::uint64_t anfaenge = frei & ~(frei << 1);
-    const std::uint64_t spanneGerade = (frei + (anfaenge & geradeStellen)) ^ frei;
-    std::uint64_t summe = 0;
-    const bool uebertrag = __builtin_add_overflow(frei, anfaenge & ungeradeStellen, &summe);
-    const std::uint64_t spanneUngerade = summe ^ frei;
-    return {(spanneGerade & ungeradeStellen) | (spanneUngerade & geradeStellen) | ersterBit, uebertrag};
+    const Woerter frei = sechsen & ~ersterIstZweiter;
+    const Woerter anfaenge = frei & ~(frei << 1);
+    const Woerter spanneGerade = (frei + (anfaenge & geradeStellen)) ^ frei;
+    const Woerter summe = frei + (anfaenge & ungeradeStellen);
+    const Woerter spanneUngerade = summe ^ frei;
+    zweite.stellen = (spanneGerade & ungeradeStellen) | (spanneUngerade & geradeStellen) | ersterIstZweiter;
+    // The sum carried out of the word where it is below a summand.
+    zweite.naechstesWortBeginntDamit = (Woerter)(summe < frei) & 1;
 }
 
 // `Wuerfe` is the number of throws in a trial: the window's 24 as a constant,
@@ -94,7 +104,9 @@ inline constexpr int doppelsechsenOhneVerzweigung = 4;
 template <typename Wuerfe>
 [[gnu::always_inline]] inline void zaehleWort(std::uint64_t sechsen, Laufstand& stand, Wuerfe wuerfe)
 {
-    const auto [zweite, weiter] = zweiteWuerfel(sechsen, stand.zweiterWuerfel);
+    ZweiteWuerfel<std::uint64_t> zweiteWuerfel;
+    findeZweiteWuerfel(sechsen, std::uint64_t{stand.zweiterWuerfel}, zweiteWuerfel);
+    const std::uint64_t zweite = zweiteWuerfel.stellen;
     const std::uint64_t wurfenden = zweite | ~sechsen;  // a first die without a six ends its throw too
     const std::uint64_t doppelsechsen = zweite & sechsen;
     const int wuerfeImWort = std::popcount(wurfenden);
@@ -131,7 +143,7 @@ template <typename Wuerfe>
     stand.versuche += versuche - ((treffer < doppelsechsenOhneVerzweigung) & (uebrig != 0));
     stand.treffer += treffer;
     stand.wuerfeOhneDoppelsechs = uebrig;
-    stand.zweiterWuerfel = weiter;
+    stand.zweiterWuerfel = zweiteWuerfel.naechstesWortBeginntDamit != 0;
 }
 
 // Goes draw by draw through a word until `fehlend` more trials have ended and

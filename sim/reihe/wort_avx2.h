@@ -4,19 +4,20 @@
 
 #include "avx2.h"
 #include "versuch.h"
+#include "wort.h"
 
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <immintrin.h>
-#include <limits>
 
 // The word kernel of wort.h with AVX2: the trials of four runs at once, each
-// in a 64-bit lane, counted in the same steps as zaehleWort, with the bit
-// counts done by table lookup within the vector. For trials of the window's
-// 24 throws. Proven equal to four calls of zaehleWort by the test table
-// WortAvx2.wieVierLaeufeMitZaehleWort in tests/versuchsreihe_test.cpp.
+// in a 64-bit lane. Mirrors zaehleWort step by step; the second dice come from
+// the same code (findeZweiteWuerfel), the bit counts from a table lookup
+// within the vector. For trials of the window's 24 throws. Proven equal to
+// four calls of zaehleWort by the test table WortAvx2.wieVierLaeufeMitZaehleWort
+// in tests/versuchsreihe_test.cpp.
 
 namespace wuerfel::reihe {
 
@@ -66,9 +67,6 @@ WUERFEL_MIT_AVX2 inline void zaehleVierLaeufeAvx2(const std::uint64_t* woerter, 
     using namespace detail;
     const __m256i eins = _mm256_set1_epi64x(1);
     const __m256i alle = _mm256_set1_epi64x(-1);
-    const __m256i gerade = _mm256_set1_epi64x(0x5555555555555555);
-    const __m256i ungerade = _mm256_set1_epi64x(static_cast<std::int64_t>(0xaaaaaaaaaaaaaaaau));
-    const __m256i vorzeichen = _mm256_set1_epi64x(std::numeric_limits<std::int64_t>::min());
     // Double sixes counted without a branch; a lane with more goes on alone.
     constexpr int ohneVerzweigung = 4;
     const __m256i wuerfe = _mm256_set1_epi64x(wuerfeProVersuch);
@@ -83,18 +81,10 @@ WUERFEL_MIT_AVX2 inline void zaehleVierLaeufeAvx2(const std::uint64_t* woerter, 
     for (std::size_t w = 0; w < schritte; ++w) {
         const __m256i sechsen = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(woerter + 4 * w));
 
-        // Second dice, as in zweiteWuerfel.
-        const __m256i frei = _mm256_andnot_si256(zweiter, sechsen);
-        const __m256i anfaenge = _mm256_andnot_si256(_mm256_slli_epi64(frei, 1), frei);
-        const __m256i spanneGerade = _mm256_xor_si256(_mm256_add_epi64(frei, _mm256_and_si256(anfaenge, gerade)), frei);
-        const __m256i summe = _mm256_add_epi64(frei, _mm256_and_si256(anfaenge, ungerade));
-        // The sum carried out of the word where it is below either summand.
-        const __m256i uebertrag =
-            _mm256_cmpgt_epi64(_mm256_xor_si256(frei, vorzeichen), _mm256_xor_si256(summe, vorzeichen));
-        const __m256i spanneUngerade = _mm256_xor_si256(summe, frei);
-        const __m256i zweite = _mm256_or_si256(
-            _mm256_or_si256(_mm256_and_si256(spanneGerade, ungerade), _mm256_and_si256(spanneUngerade, gerade)),
-            zweiter);
+        // Second dice, from the same code as in zaehleWort.
+        ZweiteWuerfel<VierWoerter> zweiteWuerfel;
+        findeZweiteWuerfel((VierWoerter)sechsen, (VierWoerter)zweiter, zweiteWuerfel);
+        const auto zweite = (__m256i)zweiteWuerfel.stellen;
 
         const __m256i wurfenden = _mm256_or_si256(zweite, _mm256_xor_si256(sechsen, alle));
         const __m256i doppelsechsen = _mm256_and_si256(zweite, sechsen);
@@ -155,7 +145,7 @@ WUERFEL_MIT_AVX2 inline void zaehleVierLaeufeAvx2(const std::uint64_t* woerter, 
         versuche = _mm256_add_epi64(versuche, zuViel);
         treffer = _mm256_add_epi64(treffer, trefferImWort);
         unterwegs = uebrig;
-        zweiter = _mm256_and_si256(uebertrag, eins);
+        zweiter = (__m256i)zweiteWuerfel.naechstesWortBeginntDamit;
     }
 
     speichere(laeufe.zweiterWuerfel, zweiter);
