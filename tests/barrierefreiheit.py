@@ -114,7 +114,10 @@ def ereignisse(sekunden):
     pyatspi.Registry.registerEventListener(gesehen, *arten)
     GLib.timeout_add(PROBENABSTAND_MS, probe)
     GLib.timeout_add(int(sekunden * 1000), pyatspi.Registry.stop)
+    # A busy machine may stop the listener late: the rate is over the time it listened.
+    beginn = time.monotonic()
     pyatspi.Registry.start()
+    sekunden = time.monotonic() - beginn
     gesamt = sum(zaehler.values())
     for art, anzahl in sorted(zaehler.items()):
         print(f"{art}\t{anzahl}\t{anzahl / sekunden:.0f}/s")
