@@ -45,12 +45,12 @@ TEST(Texte, prozentbildFuerWerte)
         {-0.00004L, ",0000"},  // no sign when the rounded magnitude is zero
     };
     for (const Fall& fall : faelle) {
-        EXPECT_EQ(FormatiereProzentbild(fall.wert, ","), fall.komma) << static_cast<double>(fall.wert);
+        EXPECT_EQ(formatiereProzentbild(fall.wert, ","), fall.komma) << static_cast<double>(fall.wert);
         std::string punkt = fall.komma;
         for (char& zeichen : punkt) {
             if (zeichen == ',') zeichen = '.';
         }
-        EXPECT_EQ(FormatiereProzentbild(fall.wert, "."), punkt) << static_cast<double>(fall.wert);
+        EXPECT_EQ(formatiereProzentbild(fall.wert, "."), punkt) << static_cast<double>(fall.wert);
     }
 }
 
