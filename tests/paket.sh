@@ -25,10 +25,7 @@ art=$(file "$ziel/wurzel/usr/bin/Wuerfel")
 grep -q 'stripped' <<<"$art" && ! grep -q 'not stripped' <<<"$art" \
     || fehler "Wuerfel ist nicht gestrippt"
 grep -q '^10	1	10%$' <<<"$("$ziel/wurzel/usr/bin/wuerfel-sim" 10)" || fehler "das ausgepackte wuerfel-sim rechnet falsch"
-"$(dirname "$0")/unter_x11.sh" --ohne-wm bash -c '
-    "$1" & pid=$!
-    timeout 10 xdotool search --sync --onlyvisible --name "^Quirindal$" >/dev/null
-    status=$?
-    kill $pid
-    exit $status' _ "$ziel/wurzel/usr/bin/Wuerfel" || fehler "das ausgepackte Wuerfel zeigte kein Fenster"
+hier=$(dirname "$0")
+"$hier/unter_x11.sh" --ohne-wm bash -c 'source "$1"; starte "$2"' _ "$hier/x11_hilfen.sh" "$ziel/wurzel/usr/bin/Wuerfel" \
+    || fehler "das ausgepackte Wuerfel zeigte kein Fenster"
 echo "ok: $(basename "$paket"): Abhängigkeiten, lintian ohne Fehler, Fenster Quirindal"

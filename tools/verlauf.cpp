@@ -75,7 +75,7 @@ std::string VerlaufAlsSvg(const Verlauf& verlauf, int wuerfe, std::string_view t
     const auto y = [&](double prozent) { return f.oben + f.hoehe * (1.0 - prozent / 100.0); };
     const double p = verlauf.theorie;
     const std::string prozentText = Prozenttext(ende.treffer, ende.versuche, trenner).value_or("0%");
-    const std::string theorieText = FormatiereProzentbild(100.0L * p, trenner) + "%";
+    const std::string theorieText = formatiereProzentbild(100.0L * p, trenner) + "%";
 
     std::string svg;
     svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";

@@ -30,7 +30,7 @@ std::int64_t Rechenfaeden::versuchsreihe(std::int64_t anzahl, wuerfel::Zufallsqu
     while (faeden_ > 0) {
         try {
             // A batch that cannot start its threads leaves `quelle` as it was.
-            const std::int64_t treffer = wuerfel::ParalleleVersuchsreihe(anzahl, quelle, wuerfe, faeden_);
+            const std::int64_t treffer = wuerfel::VersuchsreiheInAbschnitten(anzahl, quelle, wuerfe, faeden_);
             if (faeden_ != vorher) {
                 sageWeiter("mit " + std::to_string(faeden_));
             }

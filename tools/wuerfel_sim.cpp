@@ -30,7 +30,7 @@ using namespace wuerfel;
 void zwischenstaende(const Aufruf& aufruf, const std::string& trenner, Ausgabe& ausgabe)
 {
     const double p = Trefferwahrscheinlichkeit(aufruf.wuerfe);
-    const std::string theorie = FormatiereProzentbild(100.0L * p, trenner) + "%";
+    const std::string theorie = formatiereProzentbild(100.0L * p, trenner) + "%";
     Versuchslauf lauf(aufruf.start, aufruf.wuerfe, aufruf.faeden, aufruf.marken.back());
     std::int64_t treffer = 0;
     ausgabe.schreibe(aufruf.theorie ? "Versuche\tTreffer\tProzent\tTheorie\tAbweichung (σ)\n"
