@@ -5,6 +5,7 @@
 #include "Unit1.h"
 #include "ereignisschleife.h"
 #include "systemzeitgeber.h"
+#include "zeichenweg.h"
 #include "zufall.h"
 
 #include <QAccessible>
@@ -71,7 +72,11 @@ class FensterTest : public QObject {
     Q_OBJECT
 
 public:
-    static void initMain() { waehleSchlankeEreignisschleife(); }  // as the program does
+    static void initMain()  // as the program does
+    {
+        waehleSchlankeEreignisschleife();
+        zeichneOhneGeteiltenSpeicher();
+    }
 
 private:
     wuerfel::Zufallsquelle zufall;

@@ -94,9 +94,7 @@ void TForm1::abgesichert(Handler handler)
     try {
         (this->*handler)();
     } catch (const std::exception& fehler) {
-        reserve.gibFrei();
         zeigeMeldung(this, mitSchlusspunkt(QString::fromUtf8(fehler.what())), QMessageBox::Critical);
-        reserve.nimmWieder();
     }
 }
 
