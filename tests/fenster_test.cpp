@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -89,6 +90,14 @@ private:
     SystemZeitgeber* Timer1() { return teil<SystemZeitgeber>(*fenster, "Timer1"); }
     void klicke(const char* name) { QTest::mouseClick(knopf(name), Qt::LeftButton); }
     void tick() { emit Timer1()->OnTimer(); }
+    // The user's locale as the C library reads it from the environment, and
+    // the notice that the settings have changed.
+    void waehleGebietsschema(const char* name)
+    {
+        setenv("LC_ALL", name, 1);
+        QEvent wechsel(QEvent::LocaleChange);
+        QApplication::sendEvent(fenster.get(), &wechsel);
+    }
 
 private slots:
     void initTestCase() { QApplication::setApplicationName("Wuerfel"); }
@@ -96,7 +105,7 @@ private slots:
     void init()
     {
         zufall = {};
-        QLocale::setDefault(QLocale::c());
+        setenv("LC_ALL", "C", 1);
         fenster = std::make_unique<TForm1>(zufall);
         fenster->show();
         fenster->activateWindow();
@@ -264,9 +273,7 @@ private slots:
 
     void laufTickFuerTick()
     {
-        QLocale::setDefault(QLocale(QLocale::German));
-        QEvent wechsel(QEvent::LocaleChange);
-        QApplication::sendEvent(fenster.get(), &wechsel);
+        waehleGebietsschema("de_DE.UTF-8");
 
         QCOMPARE(EAnzahl()->text(), QString());
         ETreffer()->setText("getippt");
@@ -338,12 +345,38 @@ private slots:
         klicke("Button1");
         for (int i = 0; i < 8; ++i) tick();
         QCOMPARE(ETreffer()->text(), QString("14.2857%"));
-        QLocale::setDefault(QLocale(QLocale::German));
-        QEvent wechsel(QEvent::LocaleChange);
-        QApplication::sendEvent(fenster.get(), &wechsel);
+        waehleGebietsschema("de_DE.UTF-8");
         QCOMPARE(ETreffer()->text(), QString("14.2857%"));  // shown texts keep their separator
         tick();
         QCOMPARE(ETreffer()->text(), QString("12,5%"));
+    }
+
+    // The locale the tests compile (LOCPATH), the same name where it is not
+    // installed (wuerfel-sim then writes "." as well), and the C locale.
+    void dezimaltrennerAusDerUmgebung_data()
+    {
+        QTest::addColumn<QByteArray>("gebietsschema");
+        QTest::addColumn<bool>("installiert");
+        QTest::addColumn<QString>("prozent");
+        QTest::newRow("deutsch") << QByteArray("de_DE.UTF-8") << true << "12,5%";
+        QTest::newRow("deutsch, nicht installiert") << QByteArray("de_DE.UTF-8") << false << "12.5%";
+        QTest::newRow("C") << QByteArray("C") << true << "12.5%";
+    }
+
+    void dezimaltrennerAusDerUmgebung()
+    {
+        QFETCH(QByteArray, gebietsschema);
+        QFETCH(bool, installiert);
+        QFETCH(QString, prozent);
+        const QByteArray uebersetzt = qgetenv("LOCPATH");
+        QVERIFY2(!uebersetzt.isEmpty(), "LOCPATH names the German locale the tests compile");
+        const QTemporaryDir leer;
+        qputenv("LOCPATH", installiert ? uebersetzt : leer.path().toLocal8Bit());
+        waehleGebietsschema(gebietsschema.constData());
+        qputenv("LOCPATH", uebersetzt);
+        klicke("Button1");
+        for (int i = 0; i < 9; ++i) tick();
+        QCOMPARE(ETreffer()->text(), prozent);
     }
 
     void tastatur()

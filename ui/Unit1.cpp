@@ -12,7 +12,6 @@
 #include "ui_Unit1.h"
 
 #include <QEvent>
-#include <QLocale>
 
 #include <exception>
 
@@ -100,7 +99,7 @@ void TForm1::abgesichert(Handler handler)
 
 void TForm1::leseDezimaltrenner()
 {
-    dezimaltrenner = wuerfel::Dezimaltrenner(QLocale().decimalPoint().toStdString());
+    dezimaltrenner = wuerfel::DezimaltrennerDerUmgebung();
 }
 
 void TForm1::changeEvent(QEvent* ereignis)
