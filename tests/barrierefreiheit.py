@@ -3,10 +3,14 @@
 """What a screen reader learns of the running window over AT-SPI.
 
     barrierefreiheit.py namen                 prints role and name of the window's text fields and labels
+    barrierefreiheit.py rollen                prints role, name and what labels it, for the window, its
+                                              panels and labels
+    barrierefreiheit.py ansage NAME BEFEHL …  runs BEFEHL and waits for a label to be renamed NAME
     barrierefreiheit.py ereignisse SEKUNDEN [HOECHSTENS]
                                               counts the text and name events the program sends,
                                               and fails above HOECHSTENS a second
 """
+import subprocess
 import sys
 import time
 
@@ -38,6 +42,37 @@ def namen():
             print(f"{rolle}\t{k.name}")
 
 
+def rollen():
+    for k in knoten(anwendung()):
+        rolle = k.getRoleName()
+        if rolle in ("frame", "filler", "panel", "label") and (rolle != "filler" or k.name):
+            benannt = [
+                r.getTarget(i).name
+                for r in k.getRelationSet()
+                if r.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                for i in range(r.getNTargets())
+            ]
+            print("\t".join([rolle, k.name] + benannt))
+
+
+def ansage(name, befehl, warten=10.0):
+    """Whether a label tells of its new text NAME once BEFEHL has run."""
+    anwendung()
+    gehoert = []
+
+    def gesehen(ereignis):
+        if ereignis.source.getRoleName() == "label" and ereignis.source.name == name:
+            gehoert.append(name)
+            pyatspi.Registry.stop()
+
+    pyatspi.Registry.registerEventListener(gesehen, "object:text-changed", "object:property-change:accessible-name")
+    GLib.idle_add(lambda: subprocess.run(befehl, check=True) and False)
+    GLib.timeout_add(int(warten * 1000), pyatspi.Registry.stop)
+    pyatspi.Registry.start()
+    if not gehoert:
+        sys.exit(f"keine Ansage „{name}“ nach {' '.join(befehl)}")
+
+
 def ereignisse(sekunden):
     anwendung()
     zaehler = {}
@@ -59,6 +94,10 @@ def ereignisse(sekunden):
 if __name__ == "__main__":
     if sys.argv[1] == "namen":
         namen()
+    elif sys.argv[1] == "rollen":
+        rollen()
+    elif sys.argv[1] == "ansage":
+        ansage(sys.argv[2], sys.argv[3:])
     else:
         rate = ereignisse(float(sys.argv[2]))
         if len(sys.argv) > 3 and rate > float(sys.argv[3]):

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Screen-reader checks on a real accessibility bus (run inside
 # dbus-run-session and tests/unter_x11.sh): the names that assistive
-# technology reads for the two edit boxes and the rate, and that it hears
-# of their changes at most once per frame.
+# technology reads for the two edit boxes and the rate, the roles of the
+# window and its panel, that it hears of a new rate, and that it hears of the
+# boxes' changes at most once per frame.
 #   tests/barrierefreiheit.sh WUERFEL
 set -euo pipefail
 programm=$1
@@ -21,6 +22,13 @@ namen=$("$hier/barrierefreiheit.py" namen)
 for erwartet in $'text\tAnzahl der Versuche' $'text\tTreffer' $'label\tVersuche pro Sekunde'; do
     grep -qxF "$erwartet" <<<"$namen" || fehler "nicht genannt: $erwartet"$'\n'"$namen"
 done
+# The window is a frame, its panel a panel, and the rate is read as its text,
+# labelled by the label above it; a new rate is announced.
+rollen=$("$hier/barrierefreiheit.py" rollen)
+for erwartet in $'frame\tQuirindal' $'panel\t' $'label\tmaximal:2\tVersuche pro Sekunde'; do
+    grep -qxF "$erwartet" <<<"$rollen" || fehler "keine Rolle: $erwartet"$'\n'"$rollen"
+done
+"$hier/barrierefreiheit.py" ansage maximal:4 xdotool mousemove --window "$fenster" $knopf_schneller click 1
 # At the top speed the boxes change a thousand times a second; a frame lasts
 # 16 ms, and each frame tells of each box once (a replaced text is two
 # events, its removal and its insertion): at most 2 × 2 × 62.5 a second, and a

@@ -10,6 +10,7 @@
 #include "systemzeitgeber.h"
 #include "texte.h"
 #include "ui_Unit1.h"
+#include "zugaenglichkeit.h"
 
 #include <QEvent>
 
@@ -30,6 +31,7 @@ const QString theorie = QStringLiteral("       Theorie\r"
 TForm1::TForm1(wuerfel::Zufallsquelle& zufall, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), Timer1(new SystemZeitgeber(this)), lauf(*Timer1, zufall)
 {
+    meldeRollenFuerBildschirmleser();
     ui->setupUi(this);
     richteFormularEin(this);
     move(fensterrahmen.topLeft());
