@@ -6,6 +6,8 @@
     barrierefreiheit.py rollen                prints role, name and what labels it, for the window, its
                                               panels and labels
     barrierefreiheit.py ansage NAME BEFEHL …  runs BEFEHL and waits for a label to be renamed NAME
+    barrierefreiheit.py druecke NAME          presses the push button NAME, as a screen reader does
+    barrierefreiheit.py zaehlt                waits until the count of trials is above 0
     barrierefreiheit.py ereignisse SEKUNDEN [HOECHSTENS]
                                               counts the text and name events the program sends,
                                               and fails above HOECHSTENS a second
@@ -73,6 +75,36 @@ def ansage(name, befehl, warten=10.0):
         sys.exit(f"keine Ansage „{name}“ nach {' '.join(befehl)}")
 
 
+def warte_auf(bedingung, was, warten=10.0):
+    ende = time.monotonic() + warten
+    while time.monotonic() < ende:
+        gefunden = bedingung()
+        if gefunden:
+            return gefunden
+        time.sleep(0.1)
+    sys.exit(f"nicht gesehen: {was}")
+
+
+def druecke(name):
+    def knopf():
+        for k in knoten(anwendung()):
+            if k.getRoleName() == "push button" and k.name == name:
+                return k
+        return None
+
+    warte_auf(knopf, f"Knopf {name}").queryAction().doAction(0)
+
+
+def zaehlt():
+    def anzahl():
+        for k in knoten(anwendung()):
+            if k.getRoleName() == "text" and k.name == "Anzahl der Versuche":
+                return int(k.queryText().getText(0, -1) or "0") > 0
+        return False
+
+    warte_auf(anzahl, "Versuche gezählt")
+
+
 def ereignisse(sekunden):
     anwendung()
     zaehler = {}
@@ -98,6 +130,10 @@ if __name__ == "__main__":
         rollen()
     elif sys.argv[1] == "ansage":
         ansage(sys.argv[2], sys.argv[3:])
+    elif sys.argv[1] == "druecke":
+        druecke(sys.argv[2])
+    elif sys.argv[1] == "zaehlt":
+        zaehlt()
     else:
         rate = ereignisse(float(sys.argv[2]))
         if len(sys.argv) > 3 and rate > float(sys.argv[3]):

@@ -35,7 +35,7 @@ TForm1::TForm1(wuerfel::Zufallsquelle& zufall, QWidget* parent)
     ui->setupUi(this);
     richteFormularEin(this);
     move(fensterrahmen.topLeft());
-    halteAussenmass(this, fensterrahmen, ui->Flaeche->minimumSize());
+    halteAussenmass(this, fensterrahmen);
     Timer1->setObjectName("Timer1");
     bildtakt = new Bildtakt({ui->EAnzahl, ui->ETreffer, ui->LGeschwindigkeit}, this);
     new Knopfreihe({ui->Button1, ui->Button2, ui->Button3, ui->Button4, ui->Button5}, this);
