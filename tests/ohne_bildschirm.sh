@@ -7,6 +7,10 @@
 set -uo pipefail
 programm=$1
 fehler=0
+# A runtime directory of its own, so that neither Qt nor Wayland's library
+# warns of a missing one.
+export XDG_RUNTIME_DIR=$(mktemp -d)
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 # environment | what the German line begins with (an extended regular expression)
 while IFS='|' read -r umgebung erwartet; do
     ausgabe=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE $umgebung "$programm" 2>&1 >/dev/null)
