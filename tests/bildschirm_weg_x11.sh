@@ -13,11 +13,7 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$anzeige" 2>/dev/null &
 xserver=$!
 pid=
 trap 'kill $xserver $pid 2>/dev/null || true; rm -rf "$anzeige" "$meldungen" "$XDG_RUNTIME_DIR"' EXIT
-for _ in $(seq 200); do
-    [ -s "$anzeige" ] && break
-    kill -0 $xserver 2>/dev/null || fehler "Xvfb startete nicht"
-    sleep 0.05
-done
+warte_auf_server $xserver Xvfb test -s "$anzeige"
 export DISPLAY=":$(head -1 "$anzeige")" QT_QPA_PLATFORM=xcb
 
 "$programm" 2>"$meldungen" &

@@ -15,11 +15,7 @@ weston --backend=headless-backend.so --socket=wuerfel --idle-time=0 >/dev/null 2
 compositor=$!
 pid=
 trap 'kill $pid $compositor 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
-for _ in $(seq 200); do
-    [ -S "$XDG_RUNTIME_DIR/wuerfel" ] && break
-    kill -0 $compositor 2>/dev/null || fehler "weston startete nicht"
-    sleep 0.05
-done
+warte_auf_server $compositor weston test -S "$XDG_RUNTIME_DIR/wuerfel"
 unset DISPLAY
 export WAYLAND_DISPLAY=wuerfel QT_QPA_PLATFORM=wayland QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
