@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QLibraryInfo>
 #include <QPluginLoader>
 #include <QStringList>
 #include <QtGlobal>
@@ -76,11 +75,6 @@ bool hatPlattformmodul(const QString& name)
     return false;
 }
 
-QString anzeige()
-{
-    return wert([](const char* name) { return qgetenv(name); }, "DISPLAY");
-}
-
 void halteZurueck(QtMsgType art, const QMessageLogContext& ort, const QString& text)
 {
     if (art != QtFatalMsg) {
@@ -109,7 +103,8 @@ void halteZurueck(QtMsgType art, const QMessageLogContext& ort, const QString& t
 void meldeVerloreneAnzeige(QtMsgType art, const QMessageLogContext& ort, const QString& text)
 {
     if (art == QtWarningMsg && text.startsWith(QLatin1String("The X11 connection broke"))) {
-        std::fprintf(stderr, "Wuerfel: die Verbindung zum Bildschirm (%s) ist abgebrochen\n", qPrintable(anzeige()));
+        const QString anzeige = wert([](const char* name) { return qgetenv(name); }, "DISPLAY");
+        std::fprintf(stderr, "Wuerfel: die Verbindung zum Bildschirm (%s) ist abgebrochen\n", qPrintable(anzeige));
         std::fflush(stderr);
         return;
     }
