@@ -16,6 +16,7 @@
 #include "laufsteuerung.h"
 #include "systemzeitgeber.h"
 #include "versuchsreihe.h"
+#include "zeichenweg.h"
 #include "zufall.h"
 
 #include <QApplication>
@@ -327,6 +328,7 @@ int start(const char* selbst, int mal)
 int main(int argc, char** argv)
 {
     waehleSchlankeEreignisschleife();  // as the program does
+    zeichneOhneGeteiltenSpeicher();
     QApplication anwendung(argc, argv);
     QApplication::setApplicationName("Wuerfel");
     const std::string art = argc > 1 ? argv[1] : "";

@@ -18,9 +18,21 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window opens only with a Qt platform plugin, which no library links to.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# The window opens only with a Qt platform plugin, which no library links to;
+# its form is laid out for the Liberation faces (ui/formular.cpp). On a
+# Wayland desktop it opens natively with Qt's Wayland plugin.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_STRIP_FILES ON)
+# A stripped install drops the compilers' notes in .comment as well, as
+# Debian's own packages do (lintian: binary-has-unneeded-section).
+foreach(programm Wuerfel wuerfel-sim)
+    install(CODE "if(CMAKE_INSTALL_DO_STRIP)
+    execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
+                            \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${programm}>\"
+                    COMMAND_ERROR_IS_FATAL ANY)
+endif()")
+endforeach()
 set(CPACK_SET_DESTDIR OFF)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 # Only the programs and their data: no development files of other projects.

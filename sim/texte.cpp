@@ -4,6 +4,9 @@
 
 #include "stapel.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -188,6 +191,17 @@ std::string Dezimaltrenner(std::string_view kandidat)
         return std::string{kandidat};
     }
     return ".";
+}
+
+std::string DezimaltrennerDerUmgebung()
+{
+    const locale_t gebietsschema = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
+    if (gebietsschema == static_cast<locale_t>(nullptr)) {
+        return ".";
+    }
+    std::string trenner = Dezimaltrenner(nl_langinfo_l(RADIXCHAR, gebietsschema));
+    freelocale(gebietsschema);
+    return trenner;
 }
 
 }  // namespace wuerfel

@@ -37,4 +37,10 @@ std::string Dezimaltext(double wert, int nachkommastellen, std::string_view dezi
 // exactly one (UTF-8) character, else ".".
 std::string Dezimaltrenner(std::string_view kandidat);
 
+// The separator of the user's numeric locale as the C library has it
+// (LC_ALL, LC_NUMERIC, LANG), read afresh at each call and without touching
+// the program's own locale; "." where the named locale is not installed. The
+// window and wuerfel-sim both take it from here, so that they agree.
+std::string DezimaltrennerDerUmgebung();
+
 }  // namespace wuerfel

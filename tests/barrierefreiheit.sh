@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Screen-reader checks on a real accessibility bus (run inside
 # dbus-run-session and tests/unter_x11.sh): the names that assistive
-# technology reads for the two edit boxes and the rate, and that it hears of
-# their changes at least once per frame in which they changed, and at most
+# technology reads for the two edit boxes and the rate, the roles of the
+# window and its panel, that it hears of a new rate, and that it hears of the
+# boxes' changes at least once per frame in which they changed, and at most
 # once per frame.
 #   tests/barrierefreiheit.sh WUERFEL
 set -euo pipefail
@@ -12,12 +13,22 @@ hier=$(dirname "$0")
 source "$hier/x11_hilfen.sh"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-starte_mit_tempo 9 "$programm"
+starte_mit_tempo 0 "$programm"
 warte_bis "kein Tick zeigte eine Rate" zeigt_text LGeschwindigkeit  # its own text is not its name
 namen=$("$hier/barrierefreiheit.py" namen)
 for erwartet in $'text\tAnzahl der Versuche' $'text\tTreffer' $'label\tVersuche pro Sekunde'; do
     grep -qxF "$erwartet" <<<"$namen" || fehler "nicht genannt: $erwartet"$'\n'"$namen"
 done
+# The window is a frame, its panel a panel, and the rate is read as its text,
+# labelled by the label above it; a new rate is announced.
+rollen=$("$hier/barrierefreiheit.py" rollen)
+for erwartet in $'frame\tQuirindal' $'panel\t' $'label\tmaximal:2\tVersuche pro Sekunde'; do
+    grep -qxF "$erwartet" <<<"$rollen" || fehler "keine Rolle: $erwartet"$'\n'"$rollen"
+done
+read -r x y b h <<<"$(steuerelement Schneller)"
+"$hier/barrierefreiheit.py" ansage maximal:4 \
+    xdotool mousemove --window "$fenster" $((x + b / 2)) $((y + h / 2)) click 1
+for _ in 1 2 3 4 5 6 7 8; do klicke Schneller; done  # on to the top speed
 # At the top speed the boxes change a thousand times a second; a frame lasts
 # 16 ms, and each frame tells of each box once (a replaced text is two
 # events, its removal and its insertion): at most 2 × 2 × 62.5 a second, and a

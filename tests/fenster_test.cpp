@@ -5,6 +5,7 @@
 #include "Unit1.h"
 #include "ereignisschleife.h"
 #include "systemzeitgeber.h"
+#include "zeichenweg.h"
 #include "zufall.h"
 
 #include <QAccessible>
@@ -16,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -71,7 +73,11 @@ class FensterTest : public QObject {
     Q_OBJECT
 
 public:
-    static void initMain() { waehleSchlankeEreignisschleife(); }  // as the program does
+    static void initMain()  // as the program does
+    {
+        waehleSchlankeEreignisschleife();
+        zeichneOhneGeteiltenSpeicher();
+    }
 
 private:
     wuerfel::Zufallsquelle zufall;
@@ -84,6 +90,14 @@ private:
     SystemZeitgeber* Timer1() { return teil<SystemZeitgeber>(*fenster, "Timer1"); }
     void klicke(const char* name) { QTest::mouseClick(knopf(name), Qt::LeftButton); }
     void tick() { emit Timer1()->OnTimer(); }
+    // The user's locale as the C library reads it from the environment, and
+    // the notice that the settings have changed.
+    void waehleGebietsschema(const char* name)
+    {
+        setenv("LC_ALL", name, 1);
+        QEvent wechsel(QEvent::LocaleChange);
+        QApplication::sendEvent(fenster.get(), &wechsel);
+    }
 
 private slots:
     void initTestCase() { QApplication::setApplicationName("Wuerfel"); }
@@ -91,7 +105,7 @@ private slots:
     void init()
     {
         zufall = {};
-        QLocale::setDefault(QLocale::c());
+        setenv("LC_ALL", "C", 1);
         fenster = std::make_unique<TForm1>(zufall);
         fenster->show();
         fenster->activateWindow();
@@ -113,22 +127,22 @@ private slots:
 
         const QString ms = "MS Sans Serif";
         // clang-format off
-        QTest::newRow("Label1") << "Label1" << "QLabel" << QRect(48, 24, 394, 29)
+        QTest::newRow("Label1") << "Label1" << "TLabel" << QRect(48, 24, 394, 29)
                                 << "Ein Würfelpaar wird 24 mal geworfen" << ms << 24 << false << true;
-        QTest::newRow("Label2") << "Label2" << "QLabel" << QRect(56, 64, 393, 20)
+        QTest::newRow("Label2") << "Label2" << "TLabel" << QRect(56, 64, 393, 20)
                                 << "Quirindal stellte 1654 Lorbeckh  die Frage:" << ms << 16 << false << true;
-        QTest::newRow("Label3") << "Label3" << "QLabel" << QRect(16, 96, 494, 24)
+        QTest::newRow("Label3") << "Label3" << "TLabel" << QRect(16, 96, 494, 24)
                                 << "Wie gross ist die Wahrscheinlichkeit für eine Doppelsechs?" << ms << 19
                                 << false << true;
-        QTest::newRow("Label4") << "Label4" << "QLabel" << QRect(160, 128, 161, 37) << "Simulation" << ms
+        QTest::newRow("Label4") << "Label4" << "TLabel" << QRect(160, 128, 161, 37) << "Simulation" << ms
                                 << 32 << true << true;
-        QTest::newRow("Label5") << "Label5" << "QLabel" << QRect(64, 176, 98, 13) << "Anzahl der Versuche"
+        QTest::newRow("Label5") << "Label5" << "TLabel" << QRect(64, 176, 98, 13) << "Anzahl der Versuche"
                                 << ms << 11 << false << true;
-        QTest::newRow("Label6") << "Label6" << "QLabel" << QRect(224, 176, 39, 16) << "Treffer" << ms << 13
+        QTest::newRow("Label6") << "Label6" << "TLabel" << QRect(224, 176, 39, 16) << "Treffer" << ms << 13
                                 << false << true;
-        QTest::newRow("Label7") << "Label7" << "QLabel" << QRect(368, 176, 109, 13) << "Versuche pro Sekunde"
+        QTest::newRow("Label7") << "Label7" << "TLabel" << QRect(368, 176, 109, 13) << "Versuche pro Sekunde"
                                 << ms << 11 << false << true;
-        QTest::newRow("LGeschwindigkeit") << "LGeschwindigkeit" << "QLabel" << QRect(376, 200, 100, 13) << ""
+        QTest::newRow("LGeschwindigkeit") << "LGeschwindigkeit" << "TLabel" << QRect(376, 200, 100, 13) << ""
                                           << ms << 11 << false << false;
         QTest::newRow("EAnzahl") << "EAnzahl" << "TEdit" << QRect(64, 200, 73, 28) << "" << ms << 16
                                  << false << false;
@@ -241,7 +255,7 @@ private slots:
         QTest::newRow("ETreffer") << "ETreffer"
                                   << "Treffer";
         QTest::newRow("LGeschwindigkeit") << "LGeschwindigkeit"
-                                          << "Versuche pro Sekunde";
+                                          << "maximal:2";  // the rate, labelled by Label7
     }
 
     void namenFuerBildschirmleser()
@@ -249,7 +263,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, genannt);
         klicke("Button1");
-        tick();  // the label's own text is the rate now, not its name
+        tick();  // the rate label shows and is named by the rate now
         auto* widget = fenster->findChild<QWidget*>(name);
         QAccessibleInterface* schnittstelle = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(schnittstelle != nullptr);
@@ -259,9 +273,7 @@ private slots:
 
     void laufTickFuerTick()
     {
-        QLocale::setDefault(QLocale(QLocale::German));
-        QEvent wechsel(QEvent::LocaleChange);
-        QApplication::sendEvent(fenster.get(), &wechsel);
+        waehleGebietsschema("de_DE.UTF-8");
 
         QCOMPARE(EAnzahl()->text(), QString());
         ETreffer()->setText("getippt");
@@ -333,12 +345,38 @@ private slots:
         klicke("Button1");
         for (int i = 0; i < 8; ++i) tick();
         QCOMPARE(ETreffer()->text(), QString("14.2857%"));
-        QLocale::setDefault(QLocale(QLocale::German));
-        QEvent wechsel(QEvent::LocaleChange);
-        QApplication::sendEvent(fenster.get(), &wechsel);
+        waehleGebietsschema("de_DE.UTF-8");
         QCOMPARE(ETreffer()->text(), QString("14.2857%"));  // shown texts keep their separator
         tick();
         QCOMPARE(ETreffer()->text(), QString("12,5%"));
+    }
+
+    // The locale the tests compile (LOCPATH), the same name where it is not
+    // installed (wuerfel-sim then writes "." as well), and the C locale.
+    void dezimaltrennerAusDerUmgebung_data()
+    {
+        QTest::addColumn<QByteArray>("gebietsschema");
+        QTest::addColumn<bool>("installiert");
+        QTest::addColumn<QString>("prozent");
+        QTest::newRow("deutsch") << QByteArray("de_DE.UTF-8") << true << "12,5%";
+        QTest::newRow("deutsch, nicht installiert") << QByteArray("de_DE.UTF-8") << false << "12.5%";
+        QTest::newRow("C") << QByteArray("C") << true << "12.5%";
+    }
+
+    void dezimaltrennerAusDerUmgebung()
+    {
+        QFETCH(QByteArray, gebietsschema);
+        QFETCH(bool, installiert);
+        QFETCH(QString, prozent);
+        const QByteArray uebersetzt = qgetenv("LOCPATH");
+        QVERIFY2(!uebersetzt.isEmpty(), "LOCPATH names the German locale the tests compile");
+        const QTemporaryDir leer;
+        qputenv("LOCPATH", installiert ? uebersetzt : leer.path().toLocal8Bit());
+        waehleGebietsschema(gebietsschema.constData());
+        qputenv("LOCPATH", uebersetzt);
+        klicke("Button1");
+        for (int i = 0; i < 9; ++i) tick();
+        QCOMPARE(ETreffer()->text(), prozent);
     }
 
     void tastatur()

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 
 // The window's pure rules, without a window: the title from the program's
-// path and the "." that the error box adds.
+// path, the "." that the error box adds, and what a failed start-up names as
+// missing.
 
+#include "bildschirm.h"
 #include "meldung.h"
 #include "programmtitel.h"
 
@@ -55,6 +57,48 @@ private slots:
         QFETCH(QString, meldung);
         QFETCH(QString, gezeigt);
         QCOMPARE(mitSchlusspunkt(meldung), gezeigt);
+    }
+
+    void fehlendeAnzeige_data()
+    {
+        QTest::addColumn<QStringList>("umgebung");  // NAME=Wert
+        QTest::addColumn<QStringList>("module");
+        QTest::addColumn<QString>("fehlt");
+        const QStringList beide{"xcb", "wayland"};
+        const QString virtuell = "; mit einem virtuellen geht es so: xvfb-run Wuerfel";
+        // clang-format off
+        QTest::newRow("nichts gesetzt") << QStringList{} << beide
+            << "kein nutzbarer Bildschirm (DISPLAY ist nicht gesetzt)" + virtuell;
+        QTest::newRow("kein X-Server") << QStringList{"DISPLAY=:90"} << beide
+            << "kein nutzbarer Bildschirm (DISPLAY=:90)" + virtuell;
+        QTest::newRow("Wayland gewählt, Modul fehlt") << QStringList{"DISPLAY=:90", "QT_QPA_PLATFORM=wayland"}
+            << QStringList{"xcb"} << "Qts Modul für Wayland fehlt (Paket qt6-wayland)";
+        QTest::newRow("nur WAYLAND_DISPLAY, Modul fehlt") << QStringList{"WAYLAND_DISPLAY=wayland-0"}
+            << QStringList{"xcb"}
+            << "Qts Modul für Wayland fehlt (Paket qt6-wayland); kein nutzbarer Bildschirm (DISPLAY ist nicht gesetzt)";
+        QTest::newRow("Wayland-Sitzung ohne Compositor") << QStringList{"XDG_SESSION_TYPE=wayland", "DISPLAY=:1"} << beide
+            << "kein nutzbarer Wayland-Bildschirm (WAYLAND_DISPLAY ist nicht gesetzt); kein nutzbarer Bildschirm (DISPLAY=:1)";
+        QTest::newRow("unbekannte Plattform") << QStringList{"DISPLAY=:90", "QT_QPA_PLATFORM=nonesuch"} << beide
+            << "Qt hat kein Modul für die Plattform „nonesuch“";
+        QTest::newRow("Liste mit Argumenten") << QStringList{"QT_QPA_PLATFORM=vnc:size=800x600;xcb"} << QStringList{"vnc", "xcb"}
+            << "die Plattform „vnc“ ließ sich nicht starten; kein nutzbarer Bildschirm (DISPLAY ist nicht gesetzt)";
+        // clang-format on
+    }
+
+    void fehlendeAnzeige()
+    {
+        QFETCH(QStringList, umgebung);
+        QFETCH(QStringList, module);
+        QFETCH(QString, fehlt);
+        const auto lies = [&](const char* name) {
+            for (const QString& eintrag : umgebung) {
+                if (eintrag.section('=', 0, 0) == QLatin1String(name)) {
+                    return eintrag.section('=', 1).toLocal8Bit();
+                }
+            }
+            return QByteArray();
+        };
+        QCOMPARE(::fehlendeAnzeige(lies, [&](const QString& name) { return module.contains(name); }), fehlt);
     }
 };
 

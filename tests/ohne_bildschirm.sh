@@ -1,23 +1,34 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Without a usable display the program says so in one German line on stderr
-# and ends with status 1: DISPLAY unset, naming no server, or malformed.
+# When the window cannot open, the program says in one German line what is
+# missing, gives Qt's diagnosis on a second, and ends with status 1: DISPLAY
+# unset, naming no server, or malformed; a platform Qt has no module for;
+# Wayland chosen where Qt's Wayland module may be missing.
 set -uo pipefail
 programm=$1
 fehler=0
 # A program that hangs instead is ended after a minute (status 124).
-for anzeige in "" ":987" "nonsense"; do
-    if [ -z "$anzeige" ]; then
-        ausgabe=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "$programm" 2>&1 >/dev/null)
-    else
-        ausgabe=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$anzeige" timeout 60 "$programm" 2>&1 >/dev/null)
-    fi
+# A runtime directory of its own, so that neither Qt nor Wayland's library
+# warns of a missing one.
+export XDG_RUNTIME_DIR=$(mktemp -d)
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+# environment | what the German line begins with (an extended regular expression)
+while IFS='|' read -r umgebung erwartet; do
+    ausgabe=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE $umgebung timeout 60 "$programm" 2>&1 >/dev/null)
     status=$?
     zeilen=$(printf '%s\n' "$ausgabe" | wc -l)
-    if [ $status -ne 1 ] || [ "$zeilen" -ne 1 ] || [[ "$ausgabe" != "Wuerfel: kein nutzbarer Bildschirm"* ]]; then
-        echo "FEHLER bei DISPLAY=„$anzeige“: Status $status, $zeilen Zeilen:"$'\n'"$ausgabe" >&2
+    erste=$(head -1 <<<"$ausgabe")
+    zweite=$(sed -n 2p <<<"$ausgabe")
+    if [ $status -ne 1 ] || [ "$zeilen" -ne 2 ] || ! [[ "$erste" =~ ^Wuerfel:\ ($erwartet) ]] || [[ "$zweite" != "Qt: "?* ]]; then
+        echo "FEHLER bei „$umgebung“: Status $status, $zeilen Zeilen:"$'\n'"$ausgabe" >&2
         fehler=1
     fi
-done
-[ $fehler -eq 0 ] && echo "ok: eine deutsche Zeile und Status 1 ohne Bildschirm"
+done <<'FAELLE'
+|kein nutzbarer Bildschirm \(DISPLAY ist nicht gesetzt\)
+DISPLAY=:987|kein nutzbarer Bildschirm \(DISPLAY=:987\)
+DISPLAY=nonsense|kein nutzbarer Bildschirm \(DISPLAY=nonsense\)
+DISPLAY=:987 QT_QPA_PLATFORM=nonesuch|Qt hat kein Modul für die Plattform „nonesuch“$
+DISPLAY=:987 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nirgends|Qts Modul für Wayland fehlt \(Paket qt6-wayland\)$|kein nutzbarer Wayland-Bildschirm \(WAYLAND_DISPLAY=nirgends\)$
+FAELLE
+[ $fehler -eq 0 ] && echo "ok: eine deutsche Zeile, Qts Befund und Status 1 ohne Bildschirm"
 exit $fehler

@@ -13,12 +13,14 @@ fehler() { echo "FEHLER: $*" >&2; exit 1; }
 (cd "$ziel" && cpack -G DEB --config "$bau/CPackConfig.cmake" -B "$ziel/paket" >/dev/null)
 paket=$(ls "$ziel"/paket/wuerfel_*.deb)
 abhaengig=$(dpkg-deb -f "$paket" Depends)
-for noetig in qt6-qpa-plugins libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
+for noetig in qt6-qpa-plugins fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6; do
     grep -qxF "$noetig" <<<"$(tr -d ' ' <<<"$abhaengig" | tr ',' '\n' | sed 's/(.*//')" || fehler "Depends ohne $noetig: $abhaengig"
 done
 grep -q '^ ' <<<"$(dpkg-deb -f "$paket" Description)" || fehler "keine ausführliche Beschreibung"
+[ "$(dpkg-deb -f "$paket" Recommends)" = qt6-wayland ] || fehler "Recommends: $(dpkg-deb -f "$paket" Recommends)"
 
-lintian --allow-root --fail-on error "$paket"
+befund=$(lintian --allow-root --fail-on error --display-info "$paket") || fehler "lintian:"$'\n'"$befund"
+! grep -F binary-has-unneeded-section <<<"$befund" || fehler "Abschnitte, die nicht ins Paket gehören"
 
 dpkg-deb -x "$paket" "$ziel/wurzel"
 art=$(file "$ziel/wurzel/usr/bin/Wuerfel")

@@ -102,3 +102,16 @@ endet_mit_null() {
     wait "$1" || status=$?
     [ "$status" -eq 0 ] || fehler "$2: Exit-Status $status"
 }
+
+# Waits until a server started in the background is ready, as the test after
+# its pid and name tells; fails if the server ends or does not become ready.
+warte_auf_server() {
+    local server=$1 name=$2
+    shift 2
+    for _ in $(seq 200); do
+        "$@" && return 0
+        kill -0 "$server" 2>/dev/null || fehler "$name startete nicht"
+        sleep 0.05
+    done
+    fehler "$name wurde nicht bereit"
+}

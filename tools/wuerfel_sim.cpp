@@ -99,7 +99,7 @@ int ausfuehren(const Aufruf& aufruf, const std::string& trenner)
 int main(int argc, char** argv)
 {
     std::setlocale(LC_ALL, "");
-    const std::string trenner = Dezimaltrenner(std::localeconv()->decimal_point);
+    const std::string trenner = DezimaltrennerDerUmgebung();
     std::setlocale(LC_NUMERIC, "C");  // numbers are written with `trenner`, not by the C library
     const auto scheitere = [](const std::exception& fehler, int status) {
         std::fprintf(stderr, "%s: %s\n", programmname, fehler.what());

@@ -10,9 +10,9 @@
 #include "systemzeitgeber.h"
 #include "texte.h"
 #include "ui_Unit1.h"
+#include "zugaenglichkeit.h"
 
 #include <QEvent>
-#include <QLocale>
 
 #include <exception>
 
@@ -28,11 +28,12 @@ const QString theorie = QStringLiteral("       Theorie\r"
 TForm1::TForm1(wuerfel::Zufallsquelle& zufall, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), Timer1(new SystemZeitgeber(this)), lauf(*Timer1, zufall)
 {
+    meldeRollenFuerBildschirmleser();
     ui->setupUi(this);
     richteFormularEin(this);
     const QRect aussenmass = property("aussenmass").toRect();
     move(aussenmass.topLeft());
-    halteAussenmass(this, aussenmass, ui->Flaeche->minimumSize());
+    halteAussenmass(this, aussenmass);
     Timer1->setObjectName("Timer1");
     bildtakt = new Bildtakt({ui->EAnzahl, ui->ETreffer, ui->LGeschwindigkeit}, this);
     new Knopfreihe({ui->Button1, ui->Button2, ui->Button3, ui->Button4, ui->Button5}, this);
@@ -92,15 +93,13 @@ void TForm1::abgesichert(Handler handler)
     try {
         (this->*handler)();
     } catch (const std::exception& fehler) {
-        reserve.gibFrei();
         zeigeMeldung(this, mitSchlusspunkt(QString::fromUtf8(fehler.what())), QMessageBox::Critical);
-        reserve.nimmWieder();
     }
 }
 
 void TForm1::leseDezimaltrenner()
 {
-    dezimaltrenner = wuerfel::Dezimaltrenner(QLocale().decimalPoint().toStdString());
+    dezimaltrenner = wuerfel::DezimaltrennerDerUmgebung();
 }
 
 void TForm1::changeEvent(QEvent* ereignis)

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "laufsteuerung.h"
-#include "reservedeskriptor.h"
 #include "zufall.h"
 
 #include <QWidget>
@@ -48,5 +47,4 @@ private:
     wuerfel::Laufsteuerung lauf;
     Bildtakt* bildtakt;
     std::string dezimaltrenner;
-    Reservedeskriptor reserve;  // for the error box when descriptors run out
 };

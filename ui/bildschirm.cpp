@@ -2,7 +2,11 @@
 
 #include "bildschirm.h"
 
-#include <QString>
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPluginLoader>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -25,22 +29,114 @@ struct Meldung {
 QtMessageHandler bisheriger = nullptr;
 QList<Meldung> zurueckgehalten;
 
+QString wert(const std::function<QByteArray(const char*)>& umgebung, const char* name)
+{
+    const QByteArray inhalt = umgebung(name);
+    return inhalt.isEmpty() ? QStringLiteral("%1 ist nicht gesetzt").arg(QLatin1String(name))
+                            : QStringLiteral("%1=%2").arg(QLatin1String(name), QString::fromLocal8Bit(inhalt));
+}
+
+// The platforms Qt tries, in its order.
+QStringList versuchtePlattformen(const std::function<QByteArray(const char*)>& umgebung)
+{
+    QStringList namen;
+    const QByteArray gewaehlt = umgebung("QT_QPA_PLATFORM");
+    if (!gewaehlt.isEmpty()) {
+        for (const QString& eintrag : QString::fromLocal8Bit(gewaehlt).split(';', Qt::SkipEmptyParts)) {
+            namen.append(eintrag.section(':', 0, 0));  // without the plugin's arguments
+        }
+        return namen;
+    }
+    if (!umgebung("WAYLAND_DISPLAY").isEmpty() || umgebung("XDG_SESSION_TYPE") == "wayland") {
+        namen.append(QStringLiteral("wayland"));
+    }
+    namen.append(QStringLiteral("xcb"));
+    return namen;
+}
+
+// Whether any platform module in Qt's plugin folders answers to `name`; the
+// modules' metadata is read without loading them.
+bool hatPlattformmodul(const QString& name)
+{
+    QStringList ordner = QString::fromLocal8Bit(qgetenv("QT_QPA_PLATFORM_PLUGIN_PATH")).split(':', Qt::SkipEmptyParts);
+    for (const QString& pfad : QCoreApplication::libraryPaths()) {
+        ordner.append(pfad + QStringLiteral("/platforms"));
+    }
+    for (const QString& pfad : std::as_const(ordner)) {
+        for (const QString& datei : QDir(pfad).entryList(QDir::Files)) {
+            const QJsonObject daten = QPluginLoader(pfad + '/' + datei).metaData().value("MetaData").toObject();
+            for (const QJsonValue schluessel : daten.value("Keys").toArray()) {
+                if (schluessel.toString().compare(name, Qt::CaseInsensitive) == 0) {
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
 void halteZurueck(QtMsgType art, const QMessageLogContext& ort, const QString& text)
 {
     if (art != QtFatalMsg) {
         zurueckgehalten.append({art, ort.file, ort.line, ort.function, ort.category, text});
         return;
     }
-    const QByteArray anzeige = qgetenv("DISPLAY");
-    const QString wo = anzeige.isEmpty() ? QStringLiteral("DISPLAY ist nicht gesetzt")
-                                         : QStringLiteral("DISPLAY=%1").arg(QString::fromLocal8Bit(anzeige));
-    std::fprintf(stderr, "Wuerfel: kein nutzbarer Bildschirm (%s); mit einem virtuellen geht es so: xvfb-run Wuerfel\n",
-                 qPrintable(wo));
+    // Qt's diagnosis is in the warnings before its fatal message, which only
+    // suggests reinstalling.
+    QStringList diagnose;
+    for (const Meldung& meldung : std::as_const(zurueckgehalten)) {
+        if (meldung.art != QtDebugMsg && meldung.art != QtInfoMsg) {
+            diagnose.append(meldung.text);
+        }
+    }
+    if (diagnose.isEmpty()) {
+        diagnose.append(text.section('\n', 0, 0));
+    }
+    const QString fehlt = fehlendeAnzeige([](const char* name) { return qgetenv(name); }, hatPlattformmodul);
+    std::fprintf(stderr, "Wuerfel: %s\nQt: %s\n", qPrintable(fehlt), qPrintable(diagnose.join(QStringLiteral("; "))));
     std::fflush(stderr);
     std::_Exit(1);  // Qt is half built: no destructors, no exit handlers
 }
 
+// Qt reports the lost X connection in English before it ends the program
+// with status 1; it says so in German instead.
+void meldeVerloreneAnzeige(QtMsgType art, const QMessageLogContext& ort, const QString& text)
+{
+    if (art == QtWarningMsg && text.startsWith(QLatin1String("The X11 connection broke"))) {
+        const QString anzeige = wert([](const char* name) { return qgetenv(name); }, "DISPLAY");
+        std::fprintf(stderr, "Wuerfel: die Verbindung zum Bildschirm (%s) ist abgebrochen\n", qPrintable(anzeige));
+        std::fflush(stderr);
+        return;
+    }
+    bisheriger(art, ort, text);
+}
+
 }  // namespace
+
+QString fehlendeAnzeige(const std::function<QByteArray(const char*)>& umgebung,
+                        const std::function<bool(const QString&)>& hatModul)
+{
+    const QStringList plattformen = versuchtePlattformen(umgebung);
+    QStringList fehlt;
+    for (const QString& plattform : plattformen) {
+        const bool wayland = plattform.startsWith(QLatin1String("wayland"));
+        if (!hatModul(plattform)) {
+            fehlt.append(wayland ? QStringLiteral("Qts Modul für Wayland fehlt (Paket qt6-wayland)")
+                                 : QStringLiteral("Qt hat kein Modul für die Plattform „%1“").arg(plattform));
+        } else if (plattform == QLatin1String("xcb")) {
+            fehlt.append(QStringLiteral("kein nutzbarer Bildschirm (%1)").arg(wert(umgebung, "DISPLAY")));
+        } else if (wayland) {
+            fehlt.append(
+                QStringLiteral("kein nutzbarer Wayland-Bildschirm (%1)").arg(wert(umgebung, "WAYLAND_DISPLAY")));
+        } else {
+            fehlt.append(QStringLiteral("die Plattform „%1“ ließ sich nicht starten").arg(plattform));
+        }
+    }
+    if (plattformen == QStringList{QStringLiteral("xcb")} && hatModul(plattformen.front())) {
+        fehlt.append(QStringLiteral("mit einem virtuellen geht es so: xvfb-run Wuerfel"));
+    }
+    return fehlt.join(QStringLiteral("; "));
+}
 
 void halteStartmeldungenZurueck()
 {
@@ -55,4 +151,5 @@ void gibStartmeldungenWeiter()
         qt_message_output(meldung.art, ort, meldung.text);
     }
     zurueckgehalten.clear();
+    qInstallMessageHandler(meldeVerloreneAnzeige);
 }

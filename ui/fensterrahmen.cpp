@@ -49,13 +49,12 @@ void folgeDemRahmen(QWidget* fenster, std::function<void(const QMargins& rahmen)
     new Rahmenbeobachter(fenster, std::move(anpassen));
 }
 
-void halteAussenmass(QWidget* fenster, QRect aussen, QSize mindestensInnen)
+void halteAussenmass(QWidget* fenster, QRect aussen)
 {
     folgeDemRahmen(fenster, [=](const QMargins& rahmen) {
         if (rahmen.isNull() || fenster->windowState() != Qt::WindowNoState) {
             return;  // no frame yet, or maximised, minimised or full screen
         }
-        const QSize innen = aussen.size().shrunkBy(rahmen).expandedTo(mindestensInnen);
-        fenster->setGeometry(QRect(aussen.topLeft() + QPoint(rahmen.left(), rahmen.top()), innen));
+        fenster->setGeometry(aussen.marginsRemoved(rahmen));
     });
 }

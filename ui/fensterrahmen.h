@@ -18,6 +18,7 @@ class QWidget;
 void folgeDemRahmen(QWidget* fenster, std::function<void(const QMargins& rahmen)> anpassen);
 
 // Keeps the outer rectangle of `fenster`, frame included, at `aussen`: once
-// the frame is known, the client area is sized to fit, though never smaller
-// than `mindestensInnen`. Without a frame (no window manager) nothing changes.
-void halteAussenmass(QWidget* fenster, QRect aussen, QSize mindestensInnen);
+// the frame is known, the client area is sized to fit, whatever the extent of
+// the controls inside (what does not fit is scrolled). Without a frame (no
+// window manager) nothing changes.
+void halteAussenmass(QWidget* fenster, QRect aussen);

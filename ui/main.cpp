@@ -5,6 +5,7 @@
 #include "ereignisschleife.h"
 #include "programmtitel.h"
 #include "signalwaechter.h"
+#include "zeichenweg.h"
 #include "zufall.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ int main(int argc, char* argv[])
     // so that options such as -qwindowtitle cannot change the window.
     int qtArgc = argc > 0 ? 1 : 0;
     waehleSchlankeEreignisschleife();
+    zeichneOhneGeteiltenSpeicher();
     halteStartmeldungenZurueck();
     QApplication anwendung(qtArgc, argv);
     gibStartmeldungenWeiter();
