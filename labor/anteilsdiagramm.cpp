@@ -53,13 +53,15 @@ Anteilsdiagramm::Anteilsdiagramm(QWidget* parent)
 {
     setAccessibleName(QStringLiteral("Diagramm: Anteil der Treffer"));
     setRenderHint(QPainter::Antialiasing);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::NoFocus);  // nothing in it to operate: its figures stand beside it as text
+    viewport()->setFocusPolicy(Qt::NoFocus);
     QChart* diagramm = chart();
-    diagramm->setTitle(QStringLiteral("Anteil der Treffer nach der Zahl der Versuche"));
+    diagramm->setTitle(QStringLiteral("Anteil der Treffer"));
     diagramm->legend()->setAlignment(Qt::AlignRight);
     diagramm->setBackgroundRoundness(0);
-    xAchse_->setTitleText(QStringLiteral("Versuche (logarithmische Achse)"));
+    xAchse_->setTitleText(QStringLiteral("Versuche (logarithmisch)"));
     yAchse_->setTitleText(QStringLiteral("Anteil der Treffer"));
+    yAchse_->setTitleVisible(false);  // the chart's title says it
     for (QCategoryAxis* achse : {xAchse_, yAchse_}) {
         achse->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     }
@@ -70,6 +72,9 @@ Anteilsdiagramm::Anteilsdiagramm(QWidget* parent)
     fuenfzig_->attachAxis(xAchse_);
     fuenfzig_->attachAxis(yAchse_);
     ohneLegende(diagramm, fuenfzig_);
+    connect(diagramm, &QChart::plotAreaChanged, this, [this] {
+        if (dekadenJeMarke() != schritt_) passeAchsenAn();
+    });
     zeige({});
 }
 
@@ -140,12 +145,26 @@ void Anteilsdiagramm::setzeGross(bool gross)
 {
     gross_ = gross;
     gestalte();
+    passeAchsenAn();
+}
+
+int Anteilsdiagramm::dekadenJeMarke() const
+{
+    // Qt gives each label of a category axis an equal share of the axis'
+    // width, and cuts what does not fit; so every label must fit its share.
+    const double platz = chart()->plotArea().width();
+    const int marke = QFontMetrics(xAchse_->labelsFont()).horizontalAdvance(Zehnerpotenz(8)) + 16;
+    int schritt = 1;
+    while (platz > 0 && schritt < dekaden_ && (dekaden_ / schritt + 2) * marke > platz) ++schritt;
+    return schritt;
 }
 
 void Anteilsdiagramm::passeAchsenAn()
 {
-    const double xBis = std::max(dekaden_, 1);
-    beschrifte(xAchse_, 0, xBis, 1, [](double wert) { return Zehnerpotenz(static_cast<int>(std::lround(wert))); });
+    schritt_ = dekadenJeMarke();
+    const double xBis = std::max(1, (dekaden_ + schritt_ - 1) / schritt_ * schritt_);
+    beschrifte(xAchse_, 0, xBis, schritt_,
+               [](double wert) { return Zehnerpotenz(static_cast<int>(std::lround(wert))); });
 
     double von = 0;
     double bis = 100;
@@ -186,7 +205,10 @@ void Anteilsdiagramm::gestalte()
     titelschrift.setBold(true);
     QChart* diagramm = chart();
     diagramm->setTitleFont(titelschrift);
-    diagramm->legend()->setFont(schrift);
+    // The legend a little smaller than the axes, so that it leaves the plot its width.
+    QFont legendenschrift = schrift;
+    legendenschrift.setPointSizeF(gross_ ? 13 : 10);
+    diagramm->legend()->setFont(legendenschrift);
     for (QCategoryAxis* achse : {xAchse_, yAchse_}) {
         achse->setLabelsFont(schrift);
         achse->setTitleFont(schrift);

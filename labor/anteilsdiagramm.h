@@ -47,6 +47,7 @@ private:
 
     void baueLinien(const std::vector<wuerfel::Anteilsverlauf>& reihen);
     void passeAchsenAn();
+    int dekadenJeMarke() const;
     void gestalte();
 
     std::vector<Linien> linien_;
@@ -54,7 +55,8 @@ private:
     QLineSeries* fuenfzig_;
     QCategoryAxis* xAchse_;
     QCategoryAxis* yAchse_;
-    int dekaden_ = 0;  // the x-axis runs from 1 to 10^dekaden_
+    int dekaden_ = 0;  // the trials reach 10^dekaden_
+    int schritt_ = 1;  // decades between two labels of the x-axis
     bool eng_ = false;
     bool gross_ = false;
 };

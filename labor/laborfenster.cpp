@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,13 +45,19 @@ constexpr auto bildabstand = std::chrono::milliseconds(33);
 // The y-axis narrows by itself once every band is narrower than this (as a share).
 constexpr double engeBandbreite = 0.02;
 
-// The series start a quarter of the generator's period apart, so that they
-// share no draws for the first hundred million trials or so; the first one
-// starts where the window Quirindal and wuerfel-sim start.
-std::uint32_t anfangsStart(int reihe)
+}  // namespace
+
+// The first series starts where the window Quirindal and wuerfel-sim start;
+// the others at short numbers that lie about half, a quarter and three
+// quarters of the generator's period of 2^32 draws further on, so that no two
+// series share a draw for the first 30 million trials or so.
+std::uint32_t Anfangsstart(int reihe)
 {
-    return wuerfel::sprungUm(static_cast<std::uint64_t>(reihe) << 30)(0);
+    static constexpr std::uint32_t zustaende[] = {0, 3491, 9861, 5926};
+    return zustaende[reihe];
 }
+
+namespace {
 
 QSettings einstellungen()
 {
@@ -58,6 +65,15 @@ QSettings einstellungen()
 }
 
 const QString grossSchluessel = QStringLiteral("ansicht/gross");
+
+// A push button with its mnemonic, and the same words for a screen reader.
+QPushButton* neuerKnopf(const QString& text, const QString& name)
+{
+    auto* knopf = new QPushButton(text);
+    knopf->setObjectName(name);
+    knopf->setAccessibleName(QString(text).remove(u'&').remove(QStringLiteral(" …")));
+    return knopf;
+}
 
 QString tempotext(std::int64_t tempo)
 {
@@ -82,11 +98,10 @@ Laborfenster::Laborfenster(QWidget* parent) : QMainWindow(parent), diagramm_(new
     setCentralWidget(seite);
 
     auto* groesser = new QAction(QStringLiteral("Große Ansicht"), this);
-    groesser->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence::ZoomIn});
+    groesser->setShortcuts(QKeySequence::ZoomIn);
     connect(groesser, &QAction::triggered, this, [this] { setzeGross(true); });
     auto* kleiner = new QAction(QStringLiteral("Normale Ansicht"), this);
-    kleiner->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence::ZoomOut});
+    kleiner->setShortcuts(QKeySequence::ZoomOut);
     connect(kleiner, &QAction::triggered, this, [this] { setzeGross(false); });
     addActions({groesser, kleiner});
 
@@ -115,6 +130,7 @@ QWidget* Laborfenster::baueReihen()
         const QString nummer = QString::number(i + 1);
         Reihenfelder& felder = reihen_[static_cast<std::size_t>(i)];
         felder.kasten = new QGroupBox(QStringLiteral("Reihe ") + nummer);
+        felder.kasten->setObjectName(QStringLiteral("reihe") + nummer);
         felder.kasten->setAccessibleName(QStringLiteral("Reihe ") + nummer);
         if (i > 0) {
             felder.kasten->setCheckable(true);
@@ -124,19 +140,22 @@ QWidget* Laborfenster::baueReihen()
         felder.wuerfe->setRange(1, 1000);
         felder.wuerfe->setValue(anfangsWuerfe[i]);
         felder.wuerfe->setAccessibleName(QStringLiteral("Würfe je Versuch in Reihe ") + nummer);
-        felder.start = new QLineEdit(QString::number(anfangsStart(i)));
+        felder.start = new QLineEdit(QString::number(Anfangsstart(i)));
+        felder.start->setObjectName(QStringLiteral("start") + nummer);
         felder.start->setValidator(new QRegularExpressionValidator(bis32Bit, felder.start));
         felder.start->setAccessibleName(QStringLiteral("Startzustand der Reihe ") + nummer);
         felder.start->setToolTip(QStringLiteral("Mit demselben Startzustand wiederholt sich die Reihe genau: "
                                                 "wuerfel-sim --wuerfe W --start S rechnet sie nach."));
         felder.ergebnis = new QLabel;
+        felder.ergebnis->setObjectName(QStringLiteral("ergebnis") + nummer);
         felder.ergebnis->setAccessibleName(QStringLiteral("Ergebnis der Reihe ") + nummer);
         felder.ergebnis->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        felder.ergebnis->setStyleSheet(
-            QStringLiteral("QLabel { border-left: 6px solid %1; padding-left: 6px; }").arg(Reihenfarbe(i).name()));
+        felder.ergebnis->setTextFormat(Qt::RichText);
+        connect(felder.wuerfe, &QSpinBox::valueChanged, this, &Laborfenster::zeichne);
         auto* form = new QFormLayout(felder.kasten);
         form->addRow(QStringLiteral("&Würfe:"), felder.wuerfe);
         form->addRow(QStringLiteral("Start&zustand:"), felder.start);
+        form->setRowWrapPolicy(QFormLayout::WrapLongRows);
         form->addRow(felder.ergebnis);
         liste->addWidget(felder.kasten);
         if (i > 0) {
@@ -156,6 +175,7 @@ QWidget* Laborfenster::baueReihen()
     });
 
     gleicheFolge_ = new QCheckBox(QStringLiteral("&gleiche Zufallsfolge"));
+    gleicheFolge_->setObjectName(QStringLiteral("gleicheFolge"));
     gleicheFolge_->setAccessibleName(QStringLiteral("gleiche Zufallsfolge"));
     auto* erklaerung = new QLabel(QStringLiteral("Alle Reihen würfeln mit denselben Zahlen: ihre Ergebnisse "
                                                  "hängen voneinander ab."));
@@ -169,6 +189,7 @@ QWidget* Laborfenster::baueReihen()
     liste->addWidget(erklaerung);
     liste->addSpacing(erklaerung->fontMetrics().height());
     liste->addWidget(sigma);
+    liste->addWidget(baueAusgabe());
     liste->addStretch(1);
 
     auto* rollbereich = new QScrollArea;
@@ -186,36 +207,37 @@ QWidget* Laborfenster::baueKnoepfe()
     auto* leiste = new QWidget;
     auto* zeilen = new QVBoxLayout(leiste);
     zeilen->setContentsMargins(0, 0, 0, 0);
-    const auto knopf = [this](const QString& text, auto aktion) {
-        auto* neu = new QPushButton(text);
-        neu->setAccessibleName(QString(text).remove(u'&').remove(QStringLiteral("…")));
-        connect(neu, &QPushButton::clicked, this, aktion);
-        return neu;
-    };
 
     auto* lauf = new QHBoxLayout;
-    start_ = knopf(QStringLiteral("&Start"), &Laborfenster::starte);
-    pause_ = knopf(QStringLiteral("&Pause"), &Laborfenster::pauseOderWeiter);
-    zuruecksetzen_ = knopf(QStringLiteral("&Zurücksetzen"), &Laborfenster::setzeZurueck);
+    start_ = neuerKnopf(QStringLiteral("&Start"), QStringLiteral("start"));
+    pause_ = neuerKnopf(QStringLiteral("&Pause"), QStringLiteral("pause"));
+    zuruecksetzen_ = neuerKnopf(QStringLiteral("&Zurücksetzen"), QStringLiteral("zuruecksetzen"));
+    connect(start_, &QPushButton::clicked, this, &Laborfenster::starte);
+    connect(pause_, &QPushButton::clicked, this, &Laborfenster::pauseOderWeiter);
+    connect(zuruecksetzen_, &QPushButton::clicked, this, &Laborfenster::setzeZurueck);
+    for (QPushButton* knopf : {start_, pause_, zuruecksetzen_}) lauf->addWidget(knopf);
+    lauf->addStretch(1);
+    zeilen->addLayout(lauf);
+
+    auto* geschwindigkeit = new QHBoxLayout;
     tempo_ = new QSlider(Qt::Horizontal);
+    tempo_->setObjectName(QStringLiteral("tempo"));
     tempo_->setRange(0, static_cast<int>(std::size(tempostufen)) - 1);
     tempo_->setPageStep(1);
     tempo_->setTickPosition(QSlider::TicksBelow);
     tempo_->setAccessibleName(QStringLiteral("Geschwindigkeit"));
     tempoText_ = new QLabel;
-    tempoText_->setMinimumWidth(tempoText_->fontMetrics().horizontalAdvance(tempotext(1'000'000)));
     auto* tempoName = new QLabel(QStringLiteral("&Geschwindigkeit:"));
     tempoName->setBuddy(tempo_);
     connect(tempo_, &QSlider::valueChanged, this, &Laborfenster::waehleTempo);
-    for (QWidget* teil : std::initializer_list<QWidget*>{start_, pause_, zuruecksetzen_, tempoName}) {
-        lauf->addWidget(teil);
-    }
-    lauf->addWidget(tempo_, 1);
-    lauf->addWidget(tempoText_);
-    zeilen->addLayout(lauf);
+    geschwindigkeit->addWidget(tempoName);
+    geschwindigkeit->addWidget(tempo_, 1);
+    geschwindigkeit->addWidget(tempoText_, 1);
+    zeilen->addLayout(geschwindigkeit);
 
     auto* ansicht = new QHBoxLayout;
     eng_ = new QCheckBox(QStringLiteral("y-Achse &eng um die Theorie"));
+    eng_->setObjectName(QStringLiteral("eng"));
     eng_->setAccessibleName(QStringLiteral("y-Achse eng um die Theorie"));
     connect(eng_, &QCheckBox::toggled, this, [this](bool eng) {
         engVonHand_ = true;
@@ -227,21 +249,45 @@ QWidget* Laborfenster::baueKnoepfe()
     ansicht->addWidget(eng_);
     ansicht->addWidget(grossKasten_);
     ansicht->addStretch(1);
-    ansicht->addWidget(knopf(QStringLiteral("&Kopieren"), &Laborfenster::kopiere));
-    ansicht->addWidget(knopf(QStringLiteral("P&NG …"), [this] {
-        frageUndSpeichere(QStringLiteral("Diagramm als PNG speichern"), QStringLiteral("png"),
-                          QStringLiteral("PNG-Bild (*.png)"), &Laborfenster::speicherePngAls);
-    }));
-    ansicht->addWidget(knopf(QStringLiteral("S&VG …"), [this] {
-        frageUndSpeichere(QStringLiteral("Diagramm als SVG speichern"), QStringLiteral("svg"),
-                          QStringLiteral("SVG-Zeichnung (*.svg)"), &Laborfenster::speichereSvgAls);
-    }));
-    ansicht->addWidget(knopf(QStringLiteral("&CSV …"), [this] {
-        frageUndSpeichere(QStringLiteral("Reihen als CSV speichern"), QStringLiteral("csv"),
-                          QStringLiteral("CSV-Tabelle (*.csv)"), &Laborfenster::speichereCsvAls);
-    }));
     zeilen->addLayout(ansicht);
     return leiste;
+}
+
+QWidget* Laborfenster::baueAusgabe()
+{
+    auto* kasten = new QGroupBox(QStringLiteral("Ausgabe"));
+    auto* raster = new QGridLayout(kasten);
+    auto* kopieren = neuerKnopf(QStringLiteral("&Kopieren"), QStringLiteral("kopieren"));
+    connect(kopieren, &QPushButton::clicked, this, &Laborfenster::kopiere);
+    raster->addWidget(kopieren, 0, 0);
+    const struct {
+        const char* knopf;
+        const char* titel;
+        const char* endung;
+        const char* filter;
+        QString (Laborfenster::*speichere)(const QString&);
+    } formate[] = {
+        {"P&NG …", "Diagramm als PNG speichern", "png", "PNG-Bild (*.png)", &Laborfenster::speicherePngAls},
+        {"S&VG …", "Diagramm als SVG speichern", "svg", "SVG-Zeichnung (*.svg)", &Laborfenster::speichereSvgAls},
+        {"&CSV …", "Reihen als CSV speichern", "csv", "CSV-Tabelle (*.csv)", &Laborfenster::speichereCsvAls},
+    };
+    int platz = 1;
+    for (const auto& format : formate) {
+        auto* knopf = neuerKnopf(QString::fromUtf8(format.knopf), QString::fromLatin1(format.endung));
+        knopf->setToolTip(QString::fromUtf8(format.titel));
+        connect(knopf, &QPushButton::clicked, this, [this, format] {
+            const QString pfad = QFileDialog::getSaveFileName(
+                this, QString::fromUtf8(format.titel),
+                QDir::home().filePath(QStringLiteral("wuerfellabor.") + QString::fromLatin1(format.endung)),
+                QString::fromUtf8(format.filter));
+            if (pfad.isEmpty()) return;
+            const QString fehler = (this->*format.speichere)(pfad);
+            if (!fehler.isEmpty()) QMessageBox::warning(this, windowTitle(), fehler);
+        });
+        raster->addWidget(knopf, platz / 2, platz % 2);
+        ++platz;
+    }
+    return kasten;
 }
 
 bool Laborfenster::istDabei(int reihe) const
@@ -261,7 +307,7 @@ void Laborfenster::starte()
     for (int i = 0; i < hoechstensReihen; ++i) {
         Reihenfelder& felder = reihen_[static_cast<std::size_t>(i)];
         if (!istDabei(i)) continue;
-        if (felder.start->text().isEmpty()) felder.start->setText(QString::number(anfangsStart(i)));
+        if (felder.start->text().isEmpty()) felder.start->setText(QString::number(Anfangsstart(i)));
         imLauf_.push_back(i);
         wahl.push_back({felder.wuerfe->value(), static_cast<std::uint32_t>(felder.start->text().toULongLong())});
     }
@@ -310,7 +356,7 @@ void Laborfenster::waehleGleicheFolge(bool gleich)
 {
     for (int i = 1; i < hoechstensReihen; ++i) {
         QLineEdit* start = reihen_[static_cast<std::size_t>(i)].start;
-        start->setText(gleich ? reihen_[0].start->text() : QString::number(anfangsStart(i)));
+        start->setText(gleich ? reihen_[0].start->text() : QString::number(Anfangsstart(i)));
     }
     passeKnoepfeAn();
 }
@@ -325,14 +371,24 @@ void Laborfenster::setzeGross(bool gross)
     }
     QFont schrift = QApplication::font();
     if (gross) {
-        schrift.setPointSizeF(schrift.pointSizeF() * 1.5);
-        schrift.setBold(true);
+        schrift.setPointSizeF(schrift.pointSizeF() * 1.4);
     }
     centralWidget()->setFont(schrift);
     diagramm_->setzeGross(gross);
-    // The column of series is as wide as its contents, which never scroll sideways.
-    rollbereich_->setMinimumWidth(rollbereich_->widget()->sizeHint().width() +
-                                  rollbereich_->verticalScrollBar()->sizeHint().width());
+    // The fields as wide as their largest value, so that the chart keeps the width.
+    const int ziffern = QFontMetrics(schrift).horizontalAdvance(QStringLiteral("4294967295")) +
+                        QFontMetrics(schrift).averageCharWidth() * 3;
+    for (Reihenfelder& felder : reihen_) {
+        felder.start->setMaximumWidth(ziffern);
+        felder.wuerfe->setMaximumWidth(ziffern);
+    }
+    // The column is as wide as a series' box, and never scrolls sideways; the
+    // texts below the boxes wrap.
+    int breite = 0;
+    for (Reihenfelder& felder : reihen_) breite = std::max(breite, felder.kasten->sizeHint().width());
+    const QMargins rand = rollbereich_->widget()->layout()->contentsMargins();
+    rollbereich_->setFixedWidth(breite + rand.left() + rand.right() +
+                                rollbereich_->verticalScrollBar()->sizeHint().width());
 }
 
 void Laborfenster::passeKnoepfeAn()
@@ -376,28 +432,30 @@ void Laborfenster::zeigeErgebnisse(const std::vector<Anteilsverlauf>& reihen)
     std::size_t gezeigt = 0;
     for (int i = 0; i < hoechstensReihen; ++i) {
         Reihenfelder& felder = reihen_[static_cast<std::size_t>(i)];
-        QString text;
+        QStringList zeilen;
         if (!hatLauf_) {
-            const double p = wuerfel::Trefferwahrscheinlichkeit(felder.wuerfe->value());
-            text = QStringLiteral("Theorie %1").arg(Prozent(p));
+            zeilen << QStringLiteral("Theorie ") + Prozent(wuerfel::Trefferwahrscheinlichkeit(felder.wuerfe->value()));
         } else if (istDabeiImLauf(i) && gezeigt < reihen.size()) {
             const Anteilsverlauf& reihe = reihen[gezeigt++];
             const wuerfel::Verlaufspunkt stand = reihe.stand();
-            text = QStringLiteral("%1 Versuche, %2 Treffer\nAnteil %3, Theorie %4")
-                       .arg(Ganzzahl(stand.versuche), Ganzzahl(stand.treffer),
-                            stand.versuche > 0
-                                ? Prozent(static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche))
-                                : QStringLiteral("–"),
-                            Prozent(reihe.theorie()));
+            zeilen << Ganzzahl(stand.versuche) + QStringLiteral(" Versuche");
             if (stand.versuche > 0) {
-                text += QStringLiteral("\nAbweichung %1 σ")
-                            .arg(Kommazahl(wuerfel::Abweichung(stand.treffer, stand.versuche, reihe.theorie()), 2));
+                const double anteil = static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche);
+                zeilen << Ganzzahl(stand.treffer) + QStringLiteral(" Treffer = ") + Prozent(anteil);
+            }
+            zeilen << QStringLiteral("Theorie ") + Prozent(reihe.theorie());
+            if (stand.versuche > 0) {
+                zeilen << QStringLiteral("Abweichung ") +
+                              Kommazahl(wuerfel::Abweichung(stand.treffer, stand.versuche, reihe.theorie()), 2) +
+                              QStringLiteral(" σ");
             }
             beschreibung << QStringLiteral("Reihe %1, %2 Würfe: ").arg(i + 1).arg(reihe.wuerfe()) +
-                                QString(text).replace(u'\n', QStringLiteral(", "));
+                                zeilen.join(QStringLiteral(", "));
         }
-        felder.ergebnis->setText(text);
-        felder.ergebnis->setAccessibleDescription(text);
+        // A square in the series' colour ties the figures to their line in the chart.
+        felder.ergebnis->setText(QStringLiteral("<span style=\"color:%1\">■</span> ").arg(Reihenfarbe(i).name()) +
+                                 zeilen.join(QStringLiteral("<br>")));
+        felder.ergebnis->setAccessibleDescription(zeilen.join(QStringLiteral(", ")));
     }
     diagramm_->setAccessibleDescription(beschreibung.join(QStringLiteral("; ")));
 }
@@ -420,14 +478,4 @@ QString Laborfenster::speichereCsvAls(const QString& pfad)
 void Laborfenster::kopiere()
 {
     Kopiere(*diagramm_, CsvText(lauf_.reihen()));
-}
-
-void Laborfenster::frageUndSpeichere(const QString& titel, const QString& endung, const QString& filter,
-                                     QString (Laborfenster::*speichere)(const QString&))
-{
-    const QString pfad = QFileDialog::getSaveFileName(
-        this, titel, QDir::home().filePath(QStringLiteral("wuerfellabor.") + endung), filter);
-    if (pfad.isEmpty()) return;
-    const QString fehler = (this->*speichere)(pfad);
-    if (!fehler.isEmpty()) QMessageBox::warning(this, windowTitle(), fehler);
 }

@@ -56,6 +56,7 @@ private:
     bool istDabei(int reihe) const;
     bool istDabeiImLauf(int reihe) const;
     QWidget* baueKnoepfe();
+    QWidget* baueAusgabe();
     void starte();
     void pauseOderWeiter();
     void setzeZurueck();
@@ -64,8 +65,6 @@ private:
     void setzeGross(bool gross);
     void zeigeErgebnisse(const std::vector<wuerfel::Anteilsverlauf>& reihen);
     void passeKnoepfeAn();
-    void frageUndSpeichere(const QString& titel, const QString& endung, const QString& filter,
-                           QString (Laborfenster::*speichere)(const QString&));
 
     Laborlauf lauf_;
     Anteilsdiagramm* diagramm_;
@@ -85,3 +84,6 @@ private:
     std::vector<int> imLauf_;  // the series (from 0) the run started with
     QScrollArea* rollbereich_ = nullptr;
 };
+
+// The start state series `reihe` (from 0) is given until a user changes it.
+std::uint32_t Anfangsstart(int reihe);

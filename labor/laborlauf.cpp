@@ -151,11 +151,12 @@ void Laborlauf::arbeite()
 
         sperre.unlock();
         const auto beginn = Uhr::now();
-        reihe.rechne(anzahl, anzahl >= portionFuerAlleKerne ? kerne : 1);
+        const std::int64_t gerechnet = reihe.rechne(anzahl, anzahl >= portionFuerAlleKerne ? kerne : 1);
         const auto dauer = Uhr::now() - beginn;
         sperre.lock();
 
-        if (anzahl == portion && dauer < portionsdauer) portion *= 2;
+        // Only a whole portion says how long one takes; the grid's counts cut many short.
+        if (gerechnet == portion && dauer < portionsdauer) portion *= 2;
         if (dauer > 4 * portionsdauer && portion > 1) portion /= 2;
         if (generation == generation_) {
             reihen_[static_cast<std::size_t>(index)] = std::move(reihe);
