@@ -364,7 +364,8 @@ void Laborfenster::waehleGleicheFolge(bool gleich)
 void Laborfenster::setzeGross(bool gross)
 {
     gross_ = gross;
-    einstellungen().setValue(grossSchluessel, gross);
+    QSettings gemerkt = einstellungen();
+    if (gemerkt.value(grossSchluessel, false).toBool() != gross) gemerkt.setValue(grossSchluessel, gross);
     {
         const QSignalBlocker still(grossKasten_);
         grossKasten_->setChecked(gross);
