@@ -154,7 +154,7 @@ QWidget* Laborfenster::baueReihen()
         connect(felder.wuerfe, &QSpinBox::valueChanged, this, &Laborfenster::zeichne);
         auto* form = new QFormLayout(felder.kasten);
         form->addRow(QStringLiteral("&Würfe:"), felder.wuerfe);
-        form->addRow(QStringLiteral("Start&zustand:"), felder.start);
+        form->addRow(QStringLiteral("S&tartzustand:"), felder.start);
         form->setRowWrapPolicy(QFormLayout::WrapLongRows);
         form->addRow(felder.ergebnis);
         liste->addWidget(felder.kasten);
@@ -174,7 +174,7 @@ QWidget* Laborfenster::baueReihen()
         for (int i = 1; i < hoechstensReihen; ++i) reihen_[static_cast<std::size_t>(i)].start->setText(text);
     });
 
-    gleicheFolge_ = new QCheckBox(QStringLiteral("&gleiche Zufallsfolge"));
+    gleicheFolge_ = new QCheckBox(QStringLiteral("gleiche Zufalls&folge"));
     gleicheFolge_->setObjectName(QStringLiteral("gleicheFolge"));
     gleicheFolge_->setAccessibleName(QStringLiteral("gleiche Zufallsfolge"));
     auto* erklaerung = new QLabel(QStringLiteral("Alle Reihen würfeln mit denselben Zahlen: ihre Ergebnisse "
