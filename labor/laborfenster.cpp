@@ -152,19 +152,28 @@ QWidget* Laborfenster::baueReihen()
         felder.ergebnis->setTextInteractionFlags(Qt::TextSelectableByMouse);
         felder.ergebnis->setTextFormat(Qt::RichText);
         connect(felder.wuerfe, &QSpinBox::valueChanged, this, &Laborfenster::zeichne);
-        auto* form = new QFormLayout(felder.kasten);
+        // A series switched off shows only its title, so that the column
+        // keeps its room for the series that run.
+        auto* inhalt = new QWidget;
+        auto* form = new QFormLayout(inhalt);
+        form->setContentsMargins(0, 0, 0, 0);
         form->addRow(QStringLiteral("&Würfe:"), felder.wuerfe);
         form->addRow(QStringLiteral("S&tartzustand:"), felder.start);
         form->setRowWrapPolicy(QFormLayout::WrapLongRows);
         form->addRow(felder.ergebnis);
+        auto* rahmen = new QVBoxLayout(felder.kasten);
+        rahmen->addWidget(inhalt);
         liste->addWidget(felder.kasten);
         if (i > 0) {
-            // A run keeps the series it started with until it is reset.
-            connect(felder.kasten, &QGroupBox::toggled, this, [this, i](bool dabei) {
+            inhalt->setVisible(felder.kasten->isChecked());
+            connect(felder.kasten, &QGroupBox::toggled, this, [this, i, inhalt](bool dabei) {
+                // A run keeps the series it started with until it is reset.
+                QGroupBox* kasten = reihen_[static_cast<std::size_t>(i)].kasten;
                 if (hatLauf_ && dabei != istDabeiImLauf(i)) {
-                    const QSignalBlocker still(reihen_[static_cast<std::size_t>(i)].kasten);
-                    reihen_[static_cast<std::size_t>(i)].kasten->setChecked(!dabei);
+                    const QSignalBlocker still(kasten);
+                    kasten->setChecked(!dabei);
                 }
+                inhalt->setVisible(kasten->isChecked());
                 zeichne();
             });
         }
@@ -177,8 +186,8 @@ QWidget* Laborfenster::baueReihen()
     gleicheFolge_ = new QCheckBox(QStringLiteral("gleiche Zufalls&folge"));
     gleicheFolge_->setObjectName(QStringLiteral("gleicheFolge"));
     gleicheFolge_->setAccessibleName(QStringLiteral("gleiche Zufallsfolge"));
-    auto* erklaerung = new QLabel(QStringLiteral("Alle Reihen würfeln mit denselben Zahlen: ihre Ergebnisse "
-                                                 "hängen voneinander ab."));
+    auto* erklaerung = new QLabel(QStringLiteral("Dann würfeln alle Reihen mit denselben Zahlen, und ihre "
+                                                 "Ergebnisse hängen voneinander ab."));
     auto* sigma = new QLabel(QStringLiteral("σ ist die Standardabweichung des Anteils. Im 2σ-Bereich liegt der "
                                             "Anteil in etwa 95 von 100 Läufen."));
     sigma->setWordWrap(true);
