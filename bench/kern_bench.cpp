@@ -4,6 +4,7 @@
 // and the cost of one tick at each batch size.
 
 #include "laufsteuerung.h"
+#include "reihe/befehlssatz.h"
 #include "texte.h"
 #include "versuch.h"
 #include "versuchsreihe.h"

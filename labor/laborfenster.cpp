@@ -5,7 +5,6 @@
 #include "anteilsdiagramm.h"
 #include "ausfuhr.h"
 #include "deutsch.h"
-#include "sprung.h"
 #include "theorie.h"
 
 #include <QAction>

@@ -54,7 +54,7 @@ std::int64_t Anteilsverlauf::rechne(std::int64_t hoechstens, unsigned faeden)
     if (anzahl <= 0) return 0;
     Zufallsquelle quelle{zustand_};
     stand_.treffer +=
-        faeden > 1 ? ParalleleVersuchsreihe(anzahl, quelle, wuerfe_, faeden) : Versuchsreihe(anzahl, quelle, wuerfe_);
+        faeden > 1 ? VersuchsreiheInAbschnitten(anzahl, quelle, wuerfe_, faeden) : Versuchsreihe(anzahl, quelle, wuerfe_);
     stand_.versuche += anzahl;
     zustand_ = quelle.zustand;
 

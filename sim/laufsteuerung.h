@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "stapel.h"
 #include "zeitgeber.h"
 #include "zufall.h"
 
@@ -18,13 +19,6 @@ struct Anzeige {
     std::optional<std::string> prozent;  // for ETreffer, only while there are hits
     std::string geschwindigkeit;         // for LGeschwindigkeit
 };
-
-// Trials per tick at the top speed, a period of 1 ms.
-inline constexpr std::uint32_t stapelBeiHoechstemTempo = 4096;
-
-// Trials per tick for a timer period in milliseconds: the shorter the period,
-// the larger the batch.
-std::uint32_t Stapelgroesse(std::uint32_t periode);
 
 // The counters of the current run, the four speed operations and the tick.
 // The period lives in the timer; the run control only sets and reads it.

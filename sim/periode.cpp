@@ -2,8 +2,8 @@
 
 #include "periode.h"
 
+#include "reihe/befehlssatz.h"
 #include "sprung.h"
-#include "versuchsreihe.h"
 
 #include <array>
 #include <optional>
@@ -71,9 +71,10 @@ std::int64_t TrefferAusDerPeriode(std::int64_t anzahl)
         treffer += eintrag.treffer;
         phase = eintrag.ausgang;
     }
-    Zufallsquelle quelle{sprungUm(abschnitt * woerterJePeriodenabschnitt * 64)(0)};
+    Zufallsquelle quelle{SprungUm(abschnitt * woerterJePeriodenabschnitt * 64)(0)};
     // Counted from the chunk's start, so that counts near 2^63 cannot overflow within it.
-    return treffer + SetzeReiheFort(anzahl - versuche, quelle, StandInPhase(static_cast<int>(phase)), wuerfeProVersuch);
+    return treffer + setzeReiheFort(besterBefehlssatz(), anzahl - versuche, quelle,
+                                    StandInPhase(static_cast<int>(phase)), wuerfeProVersuch);
 }
 
 }  // namespace wuerfel

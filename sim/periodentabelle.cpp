@@ -5,8 +5,8 @@
 // hits and the phase it leaves. Writes C++ source to the file named.
 
 #include "periode.h"
+#include "reihe/befehlssatz.h"
 #include "sprung.h"
-#include "versuchsreihe.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,8 +28,9 @@ int main(int argc, char** argv)
         for (unsigned f = 0; f < faeden; ++f) {
             arbeiter.emplace_back([&, f] {
                 for (std::size_t a = f; a < periodenabschnitte; a += faeden) {
-                    const std::uint32_t anfang = sprungUm(a * woerterJePeriodenabschnitt * 64)(0);
-                    abschnitte[a] = FasseAbschnittZusammen(anfang, woerterJePeriodenabschnitt, wuerfeProVersuch);
+                    const std::uint32_t anfang = SprungUm(a * woerterJePeriodenabschnitt * 64)(0);
+                    abschnitte[a] = fasseAbschnittZusammen(besterBefehlssatz(), anfang, woerterJePeriodenabschnitt,
+                                                           wuerfeProVersuch);
                 }
             });
         }

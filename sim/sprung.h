@@ -25,7 +25,7 @@ struct Sprung {
 
 inline constexpr Sprung einSchritt{zufallMultiplikator, zufallInkrement};
 
-constexpr Sprung sprungUm(std::uint64_t schritte)
+constexpr Sprung SprungUm(std::uint64_t schritte)
 {
     Sprung ergebnis;
     Sprung potenz = einSchritt;  // 2^i steps

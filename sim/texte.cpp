@@ -2,11 +2,12 @@
 
 #include "texte.h"
 
-#include "laufsteuerung.h"
+#include "stapel.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 
 namespace wuerfel {
@@ -113,7 +114,7 @@ long double Prozentwert(std::int64_t treffer, std::int64_t anzahl)
     return quotient * 100.0L;
 }
 
-std::string FormatiereProzentbild(long double wert, std::string_view dezimaltrenner)
+std::string formatiereProzentbild(long double wert, std::string_view dezimaltrenner)
 {
     const long double betrag = std::fabs(wert);
     if (betrag == 0.0L) {
@@ -148,7 +149,7 @@ std::optional<std::string> Prozenttext(std::int64_t treffer, std::int64_t anzahl
     if (treffer <= 0) {
         return std::nullopt;
     }
-    return FormatiereProzentbild(Prozentwert(treffer, anzahl), dezimaltrenner) + "%";
+    return formatiereProzentbild(Prozentwert(treffer, anzahl), dezimaltrenner) + "%";
 }
 
 std::string Ratentext(std::uint32_t stapel, std::uint32_t periode)
@@ -157,6 +158,21 @@ std::string Ratentext(std::uint32_t stapel, std::uint32_t periode)
         return "Maximum";
     }
     return "maximal:" + std::to_string(stapel * 1024u / periode);
+}
+
+std::string Dezimaltext(double wert, int nachkommastellen, std::string_view dezimaltrenner)
+{
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "%.*f", nachkommastellen, wert);
+    std::string text = puffer;
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) {
+        text.erase(0, 1);  // no "-0,00"
+    }
+    const auto punkt = text.find('.');
+    if (punkt != std::string::npos) {
+        text.replace(punkt, 1, dezimaltrenner);
+    }
+    return text;
 }
 
 std::string Dezimaltrenner(std::string_view kandidat)

@@ -19,7 +19,7 @@ long double Prozentwert(std::int64_t treffer, std::int64_t anzahl);
 // The picture "###.####": 18 significant digits (ties to even), then half up
 // at the fourth decimal, no leading zero, no trailing zeros. The separator
 // stands where the picture has its ".".
-std::string FormatiereProzentbild(long double wert, std::string_view dezimaltrenner);
+std::string formatiereProzentbild(long double wert, std::string_view dezimaltrenner);
 
 // The percent text shown while there are hits ("16,6667%"); none without.
 std::optional<std::string> Prozenttext(std::int64_t treffer, std::int64_t anzahl, std::string_view dezimaltrenner);
@@ -28,6 +28,10 @@ std::optional<std::string> Prozenttext(std::int64_t treffer, std::int64_t anzahl
 // speed, else "maximal:" and batch × 1024 ÷ period in 32-bit arithmetic,
 // truncated. `periode` must not be 0.
 std::string Ratentext(std::uint32_t stapel, std::uint32_t periode);
+
+// A number with `nachkommastellen` decimals and the given separator ("-0,45");
+// the C library's numeric locale must be "C", as it is unless a program sets it.
+std::string Dezimaltext(double wert, int nachkommastellen, std::string_view dezimaltrenner);
 
 // The separator to use for a locale's decimal point: the candidate when it is
 // exactly one (UTF-8) character, else ".".

@@ -3,8 +3,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <string_view>
 
 namespace wuerfel {
 
@@ -15,9 +13,5 @@ double Trefferwahrscheinlichkeit(int wuerfe);
 // How many standard errors the observed share of hits lies from the chance p:
 // (treffer/anzahl − p) / √(p(1 − p)/anzahl).
 double Abweichung(std::int64_t treffer, std::int64_t anzahl, double p);
-
-// A number with `nachkommastellen` decimals and the given separator ("-0,45");
-// the C library's numeric locale must be "C", as it is unless a program sets it.
-std::string Dezimaltext(double wert, int nachkommastellen, std::string_view dezimaltrenner);
 
 }  // namespace wuerfel

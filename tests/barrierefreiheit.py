@@ -5,7 +5,8 @@
     barrierefreiheit.py namen                 prints role and name of the window's text fields and labels
     barrierefreiheit.py ereignisse SEKUNDEN [HOECHSTENS]
                                               counts the text and name events the program sends,
-                                              and fails above HOECHSTENS a second
+                                              and fails above HOECHSTENS a second; fails, too, when
+                                              an edit box's text changed and the listener was not told
 """
 import sys
 import time
@@ -13,8 +14,12 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+# Samples of the shown texts lie at least this far apart, several frames of
+# 16 ms; a busy machine only draws them further apart.
+PROBENABSTAND_MS = 50
 
-def anwendung(name="Wuerfel", warten=10.0):
+
+def anwendung(name="Wuerfel", warten=60.0):
     ende = time.monotonic() + warten
     while time.monotonic() < ende:
         for app in pyatspi.Registry.getDesktop(0):
@@ -38,28 +43,102 @@ def namen():
             print(f"{rolle}\t{k.name}")
 
 
+class Kasten:
+    """An edit box as the listener knows it: the events that told of its
+    text, and samples of the text it shows, each with the count of those
+    events handled before it was asked for and after its answer."""
+
+    def __init__(self, objekt):
+        self.objekt = objekt
+        self.name = objekt.name
+        self.erzaehlt = 0
+        self.proben = []  # [text, told before asking, told after the answer or None]
+
+    def probe(self):
+        vorher = self.erzaehlt
+        self.proben.append([self.objekt.queryText().getText(0, -1), vorher, None])
+
+    def nach_der_antwort(self):
+        # Events that came before an answer wait behind it in the queue; an
+        # idle call runs once they have been handled.
+        for probe in self.proben:
+            if probe[2] is None:
+                probe[2] = self.erzaehlt
+
+    def ungesagte_aenderungen(self):
+        """Checks each change seen between two samples k-1 and k: it came after
+        the answer to k-1, so its frame ended before any tick that came after
+        the answer to k+1 (samples lie frames apart), and such a tick shows in
+        the first later sample m > k+1 that differs from the one before it.
+        By the answer to m, then, the listener has been told of the box anew.
+        Returns the changes checked and those the listener was not told of."""
+        proben = [p for p in self.proben if p[2] is not None]
+        geprueft, verschwiegen = 0, []
+        for k in range(1, len(proben)):
+            if proben[k][0] == proben[k - 1][0]:
+                continue
+            m = next((m for m in range(k + 2, len(proben)) if proben[m][0] != proben[m - 1][0]), None)
+            if m is None:
+                break
+            geprueft += 1
+            if proben[m][2] <= proben[k - 1][1]:
+                verschwiegen.append(f"{proben[k - 1][0]} → {proben[k][0]}")
+        return geprueft, verschwiegen
+
+
 def ereignisse(sekunden):
-    anwendung()
+    app = anwendung()
+    kaesten = [Kasten(k) for k in knoten(app) if k.getRoleName() == "text"]
     zaehler = {}
 
     def gesehen(ereignis):
         zaehler[ereignis.type] = zaehler.get(ereignis.type, 0) + 1
+        if ereignis.type.startswith("object:text-changed"):
+            for kasten in kaesten:
+                if ereignis.source == kasten.objekt:
+                    kasten.erzaehlt += 1
+
+    def nach_der_antwort():
+        for kasten in kaesten:
+            kasten.nach_der_antwort()
+        return False
+
+    def probe():
+        for kasten in kaesten:
+            kasten.probe()
+        GLib.idle_add(nach_der_antwort)
+        GLib.timeout_add(PROBENABSTAND_MS, probe)  # counted from the last answer
+        return False
 
     arten = ["object:text-changed", "object:property-change:accessible-name", "object:text-caret-moved"]
     pyatspi.Registry.registerEventListener(gesehen, *arten)
+    GLib.timeout_add(PROBENABSTAND_MS, probe)
     GLib.timeout_add(int(sekunden * 1000), pyatspi.Registry.stop)
+    # A busy machine may stop the listener late: the rate is over the time it listened.
+    beginn = time.monotonic()
     pyatspi.Registry.start()
+    sekunden = time.monotonic() - beginn
     gesamt = sum(zaehler.values())
     for art, anzahl in sorted(zaehler.items()):
         print(f"{art}\t{anzahl}\t{anzahl / sekunden:.0f}/s")
     print(f"gesamt\t{gesamt}\t{gesamt / sekunden:.0f}/s")
-    return gesamt / sekunden
+
+    verschwiegen = []
+    for kasten in kaesten:
+        geprueft, ungesagt = kasten.ungesagte_aenderungen()
+        print(f"{kasten.name}\t{len(kasten.proben)} Proben\t{geprueft} Änderungen geprüft\t{len(ungesagt)} verschwiegen")
+        if geprueft < 3:
+            verschwiegen.append(f"{kasten.name}: zu wenige Änderungen gesehen, um zu prüfen")
+        verschwiegen += [f"{kasten.name}: {aenderung}" for aenderung in ungesagt]
+    return gesamt / sekunden, verschwiegen
 
 
 if __name__ == "__main__":
     if sys.argv[1] == "namen":
         namen()
     else:
-        rate = ereignisse(float(sys.argv[2]))
+        rate, verschwiegen = ereignisse(float(sys.argv[2]))
+        if verschwiegen:
+            sys.exit("nicht erzählt:\n" + "\n".join(verschwiegen))
         if len(sys.argv) > 3 and rate > float(sys.argv[3]):
             sys.exit(f"mehr als {sys.argv[3]} Ereignisse je Sekunde")

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Screen-reader checks on a real accessibility bus (run inside
 # dbus-run-session and tests/unter_x11.sh): the names that assistive
-# technology reads for the two edit boxes and the rate, and that it hears
-# of their changes at most once per frame.
+# technology reads for the two edit boxes and the rate, and that it hears of
+# their changes at least once per frame in which they changed, and at most
+# once per frame.
 #   tests/barrierefreiheit.sh WUERFEL
 set -euo pipefail
 programm=$1
@@ -11,12 +12,8 @@ hier=$(dirname "$0")
 source "$hier/x11_hilfen.sh"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-"$programm" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-fenster=$(fenster_namens Quirindal)
-xdotool mousemove --window "$fenster" $knopf_start click 1
-sleep 1.2  # a tick has put the rate into its label
+starte_mit_tempo 9 "$programm"
+warte_bis "kein Tick zeigte eine Rate" zeigt_text LGeschwindigkeit  # its own text is not its name
 namen=$("$hier/barrierefreiheit.py" namen)
 for erwartet in $'text\tAnzahl der Versuche' $'text\tTreffer' $'label\tVersuche pro Sekunde'; do
     grep -qxF "$erwartet" <<<"$namen" || fehler "nicht genannt: $erwartet"$'\n'"$namen"
@@ -24,9 +21,9 @@ done
 # At the top speed the boxes change a thousand times a second; a frame lasts
 # 16 ms, and each frame tells of each box once (a replaced text is two
 # events, its removal and its insertion): at most 2 × 2 × 62.5 a second, and a
-# few more for the frames cut at the ends of the measured time.
-for _ in 1 2 3 4 5 6 7 8 9; do xdotool mousemove --window "$fenster" $knopf_schneller click 1; done
-sleep 0.5
+# few more for the frames cut at the ends of the measured time. Fewer frames
+# on a busy machine only lower that count; the floor is checked against the
+# texts shown, whatever the speed.
 "$hier/barrierefreiheit.py" ereignisse 3 260
 
-echo "ok: Namen für Bildschirmleser, Ansagen höchstens einmal je Bild"
+echo "ok: Namen für Bildschirmleser, Ansagen mindestens und höchstens einmal je Bild"

@@ -9,11 +9,9 @@ set -euo pipefail
 programm=$1
 source "$(dirname "$0")/x11_hilfen.sh"
 
-"$programm" &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-fenster=$(fenster_namens Quirindal)
-sleep 0.5
+starte "$programm"
+# Once the window has painted its texts, the program has opened what it opens on its own.
+warte_bis "das Fenster malt seine Texte nicht" zeigt_text Simulation
 
 # Every descriptor below the lowest free one is in use; that becomes the limit.
 frei=0
@@ -22,15 +20,15 @@ normal=$(prlimit --pid $pid --nofile --noheadings --output SOFT)
 prlimit --pid $pid --nofile=$frei:
 
 # "Start" stores 512 without a timer; "Schneller" tries again with 256.
-xdotool mousemove --window "$fenster" $knopf_start click 1
+klicke Start
 kasten_bestaetigen "Fehlerkasten nach Start"
-xdotool mousemove --window "$fenster" $knopf_schneller click 1
+klicke Schneller
 kasten_bestaetigen "Fehlerkasten nach Schneller"
 
 prlimit --pid $pid --nofile="$normal":
-xdotool mousemove --window "$fenster" $knopf_schneller click 1   # a timer can be had again
-sleep 0.5
-xdotool mousemove --window "$fenster" $knopf_schliessen click 1
+klicke Schneller  # a timer can be had again
+warte_bis "mit Timer zählt das Fenster nicht" zeigt_text EAnzahl
+klicke Schließen
 kasten_bestaetigen "Theoriekasten"
 
 endet_mit_null $pid "nach dem Theoriekasten"

@@ -182,8 +182,8 @@ private slots:
     void fensterFarbenUndReihenfolge()
     {
         QCOMPARE(fenster->windowTitle(), QString("Quirindal"));
-        // The frame, once the platform has drawn it, measures 528 × 325.
-        QTRY_COMPARE(fenster->frameGeometry(), QRect(136, 125, 528, 325));
+        // The frame, once the platform has drawn it, is the form's outer rectangle.
+        QTRY_COMPARE(fenster->frameGeometry(), fenster->property("aussenmass").toRect());
 
         const auto farbeIn = [this](const char* name, QPoint punkt) {
             auto* widget = fenster->findChild<QWidget*>(name);
@@ -223,7 +223,7 @@ private slots:
             rechts = std::max(rechts, steuerelement->geometry().right() + 1);
         }
         QCOMPARE(rollbereich->widget()->minimumWidth(), std::max(rechts, 510));
-        fenster->resize(std::max(rechts, 510) - 1, 298);
+        fenster->resize(std::max(rechts, 510) - 1, fenster->height());
         QTRY_VERIFY(rollbereich->horizontalScrollBar()->isVisible());
         fenster->resize(400, 200);
         QTRY_VERIFY(rollbereich->horizontalScrollBar()->isVisible());
@@ -403,9 +403,17 @@ private slots:
         }
         knopf("Button1")->setFocus();
         QTest::keyClick(fenster->windowHandle(), Qt::Key_Escape);
-        QTest::qWait(300);  // a shortcut clicks its button after a short animation
+        // A shortcut clicks its button after a short animation. One given to
+        // Stop here is seen, and by its second click, a whole animation after
+        // the first, any click that the keys above set going has come too.
+        QSignalSpy* stop = klicks[fenster->findChildren<QPushButton*>().indexOf(knopf("Button2"))];
+        knopf("Button2")->setShortcut(Qt::Key_F2);
+        for (int klick = 1; klick <= 2; ++klick) {
+            QTest::keyClick(fenster->windowHandle(), Qt::Key_F2);
+            QTRY_COMPARE(stop->count(), klick);
+        }
         for (QSignalSpy* spion : klicks) {
-            QCOMPARE(spion->count(), 0);
+            QCOMPARE(spion->count(), spion == stop ? 2 : 0);
         }
         qDeleteAll(klicks);
         QVERIFY(fenster->isVisible());
@@ -446,10 +454,18 @@ private slots:
             for (const QAbstractButton* b : box->buttons()) knoepfe << b->text();
             modalitaet = box->windowModality();
             vorher = EAnzahl()->text();
-            QTest::qWait(300);  // time for a window manager to frame the box, too
+            // Counting goes on behind the box, and a window manager that framed
+            // the window frames the box some time after it is shown: both are
+            // waited for here and checked below.
+            bildschirmmitte = box->screen()->geometry().center();
+            static_cast<void>(QTest::qWaitFor([&] {
+                return EAnzahl()->text() != vorher &&
+                       box->windowHandle()->frameMargins().isNull() ==
+                           fenster->windowHandle()->frameMargins().isNull() &&
+                       box->frameGeometry().center() == bildschirmmitte;
+            }));
             waehrend = EAnzahl()->text();
             mitte = box->frameGeometry().center();
-            bildschirmmitte = box->screen()->geometry().center();
             switch (weise) {
             case Schliessweise::Enter: QTest::keyClick(box, Qt::Key_Return); break;
             case Schliessweise::Esc: QTest::keyClick(box, Qt::Key_Escape); break;
@@ -473,15 +489,25 @@ private slots:
 
     void schliessfeldOhneTheorie()
     {
-        bool gesehen = false;
+        QStringList gesehen;
         Meldungswaechter waechter([&](QMessageBox* box) {
-            gesehen = true;
+            gesehen << box->text();
             box->close();
         });
         QVERIFY(fenster->close());
-        QTest::qWait(50);
-        QVERIFY(!gesehen);
         QVERIFY(!fenster->isVisible());
+        // A box opened in close() itself would have been seen by now; one the
+        // window had queued would open before this one, which the watch sees.
+        QMetaObject::invokeMethod(
+            qApp,
+            [] {
+                QMessageBox kontrolle;
+                kontrolle.setText("Kontrolle");
+                kontrolle.exec();
+            },
+            Qt::QueuedConnection);
+        QTRY_VERIFY(!gesehen.isEmpty());
+        QCOMPARE(gesehen, QStringList{"Kontrolle"});
     }
 
     void fehlerkastenWennKeinTimerDa()
@@ -514,10 +540,16 @@ private slots:
         QVERIFY(fenster->isVisible());
         QCOMPARE(Timer1()->Interval(), 512u);
         QSignalSpy ticks(Timer1(), &SystemZeitgeber::OnTimer);
-        QVERIFY2(!ticks.wait(700), "ticks came from a timer that failed to start");
+        // A timer that works, started later with the same period: by its
+        // second tick the failed one would have ticked at least once.
+        SystemZeitgeber vergleich;
+        QSignalSpy vergleichsticks(&vergleich, &SystemZeitgeber::OnTimer);
+        vergleich.setInterval(512);
+        QTRY_VERIFY_WITH_TIMEOUT(vergleichsticks.count() >= 2, 30000);
+        QVERIFY2(ticks.isEmpty(), "ticks came from a timer that failed to start");
 
         klicke("Button5");
-        QVERIFY(ticks.wait(1000));
+        QVERIFY(ticks.wait(30000));
     }
 };
 

@@ -2,40 +2,43 @@
 # SPDX-License-Identifier: MIT
 # Starts the program in a real X server (run through tests/unter_x11.sh),
 # finds its window and checks where it stands, clicks "Start" and then
-# "Schließen", confirms the theory box with Enter and expects the program to
-# end with status 0. Qt's own command-line options must change nothing.
+# "Schließen" once it counts, confirms the theory box with Enter and expects
+# the program to end with status 0. Qt's own command-line options must change
+# nothing.
 set -euo pipefail
 programm=$1
 source "$(dirname "$0")/x11_hilfen.sh"
 
-"$programm" -qwindowtitle Fremd -qwindowgeometry 100x100+0+0 -reverse &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
+starte "$programm" -qwindowtitle Fremd -qwindowgeometry 100x100+0+0 -reverse
 
-fenster=$(fenster_namens Quirindal)
-
-# Without a window manager the client area is the window; with one, its frame
-# measures 528 × 325 at 136,125.
+# With a window manager, the frame stands at the form's outer rectangle once
+# the manager has told its extents; without one, the client area stands at
+# its corner, as large as the form says.
+read -r x y breite hoehe <<<"$(formularrechteck aussenmass)"
 if grep -q 'window id' <<<"$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)"; then
-    sleep 0.5  # the frame is sized once the window manager has told its extents
     rahmen=$(xwininfo -id "$fenster" -tree | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p')
-    info=$(xwininfo -id "$rahmen")
-    erwartet=('Absolute upper-left X:  136' 'Absolute upper-left Y:  125' 'Width: 528' 'Height: 325')
+    gemessen=$rahmen
 else
-    info=$(xwininfo -id "$fenster")
-    erwartet=('Absolute upper-left X:  136' 'Absolute upper-left Y:  125' 'Width: 520' 'Height: 298')
+    read -r _ _ breite hoehe <<<"$(formularrechteck geometry)"
+    gemessen=$fenster
 fi
-for zeile in "${erwartet[@]}"; do
-    grep -qF "$zeile" <<<"$info" || fehler "Fenster nicht an seinem Platz: $zeile erwartet"$'\n'"$info"
-done
+erwartet=("Absolute upper-left X:  $x" "Absolute upper-left Y:  $y" "Width: $breite" "Height: $hoehe")
+steht_richtig() {
+    local info zeile
+    info=$(xwininfo -id "$gemessen")
+    for zeile in "${erwartet[@]}"; do
+        grep -qF "$zeile" <<<"$info" || { echo "$info"; return 1; }
+    done
+}
+warte_bis "Fenster nicht an seinem Platz: ${erwartet[*]} erwartet" steht_richtig
 klasse=$(xprop -id "$fenster" WM_CLASS)
 grep -q '"Wuerfel"' <<<"$klasse" || fehler "WM_CLASS: $klasse"
 titel=$(xprop -id "$fenster" _NET_WM_NAME)
 grep -q '= "Quirindal"$' <<<"$titel" || fehler "Titel: $titel"
 
-xdotool mousemove --window "$fenster" $knopf_start click 1
-sleep 1
-xdotool mousemove --window "$fenster" $knopf_schliessen click 1
+klicke Start
+warte_bis "nach Start zählt das Fenster nicht" zeigt_text EAnzahl
+klicke Schließen
 
 kasten_bestaetigen "Theoriekasten"
 endet_mit_null $pid "nach dem Theoriekasten"

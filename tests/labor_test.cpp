@@ -158,7 +158,7 @@ private slots:
     {
         const std::uint64_t stellen[] = {0, 2147406799, 1073811693, 3221128162};
         for (int reihe = 0; reihe < Laborfenster::hoechstensReihen; ++reihe) {
-            QCOMPARE(wuerfel::sprungUm(stellen[reihe])(0), Anfangsstart(reihe));
+            QCOMPARE(wuerfel::SprungUm(stellen[reihe])(0), Anfangsstart(reihe));
         }
     }
 

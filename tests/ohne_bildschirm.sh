@@ -5,11 +5,12 @@
 set -uo pipefail
 programm=$1
 fehler=0
+# A program that hangs instead is ended after a minute (status 124).
 for anzeige in "" ":987" "nonsense"; do
     if [ -z "$anzeige" ]; then
-        ausgabe=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$programm" 2>&1 >/dev/null)
+        ausgabe=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 60 "$programm" 2>&1 >/dev/null)
     else
-        ausgabe=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$anzeige" "$programm" 2>&1 >/dev/null)
+        ausgabe=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$anzeige" timeout 60 "$programm" 2>&1 >/dev/null)
     fi
     status=$?
     zeilen=$(printf '%s\n' "$ausgabe" | wc -l)

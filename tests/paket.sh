@@ -26,14 +26,12 @@ for programm in Wuerfel wuerfellabor; do
     grep -q 'stripped' <<<"$art" && ! grep -q 'not stripped' <<<"$art" || fehler "$programm ist nicht gestrippt"
 done
 grep -q '^10	1	10%$' <<<"$("$ziel/wurzel/usr/bin/wuerfel-sim" 10)" || fehler "das ausgepackte wuerfel-sim rechnet falsch"
-zeigt_fenster() {
-    "$(dirname "$0")/unter_x11.sh" --ohne-wm bash -c '
-        "$1" & pid=$!
-        timeout 10 xdotool search --sync --onlyvisible --name "^$2\$" >/dev/null
-        status=$?
-        kill $pid
-        exit $status' _ "$ziel/wurzel/usr/bin/$1" "$2" || fehler "das ausgepackte $1 zeigte kein Fenster $2"
-}
-zeigt_fenster Wuerfel Quirindal
-zeigt_fenster wuerfellabor Würfellabor
+hier=$(dirname "$0")
+"$hier/unter_x11.sh" --ohne-wm bash -c 'source "$1"; starte "$2"' _ "$hier/x11_hilfen.sh" "$ziel/wurzel/usr/bin/Wuerfel" \
+    || fehler "das ausgepackte Wuerfel zeigte kein Fenster"
+# The lab's title has an umlaut; its class does not.
+"$hier/unter_x11.sh" --ohne-wm bash -c '
+    "$1" & trap "kill $! 2>/dev/null" EXIT
+    timeout 60 xdotool search --sync --onlyvisible --classname "^wuerfellabor\$" >/dev/null' _ \
+    "$ziel/wurzel/usr/bin/wuerfellabor" || fehler "das ausgepackte wuerfellabor zeigte kein Fenster"
 echo "ok: $(basename "$paket"): Abhängigkeiten, lintian ohne Fehler, Fenster Quirindal und Würfellabor"

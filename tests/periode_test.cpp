@@ -29,7 +29,7 @@ TEST(Periode, wieDieVersuchsreihe)
     std::int64_t versuche = 0;
     std::int64_t treffer = 0;
     for (const std::int64_t anzahl : anzahlen) {
-        treffer += ParalleleVersuchsreihe(anzahl - versuche, quelle, wuerfeProVersuch, faeden);
+        treffer += VersuchsreiheInAbschnitten(anzahl - versuche, quelle, wuerfeProVersuch, faeden);
         versuche = anzahl;
         EXPECT_EQ(TrefferAusDerPeriode(anzahl), treffer) << anzahl << " trials";
     }

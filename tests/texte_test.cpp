@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 
-#include "laufsteuerung.h"
+#include "stapel.h"
 #include "texte.h"
 
 #include <gtest/gtest.h>
@@ -45,12 +45,12 @@ TEST(Texte, prozentbildFuerWerte)
         {-0.00004L, ",0000"},  // no sign when the rounded magnitude is zero
     };
     for (const Fall& fall : faelle) {
-        EXPECT_EQ(FormatiereProzentbild(fall.wert, ","), fall.komma) << static_cast<double>(fall.wert);
+        EXPECT_EQ(formatiereProzentbild(fall.wert, ","), fall.komma) << static_cast<double>(fall.wert);
         std::string punkt = fall.komma;
         for (char& zeichen : punkt) {
             if (zeichen == ',') zeichen = '.';
         }
-        EXPECT_EQ(FormatiereProzentbild(fall.wert, "."), punkt) << static_cast<double>(fall.wert);
+        EXPECT_EQ(formatiereProzentbild(fall.wert, "."), punkt) << static_cast<double>(fall.wert);
     }
 }
 
@@ -119,6 +119,25 @@ TEST(Texte, stapelUndRateJePeriode)
     for (const Fall& fall : faelle) {
         EXPECT_EQ(Stapelgroesse(fall.periode), fall.stapel) << fall.periode;
         EXPECT_EQ(Ratentext(fall.stapel, fall.periode), fall.rate) << fall.periode;
+    }
+}
+
+TEST(Texte, dezimaltextOhneMinusVorNull)
+{
+    struct Fall {
+        double wert;
+        int nachkommastellen;
+        const char* trenner;
+        const char* text;
+    };
+    const std::vector<Fall> faelle = {
+        {-0.79, 2, ",", "-0,79"},
+        {-0.004, 2, ",", "0,00"},
+        {3.14159, 4, ".", "3.1416"},
+        {2.0, 1, "٫", "2٫0"},
+    };
+    for (const Fall& fall : faelle) {
+        EXPECT_EQ(Dezimaltext(fall.wert, fall.nachkommastellen, fall.trenner), fall.text) << fall.wert;
     }
 }
 

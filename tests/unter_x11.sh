@@ -6,6 +6,7 @@
 # Xvfb picks a free display itself (-displayfd), so that several of these may
 # start at once.
 set -euo pipefail
+source "$(dirname "$0")/x11_hilfen.sh"
 mit_wm=1
 if [ "${1:-}" = --ohne-wm ]; then
     mit_wm=0
@@ -15,20 +16,17 @@ anzeige=$(mktemp)
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$anzeige" 2>/dev/null &
 xserver=$!
 trap 'kill $xserver 2>/dev/null || true; rm -f "$anzeige"' EXIT
-for _ in $(seq 200); do
-    [ -s "$anzeige" ] && break
-    kill -0 $xserver 2>/dev/null || { echo "unter_x11: Xvfb startete nicht" >&2; exit 1; }
-    sleep 0.05
-done
+# Xvfb writes its display's number once it takes clients.
+bereit_oder_beendet() { [ -s "$anzeige" ] || ! kill -0 $xserver 2>/dev/null; }
+warte_bis "unter_x11: Xvfb nahm keine Verbindungen an" bereit_oder_beendet
+[ -s "$anzeige" ] || fehler "unter_x11: Xvfb startete nicht"
 export DISPLAY=":$(head -1 "$anzeige")"
 if [ $mit_wm -eq 1 ]; then
     openbox >/dev/null 2>&1 &
     wm=$!
     trap 'kill $wm $xserver 2>/dev/null || true; rm -f "$anzeige"' EXIT
-    for _ in $(seq 100); do
-        grep -q 'window id' <<<"$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)" && break
-        sleep 0.05
-    done
+    fenstermanager_bereit() { grep -q 'window id' <<<"$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)"; }
+    warte_bis "unter_x11: openbox übernahm den Bildschirm nicht" fenstermanager_bereit
 fi
 export QT_QPA_PLATFORM=xcb
 "$@"

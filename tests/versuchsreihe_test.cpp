@@ -1,5 +1,9 @@
 // SPDX-License-Identifier: MIT
 
+#include "reihe/befehlssatz.h"
+#include "reihe/sechserbits.h"
+#include "reihe/wort.h"
+#include "reihe/wort_avx2.h"
 #include "sprung.h"
 #include "versuch.h"
 #include "versuchsreihe.h"
@@ -7,8 +11,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace wuerfel {
@@ -29,13 +35,23 @@ Ergebnis einzeln(std::uint32_t start, std::int64_t anzahl, int wuerfe = wuerfePr
     return {treffer, quelle.zustand};
 }
 
-class VersuchsreiheTest : public ::testing::TestWithParam<Befehlssatz> {
+// Every instruction set in turn, forced whatever the processor's best is.
+class JeBefehlssatz : public ::testing::TestWithParam<Befehlssatz> {
 protected:
     void SetUp() override
     {
         if (!verfuegbar(GetParam())) GTEST_SKIP() << "the processor lacks this instruction set";
     }
+};
 
+const auto alleBefehlssaetze = ::testing::Values(Befehlssatz::Grund, Befehlssatz::Avx2);
+std::string nameDesBefehlssatzes(const ::testing::TestParamInfo<Befehlssatz>& fall)
+{
+    return fall.param == Befehlssatz::Grund ? "Grund" : "Avx2";
+}
+
+class VersuchsreiheTest : public JeBefehlssatz {
+protected:
     static Ergebnis alsReihe(std::uint32_t start, std::int64_t anzahl, int wuerfe = wuerfeProVersuch)
     {
         Zufallsquelle quelle{start};
@@ -49,9 +65,9 @@ TEST(Sprung, gleichVielenEinzelschritten)
     for (const std::uint64_t schritte : {0u, 1u, 2u, 63u, 64u, 1000u, 123457u}) {
         Zufallsquelle quelle{0xDEADBEEFu};
         for (std::uint64_t i = 0; i < schritte; ++i) Zufall(6, quelle);
-        EXPECT_EQ(sprungUm(schritte)(0xDEADBEEFu), quelle.zustand) << schritte;
+        EXPECT_EQ(SprungUm(schritte)(0xDEADBEEFu), quelle.zustand) << schritte;
     }
-    EXPECT_EQ(sprungUm(std::uint64_t{1} << 32)(12345u), 12345u) << "the full period";
+    EXPECT_EQ(SprungUm(std::uint64_t{1} << 32)(12345u), 12345u) << "the full period";
 }
 
 TEST_P(VersuchsreiheTest, zehnMillionenVomAnfangszustandWieEinzeln)
@@ -114,7 +130,7 @@ TEST_P(VersuchsreiheTest, langeSechserfolgenUndWortgrenzen)
             }
             // The same run of sixes met at every offset within a word.
             for (std::uint32_t vorlauf = 1; vorlauf < 64; ++vorlauf) {
-                const std::uint32_t frueher = sprungUm((std::uint64_t{1} << 32) - vorlauf)(start);
+                const std::uint32_t frueher = SprungUm((std::uint64_t{1} << 32) - vorlauf)(start);
                 const Ergebnis erwartet = einzeln(frueher, 30);
                 const Ergebnis ergebnis = alsReihe(frueher, 30);
                 EXPECT_EQ(ergebnis.treffer, erwartet.treffer) << "start " << frueher;
@@ -126,8 +142,7 @@ TEST_P(VersuchsreiheTest, langeSechserfolgenUndWortgrenzen)
     EXPECT_EQ(gefunden, 40);
 }
 
-INSTANTIATE_TEST_SUITE_P(Befehlssaetze, VersuchsreiheTest, ::testing::Values(Befehlssatz::Grund, Befehlssatz::Avx2),
-                         [](const auto& fall) { return fall.param == Befehlssatz::Grund ? "Grund" : "Avx2"; });
+INSTANTIATE_TEST_SUITE_P(Befehlssaetze, VersuchsreiheTest, alleBefehlssaetze, nameDesBefehlssatzes);
 
 TEST(Versuchsreihe, derBesteBefehlssatzGleichEinzeln)
 {
@@ -141,21 +156,24 @@ TEST(Versuchsreihe, derBesteBefehlssatzGleichEinzeln)
 
 // Threads against one thread and the plain loop, also where the last trial
 // ends exactly at the boundary of two chunks.
-TEST(ParalleleVersuchsreihe, wieEinFadenUndWieEinzeln)
+class InAbschnittenTest : public JeBefehlssatz {};
+
+TEST_P(InAbschnittenTest, wieEinFadenUndWieEinzeln)
 {
     const std::vector<std::int64_t> anzahlen = {10, 100, 1000, 10000, 100000, 1000000, 10000000};
-    for (const unsigned faeden : {1u, 2u, 3u}) {
-        for (const std::int64_t anzahl : anzahlen) {
+    for (const std::int64_t anzahl : anzahlen) {
+        const Ergebnis erwartet = einzeln(0, anzahl);
+        for (const unsigned faeden : {1u, 2u, 3u}) {
             Zufallsquelle quelle;
-            const std::int64_t treffer = ParalleleVersuchsreihe(anzahl, quelle, wuerfeProVersuch, faeden);
-            const Ergebnis erwartet = einzeln(0, anzahl);
+            const std::int64_t treffer =
+                VersuchsreiheInAbschnitten(GetParam(), anzahl, quelle, wuerfeProVersuch, faeden);
             ASSERT_EQ(treffer, erwartet.treffer) << anzahl << " trials, " << faeden << " threads";
             ASSERT_EQ(quelle.zustand, erwartet.zustandDanach) << anzahl << " trials, " << faeden << " threads";
         }
     }
 }
 
-TEST(ParalleleVersuchsreihe, letzterVersuchEndetAnDerAbschnittsgrenze)
+TEST_P(InAbschnittenTest, letzterVersuchEndetAnDerAbschnittsgrenze)
 {
     constexpr std::size_t woerter = 1024;           // per chunk
     constexpr std::uint64_t grenze = 64 * woerter;  // draws up to the first boundary
@@ -172,18 +190,19 @@ TEST(ParalleleVersuchsreihe, letzterVersuchEndetAnDerAbschnittsgrenze)
                 ++ziehungen;
             }
         }
-        const std::uint32_t start = sprungUm(ziehungen - grenze)(0);
+        const std::uint32_t start = SprungUm(ziehungen - grenze)(0);
         Zufallsquelle probe{start};
         std::int64_t bisGrenze = 0;
-        for (std::uint32_t ziel = sprungUm(grenze)(start); probe.zustand != ziel; ++bisGrenze) {
+        for (std::uint32_t ziel = SprungUm(grenze)(start); probe.zustand != ziel; ++bisGrenze) {
             Versuch(probe, wuerfe);
         }
-        ASSERT_EQ(probe.zustand, sprungUm(grenze)(start)) << "no trial ends on the boundary";
+        ASSERT_EQ(probe.zustand, SprungUm(grenze)(start)) << "no trial ends on the boundary";
 
         for (const unsigned faeden : {2u, 3u}) {
             for (const std::int64_t anzahl : {bisGrenze - 1, bisGrenze, bisGrenze + 1, 3 * bisGrenze}) {
                 Zufallsquelle parallel{start};
-                const std::int64_t treffer = ParalleleVersuchsreihe(anzahl, parallel, wuerfe, faeden, woerter);
+                const std::int64_t treffer =
+                    VersuchsreiheInAbschnitten(GetParam(), anzahl, parallel, wuerfe, faeden, woerter);
                 const Ergebnis erwartet = einzeln(start, anzahl, wuerfe);
                 ASSERT_EQ(treffer, erwartet.treffer) << anzahl << " trials, " << faeden << " threads, " << wuerfe;
                 ASSERT_EQ(parallel.zustand, erwartet.zustandDanach) << anzahl << " trials, " << faeden << " threads";
@@ -216,13 +235,15 @@ Laufstand folgeDenZiehungen(std::uint32_t start, std::uint64_t ziehungen, Laufst
 // Chunk summaries, for every phase, against following the draws; large
 // chunks are counted in four lanes, and sizes that do not divide by four
 // leave words to the last lane.
-TEST(Abschnitt, zusammenfassungFuerJedePhaseWieDieZiehungen)
+class AbschnittTest : public JeBefehlssatz {};
+
+TEST_P(AbschnittTest, zusammenfassungFuerJedePhaseWieDieZiehungen)
 {
     std::mt19937 zufall(11);
     for (const std::size_t woerter : {std::size_t{100}, std::size_t{4096}, std::size_t{4099}, std::size_t{6003}}) {
         for (const int wuerfe : {24, 25}) {
             const auto start = static_cast<std::uint32_t>(zufall());
-            const std::vector<Laufstand> staende = FasseAbschnittZusammen(start, woerter, wuerfe);
+            const std::vector<Laufstand> staende = fasseAbschnittZusammen(GetParam(), start, woerter, wuerfe);
             ASSERT_EQ(staende.size(), static_cast<std::size_t>(2 * wuerfe));
             for (int phase = 0; phase < 2 * wuerfe; ++phase) {
                 const Laufstand erwartet = folgeDenZiehungen(start, 64 * woerter, StandInPhase(phase), wuerfe);
@@ -230,6 +251,62 @@ TEST(Abschnitt, zusammenfassungFuerJedePhaseWieDieZiehungen)
                 ASSERT_EQ(Phase(stand), Phase(erwartet)) << woerter << " words, phase " << phase << ", " << wuerfe;
                 ASSERT_EQ(stand.versuche, erwartet.versuche) << woerter << " words, phase " << phase;
                 ASSERT_EQ(stand.treffer, erwartet.treffer) << woerter << " words, phase " << phase;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Befehlssaetze, InAbschnittenTest, alleBefehlssaetze, nameDesBefehlssatzes);
+INSTANTIATE_TEST_SUITE_P(Befehlssaetze, AbschnittTest, alleBefehlssaetze, nameDesBefehlssatzes);
+
+// The four-run word kernel of AVX2 against the one-run kernel it mirrors: each
+// row's words go through all four lanes, each lane starting at another word
+// and entering in another phase; over a row's rounds the lanes enter in every
+// phase.
+TEST(WortAvx2, wieVierLaeufeMitZaehleWort)
+{
+    if (!verfuegbar(Befehlssatz::Avx2)) GTEST_SKIP() << "the processor lacks AVX2";
+    std::mt19937_64 zufall(7);
+    std::vector<std::uint64_t> gleichverteilt(500);  // a third of the draws are double sixes
+    for (std::uint64_t& wort : gleichverteilt) wort = zufall();
+    std::vector<std::uint64_t> gezogen(500);
+    reihe::sechserbits::erzeuge<4>(12345u, gezogen.data(), gezogen.size());
+    constexpr std::uint64_t vierDoppelsechsen = 0x03030303u;  // with a first die coming in
+    const struct {
+        const char* name;
+        std::vector<std::uint64_t> woerter;
+    } faelle[] = {
+        {"no six", {0, 0, 0}},
+        {"only sixes: 32 double sixes, past the branch-free ones", {~std::uint64_t{0}, ~std::uint64_t{0}}},
+        {"four and five double sixes", {vierDoppelsechsen, vierDoppelsechsen | (std::uint64_t{3} << 40), 0}},
+        {"a throw across the word boundary", {std::uint64_t{1} << 63, 1, std::uint64_t{7} << 61, 3}},
+        {"a double six at the word's end", {std::uint64_t{3} << 62, 0, 0}},
+        {"uniform bits", gleichverteilt},
+        {"drawn as the batch draws", gezogen},
+    };
+    for (const auto& fall : faelle) {
+        const std::size_t n = fall.woerter.size();
+        for (int erstePhase = 0; erstePhase < 2 * wuerfeProVersuch; erstePhase += 4) {
+            std::array<Laufstand, 4> einzeln;
+            reihe::VierLaeufe vier;
+            std::vector<std::uint64_t> verschraenkt(4 * n);  // word w of lane l at 4w + l
+            for (std::size_t l = 0; l < 4; ++l) {
+                einzeln[l] = StandInPhase(erstePhase + static_cast<int>(l));
+                vier.zweiterWuerfel[l] = einzeln[l].zweiterWuerfel ? 1 : 0;
+                vier.wuerfeOhneDoppelsechs[l] = static_cast<std::uint64_t>(einzeln[l].wuerfeOhneDoppelsechs);
+                for (std::size_t w = 0; w < n; ++w) {
+                    const std::uint64_t wort = fall.woerter[(w + l) % n];
+                    verschraenkt[4 * w + l] = wort;
+                    reihe::zaehleWort(wort, einzeln[l], reihe::FensterWuerfe{});
+                }
+            }
+            reihe::zaehleVierLaeufeAvx2(verschraenkt.data(), n, vier);
+            for (std::size_t l = 0; l < 4; ++l) {
+                const auto wie = [&] { return std::string(fall.name) + ", lane " + std::to_string(l); };
+                ASSERT_EQ(vier.zweiterWuerfel[l] != 0, einzeln[l].zweiterWuerfel) << wie();
+                ASSERT_EQ(static_cast<int>(vier.wuerfeOhneDoppelsechs[l]), einzeln[l].wuerfeOhneDoppelsechs) << wie();
+                ASSERT_EQ(static_cast<std::int64_t>(vier.versuche[l]), einzeln[l].versuche) << wie();
+                ASSERT_EQ(static_cast<std::int64_t>(vier.treffer[l]), einzeln[l].treffer) << wie();
             }
         }
     }

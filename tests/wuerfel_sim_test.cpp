@@ -9,23 +9,26 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <pty.h>
-#include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -50,42 +53,45 @@ std::string liesAlles(int fd)
 // Where the program's standard output goes.
 enum class Ziel { Rohr, VollesGeraet, Geschlossen };
 
-Ergebnis starte(const std::vector<std::string>& argumente, const char* lcAll = "C", Ziel ziel = Ziel::Rohr)
+// Runs wuerfel-sim with `lcAll`, only LOCPATH and `umgebung` beside it;
+// `imKind` runs in the child just before the program starts (limits, another
+// user, a umask).
+Ergebnis starte(const std::vector<std::string>& argumente, const char* lcAll = "C", Ziel ziel = Ziel::Rohr,
+                const std::function<void()>& imKind = {}, std::vector<std::string> umgebung = {})
 {
     int aus[2];
     int err[2];
     if (pipe(aus) != 0 || pipe(err) != 0) return {};
-    posix_spawn_file_actions_t aktionen;
-    posix_spawn_file_actions_init(&aktionen);
-    switch (ziel) {
-    case Ziel::Rohr: posix_spawn_file_actions_adddup2(&aktionen, aus[1], STDOUT_FILENO); break;
-    case Ziel::VollesGeraet:
-        posix_spawn_file_actions_addopen(&aktionen, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
-        break;
-    case Ziel::Geschlossen: posix_spawn_file_actions_addclose(&aktionen, STDOUT_FILENO); break;
-    }
-    posix_spawn_file_actions_adddup2(&aktionen, err[1], STDERR_FILENO);
-    posix_spawn_file_actions_addclose(&aktionen, aus[0]);
-    posix_spawn_file_actions_addclose(&aktionen, err[0]);
-
     std::vector<std::string> alle = {WUERFEL_SIM};
     alle.insert(alle.end(), argumente.begin(), argumente.end());
     std::vector<char*> argv;
     for (auto& a : alle) argv.push_back(a.data());
     argv.push_back(nullptr);
-    std::string lc = std::string("LC_ALL=") + lcAll;
+    umgebung.push_back(std::string("LC_ALL=") + lcAll);
     // LOCPATH points at the German locale that the test set-up compiles.
     const char* locpath = std::getenv("LOCPATH");
-    std::string lp = std::string("LOCPATH=") + (locpath ? locpath : "");
-    std::vector<char*> umgebung = {lc.data(), lp.data(), nullptr};
+    umgebung.push_back(std::string("LOCPATH=") + (locpath ? locpath : ""));
+    std::vector<char*> envp;
+    for (auto& e : umgebung) envp.push_back(e.data());
+    envp.push_back(nullptr);
 
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, WUERFEL_SIM, &aktionen, nullptr, argv.data(), umgebung.data());
-    posix_spawn_file_actions_destroy(&aktionen);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        switch (ziel) {
+        case Ziel::Rohr: dup2(aus[1], STDOUT_FILENO); break;
+        case Ziel::VollesGeraet: dup2(open("/dev/full", O_WRONLY | O_CLOEXEC), STDOUT_FILENO); break;
+        case Ziel::Geschlossen: close(STDOUT_FILENO); break;
+        }
+        dup2(err[1], STDERR_FILENO);
+        for (const int fd : {aus[0], aus[1], err[0], err[1]}) close(fd);
+        if (imKind) imKind();
+        execve(WUERFEL_SIM, argv.data(), envp.data());
+        _exit(127);
+    }
     close(aus[1]);
     close(err[1]);
     Ergebnis ergebnis;
-    if (rc != 0) return ergebnis;
+    if (pid < 0) return ergebnis;
     // Small outputs only: reading one pipe after the other cannot block here.
     ergebnis.ausgabe = liesAlles(aus[0]);
     ergebnis.fehler = liesAlles(err[0]);
@@ -94,6 +100,30 @@ Ergebnis starte(const std::vector<std::string>& argumente, const char* lcAll = "
     ergebnis.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return ergebnis;
 }
+
+// Makes the child a user without privileges, when the test runs as root:
+// "nobody" or another `nutzer`; else the child stays the test's own user.
+void ohneVorrechte(uid_t nutzer = 65534)
+{
+    if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nutzer) != 0 || setuid(nutzer) != 0)) {
+        _exit(126);
+    }
+}
+
+// A fresh folder that the user of ohneVorrechte owns; removed with its contents.
+struct Ordner {
+    std::string pfad;
+    Ordner()
+    {
+        char muster[] = "/tmp/wuerfel-simXXXXXX";
+        pfad = mkdtemp(muster);
+        if (geteuid() == 0) {
+            EXPECT_EQ(chown(pfad.c_str(), 65534, 65534), 0);
+        }
+    }
+    ~Ordner() { std::filesystem::remove_all(pfad); }
+    std::string operator/(const std::string& name) const { return pfad + "/" + name; }
+};
 
 TEST(WuerfelSim, zwischenstaendeWieImFenster)
 {
@@ -137,6 +167,9 @@ TEST(WuerfelSim, optionenWieBeiGnuProgrammen)
         {{"--draws=3"}, "0\n0\n5\n"},
         {{"--draws", "3"}, "0\n0\n5\n"},
         {{"--", "5"}, "Versuche\tTreffer\tProzent\n5\t0\t\n"},
+        {{"--start", "00", "5"}, "Versuche\tTreffer\tProzent\n5\t0\t\n"},
+        {{"--wuer=25", "--sta", "1", "5"}, "Versuche\tTreffer\tProzent\n5\t"},
+        {{"-h", "--help"}, "Aufruf: wuerfel-sim"},
     };
     for (const Fall& fall : faelle) {
         const Ergebnis ergebnis = starte(fall.argumente);
@@ -152,16 +185,27 @@ TEST(WuerfelSim, falscheArgumente)
         std::vector<std::string> argumente;
         std::string meldung;  // the whole line after "wuerfel-sim: "
     };
+    const Ordner ordner;
+    const std::string einOrdner = ordner / "ordner.svg";
+    const std::string eineDatei = ordner / "datei";
+    ASSERT_EQ(mkdir(einOrdner.c_str(), 0755), 0);
+    std::ofstream(eineDatei) << "x";
     const std::string zuGross = " ist zu groß (höchstens 9223372036854775807)";
     const std::vector<Fall> faelle = {
         {{"--schnell"}, "unbekannte Option „--schnell“ (siehe --help)"},
+        {{"--schnell=3"}, "unbekannte Option „--schnell“ (siehe --help)"},
         {{"10", "-x"}, "unbekannte Option „-x“ (siehe --help)"},
+        {{"--t"}, "„--t“ ist mehrdeutig: --theorie, --threads"},
+        {{"--ver", "-5.svg"}, "„--ver“ ist mehrdeutig: --version, --verlauf"},
+        {{"--theorie=1"}, "„--theorie=1“: --theorie nimmt keinen Wert an"},
+        {{"--help=x"}, "„--help=x“: --help nimmt keinen Wert an"},
         {{"--draws"}, "„--draws“ braucht einen Wert"},
         {{"--draws", "3", "4"}, "überzähliges Argument „4“"},
         {{"--help", "X"}, "überzähliges Argument „X“"},
         {{"10", "--version"}, "überzähliges Argument „10“"},
-        {{"--draws", "0"}, "„0“ muss größer als 0 sein"},
-        {{"--draws=x"}, "„x“ ist keine ganze Zahl"},
+        {{"--draws", "0"}, "„0“ für --draws muss größer als 0 sein"},
+        {{"--draws=x"}, "„x“ für --draws ist keine ganze Zahl"},
+        {{"--draws", "99999999999999999999"}, "„99999999999999999999“ für --draws" + zuGross},
         {{"zehn"}, "„zehn“ ist keine ganze Zahl"},
         {{"10", "1e3"}, "„1e3“ ist keine ganze Zahl"},
         {{"+5"}, "„+5“ ist keine ganze Zahl"},
@@ -176,12 +220,26 @@ TEST(WuerfelSim, falscheArgumente)
         {{""}, "„“ ist keine ganze Zahl"},
         {{"1\n2"}, "„1\\n2“ ist keine ganze Zahl"},
         {{"a\tb\x1b"}, "„a\\tb\\x1B“ ist keine ganze Zahl"},
-        {{"--wuerfe", "0"}, "„0“ muss zwischen 1 und 1000 liegen"},
-        {{"--wuerfe=1001"}, "„1001“ muss zwischen 1 und 1000 liegen"},
-        {{"--start", "4294967296"}, "„4294967296“ muss zwischen 0 und 4294967295 liegen"},
-        {{"--start", "-1"}, "„-1“ muss zwischen 0 und 4294967295 liegen"},
+        {{"--wuerfe", "0"}, "„0“ für --wuerfe muss zwischen 1 und 1000 liegen"},
+        {{"--wuerfe=1001"}, "„1001“ für --wuerfe muss zwischen 1 und 1000 liegen"},
+        {{"--wuerfe", "99999999999999999999"}, "„99999999999999999999“ für --wuerfe muss zwischen 1 und 1000 liegen"},
+        {{"--wuer", "-5"}, "„-5“ für --wuerfe muss zwischen 1 und 1000 liegen"},
+        {{"--start", "4294967296"}, "„4294967296“ für --start muss zwischen 0 und 4294967295 liegen"},
+        {{"--start", "-1"}, "„-1“ für --start muss zwischen 0 und 4294967295 liegen"},
+        {{"--threads", "0"}, "„0“ für --threads muss zwischen 1 und 256 liegen"},
+        {{"--wuerfe", "24", "--wuerfe", "25"}, "--wuerfe ist mehrfach angegeben"},
+        {{"--theorie", "10", "--theorie"}, "--theorie ist mehrfach angegeben"},
+        {{"--draws=3", "--verlauf=q.svg"}, "--draws und --verlauf schließen einander aus"},
+        {{"--draws=3", "--theorie"}, "--draws und --theorie schließen einander aus"},
+        {{"--wuerfe=5", "--draws=3"}, "--draws und --wuerfe schließen einander aus"},
+        {{"--draws=3", "--threads=2"}, "--draws und --threads schließen einander aus"},
+        {{"--verlauf=q.svg", "--theorie"}, "--verlauf und --theorie schließen einander aus"},
         {{"--verlauf", "x.svg", "10", "20"}, "überzähliges Argument „20“"},
+        {{"--verlauf", "bild.png"}, "„bild.png“ für --verlauf endet nicht auf .svg"},
+        {{"--verlauf", ""}, "„“ für --verlauf endet nicht auf .svg"},
         {{"--verlauf", "/nicht/da/x.svg"}, "„/nicht/da/x.svg“ kann nicht angelegt werden: No such file or directory"},
+        {{"--verlauf", eineDatei + "/x.svg"}, "„" + eineDatei + "/x.svg“ kann nicht angelegt werden: Not a directory"},
+        {{"--verlauf", einOrdner}, "„" + einOrdner + "“ kann nicht überschrieben werden: Is a directory"},
     };
     for (const Fall& fall : faelle) {
         const Ergebnis ergebnis = starte(fall.argumente);
@@ -190,6 +248,18 @@ TEST(WuerfelSim, falscheArgumente)
         EXPECT_EQ(ergebnis.ausgabe, "") << wofuer;
         EXPECT_EQ(ergebnis.fehler, "wuerfel-sim: " + fall.meldung + "\n") << wofuer;
     }
+}
+
+// --help fits a terminal of 80 columns.
+TEST(WuerfelSim, hilfeIn80Spalten)
+{
+    std::istringstream hilfe(starte({"--help"}).ausgabe);
+    int zeilen = 0;
+    for (std::string zeile; std::getline(hilfe, zeile); ++zeilen) {
+        const auto spalten = std::count_if(zeile.begin(), zeile.end(), [](char c) { return (c & 0xC0) != 0x80; });
+        EXPECT_LE(spalten, 80) << zeile;
+    }
+    EXPECT_GT(zeilen, 20);
 }
 
 // Other starting states and numbers of throws give what the plain loop gives.
@@ -223,7 +293,7 @@ TEST(WuerfelSim, theorieSpalten)
 {
     const Ergebnis ergebnis = starte({"--theorie", "--wuerfe", "25", "100", "1000000"}, "de_DE.UTF-8");
     EXPECT_EQ(ergebnis.status, 0);
-    EXPECT_EQ(ergebnis.ausgabe, "Versuche\tTreffer\tProzent\tTheorie\tAbweichung\n"
+    EXPECT_EQ(ergebnis.ausgabe, "Versuche\tTreffer\tProzent\tTheorie\tAbweichung (σ)\n"
                                 "100\t37\t37%\t50,5532%\t-2,71\n"
                                 "1000000\t505135\t50,5135%\t50,5532%\t-0,79\n");
 }
@@ -277,23 +347,133 @@ TEST(WuerfelSim, verlaufAlsSvg)
     std::filesystem::remove_all(ordner);
 }
 
-// A chart that cannot be written leaves nothing at its path, not even a part.
+// A path that cannot take the chart is refused before the work (status 2),
+// a failure while writing ends with status 1; both name the file, and neither
+// leaves anything behind, not even a part. The program runs without
+// privileges, so that permissions count as they do for a user.
 TEST(WuerfelSim, verlaufGanzOderGarNicht)
 {
-    char ordner[] = "/tmp/verlaufXXXXXX";
-    ASSERT_NE(mkdtemp(ordner), nullptr);
-    const std::string ziel = std::string(ordner) + "/schon_ein_ordner";
-    ASSERT_EQ(mkdir(ziel.c_str(), 0755), 0);
-    const Ergebnis ergebnis = starte({"--verlauf", ziel, "1000"});
-    EXPECT_EQ(ergebnis.status, 1);
-    EXPECT_EQ(ergebnis.fehler, "wuerfel-sim: Schreibfehler: Is a directory\n");
-    int eintraege = 0;
-    for (const auto& eintrag : std::filesystem::directory_iterator(ordner)) {
-        ++eintraege;
-        EXPECT_EQ(eintrag.path(), ziel) << "left behind";
+    struct Fall {
+        std::string name;                                // of the chart, in a folder of its own
+        std::function<void(const std::string&)> vorher;  // makes what is in the way, given the path
+        rlim_t groessteDatei;
+        int status;
+        std::string meldung;  // after the quoted path
+        bool nurAlsRoot = false;
+    };
+    const auto fremd = [](const std::string& pfad) {
+        // Writable for all, but someone else's, in someone else's sticky folder like /tmp.
+        std::ofstream(pfad) << "bisher";
+        chmod(pfad.c_str(), 0666);
+        const std::string ordner = std::filesystem::path(pfad).parent_path();
+        EXPECT_EQ(chown(ordner.c_str(), 0, 0), 0);
+        chmod(ordner.c_str(), 01777);
+    };
+    const std::vector<Fall> faelle = {
+        {"zu_gross.svg", [](const std::string&) {}, 1000, 1, "Schreibfehler in „%“: File too large"},
+        {"gesperrt.svg",
+         [](const std::string& pfad) {
+             std::ofstream(pfad) << "bisher";
+             if (geteuid() == 0) {
+                 EXPECT_EQ(chown(pfad.c_str(), 65534, 65534), 0);
+             }
+             chmod(pfad.c_str(), 0444);
+         },
+         RLIM_INFINITY, 2, "„%“ kann nicht überschrieben werden: Permission denied"},
+        {"neu.svg", [](const std::string& pfad) { chmod(std::filesystem::path(pfad).parent_path().c_str(), 0555); },
+         RLIM_INFINITY, 2, "„%“ kann nicht angelegt werden: Permission denied"},
+        {"fremd.svg", fremd, RLIM_INFINITY, 2, "„%“ kann nicht überschrieben werden: Operation not permitted", true},
+    };
+    for (const Fall& fall : faelle) {
+        if (fall.nurAlsRoot && geteuid() != 0) {
+            std::cout << "skipped " << fall.name << ": only root can give a file to another user\n";
+            continue;
+        }
+        const Ordner ordner;
+        const std::string ziel = ordner / fall.name;
+        fall.vorher(ziel);
+        const auto inhalt = [&] {
+            std::vector<std::string> eintraege;
+            for (const auto& eintrag : std::filesystem::directory_iterator(ordner.pfad)) {
+                std::ifstream strom(eintrag.path());
+                eintraege.push_back(eintrag.path().string() + ": " +
+                                    std::string(std::istreambuf_iterator<char>(strom), {}));
+            }
+            return eintraege;
+        };
+        const auto bisher = inhalt();
+        const Ergebnis ergebnis = starte({"--verlauf", ziel, "1000"}, "C", Ziel::Rohr, [&] {
+            signal(SIGXFSZ, SIG_IGN);  // a file too large is then an error of write()
+            const rlimit grenze{fall.groessteDatei, fall.groessteDatei};
+            setrlimit(RLIMIT_FSIZE, &grenze);
+            ohneVorrechte();
+        });
+        std::string meldung = fall.meldung;
+        meldung.replace(meldung.find('%'), 1, ziel);
+        EXPECT_EQ(ergebnis.status, fall.status) << fall.name;
+        EXPECT_EQ(ergebnis.fehler, "wuerfel-sim: " + meldung + "\n") << fall.name;
+        EXPECT_EQ(inhalt(), bisher) << fall.name << ": left behind or changed";
+        chmod(ordner.pfad.c_str(), 0755);
     }
-    EXPECT_EQ(eintraege, 1);
-    std::filesystem::remove_all(ordner);
+}
+
+// A chart written over a file keeps that file's mode and owner; a new one has
+// the mode the umask leaves of 0666.
+TEST(WuerfelSim, verlaufBehaeltDieRechteDerDatei)
+{
+    struct Fall {
+        int modusVorher;  // -1: no file yet
+        mode_t umask;
+        int modusNachher;
+    };
+    const std::vector<Fall> faelle = {
+        {0600, 022, 0600}, {0664, 022, 0664}, {0604, 077, 0604}, {-1, 022, 0644}, {-1, 077, 0600},
+    };
+    for (const Fall& fall : faelle) {
+        const Ordner ordner;
+        const std::string ziel = ordner / "verlauf.svg";
+        const uid_t besitzer = geteuid() == 0 ? 65534 : geteuid();
+        if (fall.modusVorher >= 0) {
+            std::ofstream(ziel) << "bisher";
+            chmod(ziel.c_str(), static_cast<mode_t>(fall.modusVorher));
+            ASSERT_EQ(chown(ziel.c_str(), besitzer, besitzer), 0);
+        }
+        const Ergebnis ergebnis = starte({"--verlauf", ziel, "1000"}, "C", Ziel::Rohr, [&] { umask(fall.umask); });
+        ASSERT_EQ(ergebnis.status, 0) << ergebnis.fehler;
+        struct stat stand {};
+        ASSERT_EQ(stat(ziel.c_str(), &stand), 0);
+        EXPECT_EQ(stand.st_mode & 07777, static_cast<mode_t>(fall.modusNachher)) << "before: " << fall.modusVorher;
+        EXPECT_EQ(stand.st_size > 1000, true) << "the chart was not written";
+        if (fall.modusVorher >= 0) {
+            EXPECT_EQ(stand.st_uid, besitzer);
+        }
+    }
+}
+
+// Where the system starts no thread, the run goes on in the calling thread,
+// says so, and prints what it would have printed.
+TEST(WuerfelSim, ohneThreadsImHauptthread)
+{
+    const auto einThread = [] {
+        const rlimit grenze{1, 1};
+        setrlimit(RLIMIT_NPROC, &grenze);
+        // A user of its own: a process of another test as "nobody" would count.
+        ohneVorrechte(65533);
+        try {
+            std::thread([] {}).join();
+            _exit(77);  // the limit holds no thread back here
+        } catch (const std::system_error&) {
+        }
+    };
+    const std::vector<std::string> argumente = {"--threads", "2", "--start", "1", "1000", "1000000"};
+    // The sanitizers' leak check needs a thread of its own at the end.
+    const Ergebnis ergebnis = starte(argumente, "C", Ziel::Rohr, einThread, {"ASAN_OPTIONS=detect_leaks=0"});
+    if (ergebnis.status == 77) {
+        GTEST_SKIP() << "RLIMIT_NPROC does not hold threads back here (a user with CAP_SYS_RESOURCE?)";
+    }
+    EXPECT_EQ(ergebnis.status, 0);
+    EXPECT_EQ(ergebnis.ausgabe, starte(argumente).ausgabe);
+    EXPECT_EQ(ergebnis.fehler, "wuerfel-sim: Es lassen sich nicht 2 Threads starten; es geht im Hauptthread weiter.\n");
 }
 
 // Lost output is a failure with its cause on stderr, never a success.
@@ -310,65 +490,129 @@ TEST(WuerfelSim, schreibfehlerSindFehler)
     EXPECT_EQ(geschlossen.fehler, "wuerfel-sim: Schreibfehler: Bad file descriptor\n");
 }
 
-// What a terminal shows of text with carriage returns and "erase to end of
-// line" sequences: one string per line.
-std::vector<std::string> terminalzeilen(const std::string& roh)
+// What a terminal `breite` columns wide shows of text with carriage returns
+// and "erase to end of line" sequences: one string per row. A row that is
+// full goes on in the next, as on a terminal that wraps.
+std::vector<std::string> terminalzeilen(const std::string& roh, std::size_t breite)
 {
-    std::vector<std::string> zeilen(1);
+    std::vector<std::vector<std::string>> zeilen(1);  // one UTF-8 character per cell
     std::size_t spalte = 0;
     for (std::size_t i = 0; i < roh.size(); ++i) {
-        std::string& zeile = zeilen.back();
         if (roh.compare(i, 3, "\033[K") == 0) {
-            zeile.resize(spalte);
+            zeilen.back().resize(spalte);
             i += 2;
         } else if (roh[i] == '\r') {
             spalte = 0;
         } else if (roh[i] == '\n') {
             zeilen.emplace_back();
             spalte = 0;
+        } else if ((roh[i] & 0xC0) == 0x80) {
+            zeilen.back()[spalte - 1] += roh[i];
         } else {
+            if (spalte == breite) {
+                zeilen.emplace_back();
+                spalte = 0;
+            }
+            auto& zeile = zeilen.back();
             if (spalte < zeile.size()) {
-                zeile[spalte] = roh[i];
+                zeile[spalte] = std::string(1, roh[i]);
             } else {
-                zeile += roh[i];
+                zeile.emplace_back(1, roh[i]);
             }
             ++spalte;
         }
     }
-    return zeilen;
+    std::vector<std::string> text;
+    for (const auto& zeile : zeilen) {
+        text.emplace_back();
+        for (const auto& zelle : zeile) text.back() += zelle;
+    }
+    return text;
 }
 
-// On a terminal the progress line shows while the run lasts and is gone
-// before each checkpoint: stdout and stderr share the screen.
-TEST(WuerfelSim, fortschrittAufDemTerminalLaesstDieErgebnisseFrei)
+struct Terminallauf {
+    std::string roh;  // all the terminal received
+    int status = -1;  // the wait status
+};
+
+// Runs wuerfel-sim on a terminal `breite` columns wide, its progress line
+// from the first report on. With `signal`, sends it once the line shows.
+Terminallauf aufDemTerminal(const std::vector<std::string>& argumente, unsigned short breite, int signal = 0)
 {
     int terminal = -1;
-    winsize groesse{24, 120, 0, 0};
+    winsize groesse{24, breite, 0, 0};
     const pid_t pid = forkpty(&terminal, nullptr, nullptr, &groesse);
-    ASSERT_GE(pid, 0);
     if (pid == 0) {
         setenv("LC_ALL", "C", 1);
-        // Another start than the window's, so that the trials are run, not looked up.
-        execl(WUERFEL_SIM, WUERFEL_SIM, "--start", "1", "250000000", "500000000", static_cast<char*>(nullptr));
+        setenv("WUERFEL_SIM_FORTSCHRITT_AB_MS", "0", 1);
+        std::vector<std::string> alle = {WUERFEL_SIM};
+        alle.insert(alle.end(), argumente.begin(), argumente.end());
+        std::vector<char*> argv;
+        for (auto& a : alle) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(WUERFEL_SIM, argv.data());
         _exit(127);
     }
-    std::string roh;
+    Terminallauf lauf;
+    if (pid < 0) return lauf;
     std::array<char, 4096> puffer{};
-    for (;;) {
+    for (bool gesendet = signal == 0;;) {
+        // Generous: only a hung program reaches it.
+        pollfd lesbar{terminal, POLLIN, 0};
+        if (poll(&lesbar, 1, 120'000) != 1) {
+            ADD_FAILURE() << "no output for two minutes: " << lauf.roh;
+            kill(pid, SIGKILL);
+            break;
+        }
         const ssize_t gelesen = read(terminal, puffer.data(), puffer.size());
         if (gelesen <= 0) break;  // EIO once the program has ended
-        roh.append(puffer.data(), static_cast<std::size_t>(gelesen));
+        lauf.roh.append(puffer.data(), static_cast<std::size_t>(gelesen));
+        if (!gesendet && lauf.roh.find("erledigt") != std::string::npos) {
+            kill(pid, signal);
+            gesendet = true;
+        }
     }
     close(terminal);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << roh;
+    waitpid(pid, &lauf.status, 0);
+    return lauf;
+}
 
-    ASSERT_NE(roh.find("erledigt"), std::string::npos) << "no progress line was shown";
-    EXPECT_NE(roh.find(", noch "), std::string::npos) << "the progress line gives no remaining time";
-    std::string gezeigt;
-    for (const std::string& zeile : terminalzeilen(roh)) gezeigt += zeile + "\n";
-    EXPECT_EQ(gezeigt, starte({"--start", "1", "250000000", "500000000"}).ausgabe + "\n") << roh;
+// On a terminal the progress line shows while the run lasts, fits the
+// terminal's width and is gone before each checkpoint, the chart's run
+// included: stdout and stderr share the screen.
+TEST(WuerfelSim, fortschrittAufDemTerminalLaesstDieErgebnisseFrei)
+{
+    struct Fall {
+        std::vector<std::string> argumente;  // another start than the window's, so that trials are run
+        unsigned short breite;
+    };
+    const Ordner ordner;
+    const std::vector<std::string> zwischenstaende = {"--start", "1", "10000000", "20000000"};
+    const std::vector<std::string> bild = {"--start", "1", "--verlauf", ordner / "verlauf.svg", "20000000"};
+    const std::vector<Fall> faelle = {{zwischenstaende, 120}, {zwischenstaende, 30}, {bild, 120}};
+    for (const Fall& fall : faelle) {
+        const Terminallauf lauf = aufDemTerminal(fall.argumente, fall.breite);
+        ASSERT_TRUE(WIFEXITED(lauf.status) && WEXITSTATUS(lauf.status) == 0) << lauf.roh;
+        ASSERT_NE(lauf.roh.find("erledigt"), std::string::npos) << "no progress line was shown";
+        if (fall.breite > 60) {
+            EXPECT_NE(lauf.roh.find(", noch "), std::string::npos) << "the progress line gives no remaining time";
+            EXPECT_NE(lauf.roh.find("\u202F"), std::string::npos) << "the rate is not grouped: " << lauf.roh;
+        }
+        std::string gezeigt;
+        for (const std::string& zeile : terminalzeilen(lauf.roh, fall.breite)) gezeigt += zeile + "\n";
+        EXPECT_EQ(gezeigt, starte(fall.argumente).ausgabe + "\n") << fall.breite << " columns: " << lauf.roh;
+    }
+}
+
+// A signal that ends the run erases the progress line first.
+TEST(WuerfelSim, fortschrittVerschwindetBeimAbbruch)
+{
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        const Terminallauf lauf = aufDemTerminal({"--start", "1", "1000000000000"}, 120, signal);
+        ASSERT_NE(lauf.roh.find("erledigt"), std::string::npos) << "no progress line was shown";
+        EXPECT_TRUE(WIFSIGNALED(lauf.status) && WTERMSIG(lauf.status) == signal) << lauf.status;
+        EXPECT_EQ(terminalzeilen(lauf.roh, 120).back(), "") << strsignal(signal) << ": " << lauf.roh;
+    }
 }
 
 }  // namespace

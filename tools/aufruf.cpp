@@ -8,44 +8,9 @@
 #include <charconv>
 #include <cstdio>
 #include <limits>
+#include <set>
 #include <string>
-#include <thread>
-
-const std::string_view hilfetext =
-    "Aufruf: wuerfel-sim [OPTIONEN] [VERSUCHE ...]\n"
-    "        wuerfel-sim [OPTIONEN] --verlauf DATEI.svg [N]\n"
-    "        wuerfel-sim [--start ZUSTAND] --draws N\n"
-    "\n"
-    "Simuliert, wie oft in 24 Würfen eines Würfelpaars mindestens eine Doppelsechs\n"
-    "fällt, mit derselben Zufallsfolge wie das Programmfenster.\n"
-    "\n"
-    "VERSUCHE             Zwischenstände, aufsteigende ganze Zahlen größer als 0\n"
-    "                     (ohne Angabe: 10 100 1000 10000 100000 1000000).\n"
-    "                     Ausgabe je Zwischenstand: Versuche, Treffer und der Prozenttext,\n"
-    "                     durch Tabulatoren getrennt; das Dezimalzeichen folgt dem Gebietsschema.\n"
-    "--verlauf DATEI.svg  zeichnet den laufenden Anteil der Treffer für 1 bis N Versuche\n"
-    "                     (ohne N: 1000000) mit der Theorie und ihrem Band von ±2\n"
-    "                     Standardfehlern als SVG-Bild in DATEI.svg\n"
-    "--wuerfe K           ein Versuch hat höchstens K Würfe (1 bis 1000; ohne Angabe 24)\n"
-    "--start ZUSTAND      der erste Zustand des Zufallsgenerators (0 bis 4294967295;\n"
-    "                     ohne Angabe 0, die Folge des Fensters)\n"
-    "--theorie            zwei Spalten mehr: der theoretische Prozentwert für K Würfe und die\n"
-    "                     Abweichung des beobachteten Anteils in Standardfehlern\n"
-    "--threads N          rechnet auf N Threads (1 bis 256; ohne Angabe einer je Kern);\n"
-    "                     die Ausgabe ist dieselbe\n"
-    "--draws N            die ersten N Zufallszahlen Zufall(6), eine je Zeile\n"
-    "-h, --help           diese Hilfe\n"
-    "-V, --version        die Versionsnummer\n"
-    "\n"
-    "Der Zufallsgenerator wiederholt sich nach 2^32 Ziehungen (208100008 Versuchen\n"
-    "vom Anfang): Darüber hinaus wiederholt sich auch der Anteil der Treffer; er sagt\n"
-    "dann etwas über diesen Generator, nicht mehr über die Würfel. Für die Folge des\n"
-    "Fensters (Zustand 0, 24 Würfe) ist eine Zusammenfassung dieser Periode eingebaut,\n"
-    "so dass jede Anzahl sofort feststeht.\n"
-    "\n"
-    "Auf einem Terminal zeigt eine Fortschrittszeile auf stderr den Stand und die\n"
-    "verbleibende Zeit. Exit-Status: 0 bei Erfolg, 1 bei einem Schreibfehler,\n"
-    "2 bei einem falschen Aufruf.\n";
+#include <string_view>
 
 namespace {
 
@@ -71,26 +36,40 @@ std::string zitiert(std::string_view argument)
     return text + "“";
 }
 
-std::int64_t positiveZahl(std::string_view argument)
+constexpr std::int64_t groessteZahl = std::numeric_limits<std::int64_t>::max();
+
+// The one reader of numbers: decimal digits, from `kleinste` (not below 0) to
+// `groesste`. A refusal quotes `text`, names `option` (none for a
+// checkpoint) and gives the range.
+std::int64_t leseZahl(std::string_view text, std::int64_t kleinste, std::int64_t groesste, std::string_view option)
 {
-    const bool negativ = argument.size() > 1 && argument.front() == '-';
-    const std::string_view ziffern = negativ ? argument.substr(1) : argument;
+    const std::string bezug = zitiert(text) + (option.empty() ? "" : " für " + std::string(option));
+    const bool negativ = text.starts_with('-');
+    const std::string_view ziffern = text.substr(negativ ? 1 : 0);
     if (ziffern.empty() || ziffern.find_first_not_of("0123456789") != std::string_view::npos) {
-        throw Aufruffehler(zitiert(argument) + " ist keine ganze Zahl");
+        throw Aufruffehler(bezug + " ist keine ganze Zahl");
     }
-    if (negativ) {
-        throw Aufruffehler(zitiert(argument) + " muss größer als 0 sein");
+    std::uint64_t betrag = 0;
+    const auto [ende, fehler] = std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), betrag);
+    const bool uebergross = fehler == std::errc::result_out_of_range;  // `betrag` is then left at 0
+    // "-0" is 0; any other minus sign is below the range.
+    const bool zuKlein = negativ ? uebergross || betrag != 0 || kleinste > 0
+                                 : !uebergross && betrag < static_cast<std::uint64_t>(kleinste);
+    const bool zuGross = !negativ && (uebergross || betrag > static_cast<std::uint64_t>(groesste));
+    if (!zuKlein && !zuGross) {
+        return static_cast<std::int64_t>(betrag);
     }
-    constexpr auto hoechstens = static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max());
-    std::uint64_t wert = 0;
-    const auto [ende, fehler] = std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), wert);
-    if (fehler == std::errc::result_out_of_range || wert > hoechstens) {
-        throw Aufruffehler(zitiert(argument) + " ist zu groß (höchstens " + std::to_string(hoechstens) + ")");
+    if (groesste < groessteZahl) {
+        throw Aufruffehler(bezug + " muss zwischen " + std::to_string(kleinste) + " und " + std::to_string(groesste) +
+                           " liegen");
     }
-    if (wert == 0) {
-        throw Aufruffehler(zitiert(argument) + " muss größer als 0 sein");
-    }
-    return static_cast<std::int64_t>(wert);
+    throw Aufruffehler(zuKlein ? bezug + " muss größer als " + std::to_string(kleinste - 1) + " sein"
+                               : bezug + " ist zu groß (höchstens " + std::to_string(groesste) + ")");
+}
+
+std::int64_t leseAnzahl(std::string_view text, std::string_view option = {})
+{
+    return leseZahl(text, 1, groessteZahl, option);
 }
 
 bool istNegativeZahl(std::string_view argument)
@@ -98,114 +77,142 @@ bool istNegativeZahl(std::string_view argument)
     return argument.size() > 1 && argument.front() == '-' && argument[1] >= '0' && argument[1] <= '9';
 }
 
-// A whole number from `kleinste` to `groesste`, else the reason why not.
-std::int64_t zahlImBereich(std::string_view argument, std::int64_t kleinste, std::int64_t groesste)
+bool endetAufSvg(std::string_view pfad)
 {
-    if (argument == "0" && kleinste == 0) {
-        return 0;
+    constexpr std::string_view endung = ".svg";
+    if (pfad.size() <= endung.size()) return false;
+    const std::string_view ende = pfad.substr(pfad.size() - endung.size());
+    for (std::size_t i = 0; i < endung.size(); ++i) {
+        if ((ende[i] | 0x20) != endung[i]) return false;
     }
-    if (argument != "0" && !istNegativeZahl(argument)) {
-        const std::int64_t wert = positiveZahl(argument);
-        if (wert >= kleinste && wert <= groesste) return wert;
+    return true;
+}
+
+enum : int { draws = 256, verlauf, wuerfe, start, theorie, threads };
+constexpr option optionen[] = {
+    {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},
+    {"draws", required_argument, nullptr, draws},
+    {"verlauf", required_argument, nullptr, verlauf},
+    {"wuerfe", required_argument, nullptr, wuerfe},
+    {"start", required_argument, nullptr, start},
+    {"theorie", no_argument, nullptr, theorie},
+    {"threads", required_argument, nullptr, threads},
+    {nullptr, 0, nullptr, 0},
+};
+
+std::string langname(int kennung)
+{
+    for (const option& o : optionen) {
+        if (o.name != nullptr && o.val == kennung) return std::string("--") + o.name;
     }
-    throw Aufruffehler(zitiert(argument) + " muss zwischen " + std::to_string(kleinste) + " und " +
-                       std::to_string(groesste) + " liegen");
+    return std::string{'-', static_cast<char>(kennung)};
+}
+
+// Why getopt_long refused `element`, in words.
+Aufruffehler unverstanden(std::string_view element, int kennung)
+{
+    if (!element.starts_with("--")) {
+        // "-5" is a checkpoint that is too small, not an unknown option.
+        if (istNegativeZahl(element)) leseAnzahl(element);
+        return Aufruffehler("unbekannte Option " + zitiert(std::string{'-', static_cast<char>(kennung)}) +
+                            " (siehe --help)");
+    }
+    if (kennung != 0) {
+        return Aufruffehler(zitiert(element) + ": " + langname(kennung) + " nimmt keinen Wert an");
+    }
+    const std::string_view name = element.substr(2, element.find('=') - 2);
+    std::string passende;
+    for (const option& o : optionen) {
+        if (o.name != nullptr && std::string_view(o.name).starts_with(name)) {
+            passende += (passende.empty() ? "" : ", ") + langname(o.val);
+        }
+    }
+    if (passende.find(',') != std::string::npos) {
+        return Aufruffehler(zitiert(std::string("--") + std::string(name)) + " ist mehrdeutig: " + passende);
+    }
+    return Aufruffehler("unbekannte Option " + zitiert(std::string("--") + std::string(name)) + " (siehe --help)");
 }
 
 }  // namespace
 
 Aufruf leseAufruf(int argc, char** argv)
 {
-    enum : int { draws = 256, verlauf, wuerfe, start, theorie, threads };
-    const option optionen[] = {
-        {"help", no_argument, nullptr, 'h'},
-        {"version", no_argument, nullptr, 'V'},
-        {"draws", required_argument, nullptr, draws},
-        {"verlauf", required_argument, nullptr, verlauf},
-        {"wuerfe", required_argument, nullptr, wuerfe},
-        {"start", required_argument, nullptr, start},
-        {"theorie", no_argument, nullptr, theorie},
-        {"threads", required_argument, nullptr, threads},
-        {nullptr, 0, nullptr, 0},
-    };
-
-    // "-5" is a number that is too small, not an unknown option; after an
-    // option that takes a value, that option judges it.
-    const auto nimmtWert = [&](std::string_view argument) {
-        return std::any_of(std::begin(optionen), std::end(optionen), [&](const option& o) {
-            return o.has_arg == required_argument && argument == "--" + std::string(o.name);
-        });
-    };
-    for (int i = 1; i < argc && std::string_view(argv[i]) != "--"; ++i) {
-        if (istNegativeZahl(argv[i]) && !nimmtWert(argv[i - 1])) {
-            positiveZahl(argv[i]);
-        }
-    }
-
     Aufruf aufruf;
-    bool hilfe = false;
-    bool version = false;
-    bool mitZiehungen = false;
-    bool mitVerlauf = false;
+    std::set<int> gegeben;
+    std::vector<std::string_view> uebrige;
     opterr = 0;  // the messages are the program's own
     optind = 0;  // a fresh scan, also when called again
-    for (int gelesen; (gelesen = getopt_long(argc, argv, ":hV", optionen, nullptr)) != -1;) {
-        const std::string_view gegeben = argv[optind - 1];
+    // "-": arguments come back in order, so that the one at fault is known.
+    for (;;) {
+        const int element = std::max(optind, 1);
+        const int gelesen = getopt_long(argc, argv, "-:hV", optionen, nullptr);
+        if (gelesen == -1) break;
+        if (gelesen == 1) {
+            uebrige.emplace_back(optarg);
+            continue;
+        }
+        if (gelesen == '?') throw unverstanden(argv[element], optopt);
+        if (gelesen == ':') throw Aufruffehler(zitiert(langname(optopt)) + " braucht einen Wert");
+        // --help and --version only print; said twice, they still mean the same.
+        if (!gegeben.insert(gelesen).second && gelesen != 'h' && gelesen != 'V') {
+            throw Aufruffehler(langname(gelesen) + " ist mehrfach angegeben");
+        }
+        const std::string name = langname(gelesen);
         switch (gelesen) {
-        case 'h': hilfe = true; break;
-        case 'V': version = true; break;
-        case draws:
-            mitZiehungen = true;
-            aufruf.ziehungen = positiveZahl(optarg);
-            break;
+        case draws: aufruf.ziehungen = leseAnzahl(optarg, name); break;
         case verlauf:
-            mitVerlauf = true;
             aufruf.verlaufsdatei = optarg;
-            if (aufruf.verlaufsdatei.empty()) throw Aufruffehler("„--verlauf“ braucht einen Dateinamen");
+            if (!endetAufSvg(aufruf.verlaufsdatei)) {
+                throw Aufruffehler(zitiert(optarg) + " für --verlauf endet nicht auf .svg");
+            }
             break;
-        case wuerfe: aufruf.wuerfe = static_cast<int>(zahlImBereich(optarg, 1, 1000)); break;
-        case start: aufruf.start = static_cast<std::uint32_t>(zahlImBereich(optarg, 0, 4294967295)); break;
+        case wuerfe: aufruf.wuerfe = static_cast<int>(leseZahl(optarg, 1, 1000, name)); break;
+        case start: aufruf.start = static_cast<std::uint32_t>(leseZahl(optarg, 0, 4294967295, name)); break;
         case theorie: aufruf.theorie = true; break;
-        case threads: aufruf.faeden = static_cast<unsigned>(zahlImBereich(optarg, 1, 256)); break;
-        case ':': throw Aufruffehler(zitiert(gegeben) + " braucht einen Wert");
-        default:
-            throw Aufruffehler("unbekannte Option " +
-                               zitiert(optopt != 0 ? std::string{'-', static_cast<char>(optopt)} : gegeben) +
-                               " (siehe --help)");
+        case threads: aufruf.faeden = static_cast<unsigned>(leseZahl(optarg, 1, 256, name)); break;
+        default: break;  // 'h', 'V'
         }
     }
+    uebrige.insert(uebrige.end(), argv + optind, argv + argc);
 
-    const std::vector<std::string_view> uebrige(argv + optind, argv + argc);
-    if ((hilfe || version || mitZiehungen) && !uebrige.empty()) {
-        throw Aufruffehler("überzähliges Argument " + zitiert(uebrige.front()));
-    }
-    if (hilfe) {
-        aufruf.art = Aufruf::Art::Hilfe;
-    } else if (version) {
-        aufruf.art = Aufruf::Art::Version;
-    } else if (mitZiehungen) {
-        aufruf.art = Aufruf::Art::Ziehungen;
-    } else if (mitVerlauf) {
-        aufruf.art = Aufruf::Art::Verlauf;
-        if (uebrige.size() > 1) throw Aufruffehler("überzähliges Argument " + zitiert(uebrige[1]));
-        if (!uebrige.empty()) aufruf.verlaufsversuche = positiveZahl(uebrige.front());
-    }
-    if (aufruf.faeden == 0) {
-        aufruf.faeden = std::max(1u, std::thread::hardware_concurrency());
-    }
-    if (aufruf.art != Aufruf::Art::Zwischenstaende) {
+    const auto mit = [&](int kennung) { return gegeben.contains(kennung); };
+    const auto ausgeschlossen = [&](int kennung, std::initializer_list<int> andere) {
+        for (const int zweite : andere) {
+            if (mit(kennung) && mit(zweite)) {
+                throw Aufruffehler(langname(kennung) + " und " + langname(zweite) + " schließen einander aus");
+            }
+        }
+    };
+    const auto hoechstens = [&](std::size_t anzahl) {
+        if (uebrige.size() > anzahl) throw Aufruffehler("überzähliges Argument " + zitiert(uebrige[anzahl]));
+    };
+    if (mit('h') || mit('V')) {
+        hoechstens(0);
+        aufruf.art = mit('h') ? Aufruf::Art::Hilfe : Aufruf::Art::Version;
         return aufruf;
     }
-    for (const std::string_view argument : uebrige) {
-        const std::int64_t marke = positiveZahl(argument);
-        if (!aufruf.marken.empty() && marke <= aufruf.marken.back()) {
-            throw Aufruffehler(zitiert(argument) + " muss größer sein als der vorige Wert " +
-                               std::to_string(aufruf.marken.back()));
+    ausgeschlossen(draws, {verlauf, wuerfe, theorie, threads});
+    ausgeschlossen(verlauf, {theorie});
+    if (mit(draws)) {
+        hoechstens(0);
+        aufruf.art = Aufruf::Art::Ziehungen;
+    } else if (mit(verlauf)) {
+        hoechstens(1);
+        aufruf.art = Aufruf::Art::Verlauf;
+        if (!uebrige.empty()) aufruf.verlaufsversuche = leseAnzahl(uebrige.front());
+    } else {
+        for (const std::string_view argument : uebrige) {
+            const std::int64_t marke = leseAnzahl(argument);
+            if (!aufruf.marken.empty() && marke <= aufruf.marken.back()) {
+                throw Aufruffehler(zitiert(argument) + " muss größer sein als der vorige Wert " +
+                                   std::to_string(aufruf.marken.back()));
+            }
+            aufruf.marken.push_back(marke);
         }
-        aufruf.marken.push_back(marke);
-    }
-    if (aufruf.marken.empty()) {
-        aufruf.marken = {10, 100, 1000, 10000, 100000, 1000000};
+        if (aufruf.marken.empty()) {
+            aufruf.marken = {10, 100, 1000, 10000, 100000, 1000000};
+        }
     }
     return aufruf;
 }

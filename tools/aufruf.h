@@ -7,13 +7,12 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 inline constexpr const char* programmname = "wuerfel-sim";
-extern const std::string_view hilfetext;
 
-// A bad command line; the message names the argument at fault and the reason.
+// A bad command line; the message names the argument at fault, the option it
+// belongs to and what would be allowed.
 struct Aufruffehler : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -24,14 +23,16 @@ struct Aufruf {
     Art art = Art::Zwischenstaende;
     std::vector<std::int64_t> marken;  // ascending checkpoints
     std::int64_t ziehungen = 0;
-    std::string verlaufsdatei;                // the chart's path
+    std::string verlaufsdatei;                // the chart's path, ending in .svg
     std::int64_t verlaufsversuche = 1000000;  // the chart's last count
     int wuerfe = wuerfel::wuerfeProVersuch;   // throws in a trial
     std::uint32_t start = 0;                  // the generator's first state
     bool theorie = false;                     // theory columns beside the checkpoints
-    unsigned faeden = 0;                      // threads; 0: one a core
+    unsigned faeden = 0;                      // threads; 0: as many as the machine has cores
 };
 
 // Reads the command line as GNU programs do: options anywhere, "--draws N" or
-// "--draws=N", "--" ends the options. Throws Aufruffehler.
+// "--draws=N", unique abbreviations, "--" ends the options. What could not
+// take effect is refused: an option given twice, options that exclude each
+// other. Throws Aufruffehler.
 Aufruf leseAufruf(int argc, char** argv);

@@ -12,15 +12,6 @@ struct Schreibfehler : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// A file that cannot even be begun: its folder is missing or not writable.
-struct DateiNichtAnlegbar : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// Writes `text` to `pfad` whole or not at all: into a new file beside it,
-// which then takes the name. Nothing half-written is ever left at `pfad`.
-void schreibeDateiGanz(const std::string& pfad, std::string_view text);
-
 // Writes to a stream and reports every failure as a Schreibfehler naming its
 // cause, so that lost output never ends in success.
 class Ausgabe {

@@ -2,19 +2,74 @@
 
 #include "fortschritt.h"
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr std::string_view zeileLoeschen = "\r\033[K";
+constexpr int abbruchsignale[] = {SIGINT, SIGTERM, SIGHUP};
+
+// Whether a progress line stands on the terminal, for the signal handler.
+volatile std::sig_atomic_t zeileSichtbar = 0;
+
+extern "C" void loescheZeileUndEnde(int signal)
+{
+    if (zeileSichtbar != 0) {
+        [[maybe_unused]] const ssize_t egal = write(STDERR_FILENO, zeileLoeschen.data(), zeileLoeschen.size());
+    }
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigaction(signal, &standard, nullptr);
+    raise(signal);
+}
+
+// The terminal's width; 80 where it does not say.
+std::size_t terminalbreite()
+{
+    winsize groesse{};
+    if (ioctl(STDERR_FILENO, TIOCGWINSZ, &groesse) == 0 && groesse.ws_col > 0) {
+        return groesse.ws_col;
+    }
+    return 80;
+}
+
+}  // namespace
 
 Fortschritt::Fortschritt(std::int64_t gesamt, std::string einheit)
-    : gesamt_(gesamt), einheit_(std::move(einheit)), aktiv_(isatty(STDERR_FILENO) == 1)
+    : gesamt_(gesamt),
+      einheit_(std::move(einheit)),
+      aktiv_(isatty(STDERR_FILENO) == 1),
+      ersteAnzeige_(ersteFortschrittsanzeige())
 {
+    if (!aktiv_) {
+        return;
+    }
+    struct sigaction loeschen {};
+    loeschen.sa_handler = loescheZeileUndEnde;
+    for (std::size_t i = 0; i < std::size(abbruchsignale); ++i) {
+        sigaction(abbruchsignale[i], nullptr, &vorherigeHandler_[i]);
+        // A signal the caller ignores (nohup, a background job) stays ignored.
+        if (vorherigeHandler_[i].sa_handler != SIG_IGN) {
+            sigaction(abbruchsignale[i], &loeschen, nullptr);
+        }
+    }
 }
 
 Fortschritt::~Fortschritt()
 {
     raeumeZeile();
+    if (aktiv_) {
+        for (std::size_t i = 0; i < std::size(abbruchsignale); ++i) {
+            sigaction(abbruchsignale[i], &vorherigeHandler_[i], nullptr);
+        }
+    }
 }
 
 void Fortschritt::melde(std::int64_t erledigt)
@@ -23,27 +78,47 @@ void Fortschritt::melde(std::int64_t erledigt)
         return;
     }
     const auto jetzt = Uhr::now();
-    if (jetzt - beginn_ < std::chrono::seconds(1) || jetzt - zuletzt_ < std::chrono::milliseconds(250)) {
+    if (jetzt - beginn_ < ersteAnzeige_ || (schonGezeigt_ && jetzt - zuletzt_ < std::chrono::milliseconds(250))) {
         return;
     }
-    zuletzt_ = jetzt;
     const double sekunden = std::chrono::duration<double>(jetzt - beginn_).count();
     const double rate = static_cast<double>(erledigt) / sekunden;
     const double rest = static_cast<double>(gesamt_ - erledigt) / rate;
-    std::fprintf(stderr, "\r%3d %% erledigt, %.0f %s/s, noch %s\033[K",
-                 static_cast<int>(100.0 * static_cast<double>(erledigt) / static_cast<double>(gesamt_)), rate,
-                 einheit_.c_str(), Restdauertext(rest).c_str());
+    if (!std::isfinite(rate) || !std::isfinite(rest)) {
+        return;
+    }
+    zuletzt_ = jetzt;
+    schonGezeigt_ = true;
+    const std::string zeile =
+        std::to_string(static_cast<int>(100.0 * static_cast<double>(erledigt) / static_cast<double>(gesamt_))) +
+        " % erledigt, " + Gruppiert(std::llround(rate)) + " " + einheit_ + "/s, noch " + Restdauertext(rest);
+    // One column short of the width: a full row would wrap on some terminals.
+    const std::string_view passend = SchneideAufSpalten(zeile, terminalbreite() - 1);
+    zeileSichtbar = 1;  // before the line, so that a signal arriving as it shows erases it
+    std::fprintf(stderr, "\r%.*s\033[K", static_cast<int>(passend.size()), passend.data());
     std::fflush(stderr);
-    gezeigt_ = true;
 }
 
 void Fortschritt::raeumeZeile()
 {
-    if (gezeigt_) {
-        std::fputs("\r\033[K", stderr);
+    if (zeileSichtbar != 0) {
+        std::fwrite(zeileLoeschen.data(), 1, zeileLoeschen.size(), stderr);
         std::fflush(stderr);
-        gezeigt_ = false;
+        zeileSichtbar = 0;
     }
+}
+
+std::chrono::milliseconds ersteFortschrittsanzeige()
+{
+    const char* gesetzt = std::getenv("WUERFEL_SIM_FORTSCHRITT_AB_MS");
+    if (gesetzt != nullptr && *gesetzt != '\0') {
+        char* ende = nullptr;
+        const long millisekunden = std::strtol(gesetzt, &ende, 10);
+        if (*ende == '\0' && millisekunden >= 0) {
+            return std::chrono::milliseconds(millisekunden);
+        }
+    }
+    return std::chrono::seconds(1);
 }
 
 std::string Restdauertext(double sekunden)
@@ -63,7 +138,32 @@ std::string Restdauertext(double sekunden)
         }
     }
     const double anzahl = std::round(sekunden / einheiten[gewaehlt].sekunden);
-    char text[64];
-    std::snprintf(text, sizeof text, "%.0f %s", anzahl, einheiten[gewaehlt].name);
+    return Gruppiert(static_cast<std::int64_t>(anzahl)) + " " + einheiten[gewaehlt].name;
+}
+
+std::string Gruppiert(std::int64_t zahl)
+{
+    constexpr std::string_view schmalesLeerzeichen = "\u202F";
+    const std::string ziffern = std::to_string(zahl);
+    const std::size_t vorzeichen = zahl < 0 ? 1 : 0;
+    std::string text = ziffern.substr(0, vorzeichen);
+    for (std::size_t i = vorzeichen; i < ziffern.size(); ++i) {
+        if (i > vorzeichen && (ziffern.size() - i) % 3 == 0) {
+            text += schmalesLeerzeichen;
+        }
+        text += ziffern[i];
+    }
+    return text;
+}
+
+std::string_view SchneideAufSpalten(std::string_view text, std::size_t spalten)
+{
+    std::size_t zeichen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        // Each character begins with a byte that is not 10xxxxxx.
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && zeichen++ == spalten) {
+            return text.substr(0, i);
+        }
+    }
     return text;
 }

@@ -4,7 +4,6 @@
 
 #include "texte.h"
 #include "theorie.h"
-#include "versuchsreihe.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,10 +11,10 @@
 
 using namespace wuerfel;
 
-Verlauf berechneVerlauf(std::int64_t versuche, int wuerfe, std::uint32_t start, unsigned faeden, int stellen)
+Verlauf berechneVerlauf(std::int64_t versuche, int wuerfe,
+                        const std::function<std::int64_t(std::int64_t anzahl)>& weitereTreffer, int stellen)
 {
     Verlauf verlauf{{}, Trefferwahrscheinlichkeit(wuerfe)};
-    Zufallsquelle quelle{start};
     std::int64_t bisher = 0;
     std::int64_t treffer = 0;
     const double logN = std::log(static_cast<double>(versuche));
@@ -25,7 +24,7 @@ Verlauf berechneVerlauf(std::int64_t versuche, int wuerfe, std::uint32_t start, 
         // Where the log steps are narrower than one trial, the counts go on one by one.
         ziel = std::clamp(ziel, bisher + 1, versuche);
         if (i == stellen - 1) ziel = versuche;
-        treffer += ParalleleVersuchsreihe(ziel - bisher, quelle, wuerfe, faeden);
+        treffer += weitereTreffer(ziel - bisher);
         bisher = ziel;
         verlauf.punkte.push_back({bisher, treffer});
     }
@@ -76,7 +75,7 @@ std::string VerlaufAlsSvg(const Verlauf& verlauf, int wuerfe, std::string_view t
     const auto y = [&](double prozent) { return f.oben + f.hoehe * (1.0 - prozent / 100.0); };
     const double p = verlauf.theorie;
     const std::string prozentText = Prozenttext(ende.treffer, ende.versuche, trenner).value_or("0%");
-    const std::string theorieText = FormatiereProzentbild(100.0L * p, trenner) + " %";
+    const std::string theorieText = formatiereProzentbild(100.0L * p, trenner) + "%";
 
     std::string svg;
     svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
@@ -106,7 +105,7 @@ std::string VerlaufAlsSvg(const Verlauf& verlauf, int wuerfe, std::string_view t
     svg += "</g>\n<g font-size=\"13\" fill=\"#000000\">\n";
     for (int prozent = 0; prozent <= 100; prozent += 10) {
         svg += "<text x=\"" + zahl(f.links - 8) + "\" y=\"" + zahl(y(prozent) + 4) + "\" text-anchor=\"end\">" +
-               std::to_string(prozent) + " %</text>\n";
+               std::to_string(prozent) + "%</text>\n";
     }
     for (int exponent = 0; exponent <= static_cast<int>(logN + 1e-9); ++exponent) {
         svg += "<text x=\"" + zahl(x(std::pow(10.0, exponent))) + "\" y=\"" + zahl(f.oben + f.hoehe + 20) +

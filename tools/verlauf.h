@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,10 +19,11 @@ struct Verlauf {
     double theorie;             // the chance of a hit
 };
 
-// Runs `versuche` trials of up to `wuerfe` throws from `start` on `faeden`
-// threads and notes the running hits at no fewer than `stellen` counts (as
-// many as there are, below that).
-Verlauf berechneVerlauf(std::int64_t versuche, int wuerfe, std::uint32_t start, unsigned faeden, int stellen = 400);
+// Runs `versuche` trials of up to `wuerfe` throws, `weitereTreffer(n)` running
+// the next n of them and giving their hits, and notes the running hits at no
+// fewer than `stellen` counts (as many as there are, below that).
+Verlauf berechneVerlauf(std::int64_t versuche, int wuerfe,
+                        const std::function<std::int64_t(std::int64_t anzahl)>& weitereTreffer, int stellen = 400);
 
 // Where the plot lies in the picture, in its pixels.
 struct Zeichenflaeche {
@@ -30,7 +32,7 @@ struct Zeichenflaeche {
 };
 
 // The chart as SVG 1.1 text: the running share in percent over a logarithmic
-// trial axis, the theory as a line with its band of ± 2 standard errors,
+// trial axis, the theory as a line with its band of ±2 standard errors,
 // German labels, and a title naming the count and the final percent text.
 std::string VerlaufAlsSvg(const Verlauf& verlauf, int wuerfe, std::string_view dezimaltrenner,
                           const Zeichenflaeche& flaeche = {});

@@ -6,16 +6,17 @@
 #include "aufruf.h"
 #include "ausgabe.h"
 #include "fortschritt.h"
+#include "hilfetext.h"
 #include "periode.h"
 #include "texte.h"
 #include "theorie.h"
 #include "verlauf.h"
-#include "versuchsreihe.h"
+#include "versuchslauf.h"
+#include "zieldatei.h"
 #include "zufall.h"
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <clocale>
 #include <cstdint>
 #include <cstdio>
@@ -28,46 +29,36 @@ using namespace wuerfel;
 
 void zwischenstaende(const Aufruf& aufruf, const std::string& trenner, Ausgabe& ausgabe)
 {
-    // Trials between progress reports: doubled while a portion takes less than
-    // a quarter of a second, since each portion also starts the threads anew.
-    std::int64_t portion = std::int64_t{1} << 22;
-    constexpr std::int64_t groesstePortion = std::int64_t{1} << 30;
     const double p = Trefferwahrscheinlichkeit(aufruf.wuerfe);
-    const std::string theorie = FormatiereProzentbild(100.0L * p, trenner) + "%";
-
-    Zufallsquelle quelle{aufruf.start};
-    Fortschritt fortschritt(aufruf.marken.back(), "Versuche");
-    std::int64_t anzahl = 0;
+    const std::string theorie = formatiereProzentbild(100.0L * p, trenner) + "%";
+    Versuchslauf lauf(aufruf.start, aufruf.wuerfe, aufruf.faeden, aufruf.marken.back());
     std::int64_t treffer = 0;
-    ausgabe.schreibe(aufruf.theorie ? "Versuche\tTreffer\tProzent\tTheorie\tAbweichung\n"
+    ausgabe.schreibe(aufruf.theorie ? "Versuche\tTreffer\tProzent\tTheorie\tAbweichung (σ)\n"
                                     : "Versuche\tTreffer\tProzent\n");
+    ausgabe.leere();  // the header stands, whatever comes after
     // The window's own run has a summary of the generator's period at hand.
     const bool fensterlauf = aufruf.start == 0 && aufruf.wuerfe == wuerfeProVersuch;
     for (const std::int64_t marke : aufruf.marken) {
-        if (fensterlauf) {
-            treffer = TrefferAusDerPeriode(marke);
-            anzahl = marke;
-        }
-        while (anzahl < marke) {
-            const auto beginn = std::chrono::steady_clock::now();
-            const std::int64_t schritt = std::min(portion, marke - anzahl);
-            treffer += ParalleleVersuchsreihe(schritt, quelle, aufruf.wuerfe, aufruf.faeden);
-            anzahl += schritt;
-            fortschritt.melde(anzahl);
-            const bool schnell = std::chrono::steady_clock::now() - beginn < std::chrono::milliseconds(250);
-            if (schnell && portion < groesstePortion) {
-                portion *= 2;
-            }
-        }
-        fortschritt.raeumeZeile();
+        treffer = fensterlauf ? TrefferAusDerPeriode(marke) : treffer + lauf.weiter(marke - lauf.erledigt());
+        lauf.fortschritt().raeumeZeile();
         std::string zeile =
-            Zahltext(anzahl) + '\t' + Zahltext(treffer) + '\t' + Prozenttext(treffer, anzahl, trenner).value_or("");
+            Zahltext(marke) + '\t' + Zahltext(treffer) + '\t' + Prozenttext(treffer, marke, trenner).value_or("");
         if (aufruf.theorie) {
-            zeile += '\t' + theorie + '\t' + Dezimaltext(Abweichung(treffer, anzahl, p), 2, trenner);
+            zeile += '\t' + theorie + '\t' + Dezimaltext(Abweichung(treffer, marke, p), 2, trenner);
         }
         ausgabe.schreibe(zeile + '\n');
         ausgabe.leere();  // each checkpoint as soon as it is known
     }
+}
+
+void verlauf(const Aufruf& aufruf, const std::string& trenner)
+{
+    const Zieldatei datei(aufruf.verlaufsdatei);  // before the work, which may be long
+    Versuchslauf lauf(aufruf.start, aufruf.wuerfe, aufruf.faeden, aufruf.verlaufsversuche);
+    const Verlauf verlauf = berechneVerlauf(aufruf.verlaufsversuche, aufruf.wuerfe,
+                                            [&](std::int64_t anzahl) { return lauf.weiter(anzahl); });
+    lauf.fortschritt().raeumeZeile();
+    datei.schreibe(VerlaufAlsSvg(verlauf, aufruf.wuerfe, trenner));
 }
 
 void ziehungen(std::int64_t anzahl, std::uint32_t start, Ausgabe& ausgabe)
@@ -97,11 +88,7 @@ int ausfuehren(const Aufruf& aufruf, const std::string& trenner)
     case Aufruf::Art::Version: ausgabe.schreibe(std::string(programmname) + ' ' + WUERFEL_VERSION + '\n'); break;
     case Aufruf::Art::Ziehungen: ziehungen(aufruf.ziehungen, aufruf.start, ausgabe); break;
     case Aufruf::Art::Zwischenstaende: zwischenstaende(aufruf, trenner, ausgabe); break;
-    case Aufruf::Art::Verlauf:
-        schreibeDateiGanz(aufruf.verlaufsdatei, VerlaufAlsSvg(berechneVerlauf(aufruf.verlaufsversuche, aufruf.wuerfe,
-                                                                              aufruf.start, aufruf.faeden),
-                                                              aufruf.wuerfe, trenner));
-        break;
+    case Aufruf::Art::Verlauf: verlauf(aufruf, trenner); break;
     }
     ausgabe.schliesse();
     return 0;
@@ -122,7 +109,7 @@ int main(int argc, char** argv)
         return ausfuehren(leseAufruf(argc, argv), trenner);
     } catch (const Aufruffehler& fehler) {
         return scheitere(fehler, 2);
-    } catch (const DateiNichtAnlegbar& fehler) {
+    } catch (const DateiNichtSchreibbar& fehler) {
         return scheitere(fehler, 2);
     } catch (const Schreibfehler& fehler) {
         return scheitere(fehler, 1);

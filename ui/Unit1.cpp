@@ -18,9 +18,6 @@
 
 namespace {
 
-// The outer rectangle, frame included, on the screen.
-constexpr QRect fensterrahmen{136, 125, 528, 325};
-
 // Shown by "Schließen"; lines separated by a single carriage return.
 const QString theorie = QStringLiteral("       Theorie\r"
                                        "In 24 Versuchen kein Treffer (35/36)^24=50,86%\r"
@@ -33,8 +30,9 @@ TForm1::TForm1(wuerfel::Zufallsquelle& zufall, QWidget* parent)
 {
     ui->setupUi(this);
     richteFormularEin(this);
-    move(fensterrahmen.topLeft());
-    halteAussenmass(this, fensterrahmen, ui->Flaeche->minimumSize());
+    const QRect aussenmass = property("aussenmass").toRect();
+    move(aussenmass.topLeft());
+    halteAussenmass(this, aussenmass, ui->Flaeche->minimumSize());
     Timer1->setObjectName("Timer1");
     bildtakt = new Bildtakt({ui->EAnzahl, ui->ETreffer, ui->LGeschwindigkeit}, this);
     new Knopfreihe({ui->Button1, ui->Button2, ui->Button3, ui->Button4, ui->Button5}, this);

@@ -2,24 +2,27 @@
 
 #pragma once
 
+#include "avx2.h"
 #include "versuch.h"
+#include "wort.h"
 
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <immintrin.h>
-#include <limits>
 
-// Counting the trials of four runs at once, each in a 64-bit lane of an AVX2
-// vector: the same steps as counting one word (versuchsreihe.cpp), with the
-// bit counts done by table lookup within the vector. For trials of the
-// window's 24 throws. Included only by versuchsreihe.cpp.
+// The word kernel of wort.h with AVX2: the trials of four runs at once, each
+// in a 64-bit lane. Mirrors zaehleWort step by step; the second dice come from
+// the same code (findeZweiteWuerfel), the bit counts from a table lookup
+// within the vector. For trials of the window's 24 throws. Proven equal to
+// four calls of zaehleWort by the test table WortAvx2.wieVierLaeufeMitZaehleWort
+// in tests/versuchsreihe_test.cpp.
 
-namespace wuerfel::vierspuren {
+namespace wuerfel::reihe {
 
-// A run between two words, for each lane.
-struct Staende {
+// Four runs between two words, one for each lane.
+struct VierLaeufe {
     std::array<std::uint64_t, 4> zweiterWuerfel{};  // 1 when the next draw is a second die
     std::array<std::uint64_t, 4> wuerfeOhneDoppelsechs{};
     std::array<std::uint64_t, 4> versuche{};
@@ -28,7 +31,7 @@ struct Staende {
 
 namespace detail {
 
-[[gnu::target("avx2")]] inline __m256i bitsGezaehlt(__m256i v)
+WUERFEL_MIT_AVX2 inline __m256i bitsGezaehlt(__m256i v)
 {
     const __m256i proHalbbyte = _mm256_setr_epi8(0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4,  //
                                                  0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4);
@@ -39,18 +42,18 @@ namespace detail {
 }
 
 // ⌊x / 24⌋ for 0 ≤ x < 2^16 / 24: 2731 / 2^16 is 1/24 to within 6 × 10^-6.
-[[gnu::target("avx2")]] inline __m256i durchVierundzwanzig(__m256i x)
+WUERFEL_MIT_AVX2 inline __m256i durchVierundzwanzig(__m256i x)
 {
     static_assert(wuerfeProVersuch == 24);
     return _mm256_srli_epi64(_mm256_mul_epu32(x, _mm256_set1_epi64x(2731)), 16);
 }
 
-[[gnu::target("avx2")]] inline __m256i lade(const std::array<std::uint64_t, 4>& werte)
+WUERFEL_MIT_AVX2 inline __m256i lade(const std::array<std::uint64_t, 4>& werte)
 {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(werte.data()));
 }
 
-[[gnu::target("avx2")]] inline void speichere(std::array<std::uint64_t, 4>& werte, __m256i v)
+WUERFEL_MIT_AVX2 inline void speichere(std::array<std::uint64_t, 4>& werte, __m256i v)
 {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(werte.data()), v);
 }
@@ -58,41 +61,30 @@ namespace detail {
 }  // namespace detail
 
 // Counts `schritte` words for each lane: word w of lane l is woerter[4w + l].
-[[gnu::target("avx2,popcnt,bmi,bmi2")]] inline void zaehle(const std::uint64_t* woerter, std::size_t schritte,
-                                                           Staende& staende)
+WUERFEL_MIT_AVX2 inline void zaehleVierLaeufeAvx2(const std::uint64_t* woerter, std::size_t schritte,
+                                                  VierLaeufe& laeufe)
 {
     using namespace detail;
     const __m256i eins = _mm256_set1_epi64x(1);
     const __m256i alle = _mm256_set1_epi64x(-1);
-    const __m256i gerade = _mm256_set1_epi64x(0x5555555555555555);
-    const __m256i ungerade = _mm256_set1_epi64x(static_cast<std::int64_t>(0xaaaaaaaaaaaaaaaau));
-    const __m256i vorzeichen = _mm256_set1_epi64x(std::numeric_limits<std::int64_t>::min());
     // Double sixes counted without a branch; a lane with more goes on alone.
     constexpr int ohneVerzweigung = 4;
     const __m256i wuerfe = _mm256_set1_epi64x(wuerfeProVersuch);
     const __m256i rundung = _mm256_set1_epi64x(wuerfeProVersuch - 1);
     const __m256i ohneVerzweigungJeSpur = _mm256_set1_epi64x(ohneVerzweigung);
 
-    __m256i zweiter = lade(staende.zweiterWuerfel);
-    __m256i unterwegs = lade(staende.wuerfeOhneDoppelsechs);
-    __m256i versuche = lade(staende.versuche);
-    __m256i treffer = lade(staende.treffer);
+    __m256i zweiter = lade(laeufe.zweiterWuerfel);
+    __m256i unterwegs = lade(laeufe.wuerfeOhneDoppelsechs);
+    __m256i versuche = lade(laeufe.versuche);
+    __m256i treffer = lade(laeufe.treffer);
 
     for (std::size_t w = 0; w < schritte; ++w) {
         const __m256i sechsen = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(woerter + 4 * w));
 
-        // Second dice, as in zweiteWuerfel.
-        const __m256i frei = _mm256_andnot_si256(zweiter, sechsen);
-        const __m256i anfaenge = _mm256_andnot_si256(_mm256_slli_epi64(frei, 1), frei);
-        const __m256i spanneGerade = _mm256_xor_si256(_mm256_add_epi64(frei, _mm256_and_si256(anfaenge, gerade)), frei);
-        const __m256i summe = _mm256_add_epi64(frei, _mm256_and_si256(anfaenge, ungerade));
-        // The sum carried out of the word where it is below either summand.
-        const __m256i uebertrag =
-            _mm256_cmpgt_epi64(_mm256_xor_si256(frei, vorzeichen), _mm256_xor_si256(summe, vorzeichen));
-        const __m256i spanneUngerade = _mm256_xor_si256(summe, frei);
-        const __m256i zweite = _mm256_or_si256(
-            _mm256_or_si256(_mm256_and_si256(spanneGerade, ungerade), _mm256_and_si256(spanneUngerade, gerade)),
-            zweiter);
+        // Second dice, from the same code as in zaehleWort.
+        ZweiteWuerfel<VierWoerter> zweiteWuerfel;
+        findeZweiteWuerfel((VierWoerter)sechsen, (VierWoerter)zweiter, zweiteWuerfel);
+        const auto zweite = (__m256i)zweiteWuerfel.stellen;
 
         const __m256i wurfenden = _mm256_or_si256(zweite, _mm256_xor_si256(sechsen, alle));
         const __m256i doppelsechsen = _mm256_and_si256(zweite, sechsen);
@@ -153,13 +145,13 @@ namespace detail {
         versuche = _mm256_add_epi64(versuche, zuViel);
         treffer = _mm256_add_epi64(treffer, trefferImWort);
         unterwegs = uebrig;
-        zweiter = _mm256_and_si256(uebertrag, eins);
+        zweiter = (__m256i)zweiteWuerfel.naechstesWortBeginntDamit;
     }
 
-    speichere(staende.zweiterWuerfel, zweiter);
-    speichere(staende.wuerfeOhneDoppelsechs, unterwegs);
-    speichere(staende.versuche, versuche);
-    speichere(staende.treffer, treffer);
+    speichere(laeufe.zweiterWuerfel, zweiter);
+    speichere(laeufe.wuerfeOhneDoppelsechs, unterwegs);
+    speichere(laeufe.versuche, versuche);
+    speichere(laeufe.treffer, treffer);
 }
 
-}  // namespace wuerfel::vierspuren
+}  // namespace wuerfel::reihe

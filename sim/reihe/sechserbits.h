@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "avx2.h"
 #include "sprung.h"
 
 #include <array>
@@ -11,9 +12,9 @@
 #include <immintrin.h>
 
 // Draws made many at a time, as bits that say which draws show a six.
-// Included only where an instruction set is chosen for it (versuchsreihe.cpp).
+// Included only where an instruction set is chosen for it (befehlssatz.cpp).
 
-namespace wuerfel::sechserbits {
+namespace wuerfel::reihe::sechserbits {
 
 // Zufall(6) shows a six exactly when the new state is at least this value:
 // ⌊s × 6 / 2^32⌋ = 5  ⇔  s ≥ ⌈5 × 2^32 / 6⌉.
@@ -24,12 +25,12 @@ static_assert((std::uint64_t{sechsAb - 1} * 6) >> 32 == 4 && (std::uint64_t{sech
 inline constexpr std::array<Sprung, 64> sprungZurZiehung = [] {
     std::array<Sprung, 64> spruenge{};
     for (std::size_t i = 0; i < spruenge.size(); ++i) {
-        spruenge[i] = sprungUm(i + 1);
+        spruenge[i] = SprungUm(i + 1);
     }
     return spruenge;
 }();
 
-inline constexpr Sprung sprungUmEinWort = sprungUm(64);
+inline constexpr Sprung sprungUmEinWort = SprungUm(64);
 
 // The signs of 32-bit lanes, two registers packed into one and then again,
 // come out as one bit a lane (pack and movemask). So a set of vectors of
@@ -37,7 +38,7 @@ inline constexpr Sprung sprungUmEinWort = sprungUm(64);
 // lane follows the draw whose bit it lands on (`stelle`).
 
 // Vectors of 32-bit lanes as wide as an instruction set's registers.
-template <int Spuren>
+template <int ZustaendeJeVektor>
 struct Vektor;
 template <>
 struct Vektor<4> {
@@ -69,7 +70,7 @@ struct Vektor<8> {
 
     // Not always_inline: a function of another instruction set may only be
     // called, and the compiler inlines it where the caller has AVX2 as well.
-    [[gnu::target("avx2")]] static std::uint64_t bits(const SpurMitVorzeichen (&vergleich)[4])
+    WUERFEL_MIT_AVX2 static std::uint64_t bits(const SpurMitVorzeichen (&vergleich)[4])
     {
         const auto* v = reinterpret_cast<const __m256i*>(vergleich);  // may alias
         const __m256i bytes = _mm256_packs_epi16(_mm256_packs_epi32(v[0], v[1]), _mm256_packs_epi32(v[2], v[3]));
@@ -81,13 +82,13 @@ struct Vektor<8> {
 // sign bit of the state flipped: then "at least" on unsigned states is a
 // signed comparison. Flipped states follow the same recurrence, because
 // a(s + 2^31) + c = as + c + 2^31 + (a − 1)2^31 and a − 1 is even.
-template <int Spuren>
+template <int ZustaendeJeVektor>
 inline constexpr auto spurStart = [] {
-    constexpr int vektoren = 64 / Spuren;
-    std::array<std::array<std::array<std::uint32_t, Spuren>, vektoren>, 2> faktorUndSummand{};
+    constexpr int vektoren = 64 / ZustaendeJeVektor;
+    std::array<std::array<std::array<std::uint32_t, ZustaendeJeVektor>, vektoren>, 2> faktorUndSummand{};
     for (int k = 0; k < vektoren; ++k) {
-        for (int l = 0; l < Spuren; ++l) {
-            const Sprung sprung = sprungZurZiehung[static_cast<std::size_t>(Vektor<Spuren>::stelle(k, l))];
+        for (int l = 0; l < ZustaendeJeVektor; ++l) {
+            const Sprung sprung = sprungZurZiehung[static_cast<std::size_t>(Vektor<ZustaendeJeVektor>::stelle(k, l))];
             faktorUndSummand[0][k][l] = sprung.faktor;
             faktorUndSummand[1][k][l] = sprung.summand + 0x80000000u;
         }
@@ -99,22 +100,23 @@ inline constexpr auto spurStart = [] {
 // set when draw 64w + j + 1 from `zustand` on shows a six. Each lane of a vector follows its own draw,
 // 64 draws ahead at every step. Written with the compiler's generic vectors,
 // so that the same code compiles to either instruction set; only the
-// gathering of bits is written for each. `Spuren` is the number of 32-bit
-// lanes in that set's vectors.
-template <int Spuren>
+// gathering of bits is written for each. `ZustaendeJeVektor` is the number of
+// generator states, one per 32-bit lane, in that set's vectors: 4 with SSE2, 8
+// with AVX2.
+template <int ZustaendeJeVektor>
 [[gnu::always_inline]] inline void erzeuge(std::uint32_t zustand, std::uint64_t* woerter, std::size_t anzahl,
                                            std::size_t abstand = 1)
 {
-    using Spur = typename Vektor<Spuren>::Spur;
-    using SpurMitVorzeichen = typename Vektor<Spuren>::SpurMitVorzeichen;
-    constexpr int vektoren = 64 / Spuren;
+    using Spur = typename Vektor<ZustaendeJeVektor>::Spur;
+    using SpurMitVorzeichen = typename Vektor<ZustaendeJeVektor>::SpurMitVorzeichen;
+    constexpr int vektoren = 64 / ZustaendeJeVektor;
 
     Spur spur[vektoren];
     for (int k = 0; k < vektoren; ++k) {
         Spur faktor;
         Spur summand;
-        std::memcpy(&faktor, spurStart<Spuren>[0][static_cast<std::size_t>(k)].data(), sizeof faktor);
-        std::memcpy(&summand, spurStart<Spuren>[1][static_cast<std::size_t>(k)].data(), sizeof summand);
+        std::memcpy(&faktor, spurStart<ZustaendeJeVektor>[0][static_cast<std::size_t>(k)].data(), sizeof faktor);
+        std::memcpy(&summand, spurStart<ZustaendeJeVektor>[1][static_cast<std::size_t>(k)].data(), sizeof summand);
         spur[k] = faktor * zustand + summand;
     }
     const Spur faktor = Spur{} + sprungUmEinWort.faktor;
@@ -134,10 +136,10 @@ template <int Spuren>
                 vergleich[i] = reinterpret_cast<SpurMitVorzeichen>(zustandDerSpur) > schwelle;
                 zustandDerSpur = zustandDerSpur * faktor + summand;
             }
-            wort |= Vektor<Spuren>::bits(vergleich) << (4 * Spuren * gruppe);
+            wort |= Vektor<ZustaendeJeVektor>::bits(vergleich) << (4 * ZustaendeJeVektor * gruppe);
         }
         woerter[w * abstand] = wort;
     }
 }
 
-}  // namespace wuerfel::sechserbits
+}  // namespace wuerfel::reihe::sechserbits

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "laufstand.h"
+#include "nacheinander.h"
+#include "sechserbits.h"
+#include "sprung.h"
+#include "wort.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Chunk summaries: what a chunk of words does to a run entering it in each of
+// its phases (see Phase), so that chunks can be counted apart, on threads or
+// when the program is built, and joined afterwards.
+
+namespace wuerfel::reihe {
+
+// Counts the words [von, bis) of the sequence from `zustand` (the state
+// before word 0) into `stand`.
+template <int ZustaendeJeVektor, typename Wuerfe>
+[[gnu::always_inline]] inline void zaehleWoerter(std::uint32_t zustand, std::size_t von, std::size_t bis,
+                                                 Laufstand& stand, Wuerfe wuerfe)
+{
+    std::array<std::uint64_t, woerterJeBlock> block{};
+    zustand = SprungUm(64 * von)(zustand);
+    for (std::size_t w = von; w < bis;) {
+        const std::size_t anzahl = std::min(woerterJeBlock, bis - w);
+        sechserbits::erzeuge<ZustaendeJeVektor>(zustand, block.data(), anzahl);
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            zaehleWort(block[i], stand, wuerfe);
+        }
+        w += anzahl;
+        zustand = SprungUm(64 * anzahl)(zustand);
+    }
+}
+
+// Runs entered in every phase, followed through the words from `zustand`
+// until they agree (after a few dozen draws) or `hoechstens` words are done.
+struct Anlauf {
+    std::vector<Laufstand> staende;  // indexed by the phase entered in
+    std::size_t woerter = 0;
+    bool vereint = false;
+};
+
+template <int ZustaendeJeVektor, typename Wuerfe>
+[[gnu::always_inline]] inline Anlauf laufeAn(std::uint32_t zustand, std::size_t hoechstens, Wuerfe wuerfe)
+{
+    Anlauf anlauf;
+    for (int phase = 0; phase < 2 * wuerfe; ++phase) {
+        anlauf.staende.push_back(StandInPhase(phase));
+    }
+    std::array<std::uint64_t, woerterJeBlock> block{};
+    while (anlauf.woerter < hoechstens) {
+        const std::size_t anzahl = std::min(woerterJeBlock, hoechstens - anlauf.woerter);
+        sechserbits::erzeuge<ZustaendeJeVektor>(zustand, block.data(), anzahl);
+        for (std::size_t w = 0; w < anzahl; ++w) {
+            for (Laufstand& stand : anlauf.staende) zaehleWort(block[w], stand, wuerfe);
+            ++anlauf.woerter;
+            anlauf.vereint = std::all_of(anlauf.staende.begin(), anlauf.staende.end(),
+                                         [&](const Laufstand& s) { return Phase(s) == Phase(anlauf.staende[0]); });
+            if (anlauf.vereint) return anlauf;
+        }
+        zustand = SprungUm(64 * anzahl)(zustand);
+    }
+    return anlauf;
+}
+
+// What a chunk of words does for each phase it may be entered in: the trials
+// ended and hits within it, and the phase it leaves. Runs from different
+// phases agree after a few dozen draws, so all of them are followed only
+// until then, and one run does the rest.
+template <int ZustaendeJeVektor, typename Wuerfe>
+[[gnu::always_inline]] inline std::vector<Laufstand> fasseInEinemLaufZusammen(std::uint32_t zustand,
+                                                                              std::size_t woerter, Wuerfe wuerfe)
+{
+    Anlauf anlauf = laufeAn<ZustaendeJeVektor>(zustand, woerter, wuerfe);
+    if (anlauf.vereint) {
+        Laufstand gemeinsam = StandInPhase(Phase(anlauf.staende[0]));
+        zaehleWoerter<ZustaendeJeVektor>(zustand, anlauf.woerter, woerter, gemeinsam, wuerfe);
+        for (Laufstand& stand : anlauf.staende) stand = verkette(stand, gemeinsam);
+    }
+    return anlauf.staende;
+}
+
+}  // namespace wuerfel::reihe

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: MIT
+
+#include "befehlssatz.h"
+
+#include "abschnitt.h"
+#include "abschnitt_avx2.h"
+#include "avx2.h"
+#include "laufstand.h"
+#include "nacheinander.h"
+#include "nebeneinander.h"
+#include "versuchsreihe.h"
+
+#include <algorithm>
+#include <vector>
+
+// Every part of the batch is compiled once for every instruction set, from
+// the same code (the AVX2 word kernel aside); which one runs is chosen here,
+// when the program runs.
+
+namespace wuerfel {
+namespace reihe {
+namespace {
+
+// The batch's entry points compiled for one instruction set.
+struct Einstiege {
+    std::int64_t (*setzeFort)(std::int64_t anzahl, Zufallsquelle& quelle, Laufstand stand, int wuerfe);
+    Zusammenfasser fasseZusammen;
+    std::int64_t (*inAbschnitten)(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden,
+                                  std::size_t festeAbschnitte);
+    // Whether chunks gain on one thread already: only where their summaries
+    // count four runs at once.
+    bool abschnitteAufEinemFaden;
+};
+
+// The window's 24 throws go in as a constant, so that the divisions by them
+// are looked up; any other number as an int.
+template <int ZustaendeJeVektor>
+[[gnu::always_inline]] inline std::int64_t setzeFortFuer(std::int64_t anzahl, Zufallsquelle& quelle, Laufstand stand,
+                                                         int wuerfe)
+{
+    return wuerfe == wuerfeProVersuch ? setzeFort<ZustaendeJeVektor>(anzahl, quelle, stand, FensterWuerfe{})
+                                      : setzeFort<ZustaendeJeVektor>(anzahl, quelle, stand, wuerfe);
+}
+
+template <int ZustaendeJeVektor, bool MitVierLaeufen>
+[[gnu::always_inline]] inline std::vector<Laufstand> fasseZusammenFuer(std::uint32_t zustand, std::size_t woerter,
+                                                                       int wuerfe)
+{
+    if (wuerfe != wuerfeProVersuch) {
+        return fasseInEinemLaufZusammen<ZustaendeJeVektor>(zustand, woerter, wuerfe);
+    }
+    if constexpr (MitVierLaeufen) {
+        if (woerter >= vierLaeufeAb) return fasseInVierLaeufenZusammenAvx2(zustand, woerter);
+    }
+    return fasseInEinemLaufZusammen<ZustaendeJeVektor>(zustand, woerter, FensterWuerfe{});
+}
+
+template <int ZustaendeJeVektor>
+[[gnu::always_inline]] inline std::int64_t inAbschnittenFuer(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe,
+                                                             unsigned faeden, std::size_t festeAbschnitte,
+                                                             Zusammenfasser fasse)
+{
+    return wuerfe == wuerfeProVersuch
+               ? inAbschnitten<ZustaendeJeVektor>(anzahl, quelle, FensterWuerfe{}, faeden, festeAbschnitte, fasse)
+               : inAbschnitten<ZustaendeJeVektor>(anzahl, quelle, wuerfe, faeden, festeAbschnitte, fasse);
+}
+
+// SSE2: four generator states a vector.
+std::int64_t setzeFortGrund(std::int64_t anzahl, Zufallsquelle& quelle, Laufstand stand, int wuerfe)
+{
+    return setzeFortFuer<4>(anzahl, quelle, stand, wuerfe);
+}
+
+std::vector<Laufstand> fasseZusammenGrund(std::uint32_t zustand, std::size_t woerter, int wuerfe)
+{
+    return fasseZusammenFuer<4, false>(zustand, woerter, wuerfe);
+}
+
+std::int64_t inAbschnittenGrund(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden,
+                                std::size_t festeAbschnitte)
+{
+    return inAbschnittenFuer<4>(anzahl, quelle, wuerfe, faeden, festeAbschnitte, &fasseZusammenGrund);
+}
+
+constexpr Einstiege grundEinstiege{&setzeFortGrund, &fasseZusammenGrund, &inAbschnittenGrund, false};
+
+// AVX2: eight generator states a vector, and four runs at once in chunk summaries.
+WUERFEL_MIT_AVX2 std::int64_t setzeFortAvx2(std::int64_t anzahl, Zufallsquelle& quelle, Laufstand stand, int wuerfe)
+{
+    return setzeFortFuer<8>(anzahl, quelle, stand, wuerfe);
+}
+
+WUERFEL_MIT_AVX2 std::vector<Laufstand> fasseZusammenAvx2(std::uint32_t zustand, std::size_t woerter, int wuerfe)
+{
+    return fasseZusammenFuer<8, true>(zustand, woerter, wuerfe);
+}
+
+WUERFEL_MIT_AVX2 std::int64_t inAbschnittenAvx2(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden,
+                                                std::size_t festeAbschnitte)
+{
+    return inAbschnittenFuer<8>(anzahl, quelle, wuerfe, faeden, festeAbschnitte, &fasseZusammenAvx2);
+}
+
+constexpr Einstiege avx2Einstiege{&setzeFortAvx2, &fasseZusammenAvx2, &inAbschnittenAvx2, true};
+
+const Einstiege& einstiege(Befehlssatz befehlssatz)
+{
+    return befehlssatz == Befehlssatz::Avx2 ? avx2Einstiege : grundEinstiege;
+}
+
+}  // namespace
+}  // namespace reihe
+
+bool verfuegbar(Befehlssatz befehlssatz)
+{
+    // The features named in WUERFEL_MIT_AVX2.
+    static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") &&
+                             __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
+    return befehlssatz == Befehlssatz::Grund || avx2;
+}
+
+Befehlssatz besterBefehlssatz()
+{
+    static const Befehlssatz bester = verfuegbar(Befehlssatz::Avx2) ? Befehlssatz::Avx2 : Befehlssatz::Grund;
+    return bester;
+}
+
+std::int64_t Versuchsreihe(Befehlssatz befehlssatz, std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe)
+{
+    if (anzahl < reihe::reiheAb) {
+        std::int64_t treffer = 0;
+        for (std::int64_t i = 0; i < anzahl; ++i) {
+            treffer += Versuch(quelle, wuerfe);
+        }
+        return treffer;
+    }
+    return reihe::einstiege(befehlssatz).setzeFort(anzahl, quelle, Laufstand{}, wuerfe);
+}
+
+std::int64_t VersuchsreiheInAbschnitten(Befehlssatz befehlssatz, std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe,
+                                        unsigned faeden, std::size_t woerterJeAbschnitt)
+{
+    const reihe::Einstiege& satz = reihe::einstiege(befehlssatz);
+    if (faeden <= 1 && !satz.abschnitteAufEinemFaden) {
+        return Versuchsreihe(befehlssatz, anzahl, quelle, wuerfe);
+    }
+    return satz.inAbschnitten(anzahl, quelle, wuerfe, std::max(faeden, 1u), woerterJeAbschnitt);
+}
+
+std::vector<Laufstand> fasseAbschnittZusammen(Befehlssatz befehlssatz, std::uint32_t zustand, std::size_t woerter,
+                                              int wuerfe)
+{
+    return reihe::einstiege(befehlssatz).fasseZusammen(zustand, woerter, wuerfe);
+}
+
+std::int64_t setzeReiheFort(Befehlssatz befehlssatz, std::int64_t anzahl, Zufallsquelle& quelle, Laufstand stand,
+                            int wuerfe)
+{
+    return reihe::einstiege(befehlssatz).setzeFort(anzahl, quelle, stand, wuerfe);
+}
+
+std::int64_t Versuchsreihe(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe)
+{
+    return Versuchsreihe(besterBefehlssatz(), anzahl, quelle, wuerfe);
+}
+
+std::int64_t VersuchsreiheInAbschnitten(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden)
+{
+    return VersuchsreiheInAbschnitten(besterBefehlssatz(), anzahl, quelle, wuerfe, faeden);
+}
+
+}  // namespace wuerfel

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "laufstand.h"
+#include "sechserbits.h"
+#include "sprung.h"
+#include "wort.h"
+#include "zufall.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// The sequential batch: trials counted word by word (wort.h) over blocks of
+// draws made as bits (sechserbits.h). The trial that completes the batch is
+// found draw by draw within its word, and the source is then jumped to just
+// after that trial's last draw, as if the trials had been run one by one.
+
+namespace wuerfel::reihe {
+
+// Below this the plain loop is faster than setting up a block of bits
+// (measured: about even at 3 trials, the batch twice as fast at 8).
+inline constexpr std::int64_t reiheAb = 4;
+// Words of draws made in one go: enough that setting up the lanes (64 jumps)
+// costs little per word, few enough (2048 draws, about 100 trials) that the
+// block stays in the L1 cache and a small batch makes few draws it never uses.
+inline constexpr std::size_t woerterJeBlock = 32;
+inline constexpr std::int64_t versucheJeWort = 3;  // 64 draws, about 21 a trial
+
+// Runs trials until `anzahl` have ended, from `stand` (a run under way, the
+// next draw made from `quelle`), and returns the hits; `quelle` is left just
+// after the last trial's last draw.
+template <int ZustaendeJeVektor, typename Wuerfe>
+[[gnu::always_inline]] inline std::int64_t setzeFort(std::int64_t anzahl, Zufallsquelle& quelle, Laufstand stand,
+                                                     Wuerfe wuerfe)
+{
+    std::array<std::uint64_t, woerterJeBlock> block{};
+    std::uint32_t zustand = quelle.zustand;  // before the block's first draw
+    for (;;) {
+        const auto woerter = static_cast<std::size_t>(
+            std::clamp<std::int64_t>((anzahl - stand.versuche) / versucheJeWort + 1, 1, woerterJeBlock));
+        sechserbits::erzeuge<ZustaendeJeVektor>(zustand, block.data(), woerter);
+        for (std::size_t w = 0; w < woerter; ++w) {
+            Laufstand danach = stand;
+            zaehleWort(block[w], danach, wuerfe);
+            if (danach.versuche >= anzahl) {
+                const int letzte = beendeImWort(block[w], stand, anzahl - stand.versuche, wuerfe);
+                quelle.zustand = SprungUm(64 * w + static_cast<std::uint64_t>(letzte) + 1)(zustand);
+                return stand.treffer;
+            }
+            stand = danach;
+        }
+        zustand = SprungUm(64 * woerter)(zustand);
+    }
+}
+
+}  // namespace wuerfel::reihe

@@ -1,0 +1,181 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "laufstand.h"
+#include "versuch.h"
+
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+
+// The word kernel: the trials that a word of 64 draws ends, read off the bits
+// that say which draws show a six (see sechserbits.h), for one run.
+//
+// - Draws pair up into throws independently of where trials begin: a throw
+//   starts with a first die, and only a six as first die makes the next draw
+//   a second die. So within a run of sixes the draws alternate first, second,
+//   first, …, and the draw after a run is a second die when the run has odd
+//   length.
+// - A trial ends at a double six (a hit) or after 24 throws without one. So
+//   between two double sixes lie ⌊n / 24⌋ misses for the n plain throws, and
+//   the rest of them belongs to the hit.
+//
+// wort_avx2.h counts four runs at once in the same steps.
+
+namespace wuerfel::reihe {
+
+inline constexpr std::uint64_t geradeStellen = 0x5555555555555555u;
+inline constexpr std::uint64_t ungeradeStellen = ~geradeStellen;
+
+// Four words, one in each 64-bit lane, as the compiler's generic vector: for
+// the four runs of wort_avx2.h.
+using VierWoerter = std::uint64_t __attribute__((vector_size(32)));
+
+template <typename Woerter>
+struct ZweiteWuerfel {
+    Woerter stellen;                    // the draws that are second dice
+    Woerter naechstesWortBeginntDamit;  // 1 where the next word's first draw is a second die
+};
+
+// Which draws of a word are second dice, for one word (std::uint64_t) or four
+// at once (VierWoerter) from the same code; `ersterIstZweiter` is 1 where the
+// word's first draw is a second die. Each run of sixes starts with a first
+// die; adding its lowest bit carries across the run and marks the run and the
+// draw after it. Of that span, the draws at an odd distance from the run's
+// start are second dice. Taken and given by reference: four words passed by
+// value would need AVX2 of this function, which every instruction set uses.
+template <typename Woerter>
+[[gnu::always_inline]] inline void findeZweiteWuerfel(const Woerter& sechsen, const Woerter& ersterIstZweiter,
+                                                      ZweiteWuerfel<Woerter>& zweite)
+{
+    const Woerter frei = sechsen & ~ersterIstZweiter;
+    const Woerter anfaenge = frei & ~(frei << 1);
+    const Woerter spanneGerade = (frei + (anfaenge & geradeStellen)) ^ frei;
+    const Woerter summe = frei + (anfaenge & ungeradeStellen);
+    const Woerter spanneUngerade = summe ^ frei;
+    zweite.stellen = (spanneGerade & ungeradeStellen) | (spanneUngerade & geradeStellen) | ersterIstZweiter;
+    // The sum carried out of the word where it is below a summand.
+    zweite.naechstesWortBeginntDamit = (Woerter)(summe < frei) & 1;
+}
+
+// `Wuerfe` is the number of throws in a trial: the window's 24 as a constant,
+// so that the divisions by it are looked up, or any other number as an int.
+using FensterWuerfe = std::integral_constant<int, wuerfeProVersuch>;
+
+struct Teilung {
+    int quotient;
+    int rest;
+};
+
+// Within a word the divisions by the throws of a trial only meet numbers
+// below 64 + 2 × wuerfe: a word has 64 draws, the trial under way fewer than
+// `wuerfe` throws, and rounding up adds wuerfe − 1. For the window's 24 they
+// are looked up.
+inline constexpr auto durchFensterWuerfe = [] {
+    std::array<std::array<std::uint8_t, 2>, 64 + 2 * wuerfeProVersuch> tabelle{};
+    for (std::size_t x = 0; x < tabelle.size(); ++x) {
+        tabelle[x] = {static_cast<std::uint8_t>(x / wuerfeProVersuch), static_cast<std::uint8_t>(x % wuerfeProVersuch)};
+    }
+    return tabelle;
+}();
+
+template <typename Wuerfe>
+[[gnu::always_inline]] inline Teilung teile(int x, Wuerfe wuerfe)
+{
+    if constexpr (std::is_same_v<Wuerfe, FensterWuerfe>) {
+        const auto& eintrag = durchFensterWuerfe[static_cast<std::size_t>(x)];
+        return {eintrag[0], eintrag[1]};
+    }
+    return {x / wuerfe, x % wuerfe};
+}
+
+// Double sixes counted without a branch each: a word holds 1.5 on average,
+// and at most four in 98 % of words. A loop takes any more.
+inline constexpr int doppelsechsenOhneVerzweigung = 4;
+
+// Counts the trials a word ends. Throws are counted by their ends; `ende` is
+// the throw after which the last counted trial ended, before the word a
+// negative number for the throws of the trial under way. A double six ends its
+// trial and, before it, a miss for every 24 throws since `ende`: ⌈n / 24⌉
+// trials for the n throws up to and including it.
+template <typename Wuerfe>
+[[gnu::always_inline]] inline void zaehleWort(std::uint64_t sechsen, Laufstand& stand, Wuerfe wuerfe)
+{
+    ZweiteWuerfel<std::uint64_t> zweiteWuerfel;
+    findeZweiteWuerfel(sechsen, std::uint64_t{stand.zweiterWuerfel}, zweiteWuerfel);
+    const std::uint64_t zweite = zweiteWuerfel.stellen;
+    const std::uint64_t wurfenden = zweite | ~sechsen;  // a first die without a six ends its throw too
+    const std::uint64_t doppelsechsen = zweite & sechsen;
+    const int wuerfeImWort = std::popcount(wurfenden);
+    const int treffer = std::popcount(doppelsechsen);
+
+    // Counts the trials up to and including the lowest double six of
+    // `offen`; with none left, up to the word's end, rounded up: one too many
+    // where the last is unfinished, which is taken back below.
+    int ende = -stand.wuerfeOhneDoppelsechs;
+    int versuche = 0;
+    const auto zaehleBisZurErsten = [&](std::uint64_t offen) {
+        const int bis = std::popcount(wurfenden & (offen ^ (offen - 1)));
+        versuche += teile(bis - ende + wuerfe - 1, wuerfe).quotient;
+        ende = bis;
+    };
+    std::uint64_t offen = doppelsechsen;
+    for (int i = 0; i < doppelsechsenOhneVerzweigung; ++i) {
+        zaehleBisZurErsten(offen);
+        offen &= offen - 1;
+    }
+    for (; offen != 0; offen &= offen - 1) {
+        zaehleBisZurErsten(offen);
+    }
+    versuche += teile(wuerfeImWort - ende, wuerfe).quotient;  // past the fourth double six
+
+    // Throws of the trial still under way at the word's end.
+    const int nachDerLetzten =
+        wuerfeImWort - std::popcount(wurfenden & (~std::uint64_t{0} >> std::countl_zero(doppelsechsen | 1)));
+    // Chosen by a mask: a branch here would go wrong in a fifth of all words.
+    const int ohneTreffer = -static_cast<int>(treffer == 0);
+    const int unterwegs =
+        (nachDerLetzten & ~ohneTreffer) | ((stand.wuerfeOhneDoppelsechs + wuerfeImWort) & ohneTreffer);
+    const int uebrig = teile(unterwegs, wuerfe).rest;
+    stand.versuche += versuche - ((treffer < doppelsechsenOhneVerzweigung) & (uebrig != 0));
+    stand.treffer += treffer;
+    stand.wuerfeOhneDoppelsechs = uebrig;
+    stand.zweiterWuerfel = zweiteWuerfel.naechstesWortBeginntDamit != 0;
+}
+
+// Goes draw by draw through a word until `fehlend` more trials have ended and
+// returns the position of the last draw of the last of them.
+template <typename Wuerfe>
+[[gnu::always_inline]] inline int beendeImWort(std::uint64_t sechsen, Laufstand& stand, std::int64_t fehlend,
+                                               Wuerfe wuerfe)
+{
+    for (int stelle = 0;; ++stelle) {
+        const bool zeigtSechs = (sechsen >> stelle) & 1;
+        if (!stand.zweiterWuerfel && zeigtSechs) {
+            stand.zweiterWuerfel = true;
+            continue;
+        }
+        const bool doppelsechs = stand.zweiterWuerfel && zeigtSechs;
+        stand.zweiterWuerfel = false;
+        bool versuchEndet = false;
+        if (doppelsechs) {
+            ++stand.treffer;
+            stand.wuerfeOhneDoppelsechs = 0;
+            versuchEndet = true;
+        } else if (++stand.wuerfeOhneDoppelsechs == wuerfe) {
+            stand.wuerfeOhneDoppelsechs = 0;
+            versuchEndet = true;
+        }
+        if (versuchEndet) {
+            ++stand.versuche;
+            if (--fehlend == 0) {
+                return stelle;
+            }
+        }
+    }
+}
+
+}  // namespace wuerfel::reihe

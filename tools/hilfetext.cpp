@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+
+#include "hilfetext.h"
+
+const std::string_view hilfetext = R"(Aufruf: wuerfel-sim [OPTIONEN] [VERSUCHE ...]
+        wuerfel-sim [OPTIONEN] --verlauf DATEI.svg [N]
+        wuerfel-sim [--start ZUSTAND] --draws N
+
+Simuliert, wie oft in 24 Würfen eines Würfelpaars mindestens eine Doppelsechs
+fällt, mit derselben Zufallsfolge wie das Programmfenster.
+
+VERSUCHE             Zwischenstände, aufsteigende ganze Zahlen größer als 0
+                     (ohne Angabe: 10 100 1000 10000 100000 1000000). Je
+                     Zwischenstand eine Zeile: Versuche, Treffer und der
+                     Prozenttext, durch Tabulatoren getrennt; das
+                     Dezimalzeichen folgt dem Gebietsschema.
+--verlauf DATEI.svg  zeichnet den laufenden Anteil der Treffer für 1 bis N
+                     Versuche (ohne N: 1000000) mit der Theorie und ihrem
+                     Band von ±2 Standardfehlern als SVG-Bild in DATEI.svg
+--wuerfe K           ein Versuch hat höchstens K Würfe (1 bis 1000; ohne
+                     Angabe 24)
+--start ZUSTAND      der erste Zustand des Zufallsgenerators (0 bis
+                     4294967295; ohne Angabe 0, die Folge des Fensters)
+--theorie            zwei Spalten mehr: der theoretische Prozentwert für K
+                     Würfe und die Abweichung des beobachteten Anteils in
+                     Standardfehlern (σ)
+--threads N          rechnet auf N Threads (1 bis 256; ohne Angabe einer je
+                     Kern); die Ausgabe ist dieselbe
+--draws N            die ersten N Zufallszahlen Zufall(6), eine je Zeile
+-h, --help           diese Hilfe
+-V, --version        die Versionsnummer
+
+Jede Option darf nur einmal stehen; neben --draws ist nur --start erlaubt,
+neben --verlauf nicht --theorie.
+
+Der Zufallsgenerator wiederholt sich nach 2^32 Ziehungen (208100008 Versuchen
+vom Anfang): Darüber hinaus wiederholt sich auch der Anteil der Treffer; er
+sagt dann etwas über diesen Generator, nicht mehr über die Würfel. Für die
+Folge des Fensters (Zustand 0, 24 Würfe) ist eine Zusammenfassung dieser
+Periode eingebaut, sodass jede Anzahl sofort feststeht.
+
+Auf einem Terminal zeigt eine Fortschrittszeile auf der Standardfehlerausgabe
+den Stand und die verbleibende Zeit.
+
+Exit-Status: 0 bei Erfolg; 1, wenn das Schreiben der Ausgabe oder des Bildes
+scheitert; 2 bei einem falschen Aufruf, auch bei einer Bilddatei, die sich
+schon vor dem Rechnen als nicht schreibbar erweist.
+)";
