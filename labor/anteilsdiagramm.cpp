@@ -228,6 +228,23 @@ void Anteilsdiagramm::gestalte()
     }
 }
 
+void Anteilsdiagramm::ohneUeberstand(const std::function<void()>& zeichnen)
+{
+    std::vector<QLineSeries*> linien;
+    for (const Linien& reihe : linien_) {
+        linien.insert(linien.end(), {reihe.kurve, reihe.band->upperSeries(), reihe.band->lowerSeries()});
+    }
+    std::vector<QList<QPointF>> vorher;
+    for (QLineSeries* linie : linien) {
+        vorher.push_back(linie->points());
+        QList<QPointF> innen = vorher.back();
+        for (QPointF& punkt : innen) punkt.setY(std::clamp(punkt.y(), yAchse_->min(), yAchse_->max()));
+        linie->replace(innen);
+    }
+    zeichnen();
+    for (std::size_t i = 0; i < linien.size(); ++i) linien[i]->replace(vorher[i]);
+}
+
 QLineSeries* Anteilsdiagramm::kurve(std::size_t reihe) const
 {
     return linien_.at(reihe).kurve;
