@@ -117,7 +117,10 @@ void Anteilsdiagramm::baueLinien(const std::vector<Anteilsverlauf>& reihen)
     for (std::size_t i = 0; i < reihen.size(); ++i) {
         const Anteilsverlauf& reihe = reihen[i];
         Linien linien{reihe.wuerfe(), reihe.start(), new QLineSeries, new QLineSeries, nullptr};
-        linien.band = new QAreaSeries(new QLineSeries, new QLineSeries);
+        // The area does not own its edges: they are its children, to go with it.
+        linien.band = new QAreaSeries;
+        linien.band->setUpperSeries(new QLineSeries(linien.band));
+        linien.band->setLowerSeries(new QLineSeries(linien.band));
         linien.band->setName(QStringLiteral("2σ-Bereich"));
         linien.theorie->setName(QStringLiteral("Theorie ") + Prozent(reihe.theorie()));
         linien.kurve->setName(QStringLiteral("%1 Würfe, Start %2").arg(reihe.wuerfe()).arg(reihe.start()));
