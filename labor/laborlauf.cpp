@@ -19,7 +19,10 @@ constexpr auto taktschritt = std::chrono::milliseconds(16);
 
 }  // namespace
 
-Laborlauf::Laborlauf(QObject* parent) : QObject(parent), faden_([this] { arbeite(); }) {}
+Laborlauf::Laborlauf(QObject* parent, std::function<Uhr::time_point()> uhr)
+    : QObject(parent), uhr_(std::move(uhr)), faden_([this] { arbeite(); })
+{
+}
 
 Laborlauf::~Laborlauf()
 {
@@ -101,7 +104,7 @@ std::vector<Anteilsverlauf> Laborlauf::reihen() const
 
 void Laborlauf::beginneTakt()
 {
-    taktBeginn_ = Uhr::now();
+    taktBeginn_ = uhr_();
     versucheBeiTaktBeginn_ = wenigsteVersuche();
 }
 
@@ -132,7 +135,8 @@ void Laborlauf::arbeite()
         });
         std::int64_t ziel = std::numeric_limits<std::int64_t>::max();
         if (tempo_ > 0) {
-            const std::chrono::duration<double> seit = Uhr::now() - taktBeginn_;
+            const auto jetzt = uhr_();
+            const std::chrono::duration<double> seit = jetzt - taktBeginn_;
             ziel = versucheBeiTaktBeginn_ + static_cast<std::int64_t>(seit.count() * static_cast<double>(tempo_));
             if (naechste->stand().versuche >= ziel) {
                 // Up to speed: wait for the next trial's turn, or one frame.
@@ -140,7 +144,7 @@ void Laborlauf::arbeite()
                     taktBeginn_ +
                     std::chrono::duration_cast<Uhr::duration>(std::chrono::duration<double>(
                         static_cast<double>(ziel + 1 - versucheBeiTaktBeginn_) / static_cast<double>(tempo_)));
-                wecker_.wait_until(sperre, std::max(faellig, Uhr::now() + taktschritt));
+                wecker_.wait_for(sperre, std::max<Uhr::duration>(faellig - jetzt, taktschritt));
                 continue;
             }
         }

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -31,7 +32,8 @@ class Laborlauf : public QObject {
 public:
     using Uhr = std::chrono::steady_clock;
 
-    explicit Laborlauf(QObject* parent = nullptr);
+    // `uhr` paces the slow speeds; the tests give one of their own.
+    explicit Laborlauf(QObject* parent = nullptr, std::function<Uhr::time_point()> uhr = Uhr::now);
     ~Laborlauf() override;
 
     // New series from their start states, running at once.
@@ -67,5 +69,6 @@ private:
     Uhr::time_point taktBeginn_;
     std::int64_t versucheBeiTaktBeginn_ = 0;
     mutable std::atomic<bool> gemeldet_{false};
+    const std::function<Uhr::time_point()> uhr_;
     std::thread faden_;
 };

@@ -31,6 +31,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
 #include <memory>
 #include <set>
 
@@ -46,12 +47,16 @@ T* teil(QWidget& fenster, const QString& name)
     return gefunden;
 }
 
+std::int64_t wenigste(const std::vector<Anteilsverlauf>& reihen)
+{
+    std::int64_t zahl = reihen.empty() ? 0 : INT64_MAX;
+    for (const Anteilsverlauf& reihe : reihen) zahl = std::min(zahl, reihe.stand().versuche);
+    return zahl;
+}
+
 std::int64_t wenigsteVersuche(Laborfenster& fenster)
 {
-    const auto reihen = fenster.lauf().reihen();
-    std::int64_t wenigste = reihen.empty() ? 0 : INT64_MAX;
-    for (const Anteilsverlauf& reihe : reihen) wenigste = std::min(wenigste, reihe.stand().versuche);
-    return wenigste;
+    return wenigste(fenster.lauf().reihen());
 }
 
 // Starts a run as fast as the machine goes and pauses it once every series has
@@ -160,6 +165,20 @@ private slots:
         for (int reihe = 0; reihe < Laborfenster::hoechstensReihen; ++reihe) {
             QCOMPARE(wuerfel::SprungUm(stellen[reihe])(0), Anfangsstart(reihe));
         }
+    }
+
+    // At a slow speed the run keeps to its clock: after one second at 10 trials a second,
+    // exactly 10 in each series, however long the machine takes over them.
+    void tempoNachDerUhr()
+    {
+        std::atomic<Laborlauf::Uhr::rep> ticks{0};
+        Laborlauf lauf(nullptr, [&] { return Laborlauf::Uhr::time_point(Laborlauf::Uhr::duration(ticks.load())); });
+        lauf.setzeTempo(10);
+        lauf.starte({{24, 0}, {25, 3491}});
+        ticks += std::chrono::duration_cast<Laborlauf::Uhr::duration>(std::chrono::seconds(1)).count();
+        QTRY_VERIFY_WITH_TIMEOUT(wenigste(lauf.reihen()) >= 10, 60'000);
+        lauf.pausiere();
+        for (const Anteilsverlauf& reihe : lauf.reihen()) QCOMPARE(reihe.stand().versuche, 10);
     }
 
     void ausfuhr()
