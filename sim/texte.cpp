@@ -22,7 +22,7 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 namespace {
 
 constexpr int signifikanteStellen = 18;
-constexpr int nachkommastellen = 4;
+constexpr int prozentNachkommastellen = 4;
 
 // 10^0 to 10^27 are exact in the 64-bit significand (5^27 < 2^64).
 constexpr std::array<long double, 28> zehnerpotenzen = [] {
@@ -124,7 +124,7 @@ std::string formatiereProzentbild(long double wert, std::string_view dezimaltren
         return {};
     }
     Dezimalzahl zahl = achtzehnStellen(betrag);
-    rundeAuf(zahl, zahl.exponent + nachkommastellen);
+    rundeAuf(zahl, zahl.exponent + prozentNachkommastellen);
     while (!zahl.ziffern.empty() && zahl.ziffern.back() == '0') {
         zahl.ziffern.pop_back();
     }
