@@ -13,7 +13,12 @@ sequence and shows the number of trials, the share of hits and a nominal
 rate; buttons start, stop, continue and speed up the run.
 
 The command-line program wuerfel-sim runs the same simulation without a
-window and prints checkpoints exactly as the window shows them.")
+window and prints checkpoints exactly as the window shows them.
+
+Würfellabor (wuerfellabor) is the classroom's window: up to four series,
+such as 24 against 25 throws, run side by side, their share of hits drawn
+live on a logarithmic axis with the theory and its 2-sigma band; a large view
+for the projector, and export as PNG, SVG and CSV.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
@@ -26,7 +31,7 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_STRIP_FILES ON)
 # A stripped install drops the compilers' notes in .comment as well, as
 # Debian's own packages do (lintian: binary-has-unneeded-section).
-foreach(programm Wuerfel wuerfel-sim)
+foreach(programm Wuerfel wuerfel-sim wuerfellabor)
     install(CODE "if(CMAKE_INSTALL_DO_STRIP)
     execute_process(COMMAND \"${CMAKE_OBJCOPY}\" --remove-section=.comment
                             \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${programm}>\"

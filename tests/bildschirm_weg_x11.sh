@@ -19,10 +19,10 @@ export DISPLAY=":$(head -1 "$anzeige")" QT_QPA_PLATFORM=xcb
 "$programm" 2>"$meldungen" &
 pid=$!
 fenster=$(fenster_namens Quirindal)
-xdotool mousemove --window "$fenster" $knopf_start click 1
+klicke Start
 kill $xserver
 status=0
-timeout 10 tail --pid=$pid -f /dev/null || fehler "das Programm endete nicht ohne X-Server"
+timeout $frist tail --pid=$pid -f /dev/null || fehler "das Programm endete nicht ohne X-Server"
 wait $pid || status=$?
 erwartet="Wuerfel: die Verbindung zum Bildschirm (DISPLAY=$DISPLAY) ist abgebrochen"
 [ $status -eq 1 ] && [ "$(cat "$meldungen")" = "$erwartet" ] \

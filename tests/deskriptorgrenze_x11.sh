@@ -10,22 +10,20 @@ set -euo pipefail
 programm=$1
 source "$(dirname "$0")/x11_hilfen.sh"
 
-"$programm" &
-pid=$!
+starte "$programm"
 trap 'kill -9 $pid 2>/dev/null || true' EXIT  # a hung program ignores SIGTERM
-fenster=$(fenster_namens Quirindal)
 normal=$(prlimit --pid $pid --nofile --noheadings --output SOFT)
 
-knopf=$knopf_start
+knopf=Start
 for grenze in 8 7 6 5 4 3; do
     prlimit --pid $pid --nofile=$grenze:
-    xdotool mousemove --window "$fenster" $knopf click 1
-    knopf=$knopf_schneller
+    klicke $knopf
+    knopf=Schneller
     kasten_bestaetigen "Fehlerkasten bei höchstens $grenze Deskriptoren"
 done
 
 prlimit --pid $pid --nofile="$normal":
-xdotool mousemove --window "$fenster" $knopf_schliessen click 1
+klicke Schließen
 kasten_bestaetigen "Theoriekasten"
 endet_mit_null $pid "nach dem Theoriekasten"
 trap - EXIT

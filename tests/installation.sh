@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the build into a temporary DESTDIR with prefix /usr and checks the
-# tree: both programs, the menu entry, the metainfo, every icon size (still
-# the drawing's), both manual pages and the licence; then validates what was
-# installed as the desktop and a packager would.
+# tree: the three programs, the menu entries and metainfo of both windows,
+# every icon size (still the drawing's), the manual pages and the licence; then
+# validates what was installed as the desktop and a packager would.
 #   tests/installation.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 bau=$1
@@ -14,29 +14,33 @@ fehler() { echo "FEHLER: $*" >&2; exit 1; }
 
 DESTDIR="$ziel" cmake --install "$bau" --prefix /usr >/dev/null
 usr="$ziel/usr"
-id=org.wuerfel.wuerfel
+ids=(org.wuerfel.wuerfel org.wuerfel.wuerfellabor)
 erwartet=(
-    bin/Wuerfel bin/wuerfel-sim
-    share/applications/$id.desktop share/metainfo/$id.metainfo.xml
-    share/icons/hicolor/scalable/apps/$id.svg
-    share/man/man1/Wuerfel.1.gz share/man/man1/wuerfel-sim.1.gz
+    bin/Wuerfel bin/wuerfel-sim bin/wuerfellabor
+    share/man/man1/Wuerfel.1.gz share/man/man1/wuerfel-sim.1.gz share/man/man1/wuerfellabor.1.gz
     share/doc/wuerfel/copyright share/doc/wuerfel/changelog.gz
 )
-for groesse in 16 22 32 48 64 128 256; do
-    erwartet+=("share/icons/hicolor/${groesse}x${groesse}/apps/$id.png")
+for id in "${ids[@]}"; do
+    erwartet+=(share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg)
+    for groesse in 16 22 32 48 64 128 256; do
+        erwartet+=("share/icons/hicolor/${groesse}x${groesse}/apps/$id.png")
+    done
 done
 for datei in "${erwartet[@]}"; do
     [ -f "$usr/$datei" ] || fehler "nicht installiert: /usr/$datei"
 done
-[ -x "$usr/bin/Wuerfel" ] && [ -x "$usr/bin/wuerfel-sim" ] || fehler "Programme nicht ausführbar"
+[ -x "$usr/bin/Wuerfel" ] && [ -x "$usr/bin/wuerfel-sim" ] && [ -x "$usr/bin/wuerfellabor" ] \
+    || fehler "Programme nicht ausführbar"
 
-desktop-file-validate "$usr/share/applications/$id.desktop"
-appstreamcli validate --no-net --pedantic "$usr/share/metainfo/$id.metainfo.xml" >/dev/null \
-    || appstreamcli validate --no-net --pedantic "$usr/share/metainfo/$id.metainfo.xml"
 version=$("$usr/bin/wuerfel-sim" --version | cut -d' ' -f2)
-grep -q "release version=\"$version\"" "$usr/share/metainfo/$id.metainfo.xml" || fehler "Metainfo ohne Version $version"
+for id in "${ids[@]}"; do
+    desktop-file-validate "$usr/share/applications/$id.desktop"
+    appstreamcli validate --no-net --pedantic "$usr/share/metainfo/$id.metainfo.xml" >/dev/null \
+        || appstreamcli validate --no-net --pedantic "$usr/share/metainfo/$id.metainfo.xml"
+    grep -q "release version=\"$version\"" "$usr/share/metainfo/$id.metainfo.xml" || fehler "$id: Metainfo ohne Version $version"
+done
 
-for seite in Wuerfel wuerfel-sim; do
+for seite in Wuerfel wuerfel-sim wuerfellabor; do
     warnungen=$(zcat "$usr/share/man/man1/$seite.1.gz" | groff -ww -z -man 2>&1)
     [ -z "$warnungen" ] || fehler "groff warnt bei $seite.1: $warnungen"
     grep -q "Wuerfel $version" <<<"$(zcat "$usr/share/man/man1/$seite.1.gz")" || fehler "$seite.1 ohne Version $version"
@@ -48,11 +52,13 @@ for option in $("$usr/bin/wuerfel-sim" --help | grep -oE '(^|[ ,])--?[a-zA-Z]+' 
 done
 
 # The PNGs are the drawing at their sizes.
-for groesse in 16 22 32 48 64 128 256; do
-    png="$usr/share/icons/hicolor/${groesse}x${groesse}/apps/$id.png"
-    [ "$(identify -format '%wx%h' "$png")" = "${groesse}x${groesse}" ] || fehler "$png hat die falsche Größe"
-    rsvg-convert -w "$groesse" -h "$groesse" "$quelle/data/icons/$id.svg" -o "$ziel/frisch.png"
-    unterschied=$(compare -metric AE "$png" "$ziel/frisch.png" null: 2>&1 || true)
-    [ "$unterschied" = 0 ] || fehler "$png weicht von der Zeichnung ab ($unterschied Pixel); script/icons macht sie neu"
+for id in "${ids[@]}"; do
+    for groesse in 16 22 32 48 64 128 256; do
+        png="$usr/share/icons/hicolor/${groesse}x${groesse}/apps/$id.png"
+        [ "$(identify -format '%wx%h' "$png")" = "${groesse}x${groesse}" ] || fehler "$png hat die falsche Größe"
+        rsvg-convert -w "$groesse" -h "$groesse" "$quelle/data/icons/$id.svg" -o "$ziel/frisch.png"
+        unterschied=$(compare -metric AE "$png" "$ziel/frisch.png" null: 2>&1 || true)
+        [ "$unterschied" = 0 ] || fehler "$png weicht von der Zeichnung ab ($unterschied Pixel); script/icons macht sie neu"
+    done
 done
 echo "ok: vollständig installiert und gültig"

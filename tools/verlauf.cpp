@@ -2,6 +2,7 @@
 
 #include "verlauf.h"
 
+#include "anteilsverlauf.h"
 #include "texte.h"
 #include "theorie.h"
 
@@ -17,13 +18,7 @@ Verlauf berechneVerlauf(std::int64_t versuche, int wuerfe,
     Verlauf verlauf{{}, Trefferwahrscheinlichkeit(wuerfe)};
     std::int64_t bisher = 0;
     std::int64_t treffer = 0;
-    const double logN = std::log(static_cast<double>(versuche));
-    for (int i = 0; i < stellen && bisher < versuche; ++i) {
-        const double anteil = stellen > 1 ? static_cast<double>(i) / (stellen - 1) : 1.0;
-        auto ziel = static_cast<std::int64_t>(std::llround(std::exp(logN * anteil)));
-        // Where the log steps are narrower than one trial, the counts go on one by one.
-        ziel = std::clamp(ziel, bisher + 1, versuche);
-        if (i == stellen - 1) ziel = versuche;
+    for (const std::int64_t ziel : LogarithmischeStellen(versuche, stellen)) {
         treffer += weitereTreffer(ziel - bisher);
         bisher = ziel;
         verlauf.punkte.push_back({bisher, treffer});
@@ -121,9 +116,9 @@ std::string VerlaufAlsSvg(const Verlauf& verlauf, int wuerfe, std::string_view t
     std::string unten;
     for (const auto& punkt : verlauf.punkte) {
         const auto n = static_cast<double>(punkt.versuche);
-        const double fehler = 2.0 * std::sqrt(p * (1.0 - p) / n);
-        oben += zahl(x(n)) + "," + zahl(y(std::min(100.0, 100.0 * (p + fehler)))) + " ";
-        unten.insert(0, zahl(x(n)) + "," + zahl(y(std::max(0.0, 100.0 * (p - fehler)))) + " ");
+        const Band band = ZweiSigmaBand(p, punkt.versuche);
+        oben += zahl(x(n)) + "," + zahl(y(100.0 * band.oben)) + " ";
+        unten.insert(0, zahl(x(n)) + "," + zahl(y(100.0 * band.unten)) + " ");
     }
     svg += "<polygon id=\"band\" clip-path=\"url(#flaeche)\" fill=\"#f4c430\" fill-opacity=\"0.35\" points=\"" + oben +
            unten + "\"/>\n";

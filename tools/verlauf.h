@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "anteilsverlauf.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -11,10 +13,7 @@
 // The running share of hits over a run, at counts spread evenly on a
 // logarithmic axis from 1 to the run's last count.
 struct Verlauf {
-    struct Punkt {
-        std::int64_t versuche;
-        std::int64_t treffer;
-    };
+    using Punkt = wuerfel::Verlaufspunkt;
     std::vector<Punkt> punkte;  // ascending counts, the last one the run's end
     double theorie;             // the chance of a hit
 };

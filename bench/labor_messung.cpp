@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+
+// Measures the lab's window with its two first series (24 and 25 throws):
+// its CPU share while it waits, and at the top speed the trials a second,
+// its CPU share and what the series show every ten seconds; and the time it
+// takes until every series has a given number of trials.
+//
+//   labor_messung leer SEKUNDEN   (any platform, e.g. QT_QPA_PLATFORM=offscreen)
+//   labor_messung voll SEKUNDEN
+//   labor_messung bis VERSUCHE
+
+#include "anteilsverlauf.h"
+#include "deutsch.h"
+#include "laborfenster.h"
+#include "theorie.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <thread>
+
+namespace {
+
+double prozessorsekunden()
+{
+    rusage nutzung{};
+    getrusage(RUSAGE_SELF, &nutzung);
+    const auto sekunden = [](const timeval& zeit) { return zeit.tv_sec + zeit.tv_usec / 1e6; };
+    return sekunden(nutzung.ru_utime) + sekunden(nutzung.ru_stime);
+}
+
+std::int64_t wenigste(const std::vector<wuerfel::Anteilsverlauf>& reihen)
+{
+    std::int64_t zahl = std::numeric_limits<std::int64_t>::max();
+    for (const auto& reihe : reihen) zahl = std::min(zahl, reihe.stand().versuche);
+    return zahl;
+}
+
+void starteVoll(Laborfenster& fenster)
+{
+    auto* tempo = fenster.findChild<QSlider*>(QStringLiteral("tempo"));
+    tempo->setValue(tempo->maximum());
+    fenster.findChild<QPushButton*>(QStringLiteral("start"))->click();
+}
+
+void zeigeReihen(const std::vector<wuerfel::Anteilsverlauf>& reihen)
+{
+    for (const auto& reihe : reihen) {
+        const wuerfel::Verlaufspunkt stand = reihe.stand();
+        std::printf("    %d Würfe: %s Versuche, %s (Theorie %s), Abweichung %s σ, %zu Punkte im Diagramm\n",
+                    reihe.wuerfe(), qPrintable(Ganzzahl(stand.versuche)),
+                    qPrintable(Prozent(static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche))),
+                    qPrintable(Prozent(reihe.theorie())),
+                    qPrintable(Kommazahl(wuerfel::Abweichung(stand.treffer, stand.versuche, reihe.theorie()), 2)),
+                    reihe.punkte().size());
+    }
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "Aufruf: labor_messung leer|voll SEKUNDEN | labor_messung bis VERSUCHE\n");
+        return 2;
+    }
+    QApplication anwendung(argc, argv);
+    Laborfenster fenster;
+    fenster.resize(1000, 700);
+    fenster.show();
+    if (!QTest::qWaitForWindowExposed(&fenster)) return 1;
+
+    const std::string art = argv[1];
+    const double zahl = std::atof(argv[2]);
+    QElapsedTimer uhr;
+    const double cpuVorher = prozessorsekunden();
+    uhr.start();
+    const auto anteil = [&] { return 100.0 * (prozessorsekunden() - cpuVorher) / (uhr.nsecsElapsed() / 1e9); };
+
+    QTimer blick;
+    blick.setInterval(50);
+    int naechsteMarke = 10;
+    if (art == "leer") {
+        QObject::connect(&blick, &QTimer::timeout, [&] {
+            if (uhr.elapsed() < zahl * 1000) return;
+            std::printf("  wartend: %.1f %% eines Kerns über %.0f s\n", anteil(), zahl);
+            anwendung.quit();
+        });
+    } else if (art == "voll") {
+        starteVoll(fenster);
+        QObject::connect(&blick, &QTimer::timeout, [&] {
+            if (uhr.elapsed() >= naechsteMarke * 1000) {
+                std::printf("  nach %d s:\n", naechsteMarke);
+                zeigeReihen(fenster.lauf().reihen());
+                naechsteMarke += 10;
+            }
+            if (uhr.elapsed() < zahl * 1000) return;
+            const auto reihen = fenster.lauf().reihen();
+            std::int64_t alle = 0;
+            for (const auto& reihe : reihen) alle += reihe.stand().versuche;
+            std::printf("  so schnell wie möglich: %.1f Mio. Versuche je Sekunde in allen Reihen, %.1f %% eines Kerns "
+                        "(%u Kerne)\n",
+                        alle / (uhr.nsecsElapsed() / 1e9) / 1e6, anteil(), std::thread::hardware_concurrency());
+            anwendung.quit();
+        });
+    } else if (art == "bis") {
+        starteVoll(fenster);
+        QObject::connect(&blick, &QTimer::timeout, [&] {
+            if (wenigste(fenster.lauf().reihen()) < zahl) return;
+            std::printf("  %s Versuche in jeder Reihe nach %.2f s, %.1f %% eines Kerns\n",
+                        qPrintable(Ganzzahl(static_cast<std::int64_t>(zahl))), uhr.nsecsElapsed() / 1e9, anteil());
+            anwendung.quit();
+        });
+    } else {
+        std::fprintf(stderr, "labor_messung: unbekannte Art „%s“\n", argv[1]);
+        return 2;
+    }
+    blick.start();
+    anwendung.exec();
+    fenster.lauf().pausiere();
+    return 0;
+}

@@ -1,0 +1,77 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace wuerfel {
+
+// Trials ended and hits among them, at one moment of a run.
+struct Verlaufspunkt {
+    std::int64_t versuche = 0;
+    std::int64_t treffer = 0;
+    bool operator==(const Verlaufspunkt&) const = default;
+};
+
+// The i-th count of a logarithmic grid whose neighbours lie `dekadenJeSchritt`
+// decades apart: 10^(i · dekadenJeSchritt), rounded. Where that grid is
+// narrower than one trial, its users go on one by one instead.
+std::int64_t Rasterstelle(int i, double dekadenJeSchritt);
+
+// `stellen` counts spread evenly on a logarithmic axis from 1 to `bis`, fewer
+// where the grid is narrower than one trial; ascending, the last one `bis`.
+std::vector<std::int64_t> LogarithmischeStellen(std::int64_t bis, int stellen);
+
+// The standard error of the share of hits in `anzahl` trials of chance p.
+double Standardfehler(double p, std::int64_t anzahl);
+
+// The range of ± 2 standard errors around p, within 0 and 1: where the share
+// of hits lies in about 95 runs out of 100.
+struct Band {
+    double unten;
+    double oben;
+};
+Band ZweiSigmaBand(double p, std::int64_t anzahl);
+
+// One series of trials with its own number of throws and start state, growing
+// while it runs. It keeps the hits at the counts of a logarithmic grid with
+// `stellenJeDekade` counts a decade, and the latest count after them: however
+// long it runs, a few hundred points a series.
+class Anteilsverlauf {
+public:
+    Anteilsverlauf(int wuerfe, std::uint32_t start, int stellenJeDekade = 50);
+
+    // Runs at most `hoechstens` trials on `faeden` threads, stopping early at
+    // the grid's next count; returns the trials run.
+    std::int64_t rechne(std::int64_t hoechstens, unsigned faeden = 1);
+
+    int wuerfe() const { return wuerfe_; }
+    std::uint32_t start() const { return start_; }
+    double theorie() const { return theorie_; }
+    Verlaufspunkt stand() const { return stand_; }
+    // The grid counts passed and, last, the latest count if it lies between them.
+    const std::vector<Verlaufspunkt>& punkte() const { return punkte_; }
+
+private:
+    int wuerfe_;
+    std::uint32_t start_;
+    double theorie_;
+    double dekadenJeSchritt_;
+    std::uint32_t zustand_;
+    Verlaufspunkt stand_;
+    int naechsteStelle_ = 0;
+    std::int64_t naechsteZahl_ = 1;
+    bool zwischenstand_ = false;  // the last point lies between two grid counts
+    std::vector<Verlaufspunkt> punkte_;
+};
+
+// The series as a table a German spreadsheet reads as numbers: fields apart by
+// ";" and decimals with ",", as German spreadsheets expect them. The header:
+std::string CsvKopf();
+// One line (with its "\n") for a point of series number `reihe` (from 1).
+std::string CsvZeile(int reihe, const Anteilsverlauf& verlauf, const Verlaufspunkt& punkt);
+
+}  // namespace wuerfel

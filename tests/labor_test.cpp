@@ -1,0 +1,301 @@
+// SPDX-License-Identifier: MIT
+
+// The lab's window, driven through its real widgets: runs checked against
+// wuerfel-sim, pause and reset, the three exports and the clipboard, the large
+// view remembered between starts, and the keyboard.
+
+#include "anteilsdiagramm.h"
+#include "anteilsverlauf.h"
+#include "deutsch.h"
+#include "laborfenster.h"
+#include "sprung.h"
+
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QAreaSeries>
+#include <QCategoryAxis>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QLocale>
+#include <QMimeData>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <set>
+
+using wuerfel::Anteilsverlauf;
+
+namespace {
+
+template <typename T>
+T* teil(QWidget& fenster, const QString& name)
+{
+    T* gefunden = fenster.findChild<T*>(name);
+    if (gefunden == nullptr) qFatal("no %s in the window", qPrintable(name));
+    return gefunden;
+}
+
+std::int64_t wenigsteVersuche(Laborfenster& fenster)
+{
+    const auto reihen = fenster.lauf().reihen();
+    std::int64_t wenigste = reihen.empty() ? 0 : INT64_MAX;
+    for (const Anteilsverlauf& reihe : reihen) wenigste = std::min(wenigste, reihe.stand().versuche);
+    return wenigste;
+}
+
+// Starts a run as fast as the machine goes and pauses it once every series has
+// at least `versuche` trials.
+void laufeBisMindestens(Laborfenster& fenster, std::int64_t versuche)
+{
+    auto* tempo = teil<QSlider>(fenster, QStringLiteral("tempo"));
+    tempo->setValue(tempo->maximum());
+    QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("start")), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(wenigsteVersuche(fenster) >= versuche, 120'000);
+    QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("pause")), Qt::LeftButton);
+    QVERIFY(!fenster.lauf().laeuft());
+}
+
+// The hits wuerfel-sim counts in `versuche` trials of `wuerfe` throws from `start`.
+std::int64_t trefferVonWuerfelSim(int wuerfe, std::uint32_t start, std::int64_t versuche)
+{
+    QProcess sim;
+    sim.start(QStringLiteral(WUERFEL_SIM),
+              {QStringLiteral("--wuerfe"), QString::number(wuerfe), QStringLiteral("--start"), QString::number(start),
+               QString::number(versuche)});
+    if (!sim.waitForFinished(120'000) || sim.exitCode() != 0) return -1;
+    const QStringList zeilen = QString::fromUtf8(sim.readAllStandardOutput()).trimmed().split(u'\n');
+    const QStringList felder = zeilen.last().split(u'\t');
+    return felder.value(0).toLongLong() == versuche ? felder.value(1).toLongLong() : -1;
+}
+
+}  // namespace
+
+class LaborTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // The large view is remembered in the user's settings: here in a folder of the test's own.
+        QVERIFY(einstellungsordner.isValid());
+        qputenv("XDG_CONFIG_HOME", einstellungsordner.path().toUtf8());
+    }
+
+    void reihenWieWuerfelSim_data()
+    {
+        QTest::addColumn<bool>("gleich");
+        QTest::newRow("unabhängig") << false;
+        QTest::newRow("gleiche Zufallsfolge") << true;
+    }
+
+    void reihenWieWuerfelSim()
+    {
+        QFETCH(bool, gleich);
+        Laborfenster fenster;
+        fenster.show();
+        teil<QCheckBox>(fenster, QStringLiteral("gleicheFolge"))->setChecked(gleich);
+        laufeBisMindestens(fenster, 300'000);
+
+        // Weiter moves the series on, and Pause stops them where the window reads them.
+        const std::int64_t vorher = wenigsteVersuche(fenster);
+        auto* pause = teil<QPushButton>(fenster, QStringLiteral("pause"));
+        QCOMPARE(pause->text(), QStringLiteral("&Weiter"));
+        QTest::mouseClick(pause, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(wenigsteVersuche(fenster) > vorher, 60'000);
+        QTest::mouseClick(pause, Qt::LeftButton);
+        const auto reihen = fenster.lauf().reihen();
+        QCoreApplication::processEvents();
+        fenster.zeichne();
+        QCOMPARE(fenster.lauf().reihen().front().stand(), reihen.front().stand());
+
+        QCOMPARE(reihen.size(), std::size_t{2});
+        QCOMPARE(reihen[0].wuerfe(), 24);
+        QCOMPARE(reihen[1].wuerfe(), 25);
+        QCOMPARE(reihen[0].start(), 0u);
+        QCOMPARE(reihen[1].start(), gleich ? 0u : Anfangsstart(1));
+        for (std::size_t i = 0; i < reihen.size(); ++i) {
+            const wuerfel::Verlaufspunkt stand = reihen[i].stand();
+            QCOMPARE(trefferVonWuerfelSim(reihen[i].wuerfe(), reihen[i].start(), stand.versuche), stand.treffer);
+            const QString nummer = QString::number(i + 1);
+            const QString ergebnis = teil<QLabel>(fenster, QStringLiteral("ergebnis") + nummer)->text();
+            QVERIFY2(ergebnis.contains(Ganzzahl(stand.versuche) + QStringLiteral(" Versuche<br>") +
+                                       Ganzzahl(stand.treffer) + QStringLiteral(" Treffer = ")),
+                     qPrintable(ergebnis));
+            QVERIFY(ergebnis.contains(QStringLiteral(" σ")));
+            // The chart keeps the series' own few hundred points, not one per portion.
+            QCOMPARE(fenster.diagramm().kurve(i)->count(), static_cast<int>(reihen[i].punkte().size()));
+            QVERIFY(reihen[i].punkte().size() < 400);
+        }
+        // A band this narrow narrows the y-axis around the theory by itself.
+        QVERIFY(fenster.diagramm().istEng());
+        QCOMPARE(fenster.diagramm().yAchse()->min(), 45.0);
+        QCOMPARE(fenster.diagramm().yAchse()->max(), 55.0);
+
+        QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("zuruecksetzen")), Qt::LeftButton);
+        QVERIFY(fenster.lauf().reihen().empty());
+        QVERIFY(teil<QPushButton>(fenster, QStringLiteral("start"))->isEnabled());
+        QVERIFY(!teil<QPushButton>(fenster, QStringLiteral("pause"))->isEnabled());
+        QVERIFY(teil<QLineEdit>(fenster, QStringLiteral("start1"))->isEnabled());
+        QVERIFY(!fenster.diagramm().istEng());
+        QVERIFY(teil<QLabel>(fenster, QStringLiteral("ergebnis1"))
+                    ->text()
+                    .endsWith(QStringLiteral("</span> Theorie 49,14 %")));
+    }
+
+    // The series' first start states lie where they are said to in the generator's period.
+    void anfangszustaende()
+    {
+        const std::uint64_t stellen[] = {0, 2147406799, 1073811693, 3221128162};
+        for (int reihe = 0; reihe < Laborfenster::hoechstensReihen; ++reihe) {
+            QCOMPARE(wuerfel::SprungUm(stellen[reihe])(0), Anfangsstart(reihe));
+        }
+    }
+
+    void ausfuhr()
+    {
+        Laborfenster fenster;
+        fenster.resize(1000, 700);
+        fenster.show();
+        laufeBisMindestens(fenster, 10'000);
+        const auto reihen = fenster.lauf().reihen();
+        QTemporaryDir ordner;
+
+        const QString png = ordner.filePath(QStringLiteral("bild.png"));
+        QCOMPARE(fenster.speicherePngAls(png), QString());
+        const QImage bild(png);
+        QCOMPARE(bild.size(), fenster.diagramm().size() * fenster.diagramm().devicePixelRatio());
+
+        const QString svg = ordner.filePath(QStringLiteral("bild.svg"));
+        QCOMPARE(fenster.speichereSvgAls(svg), QString());
+        QCOMPARE(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), svg}), 0);
+        QFile svgDatei(svg);
+        QVERIFY(svgDatei.open(QIODevice::ReadOnly));
+        QVERIFY(svgDatei.readAll().contains("<title>Würfellabor</title>"));
+
+        const QString csv = ordner.filePath(QStringLiteral("reihen.csv"));
+        QCOMPARE(fenster.speichereCsvAls(csv), QString());
+        QFile csvDatei(csv);
+        QVERIFY(csvDatei.open(QIODevice::ReadOnly));
+        QByteArray inhalt = csvDatei.readAll();
+        QVERIFY(inhalt.startsWith("\xEF\xBB\xBF"));
+        const QStringList zeilen = QString::fromUtf8(inhalt.mid(3)).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(zeilen.first() + u'\n', QString::fromStdString(wuerfel::CsvKopf()));
+        const QLocale deutsch(QLocale::German, QLocale::Germany);
+        for (std::size_t i = 0; i < reihen.size(); ++i) {
+            // The series' last line: its count and hits, its share as a German number.
+            QString letzte;
+            for (const QString& zeile : zeilen) {
+                if (zeile.startsWith(QString::number(i + 1) + u';')) letzte = zeile;
+            }
+            const QStringList felder = letzte.split(u';');
+            QCOMPARE(felder.size(), 10);
+            QCOMPARE(felder[3].toLongLong(), reihen[i].stand().versuche);
+            QCOMPARE(felder[4].toLongLong(), reihen[i].stand().treffer);
+            bool zahl = false;
+            const double prozent = deutsch.toDouble(felder[5], &zahl);
+            QVERIFY(zahl);
+            QVERIFY(std::abs(prozent - 100.0 * static_cast<double>(reihen[i].stand().treffer) /
+                                           static_cast<double>(reihen[i].stand().versuche)) < 1e-4);
+        }
+        QCOMPARE(zeilen.size(), 1 + static_cast<int>(reihen[0].punkte().size() + reihen[1].punkte().size()));
+
+        QVERIFY(fenster.speicherePngAls(QStringLiteral("/nicht/da/bild.png"))
+                    .contains(QStringLiteral("konnte nicht gespeichert werden")));
+
+        QApplication::clipboard()->clear();
+        fenster.kopiere();
+        const QMimeData* ablage = QApplication::clipboard()->mimeData();
+        QVERIFY(ablage != nullptr);
+        QCOMPARE(ablage->text(), QString::fromUtf8(inhalt.mid(3)).replace(u';', u'\t'));
+        QVERIFY(ablage->hasImage());
+    }
+
+    void grosseAnsicht()
+    {
+        auto fenster = std::make_unique<Laborfenster>();
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        QVERIFY(!fenster->istGross());
+        laufeBisMindestens(*fenster, 1000);
+        const qreal duenn = fenster->diagramm().kurve(0)->pen().widthF();
+        const qreal klein = fenster->centralWidget()->font().pointSizeF();
+
+        QTest::keyClick(fenster.get(), Qt::Key_Plus, Qt::ControlModifier);
+        QVERIFY(fenster->istGross());
+        QVERIFY(fenster->diagramm().kurve(0)->pen().widthF() >= 2 * duenn);
+        QVERIFY(fenster->centralWidget()->font().pointSizeF() >= 1.4 * klein);
+        // Readable at 1024 × 768: everything fits with room for a frame.
+        const QSize noetig = fenster->minimumSizeHint();
+        QVERIFY2(noetig.width() <= 1000 && noetig.height() <= 720,
+                 qPrintable(QStringLiteral("%1 × %2").arg(noetig.width()).arg(noetig.height())));
+
+        // The next start remembers it, until Ctrl+− takes it back.
+        fenster = std::make_unique<Laborfenster>();
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        QVERIFY(fenster->istGross());
+        QTest::keyClick(fenster.get(), Qt::Key_Minus, Qt::ControlModifier);
+        QVERIFY(!fenster->istGross());
+        QCOMPARE(QSettings(QStringLiteral("wuerfel"), QStringLiteral("wuerfellabor")).value("ansicht/gross"), false);
+        QCOMPARE(fenster->centralWidget()->font().pointSizeF(), klein);
+    }
+
+    void tastaturUndNamen()
+    {
+        Laborfenster fenster;
+        fenster.show();
+        QApplication::setActiveWindow(&fenster);
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        teil<QGroupBox>(fenster, QStringLiteral("reihe3"))->setChecked(true);
+
+        // Every control that takes the keyboard has a name, and Tab reaches it.
+        std::set<QWidget*> bedienbar;
+        for (QWidget* teilstueck : fenster.findChildren<QWidget*>()) {
+            // A spin box speaks for the edit box inside it.
+            if (auto* drehfeld = qobject_cast<QAbstractSpinBox*>(teilstueck->parentWidget())) teilstueck = drehfeld;
+            if (!teilstueck->isVisibleTo(&fenster) || !teilstueck->isEnabled() ||
+                !(teilstueck->focusPolicy() & Qt::TabFocus)) {
+                continue;
+            }
+            QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(teilstueck);
+            QVERIFY2(zugang && !zugang->text(QAccessible::Name).isEmpty(),
+                     qPrintable(teilstueck->objectName() + u' ' + teilstueck->metaObject()->className() + u' ' +
+                                teilstueck->parentWidget()->metaObject()->className()));
+            bedienbar.insert(teilstueck);
+        }
+        QVERIFY(bedienbar.size() >= 15);
+        teil<QPushButton>(fenster, QStringLiteral("start"))->setFocus();
+        std::set<QWidget*> erreicht;
+        for (std::size_t i = 0; i < 2 * bedienbar.size(); ++i) {
+            erreicht.insert(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        for (QWidget* ziel : bedienbar) {
+            QVERIFY2(erreicht.count(ziel) == 1, qPrintable(ziel->objectName() + u' ' + ziel->accessibleName()));
+        }
+
+        // The chart tells a screen reader its figures.
+        laufeBisMindestens(fenster, 100);
+        QAccessibleInterface* diagramm = QAccessible::queryAccessibleInterface(&fenster.diagramm());
+        QCOMPARE(diagramm->text(QAccessible::Name), QStringLiteral("Diagramm: Anteil der Treffer"));
+        QVERIFY2(diagramm->text(QAccessible::Description).contains(QStringLiteral("Reihe 3, 12 Würfe: ")),
+                 qPrintable(diagramm->text(QAccessible::Description)));
+    }
+
+private:
+    QTemporaryDir einstellungsordner;
+};
+
+QTEST_MAIN(LaborTest)
+#include "labor_test.moc"
