@@ -53,7 +53,7 @@ std::string liesAlles(int fd)
 // Where the program's standard output goes.
 enum class Ziel { Rohr, VollesGeraet, Geschlossen };
 
-// Runs wuerfel-sim with `lcAll`, only LOCPATH and `umgebung` beside it;
+// Runs wuerfel-sim with `lcAll`, `umgebung`, LOCPATH and the sanitizers' options;
 // `imKind` runs in the child just before the program starts (limits, another
 // user, a umask).
 Ergebnis starte(const std::vector<std::string>& argumente, const char* lcAll = "C", Ziel ziel = Ziel::Rohr,
@@ -68,9 +68,12 @@ Ergebnis starte(const std::vector<std::string>& argumente, const char* lcAll = "
     for (auto& a : alle) argv.push_back(a.data());
     argv.push_back(nullptr);
     umgebung.push_back(std::string("LC_ALL=") + lcAll);
-    // LOCPATH points at the German locale that the test set-up compiles.
-    const char* locpath = std::getenv("LOCPATH");
-    umgebung.push_back(std::string("LOCPATH=") + (locpath ? locpath : ""));
+    // LOCPATH points at the German locale that the test set-up compiles; the
+    // sanitizers' options carry their suppressions.
+    for (const char* name : {"LOCPATH", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        const char* wert = std::getenv(name);
+        umgebung.push_back(std::string(name) + "=" + (wert ? wert : ""));
+    }
     std::vector<char*> envp;
     for (auto& e : umgebung) envp.push_back(e.data());
     envp.push_back(nullptr);
