@@ -53,8 +53,8 @@ std::int64_t Anteilsverlauf::rechne(std::int64_t hoechstens, unsigned faeden)
     const std::int64_t anzahl = std::min(hoechstens, naechsteZahl_ - stand_.versuche);
     if (anzahl <= 0) return 0;
     Zufallsquelle quelle{zustand_};
-    stand_.treffer +=
-        faeden > 1 ? VersuchsreiheInAbschnitten(anzahl, quelle, wuerfe_, faeden) : Versuchsreihe(anzahl, quelle, wuerfe_);
+    stand_.treffer += faeden > 1 ? VersuchsreiheInAbschnitten(anzahl, quelle, wuerfe_, faeden)
+                                 : Versuchsreihe(anzahl, quelle, wuerfe_);
     stand_.versuche += anzahl;
     zustand_ = quelle.zustand;
 
