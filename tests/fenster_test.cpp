@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -311,7 +312,14 @@ private slots:
         tick();
         QCOMPARE(EAnzahl()->text(), QString("1"));  // the text is there at once
         QVERIFY(!EAnzahl()->updatesEnabled());      // its painting waits for the frame
-        QTRY_VERIFY_WITH_TIMEOUT(EAnzahl()->updatesEnabled(), 200);
+        // Each event as it comes, so that the next tick follows the frame's
+        // end at once: polling in steps could miss the whole next frame.
+        const QDeadlineTimer frist(1000);
+        QTimer::singleShot(1000, [] {});  // wakes the loop at the deadline, should no frame end
+        while (!EAnzahl()->updatesEnabled() && !frist.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        QVERIFY(EAnzahl()->updatesEnabled());
         QVERIFY(ETreffer()->updatesEnabled());
         QVERIFY(LGeschwindigkeit()->updatesEnabled());
         // That frame's end painted the latest texts and began the next frame:
