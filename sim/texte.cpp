@@ -4,11 +4,9 @@
 
 #include "stapel.h"
 
-#include <langinfo.h>
-#include <locale.h>
-
 #include <algorithm>
 #include <array>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -195,12 +193,14 @@ std::string Dezimaltrenner(std::string_view kandidat)
 
 std::string DezimaltrennerDerUmgebung()
 {
-    const locale_t gebietsschema = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-    if (gebietsschema == static_cast<locale_t>(nullptr)) {
-        return ".";
+    // The numeric locale is set for the moment and then restored: newlocale
+    // would leave it alone, but leaks the search path whenever LOCPATH is set.
+    const std::string bisher = std::setlocale(LC_NUMERIC, nullptr);
+    std::string trenner = ".";
+    if (std::setlocale(LC_NUMERIC, "") != nullptr) {
+        trenner = Dezimaltrenner(std::localeconv()->decimal_point);
     }
-    std::string trenner = Dezimaltrenner(nl_langinfo_l(RADIXCHAR, gebietsschema));
-    freelocale(gebietsschema);
+    std::setlocale(LC_NUMERIC, bisher.c_str());
     return trenner;
 }
 
