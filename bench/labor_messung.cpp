@@ -2,8 +2,9 @@
 
 // Measures the lab's window with its two first series (24 and 25 throws):
 // its CPU share while it waits, and at the top speed the trials a second,
-// its CPU share and what the series show every ten seconds; and the time it
-// takes until every series has a given number of trials.
+// its CPU share, the longest the window's event loop was kept from a 10 ms
+// timer, its memory, and what the series show every ten seconds; and the time
+// it takes until every series has a given number of trials.
 //
 //   labor_messung leer SEKUNDEN   (any platform, e.g. QT_QPA_PLATFORM=offscreen)
 //   labor_messung voll SEKUNDEN
@@ -22,6 +23,7 @@
 #include <QTimer>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -38,6 +40,18 @@ double prozessorsekunden()
     getrusage(RUSAGE_SELF, &nutzung);
     const auto sekunden = [](const timeval& zeit) { return zeit.tv_sec + zeit.tv_usec / 1e6; };
     return sekunden(nutzung.ru_utime) + sekunden(nutzung.ru_stime);
+}
+
+// The resident memory now, in MB.
+double speicher()
+{
+    long seiten = 0;
+    long resident = 0;
+    if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld %ld", &seiten, &resident) != 2) resident = 0;
+        std::fclose(statm);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
 std::int64_t wenigste(const std::vector<wuerfel::Anteilsverlauf>& reihen)
@@ -88,6 +102,15 @@ int main(int argc, char* argv[])
     uhr.start();
     const auto anteil = [&] { return 100.0 * (prozessorsekunden() - cpuVorher) / (uhr.nsecsElapsed() / 1e9); };
 
+    // How fluid the window stays: the longest gap between two ticks of a 10 ms timer.
+    QTimer puls;
+    puls.setInterval(10);
+    QElapsedTimer seitPuls;
+    qint64 laengsteLuecke = 0;
+    QObject::connect(&puls, &QTimer::timeout, [&] { laengsteLuecke = std::max(laengsteLuecke, seitPuls.restart()); });
+    seitPuls.start();
+    puls.start();
+
     QTimer blick;
     blick.setInterval(50);
     int naechsteMarke = 10;
@@ -101,7 +124,7 @@ int main(int argc, char* argv[])
         starteVoll(fenster);
         QObject::connect(&blick, &QTimer::timeout, [&] {
             if (uhr.elapsed() >= naechsteMarke * 1000) {
-                std::printf("  nach %d s:\n", naechsteMarke);
+                std::printf("  nach %d s (%.1f MB im Speicher):\n", naechsteMarke, speicher());
                 zeigeReihen(fenster.lauf().reihen());
                 naechsteMarke += 10;
             }
@@ -112,6 +135,7 @@ int main(int argc, char* argv[])
             std::printf("  so schnell wie möglich: %.1f Mio. Versuche je Sekunde in allen Reihen, %.1f %% eines Kerns "
                         "(%u Kerne)\n",
                         alle / (uhr.nsecsElapsed() / 1e9) / 1e6, anteil(), std::thread::hardware_concurrency());
+            std::printf("  längste Lücke eines 10-ms-Timers: %lld ms\n", static_cast<long long>(laengsteLuecke));
             anwendung.quit();
         });
     } else if (art == "bis") {

@@ -117,7 +117,10 @@ void Anteilsdiagramm::baueLinien(const std::vector<Anteilsverlauf>& reihen)
     for (std::size_t i = 0; i < reihen.size(); ++i) {
         const Anteilsverlauf& reihe = reihen[i];
         Linien linien{reihe.wuerfe(), reihe.start(), new QLineSeries, new QLineSeries, nullptr};
-        linien.band = new QAreaSeries(new QLineSeries, new QLineSeries);
+        // The area does not own its edges: they are its children, to go with it.
+        linien.band = new QAreaSeries;
+        linien.band->setUpperSeries(new QLineSeries(linien.band));
+        linien.band->setLowerSeries(new QLineSeries(linien.band));
         linien.band->setName(QStringLiteral("2σ-Bereich"));
         linien.theorie->setName(QStringLiteral("Theorie ") + Prozent(reihe.theorie()));
         linien.kurve->setName(QStringLiteral("%1 Würfe, Start %2").arg(reihe.wuerfe()).arg(reihe.start()));
@@ -226,6 +229,23 @@ void Anteilsdiagramm::gestalte()
         linien_[i].band->setBrush(flaeche);
         linien_[i].band->setPen(Qt::NoPen);
     }
+}
+
+void Anteilsdiagramm::ohneUeberstand(const std::function<void()>& zeichnen)
+{
+    std::vector<QLineSeries*> linien;
+    for (const Linien& reihe : linien_) {
+        linien.insert(linien.end(), {reihe.kurve, reihe.band->upperSeries(), reihe.band->lowerSeries()});
+    }
+    std::vector<QList<QPointF>> vorher;
+    for (QLineSeries* linie : linien) {
+        vorher.push_back(linie->points());
+        QList<QPointF> innen = vorher.back();
+        for (QPointF& punkt : innen) punkt.setY(std::clamp(punkt.y(), yAchse_->min(), yAchse_->max()));
+        linie->replace(innen);
+    }
+    zeichnen();
+    for (std::size_t i = 0; i < linien.size(); ++i) linien[i]->replace(vorher[i]);
 }
 
 QLineSeries* Anteilsdiagramm::kurve(std::size_t reihe) const

@@ -6,6 +6,7 @@
 
 #include <QChartView>
 
+#include <functional>
 #include <vector>
 
 class QAreaSeries;
@@ -29,6 +30,11 @@ public:
     bool istEng() const { return eng_; }
     // Thick lines and large letters, for a projector.
     void setzeGross(bool gross);
+
+    // Runs `zeichnen` with every line held within the axes' ranges, for
+    // painters that do not clip, such as the SVG generator: what lies beyond
+    // an axis runs along its edge instead.
+    void ohneUeberstand(const std::function<void()>& zeichnen);
 
     // The lines of series `reihe`: the running share, the theory, the band.
     QLineSeries* kurve(std::size_t reihe) const;

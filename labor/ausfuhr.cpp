@@ -2,6 +2,8 @@
 
 #include "ausfuhr.h"
 
+#include "anteilsdiagramm.h"
+
 #include <QApplication>
 #include <QChartView>
 #include <QClipboard>
@@ -27,7 +29,7 @@ QString SpeicherePng(QChartView& diagramm, const QString& pfad)
     return {};
 }
 
-QString SpeichereSvg(QChartView& diagramm, const QString& pfad, const QString& titel)
+QString SpeichereSvg(Anteilsdiagramm& diagramm, const QString& pfad, const QString& titel)
 {
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly)) return nichtGespeichert(pfad, datei.errorString());
@@ -37,10 +39,10 @@ QString SpeichereSvg(QChartView& diagramm, const QString& pfad, const QString& t
     zeichnung.setViewBox(QRect(QPoint(0, 0), diagramm.size()));
     zeichnung.setTitle(titel);
     zeichnung.setDescription(QStringLiteral("Gezeichnet mit dem Würfellabor"));
-    {
+    diagramm.ohneUeberstand([&] {
         QPainter maler(&zeichnung);
         diagramm.render(&maler);
-    }
+    });
     if (!datei.commit()) return nichtGespeichert(pfad, datei.errorString());
     return {};
 }

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class Anteilsdiagramm;
 class QChartView;
 
 // The chart and the series as they leave the program. Each saving function
@@ -16,7 +17,7 @@ class QChartView;
 // The chart as it is shown, pixel for pixel.
 QString SpeicherePng(QChartView& diagramm, const QString& pfad);
 // The chart as a vector drawing, with `titel` as the drawing's title.
-QString SpeichereSvg(QChartView& diagramm, const QString& pfad, const QString& titel);
+QString SpeichereSvg(Anteilsdiagramm& diagramm, const QString& pfad, const QString& titel);
 
 // Every point of every series, one line each, as German spreadsheets read them.
 QString CsvText(const std::vector<wuerfel::Anteilsverlauf>& reihen);

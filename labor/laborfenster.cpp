@@ -28,8 +28,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <cmath>
-
 using wuerfel::Anteilsverlauf;
 
 namespace {
@@ -43,20 +41,6 @@ constexpr int anfangsReihen = 2;
 constexpr auto bildabstand = std::chrono::milliseconds(33);
 // The y-axis narrows by itself once every band is narrower than this (as a share).
 constexpr double engeBandbreite = 0.02;
-
-}  // namespace
-
-// The first series starts where the window Quirindal and wuerfel-sim start;
-// the others at short numbers that lie about half, a quarter and three
-// quarters of the generator's period of 2^32 draws further on, so that no two
-// series share a draw for the first 30 million trials or so.
-std::uint32_t Anfangsstart(int reihe)
-{
-    static constexpr std::uint32_t zustaende[] = {0, 3491, 9861, 5926};
-    return zustaende[reihe];
-}
-
-namespace {
 
 QSettings einstellungen()
 {
@@ -82,6 +66,16 @@ QString tempotext(std::int64_t tempo)
 }
 
 }  // namespace
+
+// The first series starts where the window Quirindal and wuerfel-sim start;
+// the others at short numbers that lie about half, a quarter and three
+// quarters of the generator's period of 2^32 draws further on, so that no two
+// series share a draw for the first 30 million trials or so.
+std::uint32_t Anfangsstart(int reihe)
+{
+    static constexpr std::uint32_t zustaende[] = {0, 3491, 9861, 5926};
+    return zustaende[reihe];
+}
 
 Laborfenster::Laborfenster(QWidget* parent) : QMainWindow(parent), diagramm_(new Anteilsdiagramm)
 {

@@ -176,6 +176,18 @@ private slots:
         const QImage bild(png);
         QCOMPARE(bild.size(), fenster.diagramm().size() * fenster.diagramm().devicePixelRatio());
 
+        // The SVG generator does not clip: while it draws, the lines keep within the axes.
+        const QList<QPointF> gezeigt = fenster.diagramm().kurve(0)->points();
+        const QCategoryAxis* y = fenster.diagramm().yAchse();
+        QVERIFY(std::any_of(gezeigt.begin(), gezeigt.end(),
+                            [y](QPointF p) { return p.y() < y->min() || p.y() > y->max(); }));
+        fenster.diagramm().ohneUeberstand([&] {
+            const QList<QPointF> innen = fenster.diagramm().kurve(0)->points();
+            QVERIFY(std::all_of(innen.begin(), innen.end(),
+                                [y](QPointF p) { return p.y() >= y->min() && p.y() <= y->max(); }));
+        });
+        QCOMPARE(fenster.diagramm().kurve(0)->points(), gezeigt);
+
         const QString svg = ordner.filePath(QStringLiteral("bild.svg"));
         QCOMPARE(fenster.speichereSvgAls(svg), QString());
         QCOMPARE(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), svg}), 0);
