@@ -24,7 +24,7 @@ kill $xserver
 status=0
 timeout $frist tail --pid=$pid -f /dev/null || fehler "das Programm endete nicht ohne X-Server"
 wait $pid || status=$?
-erwartet="Wuerfel: die Verbindung zum Bildschirm (DISPLAY=$DISPLAY) ist abgebrochen"
+erwartet="Wuerfel: die Verbindung zum X-Bildschirm (DISPLAY=$DISPLAY) ist abgebrochen"
 [ $status -eq 1 ] && [ "$(cat "$meldungen")" = "$erwartet" ] \
     || fehler "Status $status, Meldungen:"$'\n'"$(cat "$meldungen")"
 echo "ok: ohne X-Server eine deutsche Zeile und Status 1"
