@@ -476,7 +476,7 @@ TEST(WuerfelSim, ohneThreadsImHauptthread)
     }
     EXPECT_EQ(ergebnis.status, 0);
     EXPECT_EQ(ergebnis.ausgabe, starte(argumente).ausgabe);
-    EXPECT_EQ(ergebnis.fehler, "wuerfel-sim: Es lassen sich nicht 2 Threads starten; es geht im Hauptthread weiter.\n");
+    EXPECT_EQ(ergebnis.fehler, "wuerfel-sim: 2 Threads lassen sich nicht starten; es geht im Hauptthread weiter\n");
 }
 
 // Lost output is a failure with its cause on stderr, never a success.
@@ -486,11 +486,12 @@ TEST(WuerfelSim, schreibfehlerSindFehler)
     for (const auto& argumente : aufrufe) {
         const Ergebnis voll = starte(argumente, "C", Ziel::VollesGeraet);
         EXPECT_EQ(voll.status, 1) << argumente.front();
-        EXPECT_EQ(voll.fehler, "wuerfel-sim: Schreibfehler: No space left on device\n") << argumente.front();
+        EXPECT_EQ(voll.fehler, "wuerfel-sim: Schreibfehler in der Standardausgabe: No space left on device\n")
+            << argumente.front();
     }
     const Ergebnis geschlossen = starte({"1000"}, "C", Ziel::Geschlossen);
     EXPECT_EQ(geschlossen.status, 1);
-    EXPECT_EQ(geschlossen.fehler, "wuerfel-sim: Schreibfehler: Bad file descriptor\n");
+    EXPECT_EQ(geschlossen.fehler, "wuerfel-sim: Schreibfehler in der Standardausgabe: Bad file descriptor\n");
 }
 
 // What a terminal `breite` columns wide shows of text with carriage returns
@@ -597,7 +598,7 @@ TEST(WuerfelSim, fortschrittAufDemTerminalLaesstDieErgebnisseFrei)
     for (const Fall& fall : faelle) {
         const Terminallauf lauf = aufDemTerminal(fall.argumente, fall.breite);
         ASSERT_TRUE(WIFEXITED(lauf.status) && WEXITSTATUS(lauf.status) == 0) << lauf.roh;
-        ASSERT_NE(lauf.roh.find(" % "), std::string::npos) << "no progress line was shown";
+        ASSERT_NE(lauf.roh.find("% erledigt"), std::string::npos) << "no progress line was shown";
         if (fall.breite > 60) {
             EXPECT_NE(lauf.roh.find(", noch "), std::string::npos) << "the progress line gives no remaining time";
             EXPECT_NE(lauf.roh.find("\u202F"), std::string::npos) << "the rate is not grouped: " << lauf.roh;

@@ -124,19 +124,19 @@ QString fehlendeAnzeige(const std::function<QByteArray(const char*)>& umgebung,
     for (const QString& plattform : plattformen) {
         const bool wayland = plattform.startsWith(QLatin1String("wayland"));
         if (!hatModul(plattform)) {
-            fehlt.append(wayland ? QStringLiteral("Qts Modul für Wayland fehlt (Paket qt6-wayland)")
+            fehlt.append(wayland ? QStringLiteral("das Wayland-Modul von Qt fehlt (Paket qt6-wayland)")
                                  : QStringLiteral("Qt hat kein Modul für die Plattform „%1“").arg(plattform));
         } else if (plattform == QLatin1String("xcb")) {
-            fehlt.append(QStringLiteral("kein nutzbarer Bildschirm (%1)").arg(wert(umgebung, "DISPLAY")));
+            fehlt.append(QStringLiteral("kein nutzbarer X-Bildschirm (%1)").arg(wert(umgebung, "DISPLAY")));
         } else if (wayland) {
             fehlt.append(
                 QStringLiteral("kein nutzbarer Wayland-Bildschirm (%1)").arg(wert(umgebung, "WAYLAND_DISPLAY")));
         } else {
-            fehlt.append(QStringLiteral("die Plattform „%1“ ließ sich nicht starten").arg(plattform));
+            fehlt.append(QStringLiteral("die Plattform „%1“ lässt sich nicht starten").arg(plattform));
         }
     }
     if (plattformen == QStringList{QStringLiteral("xcb")} && hatModul(plattformen.front())) {
-        fehlt.append(QStringLiteral("mit einem virtuellen geht es so: xvfb-run Wuerfel"));
+        fehlt.append(QStringLiteral("auf einem virtuellen X-Bildschirm: xvfb-run Wuerfel"));
     }
     return fehlt.join(QStringLiteral("; "));
 }
