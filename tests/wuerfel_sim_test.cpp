@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -598,7 +599,10 @@ TEST(WuerfelSim, fortschrittAufDemTerminalLaesstDieErgebnisseFrei)
     for (const Fall& fall : faelle) {
         const Terminallauf lauf = aufDemTerminal(fall.argumente, fall.breite);
         ASSERT_TRUE(WIFEXITED(lauf.status) && WEXITSTATUS(lauf.status) == 0) << lauf.roh;
-        ASSERT_NE(lauf.roh.find("% "), std::string::npos) << "no progress line was shown";  // cut short in 10 columns
+        const std::size_t prozent = lauf.roh.find("% erl");
+        ASSERT_NE(prozent, std::string::npos) << "no progress line was shown";
+        // The percent sign follows its number as in the results.
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(lauf.roh[prozent - 1]))) << lauf.roh;
         if (fall.breite > 60) {
             EXPECT_NE(lauf.roh.find(", noch "), std::string::npos) << "the progress line gives no remaining time";
             EXPECT_NE(lauf.roh.find("\u202F"), std::string::npos) << "the rate is not grouped: " << lauf.roh;
