@@ -13,12 +13,19 @@ sequence and shows the number of trials, the share of hits and a nominal
 rate; buttons start, stop, continue and speed up the run.
 
 The command-line program wuerfel-sim runs the same simulation without a
-window and prints checkpoints exactly as the window shows them.
+window and prints checkpoints exactly as the window shows them, optionally
+with the theoretical value and the deviation in standard errors beside each
+(--theorie). It draws the running share of hits as an SVG chart with the
+theory and its 2-sigma band (--verlauf), and takes the throws per trial
+(--wuerfe, such as 25 instead of 24) and the generator's start state
+(--start), so that anyone can repeat a run of their own.
 
-Würfellabor (wuerfellabor) is the classroom's window: up to four series,
-such as 24 against 25 throws, run side by side, their share of hits drawn
-live on a logarithmic axis with the theory and its 2-sigma band; a large view
-for the projector, and export as PNG, SVG and CSV.")
+Würfellabor (wuerfellabor), under Education in the menu, is the classroom's
+window: up to four series, such as 24 against 25 throws, run side by side,
+their share of hits drawn live on a logarithmic axis, each with its theory
+and its 2-sigma band. Every series names its start state, so wuerfel-sim
+repeats it exactly; a large view for the projector, copying to the
+clipboard and export as PNG, SVG and CSV come with it.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -11,34 +11,42 @@ void Laufsteuerung::Start()
 {
     anzahl_ = 0;
     treffer_ = 0;
-    timer_.setInterval(startPeriode);
+    zeitgeber_.setInterval(startPeriode);
 }
 
 void Laufsteuerung::Stop()
 {
-    timer_.setInterval(0);
+    zeitgeber_.setInterval(0);
 }
 
 void Laufsteuerung::Weiter()
 {
-    timer_.setInterval(weiterPeriode);
+    zeitgeber_.setInterval(weiterPeriode);
 }
 
 void Laufsteuerung::Schneller()
 {
-    if (timer_.Interval() > 1) {
-        timer_.setInterval(timer_.Interval() >> 1);
+    if (zeitgeber_.Interval() > 1) {
+        zeitgeber_.setInterval(zeitgeber_.Interval() >> 1);
     }
 }
 
-Anzeige Laufsteuerung::Tick(std::string_view dezimaltrenner)
+Anzeige Laufsteuerung::Tick(std::string_view dezimaltrenner, std::uint32_t ticks)
 {
-    const std::uint32_t periode = timer_.Interval();
+    const std::uint32_t periode = zeitgeber_.Interval();
     const std::uint32_t stapel = Stapelgroesse(periode);
+    if (ticks > 1) {
+        laufe(std::int64_t{stapel} * (ticks - 1));  // the batches of the ticks before the last, as one
+    }
     Anzeige anzeige{Zahltext(anzahl_), Prozenttext(treffer_, anzahl_, dezimaltrenner), Ratentext(stapel, periode)};
-    anzahl_ += stapel;
-    treffer_ += Versuchsreihe(stapel, quelle_);
+    laufe(stapel);
     return anzeige;
+}
+
+void Laufsteuerung::laufe(std::int64_t versuche)
+{
+    anzahl_ += versuche;
+    treffer_ += Versuchsreihe(versuche, quelle_);
 }
 
 }  // namespace wuerfel

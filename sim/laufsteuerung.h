@@ -27,7 +27,7 @@ public:
     static constexpr std::uint32_t startPeriode = 512;
     static constexpr std::uint32_t weiterPeriode = 500;
 
-    Laufsteuerung(Zeitgeber& timer, Zufallsquelle& quelle) : timer_(timer), quelle_(quelle) {}
+    Laufsteuerung(Zeitgeber& zeitgeber, Zufallsquelle& quelle) : zeitgeber_(zeitgeber), quelle_(quelle) {}
 
     void Start();
     void Stop();
@@ -35,8 +35,10 @@ public:
     void Schneller();
 
     // Builds the texts from the counters as they stand, then runs the batch
-    // that the current period calls for.
-    Anzeige Tick(std::string_view dezimaltrenner);
+    // that the current period calls for. `ticks` ticks due at once give what
+    // as many single ticks give; nothing can see the texts between them, so
+    // only the last one's texts are built.
+    Anzeige Tick(std::string_view dezimaltrenner, std::uint32_t ticks = 1);
 
     // 64-bit rather than 32-bit, so that a run of several hours at the top
     // speed keeps counting instead of wrapping into negative numbers.
@@ -44,7 +46,9 @@ public:
     std::int64_t Treffer() const { return treffer_; }
 
 private:
-    Zeitgeber& timer_;
+    void laufe(std::int64_t versuche);
+
+    Zeitgeber& zeitgeber_;
     Zufallsquelle& quelle_;
     std::int64_t anzahl_ = 0;
     std::int64_t treffer_ = 0;

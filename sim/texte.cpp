@@ -4,11 +4,9 @@
 
 #include "stapel.h"
 
-#include <langinfo.h>
-#include <locale.h>
-
 #include <algorithm>
 #include <array>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -22,7 +20,7 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 namespace {
 
 constexpr int signifikanteStellen = 18;
-constexpr int prozentbildNachkommastellen = 4;  // the picture "###.####"
+constexpr int prozentNachkommastellen = 4;
 
 // 10^0 to 10^27 are exact in the 64-bit significand (5^27 < 2^64).
 constexpr std::array<long double, 28> zehnerpotenzen = [] {
@@ -124,7 +122,7 @@ std::string formatiereProzentbild(long double wert, std::string_view dezimaltren
         return {};
     }
     Dezimalzahl zahl = achtzehnStellen(betrag);
-    rundeAuf(zahl, zahl.exponent + prozentbildNachkommastellen);
+    rundeAuf(zahl, zahl.exponent + prozentNachkommastellen);
     while (!zahl.ziffern.empty() && zahl.ziffern.back() == '0') {
         zahl.ziffern.pop_back();
     }
@@ -195,12 +193,14 @@ std::string Dezimaltrenner(std::string_view kandidat)
 
 std::string DezimaltrennerDerUmgebung()
 {
-    const locale_t gebietsschema = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr));
-    if (gebietsschema == static_cast<locale_t>(nullptr)) {
-        return ".";
+    // The numeric locale is set for the moment and then restored: newlocale
+    // would leave it alone, but leaks the search path whenever LOCPATH is set.
+    const std::string bisher = std::setlocale(LC_NUMERIC, nullptr);
+    std::string trenner = ".";
+    if (std::setlocale(LC_NUMERIC, "") != nullptr) {
+        trenner = Dezimaltrenner(std::localeconv()->decimal_point);
     }
-    std::string trenner = Dezimaltrenner(nl_langinfo_l(RADIXCHAR, gebietsschema));
-    freelocale(gebietsschema);
+    std::setlocale(LC_NUMERIC, bisher.c_str());
     return trenner;
 }
 

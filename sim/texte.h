@@ -38,9 +38,11 @@ std::string Dezimaltext(double wert, int nachkommastellen, std::string_view dezi
 std::string Dezimaltrenner(std::string_view kandidat);
 
 // The separator of the user's numeric locale as the C library has it
-// (LC_ALL, LC_NUMERIC, LANG), read afresh at each call and without touching
-// the program's own locale; "." where the named locale is not installed. The
-// window and wuerfel-sim both take it from here, so that they agree.
+// (LC_ALL, LC_NUMERIC, LANG), read afresh at each call; "." where the named
+// locale is not installed. The program's numeric locale is the same after
+// the call as before, but changes for its duration: call it where no other
+// thread uses the C library's locale. The window and wuerfel-sim both take
+// the separator from here, so that they agree.
 std::string DezimaltrennerDerUmgebung();
 
 }  // namespace wuerfel

@@ -123,7 +123,7 @@ def ansage(name, befehl, warten=10.0):
         sys.exit(f"keine Ansage „{name}“ nach {' '.join(befehl)}")
 
 
-def warte_auf(bedingung, was, warten=10.0):
+def warte_auf(bedingung, was, warten=60.0):
     ende = time.monotonic() + warten
     while time.monotonic() < ende:
         gefunden = bedingung()
@@ -140,10 +140,13 @@ def druecke(name):
                 return k
         return None
 
+    anwendung(warten=60.0)  # a program built with sanitizers starts slowly
     warte_auf(knopf, f"Knopf {name}").queryAction().doAction(0)
 
 
 def zaehlt():
+    anwendung(warten=60.0)
+
     def anzahl():
         for k in knoten(anwendung()):
             if k.getRoleName() == "text" and k.name == "Anzahl der Versuche":

@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -89,7 +90,13 @@ private:
     QPushButton* knopf(const char* name) { return teil<QPushButton>(*fenster, name); }
     SystemZeitgeber* Timer1() { return teil<SystemZeitgeber>(*fenster, "Timer1"); }
     void klicke(const char* name) { QTest::mouseClick(knopf(name), Qt::LeftButton); }
-    void tick() { emit Timer1()->OnTimer(); }
+    // One tick, and from then on only the ticks a test makes: the timer's
+    // clock stands still before any period began.
+    void tick()
+    {
+        Timer1()->setzeUhr([] { return wuerfel::Tickplan::Zeit{}; });
+        emit Timer1()->OnTimer();
+    }
     // The user's locale as the C library reads it from the environment, and
     // the notice that the settings have changed.
     void waehleGebietsschema(const char* name)
@@ -302,22 +309,6 @@ private slots:
         tick();
         QCOMPARE(EAnzahl()->text(), QString("0"));
         QCOMPARE(ETreffer()->text(), QString("8,3333%"));  // the last run's share until a new hit
-    }
-
-    void schnelleTexteWerdenEinmalJeBildGemalt()
-    {
-        klicke("Button1");
-        tick();
-        tick();
-        QCOMPARE(EAnzahl()->text(), QString("1"));  // the text is there at once
-        QVERIFY(!EAnzahl()->updatesEnabled());      // its painting waits for the frame
-        QTRY_VERIFY_WITH_TIMEOUT(EAnzahl()->updatesEnabled(), 200);
-        QVERIFY(ETreffer()->updatesEnabled());
-        QVERIFY(LGeschwindigkeit()->updatesEnabled());
-        // That frame's end painted the latest texts and began the next frame:
-        // a change right after it waits too, rather than being painted twice.
-        tick();
-        QVERIFY(!EAnzahl()->updatesEnabled());
     }
 
     void langeZahlenZeigenIhrenAnfang()

@@ -65,23 +65,23 @@ private slots:
         QTest::addColumn<QStringList>("module");
         QTest::addColumn<QString>("fehlt");
         const QStringList beide{"xcb", "wayland"};
-        const QString virtuell = "; mit einem virtuellen geht es so: xvfb-run Wuerfel";
+        const QString virtuell = "; auf einem virtuellen X-Bildschirm: xvfb-run Wuerfel";
         // clang-format off
         QTest::newRow("nichts gesetzt") << QStringList{} << beide
-            << "kein nutzbarer Bildschirm (DISPLAY ist nicht gesetzt)" + virtuell;
+            << "kein nutzbarer X-Bildschirm (DISPLAY ist nicht gesetzt)" + virtuell;
         QTest::newRow("kein X-Server") << QStringList{"DISPLAY=:90"} << beide
-            << "kein nutzbarer Bildschirm (DISPLAY=:90)" + virtuell;
+            << "kein nutzbarer X-Bildschirm (DISPLAY=:90)" + virtuell;
         QTest::newRow("Wayland gewählt, Modul fehlt") << QStringList{"DISPLAY=:90", "QT_QPA_PLATFORM=wayland"}
-            << QStringList{"xcb"} << "Qts Modul für Wayland fehlt (Paket qt6-wayland)";
+            << QStringList{"xcb"} << "das Wayland-Modul von Qt fehlt (Paket qt6-wayland)";
         QTest::newRow("nur WAYLAND_DISPLAY, Modul fehlt") << QStringList{"WAYLAND_DISPLAY=wayland-0"}
             << QStringList{"xcb"}
-            << "Qts Modul für Wayland fehlt (Paket qt6-wayland); kein nutzbarer Bildschirm (DISPLAY ist nicht gesetzt)";
+            << "das Wayland-Modul von Qt fehlt (Paket qt6-wayland); kein nutzbarer X-Bildschirm (DISPLAY ist nicht gesetzt)";
         QTest::newRow("Wayland-Sitzung ohne Compositor") << QStringList{"XDG_SESSION_TYPE=wayland", "DISPLAY=:1"} << beide
-            << "kein nutzbarer Wayland-Bildschirm (WAYLAND_DISPLAY ist nicht gesetzt); kein nutzbarer Bildschirm (DISPLAY=:1)";
+            << "kein nutzbarer Wayland-Bildschirm (WAYLAND_DISPLAY ist nicht gesetzt); kein nutzbarer X-Bildschirm (DISPLAY=:1)";
         QTest::newRow("unbekannte Plattform") << QStringList{"DISPLAY=:90", "QT_QPA_PLATFORM=nonesuch"} << beide
             << "Qt hat kein Modul für die Plattform „nonesuch“";
         QTest::newRow("Liste mit Argumenten") << QStringList{"QT_QPA_PLATFORM=vnc:size=800x600;xcb"} << QStringList{"vnc", "xcb"}
-            << "die Plattform „vnc“ ließ sich nicht starten; kein nutzbarer Bildschirm (DISPLAY ist nicht gesetzt)";
+            << "die Plattform „vnc“ lässt sich nicht starten; kein nutzbarer X-Bildschirm (DISPLAY ist nicht gesetzt)";
         // clang-format on
     }
 

@@ -131,6 +131,37 @@ TEST_F(LaufsteuerungTest, stapelFolgtDerPeriodeZumZeitpunktDesTicks)
     }
 }
 
+TEST(LaufsteuerungTicksTest, mehrereTickeAufEinmalGebenWasEinzelneGeben)
+{
+    for (const std::uint32_t periode : {1u, 2u, 3u, 7u, 8u, 15u, 16u, 512u}) {
+        for (const std::uint32_t ticks : {1u, 2u, 5u, 16u, 17u}) {
+            Attrappe timerEinzeln;
+            Attrappe timerZusammen;
+            Zufallsquelle quelleEinzeln;
+            Zufallsquelle quelleZusammen;
+            Laufsteuerung einzeln{timerEinzeln, quelleEinzeln};
+            Laufsteuerung zusammen{timerZusammen, quelleZusammen};
+            // A run under way, so that the texts have hits to show.
+            for (Laufsteuerung* lauf : {&einzeln, &zusammen}) {
+                lauf->Weiter();
+                for (int i = 0; i < 40; ++i) lauf->Tick(",");
+            }
+            timerEinzeln.setInterval(periode);
+            timerZusammen.setInterval(periode);
+            Anzeige letzte;
+            for (std::uint32_t i = 0; i < ticks; ++i) letzte = einzeln.Tick(",");
+            const Anzeige aufEinmal = zusammen.Tick(",", ticks);
+            const std::string fall = "period " + std::to_string(periode) + ", " + std::to_string(ticks) + " ticks";
+            EXPECT_EQ(aufEinmal.anzahl, letzte.anzahl) << fall;
+            EXPECT_EQ(aufEinmal.prozent, letzte.prozent) << fall;
+            EXPECT_EQ(aufEinmal.geschwindigkeit, letzte.geschwindigkeit) << fall;
+            EXPECT_EQ(zusammen.Anzahl(), einzeln.Anzahl()) << fall;
+            EXPECT_EQ(zusammen.Treffer(), einzeln.Treffer()) << fall;
+            EXPECT_EQ(quelleZusammen.zustand, quelleEinzeln.zustand) << fall << ": random source";
+        }
+    }
+}
+
 TEST_F(LaufsteuerungTest, verweigerterTimerBehaeltWertUndZaehler)
 {
     lauf.Start();

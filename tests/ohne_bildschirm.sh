@@ -24,11 +24,11 @@ while IFS='|' read -r umgebung erwartet; do
         fehler=1
     fi
 done <<'FAELLE'
-|kein nutzbarer Bildschirm \(DISPLAY ist nicht gesetzt\)
-DISPLAY=:987|kein nutzbarer Bildschirm \(DISPLAY=:987\)
-DISPLAY=nonsense|kein nutzbarer Bildschirm \(DISPLAY=nonsense\)
+|kein nutzbarer X-Bildschirm \(DISPLAY ist nicht gesetzt\)
+DISPLAY=:987|kein nutzbarer X-Bildschirm \(DISPLAY=:987\)
+DISPLAY=nonsense|kein nutzbarer X-Bildschirm \(DISPLAY=nonsense\)
 DISPLAY=:987 QT_QPA_PLATFORM=nonesuch|Qt hat kein Modul für die Plattform „nonesuch“$
-DISPLAY=:987 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nirgends|Qts Modul für Wayland fehlt \(Paket qt6-wayland\)$|kein nutzbarer Wayland-Bildschirm \(WAYLAND_DISPLAY=nirgends\)$
+DISPLAY=:987 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=nirgends|das Wayland-Modul von Qt fehlt \(Paket qt6-wayland\)$|kein nutzbarer Wayland-Bildschirm \(WAYLAND_DISPLAY=nirgends\)$
 FAELLE
-[ $fehler -eq 0 ] && echo "ok: eine deutsche Zeile, Qts Befund und Status 1 ohne Bildschirm"
+[ $fehler -eq 0 ] && echo "ok: eine deutsche Zeile, der Befund von Qt und Status 1 ohne Bildschirm"
 exit $fehler

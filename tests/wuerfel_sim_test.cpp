@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -53,7 +54,7 @@ std::string liesAlles(int fd)
 // Where the program's standard output goes.
 enum class Ziel { Rohr, VollesGeraet, Geschlossen };
 
-// Runs wuerfel-sim with `lcAll`, only LOCPATH and `umgebung` beside it;
+// Runs wuerfel-sim with `lcAll`, `umgebung`, LOCPATH and the sanitizers' options;
 // `imKind` runs in the child just before the program starts (limits, another
 // user, a umask).
 Ergebnis starte(const std::vector<std::string>& argumente, const char* lcAll = "C", Ziel ziel = Ziel::Rohr,
@@ -68,9 +69,12 @@ Ergebnis starte(const std::vector<std::string>& argumente, const char* lcAll = "
     for (auto& a : alle) argv.push_back(a.data());
     argv.push_back(nullptr);
     umgebung.push_back(std::string("LC_ALL=") + lcAll);
-    // LOCPATH points at the German locale that the test set-up compiles.
-    const char* locpath = std::getenv("LOCPATH");
-    umgebung.push_back(std::string("LOCPATH=") + (locpath ? locpath : ""));
+    // LOCPATH points at the German locale that the test set-up compiles; the
+    // sanitizers' options carry their suppressions.
+    for (const char* name : {"LOCPATH", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        const char* wert = std::getenv(name);
+        umgebung.push_back(std::string(name) + "=" + (wert ? wert : ""));
+    }
     std::vector<char*> envp;
     for (auto& e : umgebung) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -473,7 +477,7 @@ TEST(WuerfelSim, ohneThreadsImHauptthread)
     }
     EXPECT_EQ(ergebnis.status, 0);
     EXPECT_EQ(ergebnis.ausgabe, starte(argumente).ausgabe);
-    EXPECT_EQ(ergebnis.fehler, "wuerfel-sim: Es lassen sich nicht 2 Threads starten; es geht im Hauptthread weiter.\n");
+    EXPECT_EQ(ergebnis.fehler, "wuerfel-sim: 2 Threads lassen sich nicht starten; es geht im Hauptthread weiter\n");
 }
 
 // Lost output is a failure with its cause on stderr, never a success.
@@ -483,11 +487,12 @@ TEST(WuerfelSim, schreibfehlerSindFehler)
     for (const auto& argumente : aufrufe) {
         const Ergebnis voll = starte(argumente, "C", Ziel::VollesGeraet);
         EXPECT_EQ(voll.status, 1) << argumente.front();
-        EXPECT_EQ(voll.fehler, "wuerfel-sim: Schreibfehler: No space left on device\n") << argumente.front();
+        EXPECT_EQ(voll.fehler, "wuerfel-sim: Schreibfehler in der Standardausgabe: No space left on device\n")
+            << argumente.front();
     }
     const Ergebnis geschlossen = starte({"1000"}, "C", Ziel::Geschlossen);
     EXPECT_EQ(geschlossen.status, 1);
-    EXPECT_EQ(geschlossen.fehler, "wuerfel-sim: Schreibfehler: Bad file descriptor\n");
+    EXPECT_EQ(geschlossen.fehler, "wuerfel-sim: Schreibfehler in der Standardausgabe: Bad file descriptor\n");
 }
 
 // What a terminal `breite` columns wide shows of text with carriage returns
@@ -594,7 +599,10 @@ TEST(WuerfelSim, fortschrittAufDemTerminalLaesstDieErgebnisseFrei)
     for (const Fall& fall : faelle) {
         const Terminallauf lauf = aufDemTerminal(fall.argumente, fall.breite);
         ASSERT_TRUE(WIFEXITED(lauf.status) && WEXITSTATUS(lauf.status) == 0) << lauf.roh;
-        ASSERT_NE(lauf.roh.find(" % "), std::string::npos) << "no progress line was shown";
+        const std::size_t prozent = lauf.roh.find("% erl");
+        ASSERT_NE(prozent, std::string::npos) << "no progress line was shown";
+        // The percent sign follows its number as in the results.
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(lauf.roh[prozent - 1]))) << lauf.roh;
         if (fall.breite > 60) {
             EXPECT_NE(lauf.roh.find(", noch "), std::string::npos) << "the progress line gives no remaining time";
             EXPECT_NE(lauf.roh.find("\u202F"), std::string::npos) << "the rate is not grouped: " << lauf.roh;

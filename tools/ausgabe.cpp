@@ -30,5 +30,5 @@ void Ausgabe::schliesse()
 
 void Ausgabe::scheitere()
 {
-    throw Schreibfehler(std::string("Schreibfehler: ") + std::strerror(errno));
+    throw Schreibfehler(std::string("Schreibfehler in der Standardausgabe: ") + std::strerror(errno));
 }

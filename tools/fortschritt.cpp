@@ -106,7 +106,7 @@ void Fortschritt::melde(std::int64_t erledigt)
     // One column short of the width: a full row would wrap on some terminals.
     // The rate comes last, as the first to go in a narrow one.
     const std::string passend = PassendeZeile(
-        {prozent + " % erledigt", "noch " + Restdauertext(rest), Gruppiert(std::llround(rate)) + " " + einheit_ + "/s"},
+        {prozent + "% erledigt", "noch " + Restdauertext(rest), Gruppiert(std::llround(rate)) + " " + einheit_ + "/s"},
         terminalbreite() - 1);
     zeileSichtbar = 1;  // before the line, so that a signal arriving as it shows erases it
     std::fprintf(stderr, "\r%.*s\033[K", static_cast<int>(passend.size()), passend.data());

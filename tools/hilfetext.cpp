@@ -2,9 +2,12 @@
 
 #include "hilfetext.h"
 
-const std::string_view hilfetext = R"(Aufruf: wuerfel-sim [OPTIONEN] [VERSUCHE ...]
-        wuerfel-sim [OPTIONEN] --verlauf DATEI.svg [N]
+const std::string_view hilfetext = R"(Aufruf: wuerfel-sim [--wuerfe K] [--start ZUSTAND] [--threads N] [--theorie]
+                    [VERSUCHE ...]
+        wuerfel-sim [--wuerfe K] [--start ZUSTAND] [--threads N]
+                    --verlauf DATEI.svg [N]
         wuerfel-sim [--start ZUSTAND] --draws N
+        wuerfel-sim -h|--help|-V|--version
 
 Simuliert, wie oft in 24 Würfen eines Würfelpaars mindestens eine Doppelsechs
 fällt, mit derselben Zufallsfolge wie das Programmfenster.
@@ -25,13 +28,14 @@ VERSUCHE             Zwischenstände, aufsteigende ganze Zahlen größer als 0
                      Würfe und die Abweichung des beobachteten Anteils in
                      Standardfehlern (σ)
 --threads N          rechnet auf N Threads (1 bis 256; ohne Angabe einer je
-                     Kern); die Ausgabe ist dieselbe
+                     Prozessorkern); die Ausgabe ist dieselbe
 --draws N            die ersten N Zufallszahlen Zufall(6), eine je Zeile
 -h, --help           diese Hilfe
 -V, --version        die Versionsnummer
 
-Jede Option darf nur einmal stehen; neben --draws ist nur --start erlaubt,
-neben --verlauf nicht --theorie.
+Jede Option darf nur einmal stehen, ihr Wert auch nach einem Gleichheitszeichen
+(--wuerfe=25); neben --draws ist nur --start erlaubt, neben --verlauf nicht
+--theorie.
 
 Der Zufallsgenerator wiederholt sich nach 2^32 Ziehungen (208100008 Versuchen
 vom Anfang): Darüber hinaus wiederholt sich auch der Anteil der Treffer; er

@@ -23,9 +23,9 @@ std::int64_t Rechenfaeden::versuchsreihe(std::int64_t anzahl, wuerfel::Zufallsqu
     const unsigned vorher = faeden_;
     const auto sageWeiter = [&](const std::string& womit) {
         fortschritt.raeumeZeile();
-        const std::string nicht =
-            vorher == 1 ? "Es lässt sich kein Thread" : "Es lassen sich nicht " + std::to_string(vorher) + " Threads";
-        std::fprintf(stderr, "%s: %s starten; es geht %s weiter.\n", programmname, nicht.c_str(), womit.c_str());
+        const std::string nicht = vorher == 1 ? "kein Thread lässt sich starten"
+                                              : std::to_string(vorher) + " Threads lassen sich nicht starten";
+        std::fprintf(stderr, "%s: %s; es geht %s weiter\n", programmname, nicht.c_str(), womit.c_str());
     };
     while (faeden_ > 0) {
         try {

@@ -2,17 +2,18 @@
 
 #include "Unit1.h"
 
-#include "bildtakt.h"
 #include "fensterrahmen.h"
 #include "formular.h"
 #include "knopfreihe.h"
 #include "meldung.h"
+#include "sammelansage.h"
 #include "systemzeitgeber.h"
 #include "texte.h"
 #include "ui_Unit1.h"
 #include "zugaenglichkeit.h"
 
 #include <QEvent>
+#include <QFont>
 
 #include <exception>
 
@@ -35,15 +36,25 @@ TForm1::TForm1(wuerfel::Zufallsquelle& zufall, QWidget* parent)
     move(aussenmass.topLeft());
     halteAussenmass(this, aussenmass);
     Timer1->setObjectName("Timer1");
-    bildtakt = new Bildtakt({ui->EAnzahl, ui->ETreffer, ui->LGeschwindigkeit}, this);
+    const QList<QWidget*> anzeigen{ui->EAnzahl, ui->ETreffer, ui->LGeschwindigkeit};
+    for (QWidget* anzeige : anzeigen) {
+        // Their new texts are laid out up to once a frame, and shaping was the
+        // larger part of that. Digits, signs and the rate texts look the same
+        // without it; scripts that need shaping still get it.
+        QFont schrift = anzeige->font();
+        schrift.setStyleStrategy(QFont::PreferNoShaping);
+        anzeige->setFont(schrift);
+    }
+    ansage = std::make_unique<Sammelansage>(anzeigen);
     new Knopfreihe({ui->Button1, ui->Button2, ui->Button3, ui->Button4, ui->Button5}, this);
 
-    connect(ui->Button1, &QPushButton::clicked, this, [this] { abgesichert(&TForm1::Button1Click); });
-    connect(ui->Button2, &QPushButton::clicked, this, [this] { abgesichert(&TForm1::Button2Click); });
-    connect(ui->Button3, &QPushButton::clicked, this, [this] { abgesichert(&TForm1::Button3Click); });
-    connect(ui->Button4, &QPushButton::clicked, this, [this] { abgesichert(&TForm1::Button4Click); });
-    connect(ui->Button5, &QPushButton::clicked, this, [this] { abgesichert(&TForm1::Button5Click); });
-    connect(Timer1, &SystemZeitgeber::OnTimer, this, [this] { abgesichert(&TForm1::Timer1Timer); });
+    verbinde(ui->Button1, &TForm1::Button1Click);
+    verbinde(ui->Button2, &TForm1::Button2Click);
+    verbinde(ui->Button3, &TForm1::Button3Click);
+    verbinde(ui->Button4, &TForm1::Button4Click);
+    verbinde(ui->Button5, &TForm1::Button5Click);
+    connect(Timer1, &SystemZeitgeber::OnTimer, this,
+            [this](std::uint32_t ticks) { abgesichert([this, ticks] { Timer1Timer(ticks); }); });
 
     leseDezimaltrenner();
     ui->EAnzahl->setFocus();
@@ -56,15 +67,16 @@ void TForm1::Button1Click()
     lauf.Start();
 }
 
-void TForm1::Timer1Timer()
+void TForm1::Timer1Timer(std::uint32_t ticks)
 {
-    bildtakt->vorAenderung();
-    const wuerfel::Anzeige anzeige = lauf.Tick(dezimaltrenner);
-    ui->EAnzahl->zeigeText(QString::fromStdString(anzeige.anzahl));
-    if (anzeige.prozent) {
-        ui->ETreffer->zeigeText(QString::fromStdString(*anzeige.prozent));
-    }
-    ui->LGeschwindigkeit->setText(QString::fromStdString(anzeige.geschwindigkeit));
+    const wuerfel::Anzeige anzeige = lauf.Tick(dezimaltrenner, ticks);
+    ansage->aendere([&] {
+        ui->EAnzahl->zeigeText(QString::fromStdString(anzeige.anzahl));
+        if (anzeige.prozent) {
+            ui->ETreffer->zeigeText(QString::fromStdString(*anzeige.prozent));
+        }
+        ui->LGeschwindigkeit->setText(QString::fromStdString(anzeige.geschwindigkeit));
+    });
 }
 
 void TForm1::Button5Click()
@@ -88,10 +100,18 @@ void TForm1::Button3Click()
     lauf.Weiter();
 }
 
-void TForm1::abgesichert(Handler handler)
+void TForm1::verbinde(QPushButton* knopf, void (TForm1::*behandlung)())
+{
+    connect(knopf, &QPushButton::clicked, this, [this, behandlung] {
+        Timer1->holeNach();
+        abgesichert([this, behandlung] { (this->*behandlung)(); });
+    });
+}
+
+void TForm1::abgesichert(const std::function<void()>& behandlung)
 {
     try {
-        (this->*handler)();
+        behandlung();
     } catch (const std::exception& fehler) {
         zeigeMeldung(this, mitSchlusspunkt(QString::fromUtf8(fehler.what())), QMessageBox::Critical);
     }

@@ -7,10 +7,13 @@
 
 #include <QWidget>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
-class Bildtakt;
+class QPushButton;
+class Sammelansage;
 class SystemZeitgeber;
 
 namespace Ui {
@@ -31,20 +34,21 @@ protected:
 
 private:
     void Button1Click();
-    void Timer1Timer();
+    void Timer1Timer(std::uint32_t ticks);
     void Button5Click();
     void Button4Click();
     void Button2Click();
     void Button3Click();
 
-    using Handler = void (TForm1::*)();
+    // Wires a button to its handler, after the ticks due by the press.
+    void verbinde(QPushButton* knopf, void (TForm1::*behandlung)());
     // Runs a handler; an error it raises is shown in a box and the program goes on.
-    void abgesichert(Handler handler);
+    void abgesichert(const std::function<void()>& behandlung);
     void leseDezimaltrenner();
 
     std::unique_ptr<Ui::TForm1> ui;
     SystemZeitgeber* Timer1;
     wuerfel::Laufsteuerung lauf;
-    Bildtakt* bildtakt;
+    std::unique_ptr<Sammelansage> ansage;
     std::string dezimaltrenner;
 };

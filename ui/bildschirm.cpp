@@ -98,15 +98,18 @@ void halteZurueck(QtMsgType art, const QMessageLogContext& ort, const QString& t
     std::_Exit(1);  // Qt is half built: no destructors, no exit handlers
 }
 
-// Qt reports the lost X connection in English before it ends the program
-// with status 1; it says so in German instead.
+// Qt reports a lost connection to the display in English before it ends the
+// program with status 1; it says so in German instead. The program ends at
+// once, as Qt would: without a display there is nothing left to do.
 void meldeVerloreneAnzeige(QtMsgType art, const QMessageLogContext& ort, const QString& text)
 {
-    if (art == QtWarningMsg && text.startsWith(QLatin1String("The X11 connection broke"))) {
-        const QString anzeige = wert([](const char* name) { return qgetenv(name); }, "DISPLAY");
+    const bool x11 = text.startsWith(QLatin1String("The X11 connection broke"));
+    if (art == QtWarningMsg && (x11 || text.startsWith(QLatin1String("The Wayland connection broke")))) {
+        const QString anzeige =
+            wert([](const char* name) { return qgetenv(name); }, x11 ? "DISPLAY" : "WAYLAND_DISPLAY");
         std::fprintf(stderr, "Wuerfel: die Verbindung zum Bildschirm (%s) ist abgebrochen\n", qPrintable(anzeige));
         std::fflush(stderr);
-        return;
+        std::_Exit(1);  // the window is still standing; tearing it down needs the display
     }
     bisheriger(art, ort, text);
 }
@@ -121,19 +124,19 @@ QString fehlendeAnzeige(const std::function<QByteArray(const char*)>& umgebung,
     for (const QString& plattform : plattformen) {
         const bool wayland = plattform.startsWith(QLatin1String("wayland"));
         if (!hatModul(plattform)) {
-            fehlt.append(wayland ? QStringLiteral("Qts Modul für Wayland fehlt (Paket qt6-wayland)")
+            fehlt.append(wayland ? QStringLiteral("das Wayland-Modul von Qt fehlt (Paket qt6-wayland)")
                                  : QStringLiteral("Qt hat kein Modul für die Plattform „%1“").arg(plattform));
         } else if (plattform == QLatin1String("xcb")) {
-            fehlt.append(QStringLiteral("kein nutzbarer Bildschirm (%1)").arg(wert(umgebung, "DISPLAY")));
+            fehlt.append(QStringLiteral("kein nutzbarer X-Bildschirm (%1)").arg(wert(umgebung, "DISPLAY")));
         } else if (wayland) {
             fehlt.append(
                 QStringLiteral("kein nutzbarer Wayland-Bildschirm (%1)").arg(wert(umgebung, "WAYLAND_DISPLAY")));
         } else {
-            fehlt.append(QStringLiteral("die Plattform „%1“ ließ sich nicht starten").arg(plattform));
+            fehlt.append(QStringLiteral("die Plattform „%1“ lässt sich nicht starten").arg(plattform));
         }
     }
     if (plattformen == QStringList{QStringLiteral("xcb")} && hatModul(plattformen.front())) {
-        fehlt.append(QStringLiteral("mit einem virtuellen geht es so: xvfb-run Wuerfel"));
+        fehlt.append(QStringLiteral("auf einem virtuellen X-Bildschirm: xvfb-run Wuerfel"));
     }
     return fehlt.join(QStringLiteral("; "));
 }

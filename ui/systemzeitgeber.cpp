@@ -2,46 +2,68 @@
 
 #include "systemzeitgeber.h"
 
-#ifdef Q_OS_LINUX
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSocketNotifier>
 
 #include <sys/timerfd.h>
 #include <unistd.h>
-#else
-#include <QTimer>
-#endif
 
-SystemZeitgeber::SystemZeitgeber(QObject* parent) : QObject(parent)
+#include <chrono>
+
+namespace {
+
+using wuerfel::Tickplan;
+
+// The time of one frame of the screen the window is likely on; 60 Hz where
+// Qt does not know the rate (or there is no screen, as in tests).
+Tickplan::Zeit bilddauer()
 {
-#ifndef Q_OS_LINUX
-    qtimer_ = new QTimer(this);
-    qtimer_->setTimerType(Qt::PreciseTimer);
-    connect(qtimer_, &QTimer::timeout, this, &SystemZeitgeber::OnTimer);
-#endif
+    const QScreen* bildschirm = qGuiApp != nullptr ? QGuiApplication::primaryScreen() : nullptr;
+    const qreal hertz = bildschirm != nullptr ? bildschirm->refreshRate() : 0.0;
+    return std::chrono::duration_cast<Tickplan::Zeit>(
+        std::chrono::duration<double>(1.0 / (hertz >= 1.0 ? hertz : 60.0)));
 }
+
+// The clock that timerfd's CLOCK_MONOTONIC counts on.
+Tickplan::Zeit monotoneZeit()
+{
+    return std::chrono::steady_clock::now().time_since_epoch();
+}
+
+timespec alsTimespec(Tickplan::Zeit zeit)
+{
+    const auto sekunden = std::chrono::duration_cast<std::chrono::seconds>(zeit);
+    return {static_cast<time_t>(sekunden.count()), static_cast<long>((zeit - sekunden).count())};
+}
+
+}  // namespace
+
+SystemZeitgeber::SystemZeitgeber(QObject* parent) : QObject(parent), uhr_(monotoneZeit) {}
 
 SystemZeitgeber::~SystemZeitgeber()
 {
     halte();
 }
 
-#ifdef Q_OS_LINUX
-
 void SystemZeitgeber::starte(std::uint32_t millisekunden)
 {
-    timerfd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-    if (timerfd_ < 0) {
+    // Read before the timerfd is armed, so that its wake-ups never come
+    // before the ticks they are for.
+    Tickplan plan(uhr_(), std::chrono::milliseconds(millisekunden), bilddauer());
+    wecker_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
+    if (wecker_ < 0) {
         throw wuerfel::KeinTimerVerfuegbar();
     }
-    const timespec periode{static_cast<time_t>(millisekunden / 1000),
-                           static_cast<long>(millisekunden % 1000) * 1000000L};
-    const itimerspec plan{periode, periode};  // first tick one period from now
-    if (timerfd_settime(timerfd_, 0, &plan, nullptr) != 0) {
-        close(timerfd_);
-        timerfd_ = -1;
+    const timespec abstand = alsTimespec(plan.weckabstand());
+    const itimerspec weckplan{abstand, abstand};  // the first wake-up one interval from now
+    if (timerfd_settime(wecker_, 0, &weckplan, nullptr) != 0) {
+        close(wecker_);
+        wecker_ = -1;
         throw wuerfel::KeinTimerVerfuegbar();
     }
-    melder_ = new QSocketNotifier(timerfd_, QSocketNotifier::Read, this);
+    plan_ = plan;
+    melder_ = new QSocketNotifier(wecker_, QSocketNotifier::Read, this);
     connect(melder_, &QSocketNotifier::activated, this, &SystemZeitgeber::abgelaufen);
 }
 
@@ -54,32 +76,29 @@ void SystemZeitgeber::halte()
         melder_->deleteLater();
         melder_ = nullptr;
     }
-    if (timerfd_ >= 0) {
-        close(timerfd_);
-        timerfd_ = -1;
+    if (wecker_ >= 0) {
+        close(wecker_);
+        wecker_ = -1;
     }
+    plan_.reset();
 }
 
 void SystemZeitgeber::abgelaufen()
 {
-    // Reading resets the count of expirations: however many periods have
-    // passed, this is one tick.
+    // The count of expirations is not needed: the schedule says what is due.
     std::uint64_t abgelaufen = 0;
-    if (read(timerfd_, &abgelaufen, sizeof abgelaufen) > 0) {
-        emit OnTimer();
+    if (read(wecker_, &abgelaufen, sizeof abgelaufen) > 0) {
+        holeNach();
     }
 }
 
-#else
-
-void SystemZeitgeber::starte(std::uint32_t millisekunden)
+void SystemZeitgeber::holeNach()
 {
-    qtimer_->start(static_cast<int>(std::min<std::uint32_t>(millisekunden, INT_MAX)));
+    if (!plan_) {
+        return;
+    }
+    const std::uint32_t ticks = plan_->faellig(uhr_());
+    if (ticks > 0) {
+        emit OnTimer(ticks);
+    }
 }
-
-void SystemZeitgeber::halte()
-{
-    qtimer_->stop();
-}
-
-#endif

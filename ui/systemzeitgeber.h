@@ -2,43 +2,52 @@
 
 #pragma once
 
+#include "tickplan.h"
 #include "zeitgeber.h"
 
 #include <QObject>
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 class QSocketNotifier;
-class QTimer;
 
-// The window's timer: a Zeitgeber backed by the system's timer. Its period
-// follows the rules of Zeitgeber; ticks come as signals on the window's
-// thread, also while a modal box is open. A tick that is late is one tick:
-// ticks never queue up or catch up.
+// The window's timer: a Zeitgeber backed by a Linux timerfd, whose ticks come
+// as signals on the window's thread, also while a modal box is open. A screen
+// shows a frame about every 16 ms, so at shorter periods the timerfd wakes
+// the process once for all ticks due in a frame, and one signal carries them
+// (see Tickplan): the window's texts change at most once per frame.
 class SystemZeitgeber : public QObject, public wuerfel::Zeitgeber {
     Q_OBJECT
 
 public:
+    using Uhr = std::function<wuerfel::Tickplan::Zeit()>;
+
     explicit SystemZeitgeber(QObject* parent = nullptr);
     ~SystemZeitgeber() override;
 
+    // Emits at once the ticks due by now, if any. A button press calls it
+    // before it acts, so that ticks and presses keep the order they would
+    // have with a tick at every period.
+    void holeNach();
+
+    // For tests: the clock that the schedule is read from, in place of the
+    // system's monotonic clock.
+    void setzeUhr(Uhr uhr) { uhr_ = std::move(uhr); }
+
 signals:
-    void OnTimer();
+    void OnTimer(std::uint32_t ticks = 1);
 
 protected:
     void starte(std::uint32_t millisekunden) override;
     void halte() override;
 
 private:
-#ifdef Q_OS_LINUX
-    // A timerfd keeps an absolute schedule in the kernel, so ticks stay on the
-    // dot even at a period of 1 ms.
     void abgelaufen();
-    int timerfd_ = -1;
+
+    int wecker_ = -1;  // the timerfd
     QSocketNotifier* melder_ = nullptr;
-#else
-    // Elsewhere a precise QTimer: it cannot fail to start, so the error box
-    // never shows, and under load its ticks may drift from the schedule.
-    QTimer* qtimer_;
-#endif
+    std::optional<wuerfel::Tickplan> plan_;
+    Uhr uhr_;
 };
