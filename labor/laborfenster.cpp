@@ -70,7 +70,7 @@ QString tempotext(std::int64_t tempo)
 // The first series starts where the window Quirindal and wuerfel-sim start;
 // the others at short numbers that lie about half, a quarter and three
 // quarters of the generator's period of 2^32 draws further on, so that no two
-// series share a draw for the first 30 million trials or so.
+// series share a draw for the first 50 million trials or so (of 24 throws).
 std::uint32_t Anfangsstart(int reihe)
 {
     static constexpr std::uint32_t zustaende[] = {0, 3491, 9861, 5926};
