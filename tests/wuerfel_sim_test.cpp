@@ -54,6 +54,38 @@ std::string liesAlles(int fd)
 // Where the program's standard output goes.
 enum class Ziel { Rohr, VollesGeraet, Geschlossen };
 
+// The program where a user without privileges may run it. The build tree can
+// lie in a folder that only its owner enters (a fresh clone under mktemp -d),
+// so a test run by root runs a copy in a folder open to all.
+class ProgrammFuerAlle {
+public:
+    ProgrammFuerAlle() : pfad_(WUERFEL_SIM)
+    {
+        if (geteuid() != 0) return;
+        char muster[] = "/tmp/wuerfel-sim-programmXXXXXX";
+        ordner_ = mkdtemp(muster);
+        chmod(ordner_.c_str(), 0755);
+        pfad_ = ordner_ + "/wuerfel-sim";
+        std::filesystem::copy_file(WUERFEL_SIM, pfad_);
+        chmod(pfad_.c_str(), 0755);
+    }
+    ~ProgrammFuerAlle()
+    {
+        if (!ordner_.empty()) std::filesystem::remove_all(ordner_);
+    }
+    const std::string& pfad() const { return pfad_; }
+
+private:
+    std::string ordner_;
+    std::string pfad_;
+};
+
+const std::string& programm()
+{
+    static const ProgrammFuerAlle kopie;
+    return kopie.pfad();
+}
+
 // Runs wuerfel-sim with `lcAll`, `umgebung`, LOCPATH and the sanitizers' options;
 // `imKind` runs in the child just before the program starts (limits, another
 // user, a umask).
@@ -63,7 +95,7 @@ Ergebnis starte(const std::vector<std::string>& argumente, const char* lcAll = "
     int aus[2];
     int err[2];
     if (pipe(aus) != 0 || pipe(err) != 0) return {};
-    std::vector<std::string> alle = {WUERFEL_SIM};
+    std::vector<std::string> alle = {programm()};
     alle.insert(alle.end(), argumente.begin(), argumente.end());
     std::vector<char*> argv;
     for (auto& a : alle) argv.push_back(a.data());
@@ -89,7 +121,7 @@ Ergebnis starte(const std::vector<std::string>& argumente, const char* lcAll = "
         dup2(err[1], STDERR_FILENO);
         for (const int fd : {aus[0], aus[1], err[0], err[1]}) close(fd);
         if (imKind) imKind();
-        execve(WUERFEL_SIM, argv.data(), envp.data());
+        execve(alle.front().c_str(), argv.data(), envp.data());
         _exit(127);
     }
     close(aus[1]);
