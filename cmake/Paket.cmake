@@ -18,13 +18,13 @@ with the theoretical value and the deviation in standard errors beside each
 (--theorie). It draws the running share of hits as an SVG chart with the
 theory and its 2-sigma band (--verlauf), and takes the throws per trial
 (--wuerfe, such as 25 instead of 24) and the generator's start state
-(--start), so that anyone can repeat a run of their own.
+(--start), so that everyone gets a run of their own that anyone can repeat.
 
 Würfellabor (wuerfellabor), under Education in the menu, is the classroom's
 window: up to four series, such as 24 against 25 throws, run side by side,
 their share of hits drawn live on a logarithmic axis, each with its theory
-and its 2-sigma band. Every series names its start state, so wuerfel-sim
-repeats it exactly; a large view for the projector, copying to the
+and its 2-sigma band. Every series names its start state, from which
+wuerfel-sim repeats it exactly; a large view for the projector, copying to the
 clipboard and export as PNG, SVG and CSV come with it.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)

@@ -239,6 +239,8 @@ TEST(WuerfelSim, falscheArgumente)
         {{"--draws", "3", "4"}, "überzähliges Argument „4“"},
         {{"--help", "X"}, "überzähliges Argument „X“"},
         {{"10", "--version"}, "überzähliges Argument „10“"},
+        {{"--help", "--wuerfe=25"}, "--help und --wuerfe schließen einander aus"},
+        {{"--start=1", "-V"}, "--version und --start schließen einander aus"},
         {{"--draws", "0"}, "„0“ für --draws muss größer als 0 sein"},
         {{"--draws=x"}, "„x“ für --draws ist keine ganze Zahl"},
         {{"--draws", "99999999999999999999"}, "„99999999999999999999“ für --draws" + zuGross},

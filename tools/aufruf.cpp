@@ -188,6 +188,9 @@ Aufruf leseAufruf(int argc, char** argv)
         if (uebrige.size() > anzahl) throw Aufruffehler("überzähliges Argument " + zitiert(uebrige[anzahl]));
     };
     if (mit('h') || mit('V')) {
+        for (const int nurAusgabe : {'h', 'V'}) {
+            ausgeschlossen(nurAusgabe, {draws, verlauf, wuerfe, start, theorie, threads});
+        }
         hoechstens(0);
         aufruf.art = mit('h') ? Aufruf::Art::Hilfe : Aufruf::Art::Version;
         return aufruf;
