@@ -22,11 +22,22 @@ warte_bis "unter_x11: Xvfb nahm keine Verbindungen an" bereit_oder_beendet
 [ -s "$anzeige" ] || fehler "unter_x11: Xvfb startete nicht"
 export DISPLAY=":$(head -1 "$anzeige")"
 if [ $mit_wm -eq 1 ]; then
-    openbox >/dev/null 2>&1 &
-    wm=$!
-    trap 'kill $wm $xserver 2>/dev/null || true; rm -f "$anzeige"' EXIT
-    fenstermanager_bereit() { grep -q 'window id' <<<"$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)"; }
-    warte_bis "unter_x11: openbox übernahm den Bildschirm nicht" fenstermanager_bereit
+    wm_meldungen=$(mktemp)
+    starte_openbox() {
+        openbox >/dev/null 2>>"$wm_meldungen" &
+        wm=$!
+    }
+    starte_openbox
+    trap 'kill $wm $xserver 2>/dev/null || true; rm -f "$anzeige" "$wm_meldungen"' EXIT
+    # An openbox that ended before it took the screen is started again; what
+    # it said stands in the message should it never take it.
+    ende=$((SECONDS + frist))
+    until grep -q 'window id' <<<"$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null)"; do
+        kill -0 $wm 2>/dev/null || starte_openbox
+        [ $SECONDS -lt $ende ] ||
+            fehler "unter_x11: openbox übernahm den Bildschirm nicht (nach $frist s)"$'\n'"$(cat "$wm_meldungen")"
+        sleep 0.05
+    done
 fi
 export QT_QPA_PLATFORM=xcb
 "$@"
