@@ -256,7 +256,8 @@ private slots:
     {
         auto fenster = std::make_unique<Laborfenster>();
         fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        // Shortcuts reach only the active window; a window manager activates it later.
+        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
         QVERIFY(!fenster->istGross());
         laufeBisMindestens(*fenster, 1000);
         const qreal duenn = fenster->diagramm().kurve(0)->pen().widthF();
@@ -274,7 +275,7 @@ private slots:
         // The next start remembers it, until Ctrl+− takes it back.
         fenster = std::make_unique<Laborfenster>();
         fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
         QVERIFY(fenster->istGross());
         QTest::keyClick(fenster.get(), Qt::Key_Minus, Qt::ControlModifier);
         QVERIFY(!fenster->istGross());

@@ -624,12 +624,16 @@ TEST(WuerfelSim, fortschrittAufDemTerminalLaesstDieErgebnisseFrei)
     struct Fall {
         std::vector<std::string> argumente;  // another start than the window's, so that trials are run
         unsigned short breite;
+        // Whether the first line shows a rate of thousands on any machine: the
+        // checkpoints' first portion is millions of trials, while the chart's
+        // first counts are a handful.
+        bool rateInTausenden;
     };
     const Ordner ordner;
     const std::vector<std::string> zwischenstaende = {"--start", "1", "10000000", "20000000"};
     const std::vector<std::string> bild = {"--start", "1", "--verlauf", ordner / "verlauf.svg", "20000000"};
     const std::vector<Fall> faelle = {
-        {zwischenstaende, 120}, {zwischenstaende, 30}, {zwischenstaende, 10}, {bild, 120}};
+        {zwischenstaende, 120, true}, {zwischenstaende, 30, true}, {zwischenstaende, 10, true}, {bild, 120, false}};
     for (const Fall& fall : faelle) {
         const Terminallauf lauf = aufDemTerminal(fall.argumente, fall.breite);
         ASSERT_TRUE(WIFEXITED(lauf.status) && WEXITSTATUS(lauf.status) == 0) << lauf.roh;
@@ -639,6 +643,8 @@ TEST(WuerfelSim, fortschrittAufDemTerminalLaesstDieErgebnisseFrei)
         EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(lauf.roh[prozent - 1]))) << lauf.roh;
         if (fall.breite > 60) {
             EXPECT_NE(lauf.roh.find(", noch "), std::string::npos) << "the progress line gives no remaining time";
+        }
+        if (fall.breite > 60 && fall.rateInTausenden) {
             EXPECT_NE(lauf.roh.find("\u202F"), std::string::npos) << "the rate is not grouped: " << lauf.roh;
         }
         // The results alone, as the same terminal shows them.
