@@ -44,7 +44,6 @@ private slots:
     void init()
     {
         zufall = {};
-        QLocale::setDefault(QLocale::c());
         fenster = std::make_unique<TForm1>(zufall);
         Timer1()->setzeUhr([this] { return jetzt; });
         fenster->show();
