@@ -9,6 +9,7 @@
 #include "deutsch.h"
 #include "laborfenster.h"
 #include "sprung.h"
+#include "versuchsreihe.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -159,11 +160,27 @@ private slots:
     }
 
     // The series' first start states lie where they are said to in the generator's period.
+    // The series start far apart in the generator's cycle: in its first 40 million trials
+    // of 24 throws no series draws a number that another series draws in its own.
     void anfangszustaende()
     {
-        const std::uint64_t stellen[] = {0, 2147406799, 1073811693, 3221128162};
+        constexpr std::int64_t versuche = 40'000'000;
+        std::uint32_t anfang[Laborfenster::hoechstensReihen];
+        std::uint32_t ziehungen[Laborfenster::hoechstensReihen];
         for (int reihe = 0; reihe < Laborfenster::hoechstensReihen; ++reihe) {
-            QCOMPARE(wuerfel::SprungUm(stellen[reihe])(0), Anfangsstart(reihe));
+            wuerfel::Zufallsquelle quelle{Anfangsstart(reihe)};
+            wuerfel::Versuchsreihe(versuche, quelle);
+            anfang[reihe] = wuerfel::StelleInDerPeriode(Anfangsstart(reihe));
+            ziehungen[reihe] = wuerfel::StelleInDerPeriode(quelle.zustand) - anfang[reihe];
+            QVERIFY(ziehungen[reihe] > versuche);  // the places do count draws
+        }
+        for (int a = 0; a < Laborfenster::hoechstensReihen; ++a) {
+            for (int b = 0; b < Laborfenster::hoechstensReihen; ++b) {
+                // Unsigned: the distance forward from a's start to b's, around the cycle.
+                if (a != b)
+                    QVERIFY2(anfang[b] - anfang[a] >= ziehungen[a],
+                             qPrintable(QStringLiteral("Reihen %1 und %2").arg(a + 1).arg(b + 1)));
+            }
         }
     }
 

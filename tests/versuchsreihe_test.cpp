@@ -70,6 +70,13 @@ TEST(Sprung, gleichVielenEinzelschritten)
     EXPECT_EQ(SprungUm(std::uint64_t{1} << 32)(12345u), 12345u) << "the full period";
 }
 
+TEST(Sprung, stelleInDerPeriodeFindetDieSchritteWieder)
+{
+    for (const std::uint32_t schritte : {0u, 1u, 2u, 3491u, 0x80000000u, 0x9E3779B9u, 0xFFFFFFFFu}) {
+        EXPECT_EQ(StelleInDerPeriode(SprungUm(schritte)(0)), schritte);
+    }
+}
+
 TEST_P(VersuchsreiheTest, zehnMillionenVomAnfangszustandWieEinzeln)
 {
     const Ergebnis erwartet = einzeln(0, 10'000'000);
