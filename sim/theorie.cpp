@@ -11,6 +11,16 @@ double Trefferwahrscheinlichkeit(int wuerfe)
     return 1.0 - std::pow(35.0 / 36.0, wuerfe);
 }
 
+double ZiehungenJeVersuch(int wuerfe)
+{
+    return 7.0 / 6.0 * 36.0 * Trefferwahrscheinlichkeit(wuerfe);
+}
+
+double VersucheJePeriode(int wuerfe)
+{
+    return 4294967296.0 / ZiehungenJeVersuch(wuerfe);
+}
+
 double Abweichung(std::int64_t treffer, std::int64_t anzahl, double p)
 {
     const auto n = static_cast<double>(anzahl);

@@ -9,6 +9,7 @@
 #include "deutsch.h"
 #include "laborfenster.h"
 #include "sprung.h"
+#include "theorie.h"
 #include "versuchsreihe.h"
 
 #include <QAbstractSpinBox>
@@ -33,8 +34,10 @@
 #include <QTest>
 
 #include <atomic>
+#include <cmath>
 #include <memory>
 #include <set>
+#include <thread>
 
 using wuerfel::Anteilsverlauf;
 
@@ -340,6 +343,65 @@ private slots:
         QCOMPARE(diagramm->text(QAccessible::Name), QStringLiteral("Diagramm: Anteil der Treffer"));
         QVERIFY2(diagramm->text(QAccessible::Description).contains(QStringLiteral("Reihe 3, 12 Würfe: ")),
                  qPrintable(diagramm->text(QAccessible::Description)));
+    }
+
+    // What the chart says in its legend, how far its axis runs, how its bands stand out and where
+    // a series has used the generator's whole period.
+    void diagrammZeichen()
+    {
+        Anteilsdiagramm diagramm;
+        diagramm.resize(800, 500);
+        std::vector<Anteilsverlauf> reihen{Anteilsverlauf(24, 0), Anteilsverlauf(1, 3491)};
+        for (Anteilsverlauf& reihe : reihen) {
+            while (reihe.stand().versuche < 12'345) reihe.rechne(12'345 - reihe.stand().versuche);
+        }
+        diagramm.zeige(reihen);
+        const auto namen = [](QAbstractSeries* linie) { return linie->name(); };
+        QCOMPARE(namen(diagramm.kurve(0)), QStringLiteral("Reihe 1: 24 Würfe"));
+        QCOMPARE(namen(diagramm.kurve(1)), QStringLiteral("Reihe 2: 1 Wurf"));
+        QCOMPARE(namen(diagramm.theorie(0)), QStringLiteral("Reihe 1: Theorie ") + Prozent(reihen[0].theorie()));
+        QCOMPARE(namen(diagramm.band(1)), QStringLiteral("Reihe 2: 2σ-Bereich"));
+
+        // 12.345 trials: the logarithmic axis ends at 100.000, the decade above them.
+        QVERIFY(!diagramm.istLinear());
+        QCOMPARE(diagramm.xAchse()->max(), 5.0);
+        // A run that stops at 1.000 or fewer goes on a linear axis to its end, unless chosen otherwise.
+        diagramm.setzeZiel(100);
+        QVERIFY(diagramm.istLinear());
+        QCOMPARE(diagramm.xAchse()->max(), 100.0);
+        QCOMPARE(diagramm.kurve(0)->points().last().x(), 12'345.0);
+        diagramm.setzeLinear(false);
+        QVERIFY(!diagramm.istLinear());
+        QCOMPARE(diagramm.kurve(0)->points().last().x(), std::log10(12'345.0));
+
+        // Every band stands 1.5:1 against the white chart, each in its own colour.
+        const auto helligkeit = [](QColor farbe) {
+            const auto kanal = [](double wert) {
+                return wert <= 0.03928 ? wert / 12.92 : std::pow((wert + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * kanal(farbe.redF()) + 0.7152 * kanal(farbe.greenF()) + 0.0722 * kanal(farbe.blueF());
+        };
+        std::set<QRgb> farben;
+        for (std::size_t i = 0; i < reihen.size(); ++i) {
+            const QColor flaeche = diagramm.band(i)->brush().color();
+            const double a = flaeche.alphaF();
+            const QColor aufWeiss =
+                QColor::fromRgbF(a * flaeche.redF() + 1 - a, a * flaeche.greenF() + 1 - a, a * flaeche.blueF() + 1 - a);
+            QVERIFY2((1.0 + 0.05) / (helligkeit(aufWeiss) + 0.05) >= 1.5, qPrintable(aufWeiss.name()));
+            farben.insert(aufWeiss.rgb());
+        }
+        QCOMPARE(farben.size(), reihen.size());
+
+        // The mark of the period's end comes once a series gets there, not before.
+        QVERIFY(diagramm.periodenende(0)->points().isEmpty());
+        const auto ende = static_cast<std::int64_t>(wuerfel::VersucheJePeriode(24));
+        while (reihen[0].stand().versuche <= ende) {
+            reihen[0].rechne(ende + 1 - reihen[0].stand().versuche, std::max(1u, std::thread::hardware_concurrency()));
+        }
+        diagramm.zeige(reihen);
+        QCOMPARE(diagramm.periodenende(0)->count(), 2);
+        QCOMPARE(diagramm.periodenende(0)->at(0).x(), std::log10(static_cast<double>(ende)));
+        QVERIFY(diagramm.periodenende(1)->points().isEmpty());
     }
 
 private:
