@@ -28,11 +28,6 @@ std::vector<std::int64_t> LogarithmischeStellen(std::int64_t bis, int stellen)
     return zahlen;
 }
 
-double Standardfehler(double p, std::int64_t anzahl)
-{
-    return std::sqrt(p * (1.0 - p) / static_cast<double>(anzahl));
-}
-
 Band ZweiSigmaBand(double p, std::int64_t anzahl)
 {
     const double fehler = 2.0 * Standardfehler(p, anzahl);

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "theorie.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -24,9 +26,6 @@ std::int64_t Rasterstelle(int i, double dekadenJeSchritt);
 // `stellen` counts spread evenly on a logarithmic axis from 1 to `bis`, fewer
 // where the grid is narrower than one trial; ascending, the last one `bis`.
 std::vector<std::int64_t> LogarithmischeStellen(std::int64_t bis, int stellen);
-
-// The standard error of the share of hits in `anzahl` trials of chance p.
-double Standardfehler(double p, std::int64_t anzahl);
 
 // The range of ± 2 standard errors around p, within 0 and 1: where the share
 // of hits lies in about 95 runs out of 100.

@@ -21,10 +21,14 @@ double VersucheJePeriode(int wuerfe)
     return 4294967296.0 / ZiehungenJeVersuch(wuerfe);
 }
 
+double Standardfehler(double p, std::int64_t anzahl)
+{
+    return std::sqrt(p * (1.0 - p) / static_cast<double>(anzahl));
+}
+
 double Abweichung(std::int64_t treffer, std::int64_t anzahl, double p)
 {
-    const auto n = static_cast<double>(anzahl);
-    return (static_cast<double>(treffer) / n - p) / std::sqrt(p * (1.0 - p) / n);
+    return (static_cast<double>(treffer) / static_cast<double>(anzahl) - p) / Standardfehler(p, anzahl);
 }
 
 }  // namespace wuerfel

@@ -20,8 +20,12 @@ double ZiehungenJeVersuch(int wuerfe);
 // share says nothing more about the dice (for 24 throws about 208 million).
 double VersucheJePeriode(int wuerfe);
 
+// The standard error of the share of hits in `anzahl` trials of chance p:
+// √(p(1 − p)/anzahl).
+double Standardfehler(double p, std::int64_t anzahl);
+
 // How many standard errors the observed share of hits lies from the chance p:
-// (treffer/anzahl − p) / √(p(1 − p)/anzahl).
+// (treffer/anzahl − p) / Standardfehler(p, anzahl).
 double Abweichung(std::int64_t treffer, std::int64_t anzahl, double p);
 
 }  // namespace wuerfel
