@@ -2,7 +2,10 @@
 
 // Runs the wuerfel-sim program itself and checks what it prints and returns.
 
+#include "einzelversuch.h"
+#include "laeufe.h"
 #include "texte.h"
+#include "theorie.h"
 #include "versuch.h"
 #include "zufall.h"
 
@@ -206,6 +209,11 @@ TEST(WuerfelSim, optionenWieBeiGnuProgrammen)
         {{"--start", "00", "5"}, "Versuche\tTreffer\tProzent\n5\t0\t\n"},
         {{"--wuer=25", "--sta", "1", "5"}, "Versuche\tTreffer\tProzent\n5\t"},
         {{"-h", "--help"}, "Aufruf: wuerfel-sim"},
+        {{"--einzeln=2", "--wuerfe", "3"}, "Versuch\tWürfe\tErgebnis\n1\t1 1 6-2\tkein Treffer\n2\t2 5 2\tkein "},
+        {{"--ein", "1"}, "Versuch\tWürfe\tErgebnis\n1\t1 1 6-2 2 5 2 1 3 3 1 3 1 6-1 2 6-3 5 2 5 6-5 2 1 2 3 2\t"},
+        {{"--laeufe", "30", "100"}, "Treffer\tLäufe\n36\t1\n41\t1\n43\t1\n44\t4\n"},
+        {{"100", "--lae=30", "--theorie"}, "Treffer\tLäufe\tErwartung\n36\t1\t0.07\n"},
+        {{"--laeufe", "1", "--threads", "2", "--", "10"}, "Treffer\tLäufe\n1\t1\n"},
     };
     for (const Fall& fall : faelle) {
         const Ergebnis ergebnis = starte(fall.argumente);
@@ -272,6 +280,22 @@ TEST(WuerfelSim, falscheArgumente)
         {{"--wuerfe=5", "--draws=3"}, "--draws und --wuerfe schließen einander aus"},
         {{"--draws=3", "--threads=2"}, "--draws und --threads schließen einander aus"},
         {{"--verlauf=q.svg", "--theorie"}, "--verlauf und --theorie schließen einander aus"},
+        {{"--einzeln", "0"}, "„0“ für --einzeln muss größer als 0 sein"},
+        {{"--einzeln", "3", "5"}, "überzähliges Argument „5“"},
+        {{"--einzeln=3", "--theorie"}, "--einzeln und --theorie schließen einander aus"},
+        {{"--threads=2", "--einzeln=3"}, "--einzeln und --threads schließen einander aus"},
+        {{"--einzeln=3", "--laeufe=3", "10"}, "--einzeln und --laeufe schließen einander aus"},
+        {{"--einzeln=3", "--draws=3"}, "--draws und --einzeln schließen einander aus"},
+        {{"--verlauf=q.svg", "--einzeln=3"}, "--verlauf und --einzeln schließen einander aus"},
+        {{"--laeufe", "30"}, "zu --laeufe fehlt N, die Zahl der Versuche je Lauf"},
+        {{"--laeufe", "30", "100", "200"}, "überzähliges Argument „200“"},
+        {{"--laeufe", "0", "100"}, "„0“ für --laeufe muss zwischen 1 und 1000000000 liegen"},
+        {{"--laeufe", "1000000001", "100"}, "„1000000001“ für --laeufe muss zwischen 1 und 1000000000 liegen"},
+        {{"--laeufe", "30", "0"}, "„0“ für die Versuche je Lauf muss zwischen 1 und 10000000 liegen"},
+        {{"--laeufe", "30", "10000001"}, "„10000001“ für die Versuche je Lauf muss zwischen 1 und 10000000 liegen"},
+        {{"--laeufe", "30", "--verlauf=q.svg", "100"}, "--verlauf und --laeufe schließen einander aus"},
+        {{"--laeufe", "30", "--draws=3"}, "--draws und --laeufe schließen einander aus"},
+        {{"--laeufe=3", "-V"}, "--version und --laeufe schließen einander aus"},
         {{"--verlauf", "x.svg", "10", "20"}, "überzähliges Argument „20“"},
         {{"--verlauf", "bild.png"}, "„bild.png“ für --verlauf endet nicht auf .svg"},
         {{"--verlauf", ""}, "„“ für --verlauf endet nicht auf .svg"},
@@ -325,6 +349,51 @@ TEST(WuerfelSim, startzustandUndWurfzahlWieDieEinfacheSchleife)
         for (int i = 0; i < 5; ++i) ziehungen += std::to_string(wuerfel::Zufall(6, quelle)) + "\n";
         EXPECT_EQ(starte({"--start", std::to_string(start), "--draws", "5"}).ausgabe, ziehungen) << start;
     }
+}
+
+// --einzeln writes each trial as the core throws it, in its form: a first die
+// alone, both dice only after a first six, "Treffer" after a double six.
+// --laeufe counts the runs as the core does, the expectation beside them.
+TEST(WuerfelSim, einzelneVersucheUndLaeufeWieDerKern)
+{
+    const std::regex zeile(R"((\d+)\t(?:[1-5]|6-[1-6])(?: (?:[1-5]|6-[1-6]))*\t(Treffer|kein Treffer))");
+    for (const std::uint32_t start : {0u, 41u, 4294967295u}) {
+        for (const int wuerfe : {1, 24, 25}) {
+            const Ergebnis ergebnis =
+                starte({"--einzeln", "300", "--start", std::to_string(start), "--wuerfe", std::to_string(wuerfe)});
+            EXPECT_EQ(ergebnis.status, 0);
+            std::istringstream zeilen(ergebnis.ausgabe);
+            std::string text;
+            std::getline(zeilen, text);
+            EXPECT_EQ(text, "Versuch\tWürfe\tErgebnis");
+            wuerfel::Zufallsquelle quelle{start};
+            for (int nummer = 1; nummer <= 300; ++nummer) {
+                ASSERT_TRUE(std::getline(zeilen, text)) << start << ", " << wuerfe << ": " << nummer;
+                std::smatch teile;
+                ASSERT_TRUE(std::regex_match(text, teile, zeile)) << text;
+                const bool treffer = teile[2] == "Treffer";
+                EXPECT_EQ(treffer, text.find("6-6") != std::string::npos) << text;
+                const wuerfel::Einzelversuch versuch = wuerfel::VersuchMitWuerfen(quelle, wuerfe);
+                EXPECT_EQ(text, std::to_string(nummer) + "\t" + wuerfel::Wurftext(versuch) +
+                                    (versuch.treffer ? "\tTreffer" : "\tkein Treffer"));
+            }
+            EXPECT_FALSE(std::getline(zeilen, text)) << text;
+        }
+    }
+
+    wuerfel::Laeufe laeufe(40, 25, 7);
+    laeufe.rechne(500);
+    const std::vector<double> binomial = wuerfel::Binomialverteilung(40, laeufe.theorie());
+    std::string erwartet = "Treffer\tLäufe\tErwartung\n";
+    for (std::size_t treffer = 0; treffer < laeufe.verteilung().size(); ++treffer) {
+        if (laeufe.verteilung()[treffer] == 0) continue;
+        erwartet += std::to_string(treffer) + "\t" + std::to_string(laeufe.verteilung()[treffer]) + "\t" +
+                    wuerfel::Dezimaltext(500 * binomial[treffer], 2, ",") + "\n";
+    }
+    const Ergebnis ergebnis =
+        starte({"--laeufe", "500", "--wuerfe", "25", "--start", "7", "--theorie", "40"}, "de_DE.UTF-8");
+    EXPECT_EQ(ergebnis.status, 0);
+    EXPECT_EQ(ergebnis.ausgabe, erwartet);
 }
 
 TEST(WuerfelSim, theorieSpalten)

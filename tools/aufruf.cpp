@@ -88,7 +88,7 @@ bool endetAufSvg(std::string_view pfad)
     return true;
 }
 
-enum : int { draws = 256, verlauf, wuerfe, start, theorie, threads };
+enum : int { draws = 256, verlauf, wuerfe, start, theorie, threads, einzeln, laeufe };
 constexpr option optionen[] = {
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
@@ -98,6 +98,8 @@ constexpr option optionen[] = {
     {"start", required_argument, nullptr, start},
     {"theorie", no_argument, nullptr, theorie},
     {"threads", required_argument, nullptr, threads},
+    {"einzeln", required_argument, nullptr, einzeln},
+    {"laeufe", required_argument, nullptr, laeufe},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -171,6 +173,8 @@ Aufruf leseAufruf(int argc, char** argv)
         case start: aufruf.start = static_cast<std::uint32_t>(leseZahl(optarg, 0, 4294967295, name)); break;
         case theorie: aufruf.theorie = true; break;
         case threads: aufruf.faeden = static_cast<unsigned>(leseZahl(optarg, 1, 256, name)); break;
+        case einzeln: aufruf.einzeln = leseAnzahl(optarg, name); break;
+        case laeufe: aufruf.laeufe = leseZahl(optarg, 1, meisteLaeufe, name); break;
         default: break;  // 'h', 'V'
         }
     }
@@ -189,17 +193,26 @@ Aufruf leseAufruf(int argc, char** argv)
     };
     if (mit('h') || mit('V')) {
         for (const int nurAusgabe : {'h', 'V'}) {
-            ausgeschlossen(nurAusgabe, {draws, verlauf, wuerfe, start, theorie, threads});
+            ausgeschlossen(nurAusgabe, {draws, verlauf, wuerfe, start, theorie, threads, einzeln, laeufe});
         }
         hoechstens(0);
         aufruf.art = mit('h') ? Aufruf::Art::Hilfe : Aufruf::Art::Version;
         return aufruf;
     }
-    ausgeschlossen(draws, {verlauf, wuerfe, theorie, threads});
-    ausgeschlossen(verlauf, {theorie});
+    ausgeschlossen(draws, {verlauf, wuerfe, theorie, threads, einzeln, laeufe});
+    ausgeschlossen(verlauf, {theorie, einzeln, laeufe});
+    ausgeschlossen(einzeln, {theorie, threads, laeufe});
     if (mit(draws)) {
         hoechstens(0);
         aufruf.art = Aufruf::Art::Ziehungen;
+    } else if (mit(einzeln)) {
+        hoechstens(0);
+        aufruf.art = Aufruf::Art::Einzeln;
+    } else if (mit(laeufe)) {
+        hoechstens(1);
+        if (uebrige.empty()) throw Aufruffehler("zu --laeufe fehlt N, die Zahl der Versuche je Lauf");
+        aufruf.art = Aufruf::Art::Laeufe;
+        aufruf.versucheJeLauf = leseZahl(uebrige.front(), 1, meisteVersucheJeLauf, "die Versuche je Lauf");
     } else if (mit(verlauf)) {
         hoechstens(1);
         aufruf.art = Aufruf::Art::Verlauf;

@@ -6,6 +6,9 @@ const std::string_view hilfetext = R"(Aufruf: wuerfel-sim [--wuerfe K] [--start 
                     [VERSUCHE ...]
         wuerfel-sim [--wuerfe K] [--start ZUSTAND] [--threads N]
                     --verlauf DATEI.svg [N]
+        wuerfel-sim [--wuerfe K] [--start ZUSTAND] --einzeln N
+        wuerfel-sim [--wuerfe K] [--start ZUSTAND] [--threads N] [--theorie]
+                    --laeufe M N
         wuerfel-sim [--start ZUSTAND] --draws N
         wuerfel-sim -h|--help|-V|--version
 
@@ -20,13 +23,24 @@ VERSUCHE             Zwischenstände, aufsteigende ganze Zahlen größer als 0
 --verlauf DATEI.svg  zeichnet den laufenden Anteil der Treffer für 1 bis N
                      Versuche (ohne N: 1000000) mit der Theorie und ihrem
                      Band von ±2 Standardfehlern als SVG-Bild in DATEI.svg
+--einzeln N          die ersten N Versuche Wurf für Wurf, je Versuch eine
+                     Zeile: seine Nummer, die Würfe durch Leerzeichen
+                     getrennt und „Treffer“ oder „kein Treffer“, durch
+                     Tabulatoren getrennt. Zeigt der erste Würfel keine
+                     Sechs, steht der Wurf als dessen Augenzahl („3“); nur
+                     nach einer Sechs wird der zweite Würfel geworfen („6-2“)
+--laeufe M N         M Läufe zu je N Versuchen (M: 1 bis 1000000000, N: 1
+                     bis 10000000), einer nach dem anderen in der Folge; je
+                     Trefferzahl, die vorkommt, eine Zeile: die Treffer und
+                     die Zahl der Läufe mit so vielen Treffern
 --wuerfe K           ein Versuch hat höchstens K Würfe (1 bis 1000; ohne
                      Angabe 24)
 --start ZUSTAND      der erste Zustand des Zufallsgenerators (0 bis
                      4294967295; ohne Angabe 0, die Folge des Fensters)
 --theorie            zwei Spalten mehr: der theoretische Prozentwert für K
                      Würfe und die Abweichung des beobachteten Anteils in
-                     Standardfehlern (σ)
+                     Standardfehlern (σ); neben --laeufe eine: die Zahl der
+                     Läufe, die die Binomialverteilung erwarten lässt
 --threads N          rechnet auf N Threads (1 bis 256; ohne Angabe einer je
                      Prozessorkern); die Ausgabe ist dieselbe
 --draws N            die ersten N Zufallszahlen Zufall(6), eine je Zeile
@@ -34,8 +48,8 @@ VERSUCHE             Zwischenstände, aufsteigende ganze Zahlen größer als 0
 -V, --version        die Versionsnummer
 
 Jede Option darf nur einmal stehen, ihr Wert auch nach einem Gleichheitszeichen
-(--wuerfe=25); neben --draws ist nur --start erlaubt, neben --verlauf nicht
---theorie.
+(--wuerfe=25); neben --draws ist nur --start erlaubt, neben --einzeln nur
+--wuerfe und --start, neben --verlauf nicht --theorie.
 
 Der Zufallsgenerator wiederholt sich nach 2^32 Ziehungen (208100008 Versuchen
 vom Anfang): Darüber hinaus wiederholt sich auch der Anteil der Treffer; er

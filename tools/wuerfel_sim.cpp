@@ -5,8 +5,10 @@
 
 #include "aufruf.h"
 #include "ausgabe.h"
+#include "einzelversuch.h"
 #include "fortschritt.h"
 #include "hilfetext.h"
+#include "laeufe.h"
 #include "periode.h"
 #include "texte.h"
 #include "theorie.h"
@@ -22,6 +24,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -80,6 +83,51 @@ void ziehungen(std::int64_t anzahl, std::uint32_t start, Ausgabe& ausgabe)
     fortschritt.raeumeZeile();
 }
 
+void einzeln(const Aufruf& aufruf, Ausgabe& ausgabe)
+{
+    constexpr std::size_t zeichenJePortion = 1 << 16;
+    Zufallsquelle quelle{aufruf.start};
+    Fortschritt fortschritt(aufruf.einzeln, "Versuche");
+    ausgabe.schreibe("Versuch\tWürfe\tErgebnis\n");
+    std::string zeilen;
+    for (std::int64_t nummer = 1; nummer <= aufruf.einzeln; ++nummer) {
+        const Einzelversuch versuch = VersuchMitWuerfen(quelle, aufruf.wuerfe);
+        zeilen += Zahltext(nummer) + '\t' + Wurftext(versuch) + (versuch.treffer ? "\tTreffer\n" : "\tkein Treffer\n");
+        if (zeilen.size() >= zeichenJePortion || nummer == aufruf.einzeln) {
+            ausgabe.schreibe(zeilen);
+            zeilen.clear();
+            fortschritt.melde(nummer);
+        }
+    }
+    fortschritt.raeumeZeile();
+}
+
+void laeufe(const Aufruf& aufruf, const std::string& trenner, Ausgabe& ausgabe)
+{
+    Laeufe laeufe(aufruf.versucheJeLauf, aufruf.wuerfe, aufruf.start);
+    Rechenfaeden faeden(aufruf.faeden);
+    Fortschritt fortschritt(aufruf.laeufe * aufruf.versucheJeLauf, "Versuche");
+    Portionen().teile(aufruf.laeufe, aufruf.versucheJeLauf, [&](std::int64_t anzahl) {
+        faeden.laeufe(anzahl, laeufe, fortschritt);
+        fortschritt.melde(laeufe.laeufe() * aufruf.versucheJeLauf);
+    });
+    fortschritt.raeumeZeile();
+    // The runs expected with each number of hits, from the binomial distribution.
+    const std::vector<double> erwartet =
+        aufruf.theorie ? Binomialverteilung(aufruf.versucheJeLauf, laeufe.theorie()) : std::vector<double>{};
+    std::string text = aufruf.theorie ? "Treffer\tLäufe\tErwartung\n" : "Treffer\tLäufe\n";
+    const std::vector<std::int64_t>& verteilung = laeufe.verteilung();
+    for (std::size_t treffer = 0; treffer < verteilung.size(); ++treffer) {
+        if (verteilung[treffer] == 0) continue;
+        text += Zahltext(static_cast<std::int64_t>(treffer)) + '\t' + Zahltext(verteilung[treffer]);
+        if (aufruf.theorie) {
+            text += '\t' + Dezimaltext(static_cast<double>(aufruf.laeufe) * erwartet[treffer], 2, trenner);
+        }
+        text += '\n';
+    }
+    ausgabe.schreibe(text);
+}
+
 int ausfuehren(const Aufruf& aufruf, const std::string& trenner)
 {
     Ausgabe ausgabe(stdout);
@@ -89,6 +137,8 @@ int ausfuehren(const Aufruf& aufruf, const std::string& trenner)
     case Aufruf::Art::Ziehungen: ziehungen(aufruf.ziehungen, aufruf.start, ausgabe); break;
     case Aufruf::Art::Zwischenstaende: zwischenstaende(aufruf, trenner, ausgabe); break;
     case Aufruf::Art::Verlauf: verlauf(aufruf, trenner); break;
+    case Aufruf::Art::Einzeln: einzeln(aufruf, ausgabe); break;
+    case Aufruf::Art::Laeufe: laeufe(aufruf, trenner, ausgabe); break;
     }
     ausgabe.schliesse();
     return 0;
