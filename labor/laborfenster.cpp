@@ -321,7 +321,7 @@ void Laborfenster::starte()
 
 void Laborfenster::pauseOderWeiter()
 {
-    if (lauf_.laeuft()) {
+    if (lauf_.stand().laeuft) {
         lauf_.pausiere();
         zeichne();
     } else {
@@ -396,7 +396,7 @@ void Laborfenster::setzeGross(bool gross)
 
 void Laborfenster::passeKnoepfeAn()
 {
-    const bool laeuft = lauf_.laeuft();
+    const bool laeuft = lauf_.stand().laeuft;
     start_->setEnabled(!hatLauf_);
     pause_->setEnabled(hatLauf_);
     pause_->setText(hatLauf_ && !laeuft ? QStringLiteral("&Weiter") : QStringLiteral("&Pause"));
@@ -412,7 +412,7 @@ void Laborfenster::passeKnoepfeAn()
 
 void Laborfenster::zeichne()
 {
-    const std::vector<Anteilsverlauf> reihen = lauf_.reihen();
+    const std::vector<Anteilsverlauf> reihen = lauf_.stand().reihen;
     diagramm_->zeige(reihen);
     zeigeErgebnisse(reihen);
     if (!engVonHand_ && !eng_->isChecked() && !reihen.empty()) {
@@ -475,10 +475,10 @@ QString Laborfenster::speichereSvgAls(const QString& pfad)
 
 QString Laborfenster::speichereCsvAls(const QString& pfad)
 {
-    return SpeichereCsv(CsvText(lauf_.reihen()), pfad);
+    return SpeichereCsv(CsvText(lauf_.stand().reihen), pfad);
 }
 
 void Laborfenster::kopiere()
 {
-    Kopiere(*diagramm_, CsvText(lauf_.reihen()));
+    Kopiere(*diagramm_, CsvText(lauf_.stand().reihen));
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "einzelversuch.h"
+#include "rechenfaeden.h"
 #include "theorie.h"
 
 #include <cstddef>
@@ -46,10 +47,11 @@ class Anteilsverlauf {
 public:
     Anteilsverlauf(int wuerfe, std::uint32_t start, int stellenJeDekade = 50);
 
-    // Runs at most `hoechstens` trials on `faeden` threads, stopping early at
-    // the grid's next count; returns the trials run. The last trials kept
-    // throw by throw are run one by one, the rest as a batch: the same hits.
-    std::int64_t rechne(std::int64_t hoechstens, unsigned faeden = 1);
+    // Runs at most `hoechstens` trials on the threads `faeden` starts,
+    // stopping early at the grid's next count; returns the trials run. The
+    // last trials kept throw by throw are run one by one, the rest as a
+    // batch: the same hits.
+    std::int64_t rechne(std::int64_t hoechstens, Rechenfaeden& faeden, const Rechenfaeden::Meldung& meldung = {});
 
     // Keeps the last `anzahl` trials throw by throw from the next portion on
     // (none unless asked, which keeps a copy of the series cheap).

@@ -107,8 +107,13 @@ void laeufe(const Aufruf& aufruf, const std::string& trenner, Ausgabe& ausgabe)
     Laeufe laeufe(aufruf.versucheJeLauf, aufruf.wuerfe, aufruf.start);
     Rechenfaeden faeden(aufruf.faeden);
     Fortschritt fortschritt(aufruf.laeufe * aufruf.versucheJeLauf, "Versuche");
+    const auto sage = [&](unsigned vorher, unsigned nachher) { sageWenigerFaeden(fortschritt, vorher, nachher); };
     Portionen().teile(aufruf.laeufe, aufruf.versucheJeLauf, [&](std::int64_t anzahl) {
-        faeden.laeufe(anzahl, laeufe, fortschritt);
+        // Runs that could not start their threads are run again; those done stay counted.
+        const std::int64_t ziel = laeufe.laeufe() + anzahl;
+        faeden.mitFaeden(
+            [&](unsigned anzahlFaeden) { return laeufe.rechne(ziel - laeufe.laeufe(), std::max(anzahlFaeden, 1u)); },
+            sage);
         fortschritt.melde(laeufe.laeufe() * aufruf.versucheJeLauf);
     });
     fortschritt.raeumeZeile();
