@@ -8,7 +8,9 @@
 #include "anteilsverlauf.h"
 #include "deutsch.h"
 #include "laborfenster.h"
+#include "reihenspalte.h"
 #include "sprung.h"
+#include "verlaufsansicht.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -139,20 +141,20 @@ private slots:
                      qPrintable(ergebnis));
             QVERIFY(ergebnis.contains(QStringLiteral(" σ")));
             // The chart keeps the series' own few hundred points, not one per portion.
-            QCOMPARE(fenster.diagramm().kurve(i)->count(), static_cast<int>(reihen[i].punkte().size()));
+            QCOMPARE(fenster.verlauf().diagramm().kurve(i)->count(), static_cast<int>(reihen[i].punkte().size()));
             QVERIFY(reihen[i].punkte().size() < 400);
         }
         // A band this narrow narrows the y-axis around the theory by itself.
-        QVERIFY(fenster.diagramm().istEng());
-        QCOMPARE(fenster.diagramm().yAchse()->min(), 45.0);
-        QCOMPARE(fenster.diagramm().yAchse()->max(), 55.0);
+        QVERIFY(fenster.verlauf().diagramm().istEng());
+        QCOMPARE(fenster.verlauf().diagramm().yAchse()->min(), 45.0);
+        QCOMPARE(fenster.verlauf().diagramm().yAchse()->max(), 55.0);
 
         QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("zuruecksetzen")), Qt::LeftButton);
         QVERIFY(fenster.lauf().reihen().empty());
         QVERIFY(teil<QPushButton>(fenster, QStringLiteral("start"))->isEnabled());
         QVERIFY(!teil<QPushButton>(fenster, QStringLiteral("pause"))->isEnabled());
         QVERIFY(teil<QLineEdit>(fenster, QStringLiteral("start1"))->isEnabled());
-        QVERIFY(!fenster.diagramm().istEng());
+        QVERIFY(!fenster.verlauf().diagramm().istEng());
         QVERIFY(teil<QLabel>(fenster, QStringLiteral("ergebnis1"))
                     ->text()
                     .endsWith(QStringLiteral("</span> Theorie 49,14 %")));
@@ -162,7 +164,7 @@ private slots:
     void anfangszustaende()
     {
         const std::uint64_t stellen[] = {0, 2147406799, 1073811693, 3221128162};
-        for (int reihe = 0; reihe < Laborfenster::hoechstensReihen; ++reihe) {
+        for (int reihe = 0; reihe < Reihenspalte::hoechstensReihen; ++reihe) {
             QCOMPARE(wuerfel::SprungUm(stellen[reihe])(0), Anfangsstart(reihe));
         }
     }
@@ -191,31 +193,31 @@ private slots:
         QTemporaryDir ordner;
 
         const QString png = ordner.filePath(QStringLiteral("bild.png"));
-        QCOMPARE(fenster.speicherePngAls(png), QString());
+        QCOMPARE(fenster.verlauf().speicherePngAls(png), QString());
         const QImage bild(png);
-        QCOMPARE(bild.size(), fenster.diagramm().size() * fenster.diagramm().devicePixelRatio());
+        QCOMPARE(bild.size(), fenster.verlauf().diagramm().size() * fenster.verlauf().diagramm().devicePixelRatio());
 
         // The SVG generator does not clip: while it draws, the lines keep within the axes.
-        const QList<QPointF> gezeigt = fenster.diagramm().kurve(0)->points();
-        const QCategoryAxis* y = fenster.diagramm().yAchse();
+        const QList<QPointF> gezeigt = fenster.verlauf().diagramm().kurve(0)->points();
+        const QCategoryAxis* y = fenster.verlauf().diagramm().yAchse();
         QVERIFY(std::any_of(gezeigt.begin(), gezeigt.end(),
                             [y](QPointF p) { return p.y() < y->min() || p.y() > y->max(); }));
-        fenster.diagramm().ohneUeberstand([&] {
-            const QList<QPointF> innen = fenster.diagramm().kurve(0)->points();
+        fenster.verlauf().diagramm().ohneUeberstand([&] {
+            const QList<QPointF> innen = fenster.verlauf().diagramm().kurve(0)->points();
             QVERIFY(std::all_of(innen.begin(), innen.end(),
                                 [y](QPointF p) { return p.y() >= y->min() && p.y() <= y->max(); }));
         });
-        QCOMPARE(fenster.diagramm().kurve(0)->points(), gezeigt);
+        QCOMPARE(fenster.verlauf().diagramm().kurve(0)->points(), gezeigt);
 
         const QString svg = ordner.filePath(QStringLiteral("bild.svg"));
-        QCOMPARE(fenster.speichereSvgAls(svg), QString());
+        QCOMPARE(fenster.verlauf().speichereSvgAls(svg), QString());
         QCOMPARE(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), svg}), 0);
         QFile svgDatei(svg);
         QVERIFY(svgDatei.open(QIODevice::ReadOnly));
         QVERIFY(svgDatei.readAll().contains("<title>Würfellabor</title>"));
 
         const QString csv = ordner.filePath(QStringLiteral("reihen.csv"));
-        QCOMPARE(fenster.speichereCsvAls(csv), QString());
+        QCOMPARE(fenster.verlauf().speichereCsvAls(csv), QString());
         QFile csvDatei(csv);
         QVERIFY(csvDatei.open(QIODevice::ReadOnly));
         QByteArray inhalt = csvDatei.readAll();
@@ -241,11 +243,12 @@ private slots:
         }
         QCOMPARE(zeilen.size(), 1 + static_cast<int>(reihen[0].punkte().size() + reihen[1].punkte().size()));
 
-        QVERIFY(fenster.speicherePngAls(QStringLiteral("/nicht/da/bild.png"))
+        QVERIFY(fenster.verlauf()
+                    .speicherePngAls(QStringLiteral("/nicht/da/bild.png"))
                     .contains(QStringLiteral("konnte nicht gespeichert werden")));
 
         QApplication::clipboard()->clear();
-        fenster.kopiere();
+        fenster.verlauf().kopiere();
         const QMimeData* ablage = QApplication::clipboard()->mimeData();
         QVERIFY(ablage != nullptr);
         QCOMPARE(ablage->text(), QString::fromUtf8(inhalt.mid(3)).replace(u';', u'\t'));
@@ -260,12 +263,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
         QVERIFY(!fenster->istGross());
         laufeBisMindestens(*fenster, 1000);
-        const qreal duenn = fenster->diagramm().kurve(0)->pen().widthF();
+        const qreal duenn = fenster->verlauf().diagramm().kurve(0)->pen().widthF();
         const qreal klein = fenster->centralWidget()->font().pointSizeF();
 
         QTest::keyClick(fenster.get(), Qt::Key_Plus, Qt::ControlModifier);
         QVERIFY(fenster->istGross());
-        QVERIFY(fenster->diagramm().kurve(0)->pen().widthF() >= 2 * duenn);
+        QVERIFY(fenster->verlauf().diagramm().kurve(0)->pen().widthF() >= 2 * duenn);
         QVERIFY(fenster->centralWidget()->font().pointSizeF() >= 1.4 * klein);
         // Readable at 1024 × 768: everything fits with room for a frame.
         const QSize noetig = fenster->minimumSizeHint();
@@ -296,8 +299,9 @@ private slots:
         for (QWidget* teilstueck : fenster.findChildren<QWidget*>()) {
             // A spin box speaks for the edit box inside it.
             if (auto* drehfeld = qobject_cast<QAbstractSpinBox*>(teilstueck->parentWidget())) teilstueck = drehfeld;
+            // A tab widget hands the keyboard on to its tab bar.
             if (!teilstueck->isVisibleTo(&fenster) || !teilstueck->isEnabled() ||
-                !(teilstueck->focusPolicy() & Qt::TabFocus)) {
+                !(teilstueck->focusPolicy() & Qt::TabFocus) || teilstueck->focusProxy() != nullptr) {
                 continue;
             }
             QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(teilstueck);
@@ -319,7 +323,7 @@ private slots:
 
         // The chart tells a screen reader its figures.
         laufeBisMindestens(fenster, 100);
-        QAccessibleInterface* diagramm = QAccessible::queryAccessibleInterface(&fenster.diagramm());
+        QAccessibleInterface* diagramm = QAccessible::queryAccessibleInterface(&fenster.verlauf().diagramm());
         QCOMPARE(diagramm->text(QAccessible::Name), QStringLiteral("Diagramm: Anteil der Treffer"));
         QVERIFY2(diagramm->text(QAccessible::Description).contains(QStringLiteral("Reihe 3, 12 Würfe: ")),
                  qPrintable(diagramm->text(QAccessible::Description)));

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+
+// The run's bar: Start, Pause or Weiter, Zurücksetzen, the speed, and the
+// large view. It says what was asked for; the window runs it.
+class Laufleiste : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Laufleiste(QWidget* parent = nullptr);
+
+    // Trials a second in each series at the speed chosen; 0 is as fast as the machine goes.
+    std::int64_t tempo() const;
+    // The buttons as a run stands: none, running or paused.
+    void passeAn(bool hatLauf, bool laeuft);
+    void setzeGross(bool gross);
+
+signals:
+    void start();
+    void pauseOderWeiter();
+    void zuruecksetzen();
+    void tempoGewaehlt(std::int64_t versucheJeSekunde);
+    void grossGewaehlt(bool gross);
+
+private:
+    void waehleTempo(int stufe);
+
+    QPushButton* start_ = nullptr;
+    QPushButton* pause_ = nullptr;
+    QPushButton* zuruecksetzen_ = nullptr;
+    QSlider* tempo_ = nullptr;
+    QLabel* tempoText_ = nullptr;
+    QCheckBox* grossKasten_ = nullptr;
+};
+
+// A push button with its mnemonic, and the same words for a screen reader.
+QPushButton* NeuerKnopf(const QString& text, const QString& name);
