@@ -16,6 +16,7 @@ struct Laborbild {
     std::vector<wuerfel::Anteilsverlauf> reihen;  // the run's series in the same order; empty without a run
     bool hatLauf = false;                         // started and not reset, running or paused
     bool laeuft = false;
+    std::int64_t ziel = 0;  // the trials each series stops at; 0: none
 };
 
 // One view of the lab, a page among the others beside the series' column.

@@ -25,6 +25,14 @@ QSettings einstellungen()
 
 const QString grossSchluessel = QStringLiteral("ansicht/gross");
 
+std::int64_t wenigsteVersuche(const Laborstand& stand)
+{
+    if (stand.reihen.empty()) return 0;
+    std::int64_t wenigste = stand.reihen.front().stand().versuche;
+    for (const wuerfel::Anteilsverlauf& reihe : stand.reihen) wenigste = std::min(wenigste, reihe.stand().versuche);
+    return wenigste;
+}
+
 }  // namespace
 
 Laborfenster::Laborfenster(QWidget* parent)
@@ -52,12 +60,16 @@ Laborfenster::Laborfenster(QWidget* parent)
     setCentralWidget(seite);
 
     connect(leiste_, &Laufleiste::start, this, &Laborfenster::starte);
+    connect(leiste_, &Laufleiste::einzelschritt, this, &Laborfenster::einzelschritt);
+    connect(leiste_, &Laufleiste::zielGewaehlt, &lauf_, &Laborlauf::setzeZiel);
+    connect(leiste_, &Laufleiste::zielGewaehlt, this, &Laborfenster::passeKnoepfeAn);
     connect(leiste_, &Laufleiste::pauseOderWeiter, this, &Laborfenster::pauseOderWeiter);
     connect(leiste_, &Laufleiste::zuruecksetzen, this, &Laborfenster::setzeZurueck);
     connect(leiste_, &Laufleiste::tempoGewaehlt, &lauf_, &Laborlauf::setzeTempo);
     connect(leiste_, &Laufleiste::grossGewaehlt, this, &Laborfenster::setzeGross);
     connect(spalte_, &Reihenspalte::geaendert, this, &Laborfenster::zeichne);
     lauf_.setzeTempo(leiste_->tempo());
+    lauf_.setzeZiel(leiste_->ziel());
 
     auto* groesser = new QAction(QStringLiteral("Große Ansicht"), this);
     groesser->setShortcuts(QKeySequence::ZoomIn);
@@ -70,10 +82,19 @@ Laborfenster::Laborfenster(QWidget* parent)
     bildtakt_.setSingleShot(true);
     bildtakt_.setInterval(bildabstand);
     connect(&bildtakt_, &QTimer::timeout, this, &Laborfenster::zeichne);
-    // The run reports from its thread; the window draws at most once a frame.
+    // The run reports as it goes; the window draws at most once a frame.
     connect(&lauf_, &Laborlauf::neuerStand, this, [this] {
         if (!bildtakt_.isActive()) bildtakt_.start();
     });
+    // Once the series stand still, the window shows where at once, and the
+    // buttons follow a run that stopped by itself.
+    for (const auto steht : {&Laborlauf::angehalten, &Laborlauf::zielErreicht}) {
+        connect(&lauf_, steht, this, [this] {
+            zeichne();
+            passeKnoepfeAn();
+        });
+    }
+    connect(&lauf_, &Laborlauf::meldung, leiste_, &Laufleiste::zeigeHinweis);
 
     setzeGross(einstellungen().value(grossSchluessel, false).toBool());
     passeKnoepfeAn();
@@ -94,11 +115,22 @@ void Laborfenster::starte()
     passeKnoepfeAn();
 }
 
+void Laborfenster::einzelschritt()
+{
+    // Before a run, a step starts one that stands still after its first trial.
+    if (!hatLauf_) {
+        hatLauf_ = true;
+        spalte_->setzeLauf(true);
+        lauf_.starte(spalte_->wahl(), false);
+    }
+    lauf_.einzelschritt();
+    passeKnoepfeAn();
+}
+
 void Laborfenster::pauseOderWeiter()
 {
-    if (lauf_.laeuft()) {
+    if (lauf_.stand().laeuft) {
         lauf_.pausiere();
-        zeichne();
     } else {
         lauf_.setzeFort();
     }
@@ -130,12 +162,15 @@ void Laborfenster::setzeGross(bool gross)
 
 void Laborfenster::passeKnoepfeAn()
 {
-    leiste_->passeAn(hatLauf_, lauf_.laeuft());
+    const Laborstand stand = lauf_.stand();
+    leiste_->passeAn(hatLauf_, stand.laeuft, stand.ziel > 0 && wenigsteVersuche(stand) >= stand.ziel);
 }
 
 void Laborfenster::zeichne()
 {
-    Laborbild bild{spalte_->nummern(), spalte_->wahl(), lauf_.reihen(), hatLauf_, lauf_.laeuft()};
+    Laborstand stand = lauf_.stand();
+    const Laborbild bild{spalte_->nummern(), spalte_->wahl(), std::move(stand.reihen),
+                         hatLauf_,           stand.laeuft,    stand.ziel};
     spalte_->zeigeErgebnisse(bild);
     static_cast<Laboransicht*>(ansichten_->currentWidget())->zeige(bild);
 }

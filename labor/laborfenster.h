@@ -34,6 +34,7 @@ public:
 private:
     void fuegeHinzu(Laboransicht* ansicht, const QString& titel);
     void starte();
+    void einzelschritt();
     void pauseOderWeiter();
     void setzeZurueck();
     void setzeGross(bool gross);

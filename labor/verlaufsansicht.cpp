@@ -136,10 +136,10 @@ QString Verlaufsansicht::speichereSvgAls(const QString& pfad)
 
 QString Verlaufsansicht::speichereCsvAls(const QString& pfad)
 {
-    return SpeichereCsv(CsvText(lauf_.reihen()), pfad);
+    return SpeichereCsv(CsvText(lauf_.stand().reihen), pfad);
 }
 
 void Verlaufsansicht::kopiere()
 {
-    Kopiere(*diagramm_, CsvText(lauf_.reihen()));
+    Kopiere(*diagramm_, CsvText(lauf_.stand().reihen));
 }
