@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace wuerfel {
 
@@ -52,8 +53,19 @@ std::int64_t Anteilsverlauf::rechne(std::int64_t hoechstens, Rechenfaeden& faede
     const std::int64_t anzahl = std::min(hoechstens, naechsteZahl_ - stand_.versuche);
     if (anzahl <= 0) return 0;
     Zufallsquelle quelle{zustand_};
-    stand_.treffer += faeden.versuchsreihe(anzahl, quelle, wuerfe_, meldung);
-    stand_.versuche += anzahl;
+    const auto einzeln = std::min(anzahl, static_cast<std::int64_t>(behalten_));
+    const std::int64_t imStapel = anzahl - einzeln;
+    if (imStapel > 0) {  // the batch in chunks wants at least one trial
+        stand_.treffer += faeden.versuchsreihe(imStapel, quelle, wuerfe_, meldung);
+        stand_.versuche += imStapel;
+    }
+    for (std::int64_t i = 0; i < einzeln; ++i) {
+        Einzelversuch versuch = VersuchMitWuerfen(quelle, wuerfe_);
+        versuch.nummer = ++stand_.versuche;
+        stand_.treffer += versuch.treffer ? 1 : 0;
+        letzteVersuche_.push_back(std::move(versuch));
+    }
+    kuerzeLetzteVersuche();
     zustand_ = quelle.zustand;
 
     // The latest count replaces the one before it unless that one was on the grid.
@@ -65,6 +77,19 @@ std::int64_t Anteilsverlauf::rechne(std::int64_t hoechstens, Rechenfaeden& faede
         naechsteZahl_ = Rasterstelle(naechsteStelle_, dekadenJeSchritt_);
     }
     return anzahl;
+}
+
+void Anteilsverlauf::behalteLetzteVersuche(std::size_t anzahl)
+{
+    behalten_ = anzahl;
+    kuerzeLetzteVersuche();
+}
+
+void Anteilsverlauf::kuerzeLetzteVersuche()
+{
+    if (letzteVersuche_.size() > behalten_) {
+        letzteVersuche_.erase(letzteVersuche_.begin(), letzteVersuche_.end() - static_cast<std::ptrdiff_t>(behalten_));
+    }
 }
 
 std::string CsvKopf()

@@ -2,8 +2,10 @@
 
 #pragma once
 
+#include "einzelversuch.h"
 #include "rechenfaeden.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -41,14 +43,21 @@ Band ZweiSigmaBand(double p, std::int64_t anzahl);
 // One series of trials with its own number of throws and start state, growing
 // while it runs. It keeps the hits at the counts of a logarithmic grid with
 // `stellenJeDekade` counts a decade, and the latest count after them: however
-// long it runs, a few hundred points a series.
+// long it runs, a few hundred points a series. On request it also keeps its
+// last trials throw by throw.
 class Anteilsverlauf {
 public:
     Anteilsverlauf(int wuerfe, std::uint32_t start, int stellenJeDekade = 50);
 
     // Runs at most `hoechstens` trials on the threads `faeden` starts,
-    // stopping early at the grid's next count; returns the trials run.
+    // stopping early at the grid's next count; returns the trials run. The
+    // last trials kept throw by throw are run one by one, the rest as a
+    // batch: the same hits.
     std::int64_t rechne(std::int64_t hoechstens, Rechenfaeden& faeden, const Rechenfaeden::Meldung& meldung = {});
+
+    // Keeps the last `anzahl` trials throw by throw from the next portion on
+    // (none unless asked, which keeps a copy of the series cheap).
+    void behalteLetzteVersuche(std::size_t anzahl);
 
     int wuerfe() const { return wuerfe_; }
     std::uint32_t start() const { return start_; }
@@ -56,8 +65,15 @@ public:
     Verlaufspunkt stand() const { return stand_; }
     // The grid counts passed and, last, the latest count if it lies between them.
     const std::vector<Verlaufspunkt>& punkte() const { return punkte_; }
+    // The last trials kept, the newest last.
+    const std::vector<Einzelversuch>& letzteVersuche() const { return letzteVersuche_; }
+    // The generator's state now: the next trial may be looked at from a copy
+    // without running it.
+    std::uint32_t zustand() const { return zustand_; }
 
 private:
+    void kuerzeLetzteVersuche();
+
     int wuerfe_;
     std::uint32_t start_;
     double theorie_;
@@ -68,6 +84,8 @@ private:
     std::int64_t naechsteZahl_ = 1;
     bool zwischenstand_ = false;  // the last point lies between two grid counts
     std::vector<Verlaufspunkt> punkte_;
+    std::size_t behalten_ = 0;
+    std::vector<Einzelversuch> letzteVersuche_;
 };
 
 // The series as a table a German spreadsheet reads as numbers: fields apart by

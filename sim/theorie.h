@@ -3,12 +3,22 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace wuerfel {
 
 // The chance of a hit, at least one double six in `wuerfe` throws:
 // 1 − (35/36)^wuerfe (for 24 throws 0.491404).
 double Trefferwahrscheinlichkeit(int wuerfe);
+
+// The fewest throws a trial needs for a hit to be at least as likely as not
+// (25: 50.55 %, where 24 give 49.14 %).
+int KleinsteGuenstigeWuerfezahl();
+
+// The binomial distribution: index k holds the chance of exactly k hits in
+// `anzahl` trials of chance p each, to about 10^-12 of each value for a
+// million trials; values far in the tails that a double cannot hold are 0.
+std::vector<double> Binomialverteilung(std::int64_t anzahl, double p);
 
 // How many standard errors the observed share of hits lies from the chance p:
 // (treffer/anzahl − p) / √(p(1 − p)/anzahl).

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 
 #include "anteilsverlauf.h"
+#include "einzelversuch.h"
 #include "versuchsreihe.h"
 #include "zufall.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -79,8 +81,9 @@ TEST(Anteilsverlauf, csvZeilen)
     EXPECT_EQ(CsvKopf().substr(0, 13), "Reihe;Würfe;");
 }
 
-// However a series is cut into portions, its counts and hits are those of one
-// batch from its start, and it keeps a few hundred points, on the grid.
+// However a series is cut into portions, and whether it keeps its last trials
+// throw by throw or not, its counts and hits are those of one batch from its
+// start, and it keeps a few hundred points, on the grid.
 TEST(Anteilsverlauf, inPortionenWieEineReihe)
 {
     const struct {
@@ -88,17 +91,20 @@ TEST(Anteilsverlauf, inPortionenWieEineReihe)
         std::uint32_t start;
         std::int64_t portion;
         unsigned faeden;
+        std::size_t behalten;
     } faelle[] = {
-        {24, 0, 1, 1},
-        {25, 0, 7777, 1},
-        {1, 123456789u, 100'000, 1},
-        {1000, 4294967295u, 1'000'000, 2},
-        {24, 1073741824u, 300'000, 2},
+        {24, 0, 1, 1, 0},
+        {24, 0, 1, 1, 20},
+        {25, 0, 7777, 1, 0},
+        {1, 123456789u, 100'000, 1, 3},
+        {1000, 4294967295u, 1'000'000, 2, 0},
+        {24, 1073741824u, 300'000, 2, 20},
     };
     constexpr std::int64_t ziel = 2'000'000;
     for (const auto& fall : faelle) {
         Anteilsverlauf verlauf(fall.wuerfe, fall.start);
         Rechenfaeden faeden(fall.faeden);
+        verlauf.behalteLetzteVersuche(fall.behalten);
         // One trial at a time only where it is cheap.
         const std::int64_t bis = fall.portion == 1 ? 20'000 : ziel;
         while (verlauf.stand().versuche < bis) {
@@ -118,6 +124,20 @@ TEST(Anteilsverlauf, inPortionenWieEineReihe)
         for (const std::size_t i : {std::size_t{0}, punkte.size() / 2, punkte.size() - 2}) {
             EXPECT_EQ(punkte[i].treffer, trefferVonAnfang(fall.wuerfe, fall.start, punkte[i].versuche)) << i;
         }
+
+        // The trials kept are the last ones, as the plain trial throws them, and
+        // the state is the one after them.
+        const auto& letzte = verlauf.letzteVersuche();
+        ASSERT_EQ(letzte.size(), fall.behalten);
+        Zufallsquelle quelle{fall.start};
+        Versuchsreihe(bis - static_cast<std::int64_t>(fall.behalten), quelle, fall.wuerfe);
+        for (std::size_t i = 0; i < letzte.size(); ++i) {
+            const Einzelversuch erwartet = VersuchMitWuerfen(quelle, fall.wuerfe);
+            EXPECT_EQ(letzte[i].nummer, bis - static_cast<std::int64_t>(letzte.size() - i) + 1);
+            EXPECT_EQ(letzte[i].wuerfe, erwartet.wuerfe);
+            EXPECT_EQ(letzte[i].treffer, erwartet.treffer);
+        }
+        EXPECT_EQ(verlauf.zustand(), quelle.zustand);
     }
 }
 
