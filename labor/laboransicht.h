@@ -22,6 +22,8 @@ struct Laborbild {
 // One view of the lab, a page among the others beside the series' column.
 // The window draws only the view in front, at most once a frame.
 class Laboransicht : public QWidget {
+    Q_OBJECT
+
 public:
     using QWidget::QWidget;
 
@@ -30,4 +32,8 @@ public:
     virtual void setzeGross(bool /*gross*/) {}
     // The run was reset: what the view chose by itself for that run is undone.
     virtual void setzeZurueck() {}
+
+signals:
+    // One trial of each series, as "Einzelschritt" runs it.
+    void einzelschrittGewuenscht();
 };

@@ -2,9 +2,11 @@
 
 #include "laborfenster.h"
 
+#include "laboransicht.h"
 #include "laufleiste.h"
 #include "reihenspalte.h"
 #include "verlaufsansicht.h"
+#include "versuchsansicht.h"
 
 #include <QAction>
 #include <QApplication>
@@ -48,6 +50,7 @@ Laborfenster::Laborfenster(QWidget* parent)
     ansichten_->tabBar()->setAccessibleName(QStringLiteral("Ansichten"));
     // Each view is one line here; the window draws the one in front.
     fuegeHinzu(verlauf_, QStringLiteral("Verlauf"));
+    fuegeHinzu(new Versuchsansicht, QStringLiteral("Einzelne Versuche"));
     connect(ansichten_, &QTabWidget::currentChanged, this, &Laborfenster::zeichne);
 
     auto* seite = new QWidget;
@@ -105,6 +108,7 @@ void Laborfenster::fuegeHinzu(Laboransicht* ansicht, const QString& titel)
 {
     ansichten_->addTab(ansicht, titel);
     alleAnsichten_.push_back(ansicht);
+    connect(ansicht, &Laboransicht::einzelschrittGewuenscht, this, &Laborfenster::einzelschritt);
 }
 
 void Laborfenster::starte()

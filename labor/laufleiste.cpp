@@ -139,10 +139,11 @@ void Laufleiste::passeAn(bool hatLauf, bool laeuft, bool amZiel)
     // At its goal a run goes on only once the goal is put further.
     pause_->setEnabled(hatLauf && (laeuft || !amZiel));
     einzelschritt_->setEnabled(!amZiel);
-    const QString amZielText = QStringLiteral("Angehalten bei ") + zieltext(ziel()) + QStringLiteral(" je Reihe.");
+    // The line on the goal goes with it; a line of the run's stays.
     if (amZiel) {
-        hinweis_->setText(amZielText);
-    } else if (hinweis_->text() == amZielText) {
+        zielHinweis_ = QStringLiteral("Angehalten bei ") + zieltext(ziel()) + QStringLiteral(" je Reihe.");
+        hinweis_->setText(zielHinweis_);
+    } else if (!zielHinweis_.isEmpty() && hinweis_->text() == zielHinweis_) {
         hinweis_->clear();
     }
     pause_->setText(hatLauf && !laeuft ? QStringLiteral("&Weiter") : QStringLiteral("&Pause"));

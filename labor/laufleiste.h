@@ -49,6 +49,7 @@ private:
     QPushButton* einzelschritt_ = nullptr;
     QComboBox* ziel_ = nullptr;
     QLabel* hinweis_ = nullptr;
+    QString zielHinweis_;  // the line last shown on a goal reached
     QSlider* tempo_ = nullptr;
     QLabel* tempoText_ = nullptr;
     QCheckBox* grossKasten_ = nullptr;

@@ -14,7 +14,9 @@
 #include "reihenspalte.h"
 #include "sprung.h"
 #include "verlaufsansicht.h"
+#include "versuchsansicht.h"
 #include "versuchsreihe.h"
+#include "wuerfelbild.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -23,6 +25,7 @@
 #include <QCategoryAxis>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -35,6 +38,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -514,6 +519,133 @@ private slots:
         QVERIFY(!fenster->istGross());
         QCOMPARE(QSettings(QStringLiteral("wuerfel"), QStringLiteral("wuerfellabor")).value("ansicht/gross"), false);
         QCOMPARE(fenster->centralWidget()->font().pointSizeF(), klein);
+    }
+
+    void anhaltenBei_data()
+    {
+        QTest::addColumn<QString>("wahl");
+        QTest::addColumn<std::int64_t>("ziel");
+        QTest::newRow("10") << QStringLiteral("10 Versuchen") << std::int64_t{10};
+        QTest::newRow("10.000") << QStringLiteral("10.000 Versuchen") << std::int64_t{10'000};
+    }
+
+    // A goal chosen in the bar stops every series at exactly that many trials,
+    // even as fast as the machine goes; only a further goal lets it go on.
+    void anhaltenBei()
+    {
+        QFETCH(QString, wahl);
+        QFETCH(std::int64_t, ziel);
+        Laborfenster fenster;
+        fenster.show();
+        auto* ziele = teil<QComboBox>(fenster, QStringLiteral("ziel"));
+        QCOMPARE(ziele->currentText(), QStringLiteral("offen"));
+        QStringList texte;
+        for (int i = 0; i < ziele->count(); ++i) texte << ziele->itemText(i);
+        QCOMPARE(texte.join(u'|'), QStringLiteral("10 Versuchen|100 Versuchen|1.000 Versuchen|10.000 Versuchen|"
+                                                  "1 Mio. Versuchen|1 Mrd. Versuchen|offen"));
+        ziele->setCurrentIndex(ziele->findText(wahl));
+        const QSignalSpy erreicht(&fenster.lauf(), &Laborlauf::zielErreicht);
+        auto* tempo = teil<QSlider>(fenster, QStringLiteral("tempo"));
+        tempo->setValue(tempo->maximum());
+        QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("start")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(erreicht.count(), 1, 60'000);
+        for (const Anteilsverlauf& reihe : fenster.lauf().stand().reihen) {
+            QCOMPARE(reihe.stand().versuche, ziel);
+            QCOMPARE(reihe.stand(), wieDerKern(reihe));
+        }
+        QVERIFY(teil<QLabel>(fenster, QStringLiteral("ergebnis1"))
+                    ->text()
+                    .contains(Ganzzahl(ziel) + QStringLiteral(" Versuche<br>")));
+        QCOMPARE(teil<QLabel>(fenster, QStringLiteral("hinweis"))->text(),
+                 QStringLiteral("Angehalten bei ") + wahl + QStringLiteral(" je Reihe."));
+        auto* weiter = teil<QPushButton>(fenster, QStringLiteral("pause"));
+        QVERIFY(!weiter->isEnabled());
+        QVERIFY(!teil<QPushButton>(fenster, QStringLiteral("einzelschritt"))->isEnabled());
+
+        ziele->setCurrentIndex(ziele->findText(QStringLiteral("offen")));
+        QVERIFY(weiter->isEnabled());
+        QVERIFY(teil<QLabel>(fenster, QStringLiteral("hinweis"))->text().isEmpty());
+        QTest::mouseClick(weiter, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(wenigsteVersuche(fenster) > ziel, 60'000);
+    }
+
+    // "Einzelschritt" runs exactly one trial of each series, by its button and
+    // by F10, before a run as within one; "Nächster Wurf" (F11) shows the
+    // next trial throw by throw, and its last throw counts it, that trial and
+    // no other. The view shows each series' last trials as the core throws
+    // them, throw by throw, from the series' start.
+    void einzelneVersuche()
+    {
+        Laborfenster fenster;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        teil<QTabWidget>(fenster, QString())->setCurrentIndex(1);
+        auto* ansicht = fenster.findChild<Versuchsansicht*>();
+        QVERIFY(ansicht->isVisible());
+        const QSignalSpy angehalten(&fenster.lauf(), &Laborlauf::angehalten);
+        const auto jedeReiheBei = [&](std::int64_t versuche) {
+            const Laborstand stand = fenster.lauf().stand();
+            return !stand.laeuft && stand.reihen.size() == 2 &&
+                   std::all_of(stand.reihen.begin(), stand.reihen.end(),
+                               [&](const Anteilsverlauf& reihe) { return reihe.stand().versuche == versuche; });
+        };
+
+        QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("einzelschritt")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(angehalten.count(), 1, 60'000);
+        QVERIFY(jedeReiheBei(1));
+        QTest::keyClick(&fenster, Qt::Key_F10);
+        QTRY_COMPARE_WITH_TIMEOUT(angehalten.count(), 2, 60'000);
+        QVERIFY(jedeReiheBei(2));
+
+        // The sixth trial of 24 throws from the start is the first hit, at its 13th throw.
+        Wuerfelbild& bild = ansicht->wuerfelbild();
+        for (int versuch = 3; versuch <= 6; ++versuch) {
+            int wuerfe = 0;
+            do {
+                QTest::keyClick(&fenster, Qt::Key_F11);
+                ++wuerfe;
+                QCOMPARE(bild.gezeigt(), wuerfe);
+                QCOMPARE(bild.versuch().nummer, versuch);
+            } while (wuerfe < static_cast<int>(bild.versuch().wuerfe.size()));
+            QTRY_COMPARE_WITH_TIMEOUT(angehalten.count(), versuch, 60'000);
+            QVERIFY(jedeReiheBei(versuch));
+            QCOMPARE(wuerfe, versuch < 6 ? 24 : 13);
+        }
+        QVERIFY(bild.versuch().treffer);
+        QCOMPARE(teil<QLabel>(fenster, QStringLiteral("versuchsergebnis"))->text(),
+                 QStringLiteral("Versuch 6: Treffer nach 13 Würfen"));
+
+        // Then further on, and every series' last trials against the core's.
+        QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("pause")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(wenigsteVersuche(fenster) >= 50, 60'000);
+        QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("pause")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(angehalten.count(), 7, 60'000);
+        auto* reihen = teil<QComboBox>(fenster, QStringLiteral("gezeigteReihe"));
+        auto* tabelle = teil<QTableWidget>(fenster, QStringLiteral("letzteVersuche"));
+        const std::vector<Anteilsverlauf> stand = fenster.lauf().stand().reihen;
+        for (std::size_t i = 0; i < stand.size(); ++i) {
+            reihen->setCurrentIndex(static_cast<int>(i));
+            emit reihen->activated(static_cast<int>(i));
+            const std::int64_t versuche = stand[i].stand().versuche;
+            std::vector<wuerfel::Einzelversuch> vomKern;
+            wuerfel::Zufallsquelle quelle{stand[i].start()};
+            for (std::int64_t n = 1; n <= versuche; ++n) {
+                vomKern.push_back(wuerfel::VersuchMitWuerfen(quelle, stand[i].wuerfe()));
+                vomKern.back().nummer = n;
+            }
+            QCOMPARE(tabelle->rowCount(), 20);
+            for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile) {
+                const wuerfel::Einzelversuch& erwartet = vomKern[vomKern.size() - 1 - static_cast<std::size_t>(zeile)];
+                QCOMPARE(tabelle->item(zeile, 0)->text(), Ganzzahl(erwartet.nummer));
+                QCOMPARE(tabelle->item(zeile, 1)->text(), QString::number(erwartet.wuerfe.size()));
+                QCOMPARE(tabelle->item(zeile, 2)->text(),
+                         erwartet.treffer ? QStringLiteral("ja") : QStringLiteral("nein"));
+                tabelle->selectRow(zeile);
+                QCOMPARE(bild.versuch().nummer, erwartet.nummer);
+                QCOMPARE(bild.versuch().wuerfe, erwartet.wuerfe);
+                QCOMPARE(bild.accessibleDescription(), QString::fromStdString(wuerfel::Wurftext(erwartet)));
+            }
+        }
     }
 
     void tastaturUndNamen()
