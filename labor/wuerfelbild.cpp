@@ -21,7 +21,7 @@ constexpr double platzBreite = 2.7;
 constexpr double platzHoehe = 1.75;
 constexpr double luecke = 0.2;
 // Larger dice help no one: a die's edge in lines of text at most.
-constexpr double groessterWuerfelInZeilen = 3.5;
+constexpr double groessterWuerfelInZeilen = 6;
 // Beyond this many throws a trial shows only the throws it made.
 constexpr int meisteLeerePlaetze = 60;
 
