@@ -16,6 +16,8 @@ constexpr auto portionsdauer = std::chrono::milliseconds(10);
 // Between two looks at the clock at a slow speed: about one screen frame.
 constexpr auto taktschritt = std::chrono::milliseconds(16);
 constexpr std::int64_t offen = std::numeric_limits<std::int64_t>::max();
+// The last trials of each series kept throw by throw, for the view of single trials.
+constexpr std::size_t behalteneVersuche = 20;
 
 }  // namespace
 
@@ -65,7 +67,10 @@ void Laborlauf::starte(const std::vector<Reihenwahl>& wahl, bool sofort)
     {
         const std::lock_guard sperre(mutex_);
         stand_.reihen.clear();
-        for (const Reihenwahl& reihe : wahl) stand_.reihen.emplace_back(reihe.wuerfe, reihe.start);
+        for (const Reihenwahl& reihe : wahl) {
+            stand_.reihen.emplace_back(reihe.wuerfe, reihe.start);
+            stand_.reihen.back().behalteLetzteVersuche(behalteneVersuche);
+        }
         ++generation_;
         stand_.laeuft = sofort && !wahl.empty();
         schrittBis_.clear();

@@ -11,9 +11,13 @@
 #include "anteilsverlauf.h"
 #include "deutsch.h"
 #include "laborfenster.h"
+#include "reihenspalte.h"
 #include "sprung.h"
 #include "theorie.h"
+#include "verlaufsansicht.h"
+#include "versuchsansicht.h"
 #include "versuchsreihe.h"
+#include "wuerfelbild.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -22,6 +26,7 @@
 #include <QCategoryAxis>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -34,6 +39,8 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -208,13 +215,12 @@ private slots:
         fenster.zeichne();
         const auto reihen = fenster.lauf().stand().reihen;
         for (std::size_t i = 0; i < reihen.size(); ++i) {
-            QCOMPARE(fenster.diagramm().kurve(static_cast<int>(i))->count(),
-                     static_cast<int>(reihen[i].punkte().size()));
+            QCOMPARE(fenster.verlauf().diagramm().kurve(i)->count(), static_cast<int>(reihen[i].punkte().size()));
             QVERIFY(reihen[i].punkte().size() < 400);
         }
-        QVERIFY(fenster.diagramm().istEng());
-        QCOMPARE(fenster.diagramm().yAchse()->min(), 45.0);
-        QCOMPARE(fenster.diagramm().yAchse()->max(), 55.0);
+        QVERIFY(fenster.verlauf().diagramm().istEng());
+        QCOMPARE(fenster.verlauf().diagramm().yAchse()->min(), 45.0);
+        QCOMPARE(fenster.verlauf().diagramm().yAchse()->max(), 55.0);
     }
 
     void zuruecksetzenImFenster()
@@ -227,7 +233,7 @@ private slots:
         QVERIFY(teil<QPushButton>(fenster, QStringLiteral("start"))->isEnabled());
         QVERIFY(!teil<QPushButton>(fenster, QStringLiteral("pause"))->isEnabled());
         QVERIFY(teil<QLineEdit>(fenster, QStringLiteral("start1"))->isEnabled());
-        QVERIFY(!fenster.diagramm().istEng());
+        QVERIFY(!fenster.verlauf().diagramm().istEng());
         QVERIFY(teil<QLabel>(fenster, QStringLiteral("ergebnis1"))
                     ->text()
                     .endsWith(QStringLiteral("</span> Theorie 49,14 %")));
@@ -238,17 +244,17 @@ private slots:
     void anfangszustaende()
     {
         constexpr std::int64_t versuche = 40'000'000;
-        std::uint32_t anfang[Laborfenster::hoechstensReihen];
-        std::uint32_t ziehungen[Laborfenster::hoechstensReihen];
-        for (int reihe = 0; reihe < Laborfenster::hoechstensReihen; ++reihe) {
+        std::uint32_t anfang[Reihenspalte::hoechstensReihen];
+        std::uint32_t ziehungen[Reihenspalte::hoechstensReihen];
+        for (int reihe = 0; reihe < Reihenspalte::hoechstensReihen; ++reihe) {
             wuerfel::Zufallsquelle quelle{Anfangsstart(reihe)};
             wuerfel::Versuchsreihe(versuche, quelle);
             anfang[reihe] = wuerfel::StelleInDerPeriode(Anfangsstart(reihe));
             ziehungen[reihe] = wuerfel::StelleInDerPeriode(quelle.zustand) - anfang[reihe];
             QVERIFY(ziehungen[reihe] > versuche);  // the places do count draws
         }
-        for (int a = 0; a < Laborfenster::hoechstensReihen; ++a) {
-            for (int b = 0; b < Laborfenster::hoechstensReihen; ++b) {
+        for (int a = 0; a < Reihenspalte::hoechstensReihen; ++a) {
+            for (int b = 0; b < Reihenspalte::hoechstensReihen; ++b) {
                 // Unsigned: the distance forward from a's start to b's, around the cycle.
                 if (a != b)
                     QVERIFY2(anfang[b] - anfang[a] >= ziehungen[a],
@@ -439,31 +445,31 @@ private slots:
         QTemporaryDir ordner;
 
         const QString png = ordner.filePath(QStringLiteral("bild.png"));
-        QCOMPARE(fenster.speicherePngAls(png), QString());
+        QCOMPARE(fenster.verlauf().speicherePngAls(png), QString());
         const QImage bild(png);
-        QCOMPARE(bild.size(), fenster.diagramm().size() * fenster.diagramm().devicePixelRatio());
+        QCOMPARE(bild.size(), fenster.verlauf().diagramm().size() * fenster.verlauf().diagramm().devicePixelRatio());
 
         // The SVG generator does not clip: while it draws, the lines keep within the axes.
-        const QList<QPointF> gezeigt = fenster.diagramm().kurve(0)->points();
-        const QCategoryAxis* y = fenster.diagramm().yAchse();
+        const QList<QPointF> gezeigt = fenster.verlauf().diagramm().kurve(0)->points();
+        const QCategoryAxis* y = fenster.verlauf().diagramm().yAchse();
         QVERIFY(std::any_of(gezeigt.begin(), gezeigt.end(),
                             [y](QPointF p) { return p.y() < y->min() || p.y() > y->max(); }));
-        fenster.diagramm().ohneUeberstand([&] {
-            const QList<QPointF> innen = fenster.diagramm().kurve(0)->points();
+        fenster.verlauf().diagramm().ohneUeberstand([&] {
+            const QList<QPointF> innen = fenster.verlauf().diagramm().kurve(0)->points();
             QVERIFY(std::all_of(innen.begin(), innen.end(),
                                 [y](QPointF p) { return p.y() >= y->min() && p.y() <= y->max(); }));
         });
-        QCOMPARE(fenster.diagramm().kurve(0)->points(), gezeigt);
+        QCOMPARE(fenster.verlauf().diagramm().kurve(0)->points(), gezeigt);
 
         const QString svg = ordner.filePath(QStringLiteral("bild.svg"));
-        QCOMPARE(fenster.speichereSvgAls(svg), QString());
+        QCOMPARE(fenster.verlauf().speichereSvgAls(svg), QString());
         QCOMPARE(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), svg}), 0);
         QFile svgDatei(svg);
         QVERIFY(svgDatei.open(QIODevice::ReadOnly));
         QVERIFY(svgDatei.readAll().contains("<title>Würfellabor</title>"));
 
         const QString csv = ordner.filePath(QStringLiteral("reihen.csv"));
-        QCOMPARE(fenster.speichereCsvAls(csv), QString());
+        QCOMPARE(fenster.verlauf().speichereCsvAls(csv), QString());
         QFile csvDatei(csv);
         QVERIFY(csvDatei.open(QIODevice::ReadOnly));
         QByteArray inhalt = csvDatei.readAll();
@@ -489,11 +495,12 @@ private slots:
         }
         QCOMPARE(zeilen.size(), 1 + static_cast<int>(reihen[0].punkte().size() + reihen[1].punkte().size()));
 
-        QVERIFY(fenster.speicherePngAls(QStringLiteral("/nicht/da/bild.png"))
+        QVERIFY(fenster.verlauf()
+                    .speicherePngAls(QStringLiteral("/nicht/da/bild.png"))
                     .contains(QStringLiteral("konnte nicht gespeichert werden")));
 
         QApplication::clipboard()->clear();
-        fenster.kopiere();
+        fenster.verlauf().kopiere();
         const QMimeData* ablage = QApplication::clipboard()->mimeData();
         QVERIFY(ablage != nullptr);
         QCOMPARE(ablage->text(), QString::fromUtf8(inhalt.mid(3)).replace(u';', u'\t'));
@@ -508,12 +515,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
         QVERIFY(!fenster->istGross());
         laufeBisMindestens(*fenster, 1000);
-        const qreal duenn = fenster->diagramm().kurve(0)->pen().widthF();
+        const qreal duenn = fenster->verlauf().diagramm().kurve(0)->pen().widthF();
         const qreal klein = fenster->centralWidget()->font().pointSizeF();
 
         QTest::keyClick(fenster.get(), Qt::Key_Plus, Qt::ControlModifier);
         QVERIFY(fenster->istGross());
-        QVERIFY(fenster->diagramm().kurve(0)->pen().widthF() >= 2 * duenn);
+        QVERIFY(fenster->verlauf().diagramm().kurve(0)->pen().widthF() >= 2 * duenn);
         QVERIFY(fenster->centralWidget()->font().pointSizeF() >= 1.4 * klein);
         // Readable at 1024 × 768: everything fits with room for a frame.
         const QSize noetig = fenster->minimumSizeHint();
@@ -531,6 +538,133 @@ private slots:
         QCOMPARE(fenster->centralWidget()->font().pointSizeF(), klein);
     }
 
+    void anhaltenBei_data()
+    {
+        QTest::addColumn<QString>("wahl");
+        QTest::addColumn<std::int64_t>("ziel");
+        QTest::newRow("10") << QStringLiteral("10 Versuchen") << std::int64_t{10};
+        QTest::newRow("10.000") << QStringLiteral("10.000 Versuchen") << std::int64_t{10'000};
+    }
+
+    // A goal chosen in the bar stops every series at exactly that many trials,
+    // even as fast as the machine goes; only a further goal lets it go on.
+    void anhaltenBei()
+    {
+        QFETCH(QString, wahl);
+        QFETCH(std::int64_t, ziel);
+        Laborfenster fenster;
+        fenster.show();
+        auto* ziele = teil<QComboBox>(fenster, QStringLiteral("ziel"));
+        QCOMPARE(ziele->currentText(), QStringLiteral("offen"));
+        QStringList texte;
+        for (int i = 0; i < ziele->count(); ++i) texte << ziele->itemText(i);
+        QCOMPARE(texte.join(u'|'), QStringLiteral("10 Versuchen|100 Versuchen|1.000 Versuchen|10.000 Versuchen|"
+                                                  "1 Mio. Versuchen|1 Mrd. Versuchen|offen"));
+        ziele->setCurrentIndex(ziele->findText(wahl));
+        const QSignalSpy erreicht(&fenster.lauf(), &Laborlauf::zielErreicht);
+        auto* tempo = teil<QSlider>(fenster, QStringLiteral("tempo"));
+        tempo->setValue(tempo->maximum());
+        QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("start")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(erreicht.count(), 1, 60'000);
+        for (const Anteilsverlauf& reihe : fenster.lauf().stand().reihen) {
+            QCOMPARE(reihe.stand().versuche, ziel);
+            QCOMPARE(reihe.stand(), wieDerKern(reihe));
+        }
+        QVERIFY(teil<QLabel>(fenster, QStringLiteral("ergebnis1"))
+                    ->text()
+                    .contains(Ganzzahl(ziel) + QStringLiteral(" Versuche<br>")));
+        QCOMPARE(teil<QLabel>(fenster, QStringLiteral("hinweis"))->text(),
+                 QStringLiteral("Angehalten bei ") + wahl + QStringLiteral(" je Reihe."));
+        auto* weiter = teil<QPushButton>(fenster, QStringLiteral("pause"));
+        QVERIFY(!weiter->isEnabled());
+        QVERIFY(!teil<QPushButton>(fenster, QStringLiteral("einzelschritt"))->isEnabled());
+
+        ziele->setCurrentIndex(ziele->findText(QStringLiteral("offen")));
+        QVERIFY(weiter->isEnabled());
+        QVERIFY(teil<QLabel>(fenster, QStringLiteral("hinweis"))->text().isEmpty());
+        QTest::mouseClick(weiter, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(wenigsteVersuche(fenster) > ziel, 60'000);
+    }
+
+    // "Einzelschritt" runs exactly one trial of each series, by its button and
+    // by F10, before a run as within one; "Nächster Wurf" (F11) shows the
+    // next trial throw by throw, and its last throw counts it, that trial and
+    // no other. The view shows each series' last trials as the core throws
+    // them, throw by throw, from the series' start.
+    void einzelneVersuche()
+    {
+        Laborfenster fenster;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        teil<QTabWidget>(fenster, QString())->setCurrentIndex(1);
+        auto* ansicht = fenster.findChild<Versuchsansicht*>();
+        QVERIFY(ansicht->isVisible());
+        const QSignalSpy angehalten(&fenster.lauf(), &Laborlauf::angehalten);
+        const auto jedeReiheBei = [&](std::int64_t versuche) {
+            const Laborstand stand = fenster.lauf().stand();
+            return !stand.laeuft && stand.reihen.size() == 2 &&
+                   std::all_of(stand.reihen.begin(), stand.reihen.end(),
+                               [&](const Anteilsverlauf& reihe) { return reihe.stand().versuche == versuche; });
+        };
+
+        QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("einzelschritt")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(angehalten.count(), 1, 60'000);
+        QVERIFY(jedeReiheBei(1));
+        QTest::keyClick(&fenster, Qt::Key_F10);
+        QTRY_COMPARE_WITH_TIMEOUT(angehalten.count(), 2, 60'000);
+        QVERIFY(jedeReiheBei(2));
+
+        // The sixth trial of 24 throws from the start is the first hit, at its 13th throw.
+        Wuerfelbild& bild = ansicht->wuerfelbild();
+        for (int versuch = 3; versuch <= 6; ++versuch) {
+            int wuerfe = 0;
+            do {
+                QTest::keyClick(&fenster, Qt::Key_F11);
+                ++wuerfe;
+                QCOMPARE(bild.gezeigt(), wuerfe);
+                QCOMPARE(bild.versuch().nummer, versuch);
+            } while (wuerfe < static_cast<int>(bild.versuch().wuerfe.size()));
+            QTRY_COMPARE_WITH_TIMEOUT(angehalten.count(), versuch, 60'000);
+            QVERIFY(jedeReiheBei(versuch));
+            QCOMPARE(wuerfe, versuch < 6 ? 24 : 13);
+        }
+        QVERIFY(bild.versuch().treffer);
+        QCOMPARE(teil<QLabel>(fenster, QStringLiteral("versuchsergebnis"))->text(),
+                 QStringLiteral("Versuch 6: Treffer nach 13 Würfen"));
+
+        // Then further on, and every series' last trials against the core's.
+        QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("pause")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(wenigsteVersuche(fenster) >= 50, 60'000);
+        QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("pause")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(angehalten.count(), 7, 60'000);
+        auto* reihen = teil<QComboBox>(fenster, QStringLiteral("gezeigteReihe"));
+        auto* tabelle = teil<QTableWidget>(fenster, QStringLiteral("letzteVersuche"));
+        const std::vector<Anteilsverlauf> stand = fenster.lauf().stand().reihen;
+        for (std::size_t i = 0; i < stand.size(); ++i) {
+            reihen->setCurrentIndex(static_cast<int>(i));
+            emit reihen->activated(static_cast<int>(i));
+            const std::int64_t versuche = stand[i].stand().versuche;
+            std::vector<wuerfel::Einzelversuch> vomKern;
+            wuerfel::Zufallsquelle quelle{stand[i].start()};
+            for (std::int64_t n = 1; n <= versuche; ++n) {
+                vomKern.push_back(wuerfel::VersuchMitWuerfen(quelle, stand[i].wuerfe()));
+                vomKern.back().nummer = n;
+            }
+            QCOMPARE(tabelle->rowCount(), 20);
+            for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile) {
+                const wuerfel::Einzelversuch& erwartet = vomKern[vomKern.size() - 1 - static_cast<std::size_t>(zeile)];
+                QCOMPARE(tabelle->item(zeile, 0)->text(), Ganzzahl(erwartet.nummer));
+                QCOMPARE(tabelle->item(zeile, 1)->text(), QString::number(erwartet.wuerfe.size()));
+                QCOMPARE(tabelle->item(zeile, 2)->text(),
+                         erwartet.treffer ? QStringLiteral("ja") : QStringLiteral("nein"));
+                tabelle->selectRow(zeile);
+                QCOMPARE(bild.versuch().nummer, erwartet.nummer);
+                QCOMPARE(bild.versuch().wuerfe, erwartet.wuerfe);
+                QCOMPARE(bild.accessibleDescription(), QString::fromStdString(wuerfel::Wurftext(erwartet)));
+            }
+        }
+    }
+
     void tastaturUndNamen()
     {
         Laborfenster fenster;
@@ -544,8 +678,9 @@ private slots:
         for (QWidget* teilstueck : fenster.findChildren<QWidget*>()) {
             // A spin box speaks for the edit box inside it.
             if (auto* drehfeld = qobject_cast<QAbstractSpinBox*>(teilstueck->parentWidget())) teilstueck = drehfeld;
+            // A tab widget hands the keyboard on to its tab bar.
             if (!teilstueck->isVisibleTo(&fenster) || !teilstueck->isEnabled() ||
-                !(teilstueck->focusPolicy() & Qt::TabFocus)) {
+                !(teilstueck->focusPolicy() & Qt::TabFocus) || teilstueck->focusProxy() != nullptr) {
                 continue;
             }
             QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(teilstueck);
@@ -567,7 +702,7 @@ private slots:
 
         // The chart tells a screen reader its figures.
         laufeBisMindestens(fenster, 100);
-        QAccessibleInterface* diagramm = QAccessible::queryAccessibleInterface(&fenster.diagramm());
+        QAccessibleInterface* diagramm = QAccessible::queryAccessibleInterface(&fenster.verlauf().diagramm());
         QCOMPARE(diagramm->text(QAccessible::Name), QStringLiteral("Diagramm: Anteil der Treffer"));
         QVERIFY2(diagramm->text(QAccessible::Description).contains(QStringLiteral("Reihe 3, 12 Würfe: ")),
                  qPrintable(diagramm->text(QAccessible::Description)));
