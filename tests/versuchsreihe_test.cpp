@@ -297,10 +297,10 @@ TEST(WortAvx2, wieVierLaeufeMitZaehleWort)
                 for (std::size_t w = 0; w < n; ++w) {
                     const std::uint64_t wort = fall.woerter[(w + l) % n];
                     verschraenkt[4 * w + l] = wort;
-                    reihe::zaehleWort(wort, einzeln[l], reihe::FensterWuerfe{});
+                    reihe::zaehleWort(wort, einzeln[l], reihe::Wurfzahl(wuerfeProVersuch));
                 }
             }
-            reihe::zaehleVierLaeufeAvx2(verschraenkt.data(), n, vier);
+            reihe::zaehleVierLaeufeAvx2(verschraenkt.data(), n, vier, reihe::Wurfzahl(wuerfeProVersuch));
             for (std::size_t l = 0; l < 4; ++l) {
                 const auto wie = [&] { return std::string(fall.name) + ", lane " + std::to_string(l); };
                 ASSERT_EQ(vier.zweiterWuerfel[l] != 0, einzeln[l].zweiterWuerfel) << wie();

@@ -6,22 +6,20 @@
 #include "avx2.h"
 #include "wort_avx2.h"
 
-// Mirrors fasseInEinemLaufZusammen (abschnitt.h) for the window's 24 throws,
-// with the four-run word kernel of wort_avx2.h. Both are held against
+// Mirrors fasseInEinemLaufZusammen (abschnitt.h) with the four-run word kernel of wort_avx2.h. Both are held against
 // following the draws one by one by AbschnittTest in
 // tests/versuchsreihe_test.cpp, which forces each instruction set.
 
 namespace wuerfel::reihe {
 
-// A chunk summary for the window's 24 throws with AVX2, for chunks large
+// A chunk summary with AVX2, for chunks large
 // enough: the chunk is cut into quarters, each summarised in the same way, and
 // the one run of each quarter goes on in a 64-bit lane of its own, four at once.
 inline constexpr std::size_t vierLaeufeAb = 4096;  // words; the quarters' starts cost a few hundred
 
-WUERFEL_MIT_AVX2 inline std::vector<Laufstand> fasseInVierLaeufenZusammenAvx2(std::uint32_t zustand,
-                                                                              std::size_t woerter)
+WUERFEL_MIT_AVX2 inline std::vector<Laufstand>
+fasseInVierLaeufenZusammenAvx2(std::uint32_t zustand, std::size_t woerter, const Wurfzahl& wuerfe)
 {
-    constexpr FensterWuerfe wuerfe;
     constexpr std::size_t laeufeJeVektor = 4;
     const std::size_t viertel = woerter / laeufeJeVektor;
     std::array<std::uint32_t, laeufeJeVektor> anfang{};
@@ -53,7 +51,7 @@ WUERFEL_MIT_AVX2 inline std::vector<Laufstand> fasseInVierLaeufenZusammenAvx2(st
             sechserbits::erzeuge<8>(zustaende[v], block.data() + v, anzahl, laeufeJeVektor);
             zustaende[v] = SprungUm(64 * anzahl)(zustaende[v]);
         }
-        zaehleVierLaeufeAvx2(block.data(), anzahl, imTakt);
+        zaehleVierLaeufeAvx2(block.data(), anzahl, imTakt, wuerfe);
         w += anzahl;
     }
     for (std::size_t v = 0; v < laeufeJeVektor; ++v) {
@@ -65,7 +63,7 @@ WUERFEL_MIT_AVX2 inline std::vector<Laufstand> fasseInVierLaeufenZusammenAvx2(st
                      laeufe[laeufeJeVektor - 1], wuerfe);
 
     std::vector<Laufstand> staende;
-    for (int phase = 0; phase < 2 * wuerfe; ++phase) {
+    for (int phase = 0; phase < 2 * wuerfe.anzahl; ++phase) {
         Laufstand stand = StandInPhase(phase);
         for (std::size_t v = 0; v < laeufeJeVektor; ++v) {
             stand = verkette(stand, verkette(anlaeufe[v].staende[static_cast<std::size_t>(Phase(stand))], laeufe[v]));

@@ -32,9 +32,9 @@ inline constexpr std::int64_t versucheJeWort = 3;  // 64 draws, about 21 a trial
 // Runs trials until `anzahl` have ended, from `stand` (a run under way, the
 // next draw made from `quelle`), and returns the hits; `quelle` is left just
 // after the last trial's last draw.
-template <int ZustaendeJeVektor, typename Wuerfe>
+template <int ZustaendeJeVektor>
 [[gnu::always_inline]] inline std::int64_t setzeFort(std::int64_t anzahl, Zufallsquelle& quelle, Laufstand stand,
-                                                     Wuerfe wuerfe)
+                                                     const Wurfzahl& wuerfe)
 {
     std::array<std::uint64_t, woerterJeBlock> block{};
     std::uint32_t zustand = quelle.zustand;  // before the block's first draw

@@ -15,7 +15,7 @@
 // The word kernel of wort.h with AVX2: the trials of four runs at once, each
 // in a 64-bit lane. Mirrors zaehleWort step by step; the second dice come from
 // the same code (findeZweiteWuerfel), the bit counts from a table lookup
-// within the vector. For trials of the window's 24 throws. Proven equal to
+// within the vector, the divisions as in teile. Proven equal to
 // four calls of zaehleWort by the test table WortAvx2.wieVierLaeufeMitZaehleWort
 // in tests/versuchsreihe_test.cpp.
 
@@ -41,11 +41,11 @@ WUERFEL_MIT_AVX2 inline __m256i bitsGezaehlt(__m256i v)
     return _mm256_sad_epu8(_mm256_add_epi8(unten, oben), _mm256_setzero_si256());
 }
 
-// ⌊x / 24⌋ for 0 ≤ x < 2^16 / 24: 2731 / 2^16 is 1/24 to within 6 × 10^-6.
-WUERFEL_MIT_AVX2 inline __m256i durchVierundzwanzig(__m256i x)
+// ⌊x / wuerfe⌋ in each lane, as teile does it; `kehrwert` holds
+// Wurfzahl::kehrwert in every lane.
+WUERFEL_MIT_AVX2 inline __m256i geteilt(__m256i x, __m256i kehrwert)
 {
-    static_assert(wuerfeProVersuch == 24);
-    return _mm256_srli_epi64(_mm256_mul_epu32(x, _mm256_set1_epi64x(2731)), 16);
+    return _mm256_srli_epi64(_mm256_mul_epu32(x, kehrwert), kehrwertStellen);
 }
 
 WUERFEL_MIT_AVX2 inline __m256i lade(const std::array<std::uint64_t, 4>& werte)
@@ -62,15 +62,16 @@ WUERFEL_MIT_AVX2 inline void speichere(std::array<std::uint64_t, 4>& werte, __m2
 
 // Counts `schritte` words for each lane: word w of lane l is woerter[4w + l].
 WUERFEL_MIT_AVX2 inline void zaehleVierLaeufeAvx2(const std::uint64_t* woerter, std::size_t schritte,
-                                                  VierLaeufe& laeufe)
+                                                  VierLaeufe& laeufe, const Wurfzahl& wurfzahl)
 {
     using namespace detail;
     const __m256i eins = _mm256_set1_epi64x(1);
     const __m256i alle = _mm256_set1_epi64x(-1);
     // Double sixes counted without a branch; a lane with more goes on alone.
     constexpr int ohneVerzweigung = 4;
-    const __m256i wuerfe = _mm256_set1_epi64x(wuerfeProVersuch);
-    const __m256i rundung = _mm256_set1_epi64x(wuerfeProVersuch - 1);
+    const __m256i wuerfe = _mm256_set1_epi64x(wurfzahl.anzahl);
+    const __m256i kehrwert = _mm256_set1_epi64x(wurfzahl.kehrwert);
+    const __m256i rundung = _mm256_set1_epi64x(wurfzahl.anzahl - 1);
     const __m256i ohneVerzweigungJeSpur = _mm256_set1_epi64x(ohneVerzweigung);
 
     __m256i zweiter = lade(laeufe.zweiterWuerfel);
@@ -101,7 +102,7 @@ WUERFEL_MIT_AVX2 inline void zaehleVierLaeufeAvx2(const std::uint64_t* woerter, 
             const __m256i bisHier = _mm256_xor_si256(offen, _mm256_sub_epi64(offen, eins));
             const __m256i bis = bitsGezaehlt(_mm256_and_si256(wurfenden, bisHier));
             versuche =
-                _mm256_add_epi64(versuche, durchVierundzwanzig(_mm256_add_epi64(_mm256_sub_epi64(bis, ende), rundung)));
+                _mm256_add_epi64(versuche, geteilt(_mm256_add_epi64(_mm256_sub_epi64(bis, ende), rundung), kehrwert));
             letzte = _mm256_blendv_epi8(bis, letzte, _mm256_cmpeq_epi64(offen, _mm256_setzero_si256()));
             ende = bis;
             offen = _mm256_and_si256(offen, _mm256_sub_epi64(offen, eins));
@@ -120,7 +121,9 @@ WUERFEL_MIT_AVX2 inline void zaehleVierLaeufeAvx2(const std::uint64_t* woerter, 
                 for (std::uint64_t rest = offenJeSpur[l]; rest != 0; rest &= rest - 1) {
                     const auto bis =
                         static_cast<std::uint64_t>(std::popcount(wurfendenJeSpur[l] & (rest ^ (rest - 1))));
-                    versucheJeSpur[l] += (bis - endenJeSpur[l] + wuerfeProVersuch - 1) / wuerfeProVersuch;
+                    const auto seitDemEnde = static_cast<int>(bis - endenJeSpur[l]);
+                    versucheJeSpur[l] +=
+                        static_cast<std::uint64_t>(teile(seitDemEnde + wurfzahl.anzahl - 1, wurfzahl).quotient);
                     endenJeSpur[l] = bis;
                 }
             }
@@ -128,7 +131,7 @@ WUERFEL_MIT_AVX2 inline void zaehleVierLaeufeAvx2(const std::uint64_t* woerter, 
             ende = lade(endenJeSpur);
             versuche = lade(versucheJeSpur);
         }
-        versuche = _mm256_add_epi64(versuche, durchVierundzwanzig(_mm256_sub_epi64(wuerfeImWort, ende)));
+        versuche = _mm256_add_epi64(versuche, geteilt(_mm256_sub_epi64(wuerfeImWort, ende), kehrwert));
 
         // Throws of the trial still under way: after the last double six, or
         // all of the word's after those that came into it.
@@ -137,7 +140,7 @@ WUERFEL_MIT_AVX2 inline void zaehleVierLaeufeAvx2(const std::uint64_t* woerter, 
         const __m256i offenerVersuch =
             _mm256_blendv_epi8(nachDerLetzten, _mm256_add_epi64(unterwegs, wuerfeImWort), ohneTreffer);
         const __m256i uebrig =
-            _mm256_sub_epi64(offenerVersuch, _mm256_mul_epu32(durchVierundzwanzig(offenerVersuch), wuerfe));
+            _mm256_sub_epi64(offenerVersuch, _mm256_mul_epu32(geteilt(offenerVersuch, kehrwert), wuerfe));
         // One trial too many was counted up to the word's end where a slot had
         // no double six and a trial is under way (adding -1 takes it back).
         const __m256i zuViel = _mm256_andnot_si256(_mm256_cmpeq_epi64(uebrig, _mm256_setzero_si256()),
