@@ -35,7 +35,7 @@ template <int ZustaendeJeVektor>
             zaehleWort(block[i], stand, wuerfe);
         }
         w += anzahl;
-        zustand = SprungUm(64 * anzahl)(zustand);
+        zustand = sprungUmWoerter(anzahl)(zustand);
     }
 }
 
@@ -65,7 +65,7 @@ template <int ZustaendeJeVektor>
                                          [&](const Laufstand& s) { return Phase(s) == Phase(anlauf.staende[0]); });
             if (anlauf.vereint) return anlauf;
         }
-        zustand = SprungUm(64 * anzahl)(zustand);
+        zustand = sprungUmWoerter(anzahl)(zustand);
     }
     return anlauf;
 }

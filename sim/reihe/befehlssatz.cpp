@@ -28,17 +28,17 @@ struct Einstiege {
     std::int64_t (*inAbschnitten)(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden,
                                   std::size_t festeAbschnitte);
     // Whether chunks gain on one thread already: only where their summaries
-    // count four runs at once.
+    // count eight runs at once.
     bool abschnitteAufEinemFaden;
 };
 
-template <int ZustaendeJeVektor, bool MitVierLaeufen>
+template <int ZustaendeJeVektor, bool MitAchtLaeufen>
 [[gnu::always_inline]] inline std::vector<Laufstand> fasseZusammenFuer(std::uint32_t zustand, std::size_t woerter,
                                                                        int wuerfe)
 {
     const Wurfzahl wurfzahl(wuerfe);
-    if constexpr (MitVierLaeufen) {
-        if (woerter >= vierLaeufeAb) return fasseInVierLaeufenZusammenAvx2(zustand, woerter, wurfzahl);
+    if constexpr (MitAchtLaeufen) {
+        if (woerter >= achtLaeufeAb) return fasseInAchtLaeufenZusammenAvx2(zustand, woerter, wurfzahl);
     }
     return fasseInEinemLaufZusammen<ZustaendeJeVektor>(zustand, woerter, wurfzahl);
 }
@@ -62,7 +62,7 @@ std::int64_t inAbschnittenGrund(std::int64_t anzahl, Zufallsquelle& quelle, int 
 
 constexpr Einstiege grundEinstiege{&setzeFortGrund, &fasseZusammenGrund, &inAbschnittenGrund, false};
 
-// AVX2: eight generator states a vector, and four runs at once in chunk summaries.
+// AVX2: eight generator states a vector, and eight runs at once in chunk summaries.
 WUERFEL_MIT_AVX2 std::int64_t setzeFortAvx2(std::int64_t anzahl, Zufallsquelle& quelle, Laufstand stand, int wuerfe)
 {
     return setzeFort<8>(anzahl, quelle, stand, Wurfzahl(wuerfe));

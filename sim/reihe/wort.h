@@ -22,16 +22,10 @@
 //   window's K is 24). So between two double sixes lie ⌊n / K⌋ misses for
 //   the n plain throws, and the rest of them belongs to the hit.
 //
-// wort_avx2.h counts four runs at once in the same steps.
+// wort_avx2.h counts eight runs at once in the same steps, half a word at a
+// time.
 
 namespace wuerfel::reihe {
-
-inline constexpr std::uint64_t geradeStellen = 0x5555555555555555u;
-inline constexpr std::uint64_t ungeradeStellen = ~geradeStellen;
-
-// Four words, one in each 64-bit lane, as the compiler's generic vector: for
-// the four runs of wort_avx2.h.
-using VierWoerter = std::uint64_t __attribute__((vector_size(32)));
 
 template <typename Woerter>
 struct ZweiteWuerfel {
@@ -39,17 +33,20 @@ struct ZweiteWuerfel {
     Woerter naechstesWortBeginntDamit;  // 1 where the next word's first draw is a second die
 };
 
-// Which draws of a word are second dice, for one word (std::uint64_t) or four
-// at once (VierWoerter) from the same code; `ersterIstZweiter` is 1 where the
+// Which draws of a word are second dice, for one word (std::uint64_t) or
+// eight half words at once (AchtHalbwoerter, wort_avx2.h) from the same code;
+// `ersterIstZweiter` is 1 where the
 // word's first draw is a second die. Each run of sixes starts with a first
 // die; adding its lowest bit carries across the run and marks the run and the
 // draw after it. Of that span, the draws at an odd distance from the run's
-// start are second dice. Taken and given by reference: four words passed by
+// start are second dice. Taken and given by reference: a vector passed by
 // value would need AVX2 of this function, which every instruction set uses.
 template <typename Woerter>
 [[gnu::always_inline]] inline void findeZweiteWuerfel(const Woerter& sechsen, const Woerter& ersterIstZweiter,
                                                       ZweiteWuerfel<Woerter>& zweite)
 {
+    const Woerter geradeStellen = ~Woerter{} / 3;  // 0101…01 in the width of a word
+    const Woerter ungeradeStellen = ~geradeStellen;
     const Woerter frei = sechsen & ~ersterIstZweiter;
     const Woerter anfaenge = frei & ~(frei << 1);
     const Woerter spanneGerade = (frei + (anfaenge & geradeStellen)) ^ frei;
