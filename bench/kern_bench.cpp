@@ -154,7 +154,8 @@ public:
         for (const Run& run : runs) {
             const auto rate = run.counters.find("Versuche/s");
             if (run.aggregate_name == "median" && rate != run.counters.end()) {
-                median[run.run_name.function_name + run.run_name.args] = rate->second;
+                const std::string& argumente = run.run_name.args;
+                median[run.run_name.function_name + (argumente.empty() ? "" : "/" + argumente)] = rate->second;
             }
         }
         ConsoleReporter::ReportRuns(runs);
