@@ -97,8 +97,8 @@ inline constexpr auto spurStart = [] {
 }();
 
 // Hands `anzahl` words to `ablage(w, wort)`, in order: bit j of word w is
-// set when draw 64w + j + 1 from `zustand` on shows a six. Each lane of a vector follows its own draw,
-// 64 draws ahead at every step. Written with the compiler's generic vectors,
+// set when draw 64w + j + 1 from `zustand` on shows a six. Each lane of a
+// vector follows its own draw, 64 draws ahead at every step. Written with the compiler's generic vectors,
 // so that the same code compiles to either instruction set; only the
 // gathering of bits is written for each. `ZustaendeJeVektor` is the number of
 // generator states, one per 32-bit lane, in that set's vectors: 4 with SSE2, 8

@@ -35,10 +35,9 @@ struct ZweiteWuerfel {
 
 // Which draws of a word are second dice, for one word (std::uint64_t) or
 // eight half words at once (AchtHalbwoerter, wort_avx2.h) from the same code;
-// `ersterIstZweiter` is 1 where the
-// word's first draw is a second die. Each run of sixes starts with a first
-// die; adding its lowest bit carries across the run and marks the run and the
-// draw after it. Of that span, the draws at an odd distance from the run's
+// `ersterIstZweiter` is 1 where the word's first draw is a second die. Each
+// run of sixes starts with a first die; adding its lowest bit carries across
+// the run and marks the run and the draw after it. Of that span, the draws at an odd distance from the run's
 // start are second dice. Taken and given by reference: a vector passed by
 // value would need AVX2 of this function, which every instruction set uses.
 template <typename Woerter>
@@ -81,6 +80,7 @@ struct Wurfzahl {
     }
 };
 
+// Whether the batch counts trials of `wuerfe` throws; beyond, they run one by one.
 inline bool zaehlbar(int wuerfe)
 {
     return wuerfe >= 1 && wuerfe <= hoechstensWuerfe;
