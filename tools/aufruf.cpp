@@ -2,6 +2,8 @@
 
 #include "aufruf.h"
 
+#include "zieldatei.h"
+
 #include <getopt.h>
 
 #include <algorithm>
@@ -77,17 +79,6 @@ bool istNegativeZahl(std::string_view argument)
     return argument.size() > 1 && argument.front() == '-' && argument[1] >= '0' && argument[1] <= '9';
 }
 
-bool endetAufSvg(std::string_view pfad)
-{
-    constexpr std::string_view endung = ".svg";
-    if (pfad.size() <= endung.size()) return false;
-    const std::string_view ende = pfad.substr(pfad.size() - endung.size());
-    for (std::size_t i = 0; i < endung.size(); ++i) {
-        if ((ende[i] | 0x20) != endung[i]) return false;
-    }
-    return true;
-}
-
 enum : int { draws = 256, verlauf, wuerfe, start, theorie, threads };
 constexpr option optionen[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -161,9 +152,8 @@ Aufruf leseAufruf(int argc, char** argv)
         const std::string name = langname(gelesen);
         switch (gelesen) {
         case draws: aufruf.ziehungen = leseAnzahl(optarg, name); break;
-        case verlauf:
-            aufruf.verlaufsdatei = optarg;
-            if (!endetAufSvg(aufruf.verlaufsdatei)) {
+        case verlauf: try { aufruf.verlaufsdatei = wuerfel::MitEndung(optarg, "svg");
+            } catch (const wuerfel::DateiNichtSchreibbar&) {
                 throw Aufruffehler(zitiert(optarg) + " für --verlauf endet nicht auf .svg");
             }
             break;
