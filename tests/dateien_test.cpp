@@ -192,6 +192,23 @@ TEST(Zieldatei, vollesDateisystem)
     EXPECT_EQ(umount(ordner.pfad.c_str()), 0);
 }
 
+// A read-only file system is refused when the file is named.
+TEST(Zieldatei, nurLesbaresDateisystem)
+{
+    const Ordner ordner;
+    if (mount("tmpfs", ordner.pfad.c_str(), "tmpfs", MS_RDONLY, "size=64k") != 0) {
+        GTEST_SKIP() << "cannot mount a small tmpfs (root only): " << std::strerror(errno);
+    }
+    const std::string pfad = ordner / "x.csv";
+    try {
+        Zieldatei{pfad};
+        ADD_FAILURE() << "not refused";
+    } catch (const DateiNichtSchreibbar& fehler) {
+        EXPECT_EQ(fehler.what(), "„" + pfad + "“ kann nicht angelegt werden: Dateisystem nur lesbar");
+    }
+    EXPECT_EQ(umount(ordner.pfad.c_str()), 0);
+}
+
 // Over the process's size limit the write fails with a message; SIGXFSZ,
 // which would end the program, is held off while the file is written.
 TEST(Zieldatei, groesserAlsDieGrenze)
