@@ -44,6 +44,7 @@ std::string MitEndung(const std::string& pfad, std::string_view endung);
 // signal that ends the program meanwhile removes the new file, and a file too
 // large for the process's limit is a Schreibfehler, not the end. A file that
 // was there keeps its mode and owner; a new one gets 0666 under the umask.
+// A process writes one file at a time: the signal handling knows of one.
 class Zieldatei {
 public:
     // Throws DateiNichtSchreibbar naming the file and the reason in German.
