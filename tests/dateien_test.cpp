@@ -17,6 +17,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstring>
 #include <filesystem>
@@ -116,6 +117,7 @@ TEST(Zieldatei, fehlerLassenAllesWieEsWar)
          },
          "„%“ ist eine symbolische Verknüpfung"},
         {std::string(252, 'x') + ".csv", nichts, "„%“ kann nicht angelegt werden: Name zu lang"},
+        {std::string(PATH_MAX, '/') + "x.csv", nichts, "„%“ kann nicht angelegt werden: Name zu lang"},
         {"voll.csv",
          datei,
          "Schreibfehler in „%“: kein Platz mehr auf dem Gerät",
