@@ -8,8 +8,6 @@
 #include "reihenspalte.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QMessageBox>
 #include <QPushButton>
@@ -72,10 +70,8 @@ QWidget* Verlaufsansicht::baueAusgabe()
         auto* knopf = NeuerKnopf(QString::fromUtf8(format.knopf), QString::fromLatin1(format.endung));
         knopf->setToolTip(QString::fromUtf8(format.titel));
         connect(knopf, &QPushButton::clicked, this, [this, format] {
-            const QString pfad = QFileDialog::getSaveFileName(
-                this, QString::fromUtf8(format.titel),
-                QDir::home().filePath(QStringLiteral("wuerfellabor.") + QString::fromLatin1(format.endung)),
-                QString::fromUtf8(format.filter));
+            const QString pfad = FrageNachDatei(this, QString::fromUtf8(format.titel),
+                                                QString::fromLatin1(format.endung), QString::fromUtf8(format.filter));
             if (pfad.isEmpty()) return;
             const QString fehler = (this->*format.speichere)(pfad);
             if (!fehler.isEmpty()) QMessageBox::warning(this, window()->windowTitle(), fehler);

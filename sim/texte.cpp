@@ -164,6 +164,7 @@ std::string Ratentext(std::uint32_t stapel, std::uint32_t periode)
 
 std::string Dezimaltext(double wert, int nachkommastellen, std::string_view dezimaltrenner)
 {
+    // Not printf, whose separator is the numeric locale's, which a window program sets.
     char puffer[400];  // room for DBL_MAX in full
     const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, nachkommastellen);
     std::string text(puffer, ende.ptr);

@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -44,8 +45,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 #include <system_error>
@@ -60,6 +66,30 @@ T* teil(QWidget& fenster, const QString& name)
     T* gefunden = fenster.findChild<T*>(name);
     if (gefunden == nullptr) qFatal("no %s in the window", qPrintable(name));
     return gefunden;
+}
+
+void schreibeDatei(const QString& pfad, const QByteArray& inhalt)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size()) qFatal("cannot write the fixture");
+}
+
+// Every entry of `ordner`, hidden ones too, with the content of regular files.
+QStringList inhalt(const QString& ordner)
+{
+    QStringList eintraege;
+    for (const QFileInfo& eintrag :
+         QDir(ordner).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        QString zeile = eintrag.fileName();
+        if (eintrag.isSymLink()) {
+            zeile += QStringLiteral(" -> ") + eintrag.symLinkTarget();
+        } else if (eintrag.isFile()) {
+            QFile datei(eintrag.filePath());
+            if (datei.open(QIODevice::ReadOnly)) zeile += QStringLiteral(": ") + QString::fromUtf8(datei.readAll());
+        }
+        eintraege << zeile;
+    }
+    return eintraege;
 }
 
 std::int64_t wenigste(const std::vector<Anteilsverlauf>& reihen)
@@ -495,9 +525,14 @@ private slots:
         }
         QCOMPARE(zeilen.size(), 1 + static_cast<int>(reihen[0].punkte().size() + reihen[1].punkte().size()));
 
-        QVERIFY(fenster.verlauf()
-                    .speicherePngAls(QStringLiteral("/nicht/da/bild.png"))
-                    .contains(QStringLiteral("konnte nicht gespeichert werden")));
+        QCOMPARE(fenster.verlauf().speicherePngAls(QStringLiteral("/nicht/da/bild.png")),
+                 QStringLiteral("„/nicht/da/bild.png“ kann nicht angelegt werden: Ordner nicht gefunden"));
+        // A name without an extension gets the format's; another one is refused.
+        QCOMPARE(fenster.verlauf().speicherePngAls(ordner.filePath(QStringLiteral("ohne"))), QString());
+        QVERIFY(QImage(ordner.filePath(QStringLiteral("ohne.png"))).size() == bild.size());
+        QCOMPARE(fenster.verlauf().speicherePngAls(ordner.filePath(QStringLiteral("b.jpg"))),
+                 QStringLiteral("„%1“ endet nicht auf .png").arg(ordner.filePath(QStringLiteral("b.jpg"))));
+        QVERIFY(!QFile::exists(ordner.filePath(QStringLiteral("b.jpg"))));
 
         QApplication::clipboard()->clear();
         fenster.verlauf().kopiere();
@@ -505,6 +540,61 @@ private slots:
         QVERIFY(ablage != nullptr);
         QCOMPARE(ablage->text(), QString::fromUtf8(inhalt.mid(3)).replace(u';', u'\t'));
         QVERIFY(ablage->hasImage());
+    }
+
+    // Each export over a path that must not or cannot take it: the message
+    // names the file and the cause in German, and every file, in the folder
+    // named and where a link points, stays as it was, with nothing left beside.
+    void ausfuhrFehler()
+    {
+        Laborfenster fenster;
+        fenster.resize(600, 400);
+        fenster.show();
+        QTemporaryDir ordner;
+        QTemporaryDir anderswo;
+        const QString draussen = anderswo.filePath(QStringLiteral("fremd"));
+        const struct {
+            const char* name;
+            std::function<void(const QString&)> vorher;
+            const char* meldung;  // % for the path
+            rlim_t groessteDatei = RLIM_INFINITY;
+        } faelle[] = {
+            {"voll", [](const QString& pfad) { schreibeDatei(pfad, "bisher"); }, "Schreibfehler in „%“: Datei zu groß",
+             100},
+            {"verknuepft",
+             [&](const QString& pfad) {
+                 schreibeDatei(draussen, "fremd");
+                 QVERIFY(QFile::link(draussen, pfad));
+             },
+             "„%“ ist eine symbolische Verknüpfung"},
+            {"ins_leere", [&](const QString& pfad) { QVERIFY(QFile::link(draussen + QStringLiteral(".neu"), pfad)); },
+             "„%“ ist eine symbolische Verknüpfung"},
+            {"rohr", [](const QString& pfad) { QCOMPARE(mkfifo(QFile::encodeName(pfad).constData(), 0666), 0); },
+             "„%“ ist keine gewöhnliche Datei"},
+        };
+        const struct {
+            const char* endung;
+            QString (Verlaufsansicht::*speichere)(const QString&);
+        } formate[] = {
+            {"png", &Verlaufsansicht::speicherePngAls},
+            {"svg", &Verlaufsansicht::speichereSvgAls},
+            {"csv", &Verlaufsansicht::speichereCsvAls},
+        };
+        for (const auto& format : formate) {
+            for (const auto& fall : faelle) {
+                const QString pfad = ordner.filePath(QString::fromLatin1(fall.name) + u'.' + format.endung);
+                fall.vorher(pfad);
+                const QStringList bisher = inhalt(ordner.path()) + inhalt(anderswo.path());
+                rlimit grenze{};
+                getrlimit(RLIMIT_FSIZE, &grenze);
+                const rlimit klein{fall.groessteDatei, grenze.rlim_max};
+                setrlimit(RLIMIT_FSIZE, &klein);
+                const QString meldung = (fenster.verlauf().*format.speichere)(pfad);
+                setrlimit(RLIMIT_FSIZE, &grenze);
+                QCOMPARE(meldung, QString::fromUtf8(fall.meldung).replace(u'%', pfad));
+                QCOMPARE(inhalt(ordner.path()) + inhalt(anderswo.path()), bisher);
+            }
+        }
     }
 
     void grosseAnsicht()

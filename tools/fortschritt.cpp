@@ -136,7 +136,10 @@ std::chrono::milliseconds ersteFortschrittsanzeige()
         char* ende = nullptr;
         const long millisekunden = std::strtol(gesetzt, &ende, 10);
         if (*ende == '\0' && millisekunden >= 0) {
-            return std::chrono::milliseconds(millisekunden);
+            // No further than the clock counts: beyond, the comparison would overflow.
+            constexpr auto laengste =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::duration::max());
+            return std::min(std::chrono::milliseconds(millisekunden), laengste);
         }
     }
     return std::chrono::seconds(1);
