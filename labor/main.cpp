@@ -13,7 +13,7 @@ int main(int argc, char* argv[])
                              .zweck = QStringLiteral("Das Würfellabor lässt bis zu vier Reihen von Versuchen "
                                                      "nebeneinander laufen\nund zeichnet ihren Anteil der Treffer "
                                                      "live in ein Diagramm."),
-                             .bedarf = {.deskriptoren = 20, .threads = 3, .adressraumMiB = 1024}});
+                             .bedarf = {.deskriptoren = 20, .threads = 1, .adressraumMiB = 1024}});
     Laborfenster fenster;
     fenster.resize(1000, 700);
     return schale.fuehreAus(fenster);

@@ -37,6 +37,13 @@ namespace {
 
 }  // namespace
 
+bool ladeDeutscheQtTexte(QTranslator& uebersetzung)
+{
+    return uebersetzung.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+           QCoreApplication::installTranslator(&uebersetzung);
+}
+
 Anwendungsschale::Anwendungsschale(int argc, char** argv, const Programm& programm)
 {
     QStringList argumente;
@@ -67,13 +74,9 @@ Anwendungsschale::Anwendungsschale(int argc, char** argv, const Programm& progra
     // the menu entry by it.
     QApplication::setDesktopFileName(programm.kennung);
     QApplication::setWindowIcon(QIcon(programm.symbol));
-    // The file dialog, the question boxes' buttons and the fields' context
-    // menus are Qt's; the program's texts are German whatever the locale.
+    // Qt's own texts German too, as the program's are, whatever the locale.
     qtTexte_ = std::make_unique<QTranslator>();
-    if (qtTexte_->load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(qtTexte_.get());
-    }
+    ladeDeutscheQtTexte(*qtTexte_);
 }
 
 Anwendungsschale::~Anwendungsschale() = default;

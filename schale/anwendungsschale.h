@@ -12,6 +12,11 @@ class QApplication;
 class QTranslator;
 class QWidget;
 
+// Loads Qt's own texts in German (the file dialog, the buttons of question
+// boxes, the fields' context menus) into `uebersetzung` and installs it;
+// false where the machine lacks them (package qt6-translations-l10n).
+bool ladeDeutscheQtTexte(QTranslator& uebersetzung);
+
 // What sets one window program apart in the shell.
 struct Programm {
     QString befehl;       // the command, the first word of its messages and the class of its window on X11

@@ -73,9 +73,10 @@ QString Grenzmangel(const Bedarf& bedarf)
             .arg(bedarf.deskriptoren)
             .arg(frei);
     }
-    if (const int threads = startbareThreads(bedarf.threads); threads < bedarf.threads) {
+    const int noetig = bedarf.threads + 2 + static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    if (const int threads = startbareThreads(noetig); threads < noetig) {
         return QStringLiteral("das Fenster braucht %1 weitere Threads, das System startet %2 (ulimit -u)")
-            .arg(bedarf.threads)
+            .arg(noetig)
             .arg(threads);
     }
     return {};

@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
                              .symbol = QStringLiteral(":/MAINICON"),
                              .zweck = QStringLiteral("Wie wahrscheinlich ist mindestens eine Doppelsechs in 24 Würfen "
                                                      "eines Würfelpaars?\nDas Fenster antwortet durch Simulation."),
-                             .bedarf = {.deskriptoren = 12, .threads = 2, .adressraumMiB = 512}});
+                             .bedarf = {.deskriptoren = 12, .threads = 0, .adressraumMiB = 512}});
     // The message boxes' title: the executable's name, as the window always had it.
     QApplication::setApplicationName(Programmtitel(QApplication::applicationFilePath()));
 
