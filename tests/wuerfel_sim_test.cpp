@@ -205,7 +205,6 @@ TEST(WuerfelSim, optionenWieBeiGnuProgrammen)
         {{"--", "5"}, "Versuche\tTreffer\tProzent\n5\t0\t\n"},
         {{"--start", "00", "5"}, "Versuche\tTreffer\tProzent\n5\t0\t\n"},
         {{"--wuer=25", "--sta", "1", "5"}, "Versuche\tTreffer\tProzent\n5\t"},
-        {{"-h", "--help"}, "Aufruf: wuerfel-sim"},
     };
     for (const Fall& fall : faelle) {
         const Ergebnis ergebnis = starte(fall.argumente);
@@ -241,6 +240,10 @@ TEST(WuerfelSim, falscheArgumente)
         {{"10", "--version"}, "überzähliges Argument „10“"},
         {{"--help", "--wuerfe=25"}, "--help und --wuerfe schließen einander aus"},
         {{"--start=1", "-V"}, "--version und --start schließen einander aus"},
+        {{"--help", "--version"}, "--help und --version schließen einander aus"},
+        {{"-hV"}, "--help und --version schließen einander aus"},
+        {{"-h", "--help"}, "--help ist mehrfach angegeben"},
+        {{"-VV"}, "--version ist mehrfach angegeben"},
         {{"--draws", "0"}, "„0“ für --draws muss größer als 0 sein"},
         {{"--draws=x"}, "„x“ für --draws ist keine ganze Zahl"},
         {{"--draws", "99999999999999999999"}, "„99999999999999999999“ für --draws" + zuGross},

@@ -154,8 +154,7 @@ Aufruf leseAufruf(int argc, char** argv)
         }
         if (gelesen == '?') throw unverstanden(argv[element], optopt);
         if (gelesen == ':') throw Aufruffehler(zitiert(langname(optopt)) + " braucht einen Wert");
-        // --help and --version only print; said twice, they still mean the same.
-        if (!gegeben.insert(gelesen).second && gelesen != 'h' && gelesen != 'V') {
+        if (!gegeben.insert(gelesen).second) {
             throw Aufruffehler(langname(gelesen) + " ist mehrfach angegeben");
         }
         const std::string name = langname(gelesen);
@@ -188,9 +187,8 @@ Aufruf leseAufruf(int argc, char** argv)
         if (uebrige.size() > anzahl) throw Aufruffehler("überzähliges Argument " + zitiert(uebrige[anzahl]));
     };
     if (mit('h') || mit('V')) {
-        for (const int nurAusgabe : {'h', 'V'}) {
-            ausgeschlossen(nurAusgabe, {draws, verlauf, wuerfe, start, theorie, threads});
-        }
+        ausgeschlossen('h', {'V', draws, verlauf, wuerfe, start, theorie, threads});
+        ausgeschlossen('V', {draws, verlauf, wuerfe, start, theorie, threads});
         hoechstens(0);
         aufruf.art = mit('h') ? Aufruf::Art::Hilfe : Aufruf::Art::Version;
         return aufruf;
