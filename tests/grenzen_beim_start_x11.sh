@@ -6,6 +6,9 @@
 # aborted, waited for ever or crashed; with enough the window opens, and its
 # X11 class is the one its menu entry names (StartupWMClass).
 #   tests/grenzen_beim_start_x11.sh WUERFEL WUERFELLABOR
+# With WUERFEL_SANITIZE=1 (a build with the sanitizers, which reserve far
+# more address space than any limit here) the address space stays unlimited,
+# and the leak check, which needs a thread of its own at the end, is off.
 set -euo pipefail
 source "$(dirname "$0")/x11_hilfen.sh"
 daten="$(dirname "$0")/../data"
@@ -30,6 +33,11 @@ beendet_oder_sichtbar() { ! kill -0 $pid 2>/dev/null || xdotool search --onlyvis
 
 # program | prlimit's options | "Fenster", or the end of its one line (an extended regular expression)
 while IFS='|' read -r name grenze erwartet; do
+    if [ "${WUERFEL_SANITIZE:-0}" = 1 ]; then
+        export ASAN_OPTIONS=detect_leaks=0
+        [[ "$erwartet" != *Adressraum* ]] || continue
+        grenze=${grenze/--as=*/}
+    fi
     programm="$ordner/$name"
     meldungen="$ordner/meldungen"
     "${als_nutzer[@]}" prlimit $grenze -- "$programm" 2>"$meldungen" &
