@@ -27,13 +27,14 @@ and its 2-sigma band. Every series names its start state, from which
 wuerfel-sim repeats it exactly; a large view for the projector, copying to the
 clipboard and export as PNG, SVG and CSV come with it.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_SECTION science)
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window opens only with a Qt platform plugin, which no library links to;
-# its form is laid out for the Liberation faces (ui/formular.cpp). On a
-# Wayland desktop it opens natively with Qt's Wayland plugin.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+# its form is laid out for the Liberation faces (ui/formular.cpp); Qt's own
+# texts (file dialog, question boxes) are German with Qt's translations. On
+# a Wayland desktop it opens natively with Qt's Wayland plugin.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 set(CPACK_STRIP_FILES ON)
 # A stripped install drops the compilers' notes in .comment as well, as

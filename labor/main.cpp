@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: MIT
 
+#include "anwendungsschale.h"
 #include "laborfenster.h"
-
-#include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
-    QApplication anwendung(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("wuerfellabor"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Würfellabor"));
-    QApplication::setApplicationVersion(QStringLiteral(WUERFEL_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("org.wuerfel.wuerfellabor"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/wuerfellabor.png")));
-
+    Anwendungsschale schale(argc, argv,
+                            {.befehl = QStringLiteral("wuerfellabor"),
+                             .anzeigename = QStringLiteral("Würfellabor"),
+                             .kennung = QStringLiteral("org.wuerfel.wuerfellabor"),
+                             .symbol = QStringLiteral(":/wuerfellabor.png"),
+                             .zweck = QStringLiteral("Das Würfellabor lässt bis zu vier Reihen von Versuchen "
+                                                     "nebeneinander laufen\nund zeichnet ihren Anteil der Treffer "
+                                                     "live in ein Diagramm."),
+                             .bedarf = {.deskriptoren = 20, .threads = 1, .adressraumMiB = 1024}});
     Laborfenster fenster;
     fenster.resize(1000, 700);
-    fenster.show();
-    return anwendung.exec();
+    return schale.fuehreAus(fenster);
 }

@@ -98,7 +98,7 @@ private slots:
             }
             return QByteArray();
         };
-        QCOMPARE(::fehlendeAnzeige(lies, [&](const QString& name) { return module.contains(name); }), fehlt);
+        QCOMPARE(::fehlendeAnzeige("Wuerfel", lies, [&](const QString& name) { return module.contains(name); }), fehlt);
     }
 };
 

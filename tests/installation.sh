@@ -45,10 +45,15 @@ for seite in Wuerfel wuerfel-sim wuerfellabor; do
     [ -z "$warnungen" ] || fehler "groff warnt bei $seite.1: $warnungen"
     grep -q "Wuerfel $version" <<<"$(zcat "$usr/share/man/man1/$seite.1.gz")" || fehler "$seite.1 ohne Version $version"
 done
-# Every option that --help names appears in the manual page.
-seite=$(zcat "$usr/share/man/man1/wuerfel-sim.1.gz" | sed 's/\\-/-/g')
-for option in $("$usr/bin/wuerfel-sim" --help | grep -oE '(^|[ ,])--?[a-zA-Z]+' | tr -d ' ,' | sort -u); do
-    grep -qF -- "$option" <<<"$seite" || fehler "wuerfel-sim.1 nennt $option nicht"
+# Every option that --help names appears in the manual page (the windows
+# answer --help without a display).
+for programm in Wuerfel wuerfel-sim wuerfellabor; do
+    seite=$(zcat "$usr/share/man/man1/$programm.1.gz" | sed 's/\\-/-/g')
+    hilfe=$(env -u DISPLAY -u WAYLAND_DISPLAY "$usr/bin/$programm" --help) || fehler "$programm --help scheitert"
+    for option in $(grep -oE '(^|[ ,])--?[a-zA-Z]+' <<<"$hilfe" | tr -d ' ,' | sort -u); do
+        grep -qF -- "$option" <<<"$seite" || fehler "$programm.1 nennt $option nicht"
+    done
+    [ "$("$usr/bin/$programm" --version)" = "$programm $version" ] || fehler "$programm --version: $("$usr/bin/$programm" --version)"
 done
 
 # The PNGs are the drawing at their sizes.

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Builds the Debian package from the build tree, checks its dependencies and
-# lintian's verdict, unpacks it (no system install) and starts both unpacked
+# Builds the Debian package from the build tree twice (the same bytes, with
+# the last commit's time stamp as script/package takes it), checks its
+# section, dependencies and lintian's verdict, unpacks it (no system install) and starts both unpacked
 # windows in a virtual X server far enough to see them.
 #   tests/paket.sh BUILD_DIR
 set -euo pipefail
@@ -10,10 +11,15 @@ ziel=$(mktemp -d)
 trap 'rm -rf "$ziel"' EXIT
 fehler() { echo "FEHLER: $*" >&2; exit 1; }
 
-(cd "$ziel" && cpack -G DEB --config "$bau/CPackConfig.cmake" -B "$ziel/paket" >/dev/null)
+export SOURCE_DATE_EPOCH=$(git -C "$(dirname "$0")" log -1 --format=%ct)
+for ordner in paket zweites; do
+    (cd "$ziel" && cpack -G DEB --config "$bau/CPackConfig.cmake" -B "$ziel/$ordner" >/dev/null)
+done
 paket=$(ls "$ziel"/paket/wuerfel_*.deb)
+cmp "$paket" "$ziel/zweites/$(basename "$paket")" || fehler "zwei Bauten desselben Stands sind nicht gleich"
+[ "$(dpkg-deb -f "$paket" Section)" = math ] || fehler "Section: $(dpkg-deb -f "$paket" Section)"
 abhaengig=$(dpkg-deb -f "$paket" Depends)
-for noetig in qt6-qpa-plugins fonts-liberation libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libqt6svg6 libc6 libstdc++6; do
+for noetig in qt6-qpa-plugins fonts-liberation qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libqt6charts6 libqt6svg6 libc6 libstdc++6; do
     grep -qxF "$noetig" <<<"$(tr -d ' ' <<<"$abhaengig" | tr ',' '\n' | sed 's/(.*//')" || fehler "Depends ohne $noetig: $abhaengig"
 done
 grep -q '^ ' <<<"$(dpkg-deb -f "$paket" Description)" || fehler "keine ausführliche Beschreibung"

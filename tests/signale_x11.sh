@@ -1,17 +1,36 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# SIGTERM, SIGINT and SIGHUP close the running window as its frame's close
+# SIGTERM, SIGINT and SIGHUP close each running window as its frame's close
 # box does: no theory box, exit status 0 (run through tests/unter_x11.sh).
+#   tests/signale_x11.sh PROGRAMM ...
 set -euo pipefail
 set -m  # background jobs keep SIGINT, as a program started from a terminal has it
-programm=$1
 source "$(dirname "$0")/x11_hilfen.sh"
 
-for signal in TERM INT HUP; do
-    starte_mit_tempo 0 "$programm"
-    warte_bis "SIG$signal: das Fenster zählt nicht" zeigt_text EAnzahl
-    kill -s "$signal" $pid
-    endet_mit_null $pid "SIG$signal"
+# Starts the program with a run going: sets pid.
+starte_laufend() {
+    case $(basename "$1") in
+    Wuerfel)
+        starte_mit_tempo 0 "$1"
+        warte_bis "$1: das Fenster zählt nicht" zeigt_text EAnzahl
+        ;;
+    wuerfellabor)
+        "$1" &
+        pid=$!
+        trap 'kill $pid 2>/dev/null || true' EXIT
+        fenster=$(timeout $frist xdotool search --sync --onlyvisible --classname '^wuerfellabor$') \
+            || fehler "$1: kein Fenster"
+        xdotool windowfocus --sync "$fenster" key alt+s  # Start
+        ;;
+    esac
+}
+
+for programm in "$@"; do
+    for signal in TERM INT HUP; do
+        starte_laufend "$programm"
+        kill -s "$signal" $pid
+        endet_mit_null $pid "$(basename "$programm"): SIG$signal"
+    done
 done
 trap - EXIT
-echo "ok: SIGTERM, SIGINT und SIGHUP schließen das Fenster mit Status 0"
+echo "ok: SIGTERM, SIGINT und SIGHUP schließen jedes Fenster mit Status 0"

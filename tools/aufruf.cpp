@@ -79,17 +79,6 @@ bool istNegativeZahl(std::string_view argument)
     return argument.size() > 1 && argument.front() == '-' && argument[1] >= '0' && argument[1] <= '9';
 }
 
-bool endetAufSvg(std::string_view pfad)
-{
-    constexpr std::string_view endung = ".svg";
-    if (pfad.size() <= endung.size()) return false;
-    const std::string_view ende = pfad.substr(pfad.size() - endung.size());
-    for (std::size_t i = 0; i < endung.size(); ++i) {
-        if ((ende[i] | 0x20) != endung[i]) return false;
-    }
-    return true;
-}
-
 enum : int { draws = 256, verlauf, wuerfe, start, theorie, threads, einzeln, laeufe };
 constexpr option optionen[] = {
     {"help", no_argument, nullptr, 'h'},
@@ -158,8 +147,7 @@ Aufruf leseAufruf(int argc, char** argv)
         }
         if (gelesen == '?') throw unverstanden(argv[element], optopt);
         if (gelesen == ':') throw Aufruffehler(zitiert(langname(optopt)) + " braucht einen Wert");
-        // --help and --version only print; said twice, they still mean the same.
-        if (!gegeben.insert(gelesen).second && gelesen != 'h' && gelesen != 'V') {
+        if (!gegeben.insert(gelesen).second) {
             throw Aufruffehler(langname(gelesen) + " ist mehrfach angegeben");
         }
         const std::string name = langname(gelesen);
@@ -193,9 +181,8 @@ Aufruf leseAufruf(int argc, char** argv)
         if (uebrige.size() > anzahl) throw Aufruffehler("überzähliges Argument " + zitiert(uebrige[anzahl]));
     };
     if (mit('h') || mit('V')) {
-        for (const int nurAusgabe : {'h', 'V'}) {
-            ausgeschlossen(nurAusgabe, {draws, verlauf, wuerfe, start, theorie, threads, einzeln, laeufe});
-        }
+        ausgeschlossen('h', {'V', draws, verlauf, wuerfe, start, theorie, threads, einzeln, laeufe});
+        ausgeschlossen('V', {draws, verlauf, wuerfe, start, theorie, threads, einzeln, laeufe});
         hoechstens(0);
         aufruf.art = mit('h') ? Aufruf::Art::Hilfe : Aufruf::Art::Version;
         return aufruf;

@@ -14,6 +14,7 @@
 #include "theorie.h"
 #include "verlauf.h"
 #include "versuchslauf.h"
+#include "wuerfel_version.h"
 #include "zieldatei.h"
 #include "zufall.h"
 

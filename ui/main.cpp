@@ -1,37 +1,28 @@
 // SPDX-License-Identifier: MIT
 
 #include "Unit1.h"
-#include "bildschirm.h"
-#include "ereignisschleife.h"
+#include "anwendungsschale.h"
 #include "programmtitel.h"
-#include "signalwaechter.h"
 #include "zeichenweg.h"
 #include "zufall.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[])
 {
-    // The program reads no command line: Qt is given only the program's name,
-    // so that options such as -qwindowtitle cannot change the window.
-    int qtArgc = argc > 0 ? 1 : 0;
-    waehleSchlankeEreignisschleife();
     zeichneOhneGeteiltenSpeicher();
-    halteStartmeldungenZurueck();
-    QApplication anwendung(qtArgc, argv);
-    gibStartmeldungenWeiter();
+    Anwendungsschale schale(argc, argv,
+                            {.befehl = QStringLiteral("Wuerfel"),
+                             .anzeigename = {},
+                             .kennung = QStringLiteral("org.wuerfel.wuerfel"),
+                             .symbol = QStringLiteral(":/MAINICON"),
+                             .zweck = QStringLiteral("Wie wahrscheinlich ist mindestens eine Doppelsechs in 24 Würfen "
+                                                     "eines Würfelpaars?\nDas Fenster antwortet durch Simulation."),
+                             .bedarf = {.deskriptoren = 12, .threads = 0, .adressraumMiB = 512}});
+    // The message boxes' title: the executable's name, as the window always had it.
     QApplication::setApplicationName(Programmtitel(QApplication::applicationFilePath()));
-    QApplication::setApplicationVersion(WUERFEL_VERSION);
-    QApplication::setDesktopFileName("org.wuerfel.wuerfel");  // the menu entry, metainfo and icons
-    QApplication::setWindowIcon(QIcon(":/MAINICON"));
 
     wuerfel::Zufallsquelle zufall;  // the program's one random state: 0 at start, never reset
     TForm1 Form1(zufall);
-    // Ending signals close the window as its frame's close box does.
-    Signalwaechter signale;
-    QObject::connect(&signale, &Signalwaechter::beendenVerlangt, &Form1, &QWidget::close);
-    Form1.show();
-    anwendung.exec();
-    return 0;
+    return schale.fuehreAus(Form1);
 }

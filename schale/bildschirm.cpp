@@ -28,6 +28,7 @@ struct Meldung {
 
 QtMessageHandler bisheriger = nullptr;
 QList<Meldung> zurueckgehalten;
+QByteArray befehl;  // the first word of every line here: the program's command
 
 QString wert(const std::function<QByteArray(const char*)>& umgebung, const char* name)
 {
@@ -92,31 +93,44 @@ void halteZurueck(QtMsgType art, const QMessageLogContext& ort, const QString& t
     if (diagnose.isEmpty()) {
         diagnose.append(text.section('\n', 0, 0));
     }
-    const QString fehlt = fehlendeAnzeige([](const char* name) { return qgetenv(name); }, hatPlattformmodul);
-    std::fprintf(stderr, "Wuerfel: %s\nQt: %s\n", qPrintable(fehlt), qPrintable(diagnose.join(QStringLiteral("; "))));
+    const QString fehlt = fehlendeAnzeige(
+        QString::fromUtf8(befehl), [](const char* name) { return qgetenv(name); }, hatPlattformmodul);
+    std::fprintf(stderr, "%s: %s\nQt: %s\n", befehl.constData(), qPrintable(fehlt),
+                 qPrintable(diagnose.join(QStringLiteral("; "))));
     std::fflush(stderr);
     std::_Exit(1);  // Qt is half built: no destructors, no exit handlers
 }
 
+// Ends the running program at once with status 1 and one German line: the
+// window is still standing, and tearing it down needs what is missing.
+[[noreturn]] void endeMit(const QString& grund)
+{
+    std::fprintf(stderr, "%s: %s\n", befehl.constData(), qPrintable(grund));
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 // Qt reports a lost connection to the display in English before it ends the
-// program with status 1; it says so in German instead. The program ends at
-// once, as Qt would: without a display there is nothing left to do.
-void meldeVerloreneAnzeige(QtMsgType art, const QMessageLogContext& ort, const QString& text)
+// program with status 1; it says so in German instead. A thread that finds
+// no descriptor left for its event loop (the limit lowered while the program
+// runs) makes Qt abort; the program ends with status 1 and says why.
+void meldeNachDemStart(QtMsgType art, const QMessageLogContext& ort, const QString& text)
 {
     const bool x11 = text.startsWith(QLatin1String("The X11 connection broke"));
     if (art == QtWarningMsg && (x11 || text.startsWith(QLatin1String("The Wayland connection broke")))) {
         const QString anzeige =
             wert([](const char* name) { return qgetenv(name); }, x11 ? "DISPLAY" : "WAYLAND_DISPLAY");
-        std::fprintf(stderr, "Wuerfel: die Verbindung zum Bildschirm (%s) ist abgebrochen\n", qPrintable(anzeige));
-        std::fflush(stderr);
-        std::_Exit(1);  // the window is still standing; tearing it down needs the display
+        endeMit(QStringLiteral("die Verbindung zum Bildschirm (%1) ist abgebrochen").arg(anzeige));
+    }
+    if (art == QtFatalMsg && text.contains(QLatin1String("without a thread pipe"))) {
+        endeMit(QStringLiteral("ein neuer Thread bekam keinen Dateideskriptor mehr (ulimit -n)"));
     }
     bisheriger(art, ort, text);
 }
 
 }  // namespace
 
-QString fehlendeAnzeige(const std::function<QByteArray(const char*)>& umgebung,
+QString fehlendeAnzeige(const QString& befehl, const std::function<QByteArray(const char*)>& umgebung,
                         const std::function<bool(const QString&)>& hatModul)
 {
     const QStringList plattformen = versuchtePlattformen(umgebung);
@@ -136,13 +150,14 @@ QString fehlendeAnzeige(const std::function<QByteArray(const char*)>& umgebung,
         }
     }
     if (plattformen == QStringList{QStringLiteral("xcb")} && hatModul(plattformen.front())) {
-        fehlt.append(QStringLiteral("auf einem virtuellen X-Bildschirm: xvfb-run Wuerfel"));
+        fehlt.append(QStringLiteral("auf einem virtuellen X-Bildschirm: xvfb-run %1").arg(befehl));
     }
     return fehlt.join(QStringLiteral("; "));
 }
 
-void halteStartmeldungenZurueck()
+void halteStartmeldungenZurueck(const QString& programm)
 {
+    befehl = programm.toUtf8();
     bisheriger = qInstallMessageHandler(halteZurueck);
 }
 
@@ -154,5 +169,5 @@ void gibStartmeldungenWeiter()
         qt_message_output(meldung.art, ort, meldung.text);
     }
     zurueckgehalten.clear();
-    qInstallMessageHandler(meldeVerloreneAnzeige);
+    qInstallMessageHandler(meldeNachDemStart);
 }

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: MIT
+
+#include "anwendungsschale.h"
+
+#include "befehlszeile.h"
+#include "bildschirm.h"
+#include "ereignisschleife.h"
+#include "signalwaechter.h"
+#include "wuerfel_version.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+#include <QWidget>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// Ends before the window with `text` on stdout (status 0) or stderr; output
+// that cannot be written is a failure.
+[[noreturn]] void endeMit(int status, const QString& text, const QString& befehl)
+{
+    std::FILE* ziel = status == 0 ? stdout : stderr;
+    if (std::fputs(qPrintable(text), ziel) < 0 || std::fflush(ziel) != 0) {
+        std::fprintf(stderr, "%s: die Ausgabe lässt sich nicht schreiben: %s\n", qPrintable(befehl),
+                     std::strerror(errno));
+        status = status == 0 ? 1 : status;
+    }
+    std::exit(status);
+}
+
+}  // namespace
+
+bool ladeDeutscheQtTexte(QTranslator& uebersetzung)
+{
+    return uebersetzung.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+           QCoreApplication::installTranslator(&uebersetzung);
+}
+
+Anwendungsschale::Anwendungsschale(int argc, char** argv, const Programm& programm)
+{
+    QStringList argumente;
+    for (int i = 0; i < argc; ++i) {
+        argumente.append(QString::fromLocal8Bit(argv[i]));
+    }
+    const Befehlszeile befehlszeile = leseBefehlszeile(argumente);
+    const QString& befehl = programm.befehl;
+    switch (befehlszeile.art) {
+    case Befehlszeile::Art::Hilfe: endeMit(0, Hilfetext(befehl, programm.zweck), befehl);
+    case Befehlszeile::Art::Version: endeMit(0, QStringLiteral("%1 %2\n").arg(befehl, WUERFEL_VERSION), befehl);
+    case Befehlszeile::Art::Fehler: endeMit(2, QStringLiteral("%1: %2\n").arg(befehl, befehlszeile.fehler), befehl);
+    case Befehlszeile::Art::Fenster: break;
+    }
+    if (const QString mangel = Grenzmangel(programm.bedarf); !mangel.isEmpty()) {
+        endeMit(1, QStringLiteral("%1: %2\n").arg(befehl, mangel), befehl);
+    }
+
+    waehleSchlankeEreignisschleife();
+    halteStartmeldungenZurueck(programm.befehl);
+    anwendung_ = std::make_unique<QApplication>(qtArgc_, argv);
+    gibStartmeldungenWeiter();
+
+    QApplication::setApplicationName(programm.befehl);
+    QApplication::setApplicationDisplayName(programm.anzeigename);
+    QApplication::setApplicationVersion(QStringLiteral(WUERFEL_VERSION));
+    // On X11 the window's class, under Wayland its app id: a taskbar finds
+    // the menu entry by it.
+    QApplication::setDesktopFileName(programm.kennung);
+    QApplication::setWindowIcon(QIcon(programm.symbol));
+    // Qt's own texts German too, as the program's are, whatever the locale.
+    qtTexte_ = std::make_unique<QTranslator>();
+    ladeDeutscheQtTexte(*qtTexte_);
+}
+
+Anwendungsschale::~Anwendungsschale() = default;
+
+int Anwendungsschale::fuehreAus(QWidget& fenster)
+{
+    Signalwaechter signale;
+    QObject::connect(&signale, &Signalwaechter::beendenVerlangt, &fenster, &QWidget::close);
+    fenster.show();
+    QApplication::exec();
+    return 0;
+}

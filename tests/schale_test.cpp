@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+// The application shell's rules: what the windows' command line asks for,
+// and Qt's own texts in German.
+
+#include "anwendungsschale.h"
+#include "befehlszeile.h"
+
+#include <QCoreApplication>
+#include <QTest>
+#include <QTranslator>
+
+class SchaleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void befehlszeile_data()
+    {
+        QTest::addColumn<QStringList>("argumente");  // after the program's name
+        QTest::addColumn<int>("art");
+        QTest::addColumn<QString>("fehler");
+        const int fenster = int(Befehlszeile::Art::Fenster);
+        const int hilfe = int(Befehlszeile::Art::Hilfe);
+        const int version = int(Befehlszeile::Art::Version);
+        const int fehler = int(Befehlszeile::Art::Fehler);
+        // clang-format off
+        QTest::newRow("nichts") << QStringList{} << fenster << "";
+        QTest::newRow("--") << QStringList{"--"} << fenster << "";
+        QTest::newRow("--help") << QStringList{"--help"} << hilfe << "";
+        QTest::newRow("-h") << QStringList{"-h"} << hilfe << "";
+        QTest::newRow("--version") << QStringList{"--version"} << version << "";
+        QTest::newRow("-V") << QStringList{"-V"} << version << "";
+        QTest::newRow("-hV") << QStringList{"-hV"} << fehler << "--help und --version schließen einander aus";
+        QTest::newRow("--help --version") << QStringList{"--help", "--version"} << fehler
+            << "--help und --version schließen einander aus";
+        QTest::newRow("-h --help") << QStringList{"-h", "--help"} << fehler << "--help ist mehrfach angegeben";
+        QTest::newRow("-VV") << QStringList{"-VV"} << fehler << "--version ist mehrfach angegeben";
+        QTest::newRow("Argument") << QStringList{"datei.txt"} << fehler << "überzähliges Argument „datei.txt“";
+        QTest::newRow("--help mit Argument") << QStringList{"--help", "x"} << fehler << "überzähliges Argument „x“";
+        QTest::newRow("nach --") << QStringList{"--", "-h"} << fehler << "überzähliges Argument „-h“";
+        QTest::newRow("--help=x") << QStringList{"--help=x"} << fehler << "„--help=x“: --help nimmt keinen Wert an";
+        QTest::newRow("unbekannt lang") << QStringList{"--hilfe"} << fehler << "unbekannte Option „--hilfe“ (siehe --help)";
+        QTest::newRow("abgekürzt") << QStringList{"--vers"} << fehler << "unbekannte Option „--vers“ (siehe --help)";
+        QTest::newRow("unbekannt kurz") << QStringList{"-x"} << fehler << "unbekannte Option „-x“ (siehe --help)";
+        // Qt's own options are refused whole, as typed.
+        QTest::newRow("-platform") << QStringList{"-platform", "offscreen"} << fehler
+            << "unbekannte Option „-platform“ (siehe --help)";
+        QTest::newRow("-qwindowtitle") << QStringList{"-qwindowtitle", "X"} << fehler
+            << "unbekannte Option „-qwindowtitle“ (siehe --help)";
+        // clang-format on
+    }
+
+    void befehlszeile()
+    {
+        QFETCH(QStringList, argumente);
+        QFETCH(int, art);
+        QFETCH(QString, fehler);
+        const Befehlszeile gelesen = leseBefehlszeile(QStringList{"wuerfellabor"} + argumente);
+        QCOMPARE(gelesen.fehler, fehler);
+        QCOMPARE(int(gelesen.art), art);
+    }
+
+    // --help fits a terminal of 80 columns and names both options.
+    void hilfetext()
+    {
+        const QString text = Hilfetext("wuerfellabor", "Ein Satz.");
+        QVERIFY(text.startsWith("Aufruf: wuerfellabor"));
+        for (const QString& zeile : text.split('\n')) {
+            QVERIFY2(zeile.size() <= 80, qPrintable(zeile));
+        }
+        for (const char* option : {"-h, --help", "-V, --version"}) {
+            QVERIFY2(text.contains(option), option);
+        }
+    }
+
+    // The file dialog, a question's buttons and a field's context menu.
+    void qtTexteDeutsch()
+    {
+        QTranslator uebersetzung;
+        QVERIFY2(ladeDeutscheQtTexte(uebersetzung), "qtbase_de fehlt (Paket qt6-translations-l10n)");
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QString("Suchen in:"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("&Ja"));
+        QCOMPARE(QCoreApplication::translate("QLineEdit", "&Paste"), QString("Einf&ügen"));
+    }
+};
+
+QTEST_GUILESS_MAIN(SchaleTest)
+#include "schale_test.moc"
