@@ -88,6 +88,7 @@ Reihenspalte::Reihenspalte(QWidget* parent) : QScrollArea(parent)
         felder.ergebnis->setTextInteractionFlags(Qt::TextSelectableByMouse);
         felder.ergebnis->setTextFormat(Qt::RichText);
         connect(felder.wuerfe, &QSpinBox::valueChanged, this, &Reihenspalte::geaendert);
+        connect(felder.start, &QLineEdit::textChanged, this, &Reihenspalte::geaendert);
         // A series switched off shows only its title, so that the column
         // keeps its room for the series that run.
         auto* inhalt = new QWidget;

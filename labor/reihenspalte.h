@@ -37,7 +37,7 @@ public:
     void passeBreiteAn();
 
 signals:
-    // The throws or the series switched on have changed.
+    // The throws, the start states or the series switched on have changed.
     void geaendert();
 
 private:
