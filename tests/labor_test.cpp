@@ -813,6 +813,11 @@ private slots:
         const auto namen = [](QAbstractSeries* linie) { return linie->name(); };
         QCOMPARE(namen(diagramm.kurve(0)), QStringLiteral("Reihe 1: 24 Würfe"));
         QCOMPARE(namen(diagramm.kurve(1)), QStringLiteral("Reihe 2: 1 Wurf"));
+        // The second line shown is series 3's: its name and colour are series 3's.
+        diagramm.zeige(reihen, {0, 2});
+        QCOMPARE(namen(diagramm.kurve(1)), QStringLiteral("Reihe 3: 1 Wurf"));
+        QCOMPARE(diagramm.kurve(1)->pen().color(), Reihenfarbe(2));
+        diagramm.zeige(reihen);
         QCOMPARE(namen(diagramm.theorie(0)), QStringLiteral("Reihe 1: Theorie ") + Prozent(reihen[0].theorie()));
         QCOMPARE(namen(diagramm.band(1)), QStringLiteral("Reihe 2: 2σ-Bereich"));
 
