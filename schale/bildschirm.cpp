@@ -28,7 +28,7 @@ struct Meldung {
 
 QtMessageHandler bisheriger = nullptr;
 QList<Meldung> zurueckgehalten;
-QByteArray befehl;  // the first word of every line here: the program's command
+QByteArray befehlDesProgramms;  // the first word of every line here
 
 QString wert(const std::function<QByteArray(const char*)>& umgebung, const char* name)
 {
@@ -94,8 +94,8 @@ void halteZurueck(QtMsgType art, const QMessageLogContext& ort, const QString& t
         diagnose.append(text.section('\n', 0, 0));
     }
     const QString fehlt = fehlendeAnzeige(
-        QString::fromUtf8(befehl), [](const char* name) { return qgetenv(name); }, hatPlattformmodul);
-    std::fprintf(stderr, "%s: %s\nQt: %s\n", befehl.constData(), qPrintable(fehlt),
+        QString::fromUtf8(befehlDesProgramms), [](const char* name) { return qgetenv(name); }, hatPlattformmodul);
+    std::fprintf(stderr, "%s: %s\nQt: %s\n", befehlDesProgramms.constData(), qPrintable(fehlt),
                  qPrintable(diagnose.join(QStringLiteral("; "))));
     std::fflush(stderr);
     std::_Exit(1);  // Qt is half built: no destructors, no exit handlers
@@ -105,7 +105,7 @@ void halteZurueck(QtMsgType art, const QMessageLogContext& ort, const QString& t
 // window is still standing, and tearing it down needs what is missing.
 [[noreturn]] void endeMit(const QString& grund)
 {
-    std::fprintf(stderr, "%s: %s\n", befehl.constData(), qPrintable(grund));
+    std::fprintf(stderr, "%s: %s\n", befehlDesProgramms.constData(), qPrintable(grund));
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -157,7 +157,7 @@ QString fehlendeAnzeige(const QString& befehl, const std::function<QByteArray(co
 
 void halteStartmeldungenZurueck(const QString& programm)
 {
-    befehl = programm.toUtf8();
+    befehlDesProgramms = programm.toUtf8();
     bisheriger = qInstallMessageHandler(halteZurueck);
 }
 

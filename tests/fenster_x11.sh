@@ -3,13 +3,18 @@
 # Starts the program in a real X server (run through tests/unter_x11.sh),
 # finds its window and checks where it stands, clicks "Start" and then
 # "Schließen" once it counts, confirms the theory box with Enter and expects
-# the program to end with status 0. Qt's own command-line options must change
-# nothing.
+# the program to end with status 0. Qt's own command-line options are
+# refused with status 2.
 set -euo pipefail
 programm=$1
 source "$(dirname "$0")/x11_hilfen.sh"
 
-starte "$programm" -qwindowtitle Fremd -qwindowgeometry 100x100+0+0 -reverse
+# Qt's own options are refused before any window: nothing from the command
+# line changes the window.
+status=0
+"$programm" -qwindowtitle Fremd -qwindowgeometry 100x100+0+0 -reverse 2>/dev/null || status=$?
+[ $status -eq 2 ] || fehler "Optionen von Qt: Status $status statt 2"
+starte "$programm"
 
 # With a window manager, the frame stands at the form's outer rectangle once
 # the manager has told its extents; without one, the client area stands at

@@ -28,6 +28,16 @@ if [ "$(id -u)" -eq 0 ]; then
     als_nutzer=(setpriv --reuid=$nutzer --regid=$nutzer --clear-groups)
 fi
 
+# Runs BEFEHL with stdin, stdout and stderr alone, as from a shell: a
+# descriptor the test inherited (from ctest) would count against the limit.
+nur_die_drei() {
+    local deskriptor
+    for deskriptor in $(ls /proc/$BASHPID/fd); do
+        [ "$deskriptor" -le 2 ] || eval "exec $deskriptor>&-"
+    done
+    exec "$@"
+}
+
 # Whether the program has ended or shows its window (class KLASSE).
 beendet_oder_sichtbar() { ! kill -0 $pid 2>/dev/null || xdotool search --onlyvisible --classname "^$1\$" >/dev/null; }
 
@@ -40,7 +50,7 @@ while IFS='|' read -r name grenze erwartet; do
     fi
     programm="$ordner/$name"
     meldungen="$ordner/meldungen"
-    "${als_nutzer[@]}" prlimit $grenze -- "$programm" 2>"$meldungen" &
+    (nur_die_drei "${als_nutzer[@]}" prlimit $grenze -- "$programm") 2>"$meldungen" &
     pid=$!
     fall="$name unter prlimit $grenze"
     warte_bis "$fall: weder ein Fenster noch ein Ende (das Programm hängt)" beendet_oder_sichtbar "$name"
