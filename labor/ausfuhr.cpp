@@ -29,7 +29,7 @@ QString SpeicherePng(QChartView& diagramm, const QString& pfad)
     return {};
 }
 
-QString SpeichereSvg(Anteilsdiagramm& diagramm, const QString& pfad, const QString& titel)
+QString SpeichereSvg(QChartView& diagramm, const QString& pfad, const QString& titel)
 {
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly)) return nichtGespeichert(pfad, datei.errorString());
@@ -39,12 +39,19 @@ QString SpeichereSvg(Anteilsdiagramm& diagramm, const QString& pfad, const QStri
     zeichnung.setViewBox(QRect(QPoint(0, 0), diagramm.size()));
     zeichnung.setTitle(titel);
     zeichnung.setDescription(QStringLiteral("Gezeichnet mit dem Würfellabor"));
-    diagramm.ohneUeberstand([&] {
+    {
         QPainter maler(&zeichnung);
         diagramm.render(&maler);
-    });
+    }
     if (!datei.commit()) return nichtGespeichert(pfad, datei.errorString());
     return {};
+}
+
+QString SpeichereSvg(Anteilsdiagramm& diagramm, const QString& pfad, const QString& titel)
+{
+    QString fehler;
+    diagramm.ohneUeberstand([&] { fehler = SpeichereSvg(static_cast<QChartView&>(diagramm), pfad, titel); });
+    return fehler;
 }
 
 QString CsvText(const std::vector<wuerfel::Anteilsverlauf>& reihen)

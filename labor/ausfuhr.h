@@ -17,6 +17,8 @@ class QChartView;
 // The chart as it is shown, pixel for pixel.
 QString SpeicherePng(QChartView& diagramm, const QString& pfad);
 // The chart as a vector drawing, with `titel` as the drawing's title.
+QString SpeichereSvg(QChartView& diagramm, const QString& pfad, const QString& titel);
+// The same with the lines held within the axes, which the SVG generator does not clip.
 QString SpeichereSvg(Anteilsdiagramm& diagramm, const QString& pfad, const QString& titel);
 
 // Every point of every series, one line each, as German spreadsheets read them.

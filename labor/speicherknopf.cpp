@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+
+#include "speicherknopf.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+
+QPushButton* NeuerSpeicherknopf(QWidget* ansicht, const Speicherformat& format,
+                                std::function<QString(const QString&)> speichere)
+{
+    auto* knopf = new QPushButton(QString::fromUtf8(format.knopf));
+    knopf->setAccessibleName(QString::fromUtf8(format.knopf).remove(u'&').remove(QStringLiteral(" …")));
+    knopf->setToolTip(QString::fromUtf8(format.titel));
+    QObject::connect(knopf, &QPushButton::clicked, ansicht, [ansicht, format, speichere = std::move(speichere)] {
+        const QString pfad = QFileDialog::getSaveFileName(ansicht, QString::fromUtf8(format.titel),
+                                                          QDir::home().filePath(QString::fromUtf8(format.datei)),
+                                                          QString::fromUtf8(format.filter));
+        if (pfad.isEmpty()) return;
+        const QString fehler = speichere(pfad);
+        if (!fehler.isEmpty()) QMessageBox::warning(ansicht, ansicht->window()->windowTitle(), fehler);
+    });
+    return knopf;
+}
