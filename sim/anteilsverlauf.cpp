@@ -4,7 +4,6 @@
 
 #include "texte.h"
 #include "theorie.h"
-#include "versuchsreihe.h"
 #include "zufall.h"
 
 #include <algorithm>
@@ -48,13 +47,12 @@ Anteilsverlauf::Anteilsverlauf(int wuerfe, std::uint32_t start, int stellenJeDek
 {
 }
 
-std::int64_t Anteilsverlauf::rechne(std::int64_t hoechstens, unsigned faeden)
+std::int64_t Anteilsverlauf::rechne(std::int64_t hoechstens, Rechenfaeden& faeden, const Rechenfaeden::Meldung& meldung)
 {
     const std::int64_t anzahl = std::min(hoechstens, naechsteZahl_ - stand_.versuche);
     if (anzahl <= 0) return 0;
     Zufallsquelle quelle{zustand_};
-    stand_.treffer += faeden > 1 ? VersuchsreiheInAbschnitten(anzahl, quelle, wuerfe_, faeden)
-                                 : Versuchsreihe(anzahl, quelle, wuerfe_);
+    stand_.treffer += faeden.versuchsreihe(anzahl, quelle, wuerfe_, meldung);
     stand_.versuche += anzahl;
     zustand_ = quelle.zustand;
 

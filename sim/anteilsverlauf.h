@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "rechenfaeden.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -44,9 +46,9 @@ class Anteilsverlauf {
 public:
     Anteilsverlauf(int wuerfe, std::uint32_t start, int stellenJeDekade = 50);
 
-    // Runs at most `hoechstens` trials on `faeden` threads, stopping early at
-    // the grid's next count; returns the trials run.
-    std::int64_t rechne(std::int64_t hoechstens, unsigned faeden = 1);
+    // Runs at most `hoechstens` trials on the threads `faeden` starts,
+    // stopping early at the grid's next count; returns the trials run.
+    std::int64_t rechne(std::int64_t hoechstens, Rechenfaeden& faeden, const Rechenfaeden::Meldung& meldung = {});
 
     int wuerfe() const { return wuerfe_; }
     std::uint32_t start() const { return start_; }

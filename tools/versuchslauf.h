@@ -3,27 +3,14 @@
 #pragma once
 
 #include "fortschritt.h"
+#include "rechenfaeden.h"
 #include "zufall.h"
 
 #include <cstdint>
 
-// How a run on the command line uses threads: as many as asked (0: one a
-// core), and where the system will not start that many, half as many, down to
-// the calling thread alone. Each step down is told in one line on stderr; the
-// results stay the same.
-class Rechenfaeden {
-public:
-    explicit Rechenfaeden(unsigned gewuenscht);
-
-    // `anzahl` trials from `quelle`, as Versuchsreihe gives them.
-    std::int64_t versuchsreihe(std::int64_t anzahl, wuerfel::Zufallsquelle& quelle, int wuerfe,
-                               Fortschritt& fortschritt);
-
-private:
-    unsigned faeden_;  // 0: only the calling thread
-};
-
-// The trials of one run, in portions between progress reports.
+// The trials of one run, in portions between progress reports, on the
+// threads of wuerfel::Rechenfaeden; each step down to fewer threads is told in
+// one line on stderr.
 class Versuchslauf {
 public:
     Versuchslauf(std::uint32_t start, int wuerfe, unsigned faeden, std::int64_t gesamt);
@@ -34,10 +21,15 @@ public:
     Fortschritt& fortschritt() { return fortschritt_; }
 
 private:
+    void sageWeniger(unsigned vorher, unsigned nachher);
+
     wuerfel::Zufallsquelle quelle_;
     int wuerfe_;
-    Rechenfaeden faeden_;
+    wuerfel::Rechenfaeden faeden_;
     Fortschritt fortschritt_;
     std::int64_t erledigt_ = 0;
-    std::int64_t portion_ = std::int64_t{1} << 22;
+    // Portions double while one takes less than a quarter of a second, since
+    // each portion also starts the threads anew; the largest keeps the
+    // progress line moving.
+    wuerfel::Portionsgroesse portion_{std::int64_t{1} << 22, std::int64_t{1} << 30, std::chrono::milliseconds(250)};
 };
