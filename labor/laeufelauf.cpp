@@ -14,8 +14,10 @@ namespace {
 
 // A portion runs on all cores once it is large enough to pay for starting them.
 constexpr std::int64_t portionFuerAlleKerne = std::int64_t{1} << 20;
-// Portions grow while they take less than this and shrink above four times
-// it: the picture moves on about as often as the lab's chart is drawn.
+// Portions begin at about this many trials, grow while they take less than
+// `portionsdauer` and shrink above four times it: the picture moves on about
+// as often as the lab's chart is drawn.
+constexpr std::int64_t anfangsportion = 1 << 12;
 constexpr auto portionsdauer = std::chrono::milliseconds(25);
 // Between two looks at the clock at a slow speed: the lab's frame.
 constexpr auto taktschritt = std::chrono::milliseconds(33);
@@ -28,7 +30,8 @@ struct Laeufelauf::Rechnung {
     std::vector<double> binomial;  // made with the first portion, which may take a few milliseconds
 };
 
-Laeufelauf::Laeufelauf(QObject* parent, std::function<Uhr::time_point()> uhr) : QObject(parent), uhr_(std::move(uhr))
+Laeufelauf::Laeufelauf(QObject* parent, std::function<Uhr::time_point()> uhr)
+    : QObject(parent), portion_(1, 1, portionsdauer), uhr_(std::move(uhr))
 {
     takt_.setInterval(taktschritt);
     connect(&takt_, &QTimer::timeout, this, &Laeufelauf::weiter);
@@ -46,6 +49,8 @@ void Laeufelauf::starte(const Laeufeplan& plan)
         Rechnung{wuerfel::Laeufe(plan.versucheJeLauf, plan.wuerfe, plan.start), plan.laeufe, {}});
     bild_ = {};
     angehalten_ = false;
+    portion_ = wuerfel::Portionsgroesse(std::clamp<std::int64_t>(anfangsportion / plan.versucheJeLauf, 1, plan.laeufe),
+                                        plan.laeufe, portionsdauer);
     beginneTakt();
     takt_.start();
     weiter();
@@ -87,15 +92,13 @@ void Laeufelauf::weiter()
         const double faellig = seit.count() * static_cast<double>(tempo_) / static_cast<double>(versucheJeLauf);
         ziel = std::min(ziel, laeufeBeiTaktBeginn_ + static_cast<std::int64_t>(faellig));
     }
-    const std::int64_t hoechstens = std::max<std::int64_t>(1, versucheJePortion_ / versucheJeLauf);
-    const std::int64_t anzahl = std::clamp<std::int64_t>(ziel - bild_.laeufe, 0, hoechstens);
+    const std::int64_t anzahl = std::clamp<std::int64_t>(ziel - bild_.laeufe, 0, portion_.groesse());
     if (anzahl == 0 && !erstesBild) return;
 
     const unsigned faeden =
         anzahl * versucheJeLauf >= portionFuerAlleKerne ? std::max(1u, std::thread::hardware_concurrency()) : 1;
-    const bool voll = anzahl == hoechstens;
     rechnet_ = true;
-    wache_.setFuture(QtConcurrent::run([rechnung = rechnung_, anzahl, faeden, voll] {
+    wache_.setFuture(QtConcurrent::run([rechnung = rechnung_, anzahl, faeden] {
         const auto beginn = Uhr::now();
         wuerfel::Laeufe& laeufe = rechnung->laeufe;
         if (rechnung->binomial.empty()) {
@@ -107,8 +110,8 @@ void Laeufelauf::weiter()
             // No thread to be had: the runs are left as they were, and go on one thread.
             laeufe.rechne(anzahl, 1);
         }
-        return Portion{rechnung, wuerfel::LaeufebildAus(laeufe, rechnung->binomial, rechnung->geplant),
-                       Uhr::now() - beginn, voll};
+        return Portion{rechnung, wuerfel::LaeufebildAus(laeufe, rechnung->binomial, rechnung->geplant), anzahl,
+                       Uhr::now() - beginn};
     }));
 }
 
@@ -117,9 +120,7 @@ void Laeufelauf::uebernimm()
     const Portion portion = wache_.result();
     rechnet_ = false;
     if (portion.rechnung == rechnung_) {
-        // Only a whole portion says how long one takes; a slow speed cuts many short.
-        if (portion.voll && portion.dauer < portionsdauer) versucheJePortion_ *= 2;
-        if (portion.dauer > 4 * portionsdauer && versucheJePortion_ > 1) versucheJePortion_ /= 2;
+        portion_.gemessen(portion.laeufe, portion.dauer);
         bild_ = portion.bild;
         if (!laeuft()) takt_.stop();
         emit neuesBild();

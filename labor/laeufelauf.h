@@ -3,6 +3,7 @@
 #pragma once
 
 #include "laeufebild.h"
+#include "rechenfaeden.h"
 
 #include <QFutureWatcher>
 #include <QObject>
@@ -56,8 +57,8 @@ private:
     struct Portion {
         std::shared_ptr<Rechnung> rechnung;
         wuerfel::Laeufebild bild;
+        std::int64_t laeufe;
         Uhr::duration dauer;
-        bool voll;  // as many runs as a portion may take
     };
 
     void weiter();
@@ -71,7 +72,7 @@ private:
     // a portion is done before the window hears of it.
     bool rechnet_ = false;
     std::int64_t tempo_ = 0;
-    std::int64_t versucheJePortion_ = 1 << 12;
+    wuerfel::Portionsgroesse portion_;  // in runs
     Uhr::time_point taktBeginn_;
     std::int64_t laeufeBeiTaktBeginn_ = 0;
     const std::function<Uhr::time_point()> uhr_;

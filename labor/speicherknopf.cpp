@@ -2,6 +2,8 @@
 
 #include "speicherknopf.h"
 
+#include "laufleiste.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -10,8 +12,7 @@
 QPushButton* NeuerSpeicherknopf(QWidget* ansicht, const Speicherformat& format,
                                 std::function<QString(const QString&)> speichere)
 {
-    auto* knopf = new QPushButton(QString::fromUtf8(format.knopf));
-    knopf->setAccessibleName(QString::fromUtf8(format.knopf).remove(u'&').remove(QStringLiteral(" …")));
+    auto* knopf = NeuerKnopf(QString::fromUtf8(format.knopf), QString::fromUtf8(format.datei));
     knopf->setToolTip(QString::fromUtf8(format.titel));
     QObject::connect(knopf, &QPushButton::clicked, ansicht, [ansicht, format, speichere = std::move(speichere)] {
         const QString pfad = QFileDialog::getSaveFileName(ansicht, QString::fromUtf8(format.titel),

@@ -676,8 +676,9 @@ private slots:
     void theorieWieDerKern()
     {
         std::vector<Anteilsverlauf> reihen{{24, 0}, {25, 3491}, {60, 9861}};
+        wuerfel::Rechenfaeden faeden(1);
         for (Anteilsverlauf& reihe : reihen) {
-            while (reihe.stand().versuche < 1000) reihe.rechne(1000 - reihe.stand().versuche);
+            while (reihe.stand().versuche < 1000) reihe.rechne(1000 - reihe.stand().versuche, faeden);
         }
         Theorieansicht ansicht;
         ansicht.resize(900, 600);
