@@ -10,19 +10,19 @@
 #include <algorithm>
 #include <cmath>
 
-double Teilungsschritt(double spanne)
+double Teilungsschritt(double spanne, double wenigstens, int teile)
 {
     double zehner = std::pow(10.0, std::floor(std::log10(std::max(spanne, 1e-9))) - 1);
     for (;; zehner *= 10) {
         for (const double faktor : {1.0, 2.0, 5.0}) {
-            if (spanne / (faktor * zehner) <= 10 + 1e-9) return faktor * zehner;
+            if (spanne / (faktor * zehner) <= teile + 1e-9) return std::max(wenigstens, faktor * zehner);
         }
     }
 }
 
-void setzeTeilung(QValueAxis* achse, double von, double bis, const QString& einheit)
+void setzeTeilung(QValueAxis* achse, double von, double bis, const QString& einheit, double wenigstens, int teile)
 {
-    const double schritt = Teilungsschritt(bis - von);
+    const double schritt = Teilungsschritt(bis - von, wenigstens, teile);
     const int nachkommastellen = std::max(0, static_cast<int>(-std::floor(std::log10(schritt) + 1e-9)));
     // The chart writes the numbers with its German locale; the unit stands as it is.
     achse->setLabelFormat(QStringLiteral("%.%1f").arg(nachkommastellen) + einheit);

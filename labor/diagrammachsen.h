@@ -11,11 +11,12 @@ class QValueAxis;
 // and the letters and lines of the normal and the large view.
 
 // The step of 1, 2 or 5 times a power of ten that divides `spanne` into at
-// most ten parts.
-double Teilungsschritt(double spanne);
+// most `teile` parts, `wenigstens` at least.
+double Teilungsschritt(double spanne, double wenigstens = 0, int teile = 10);
 // The axis from `von` to `bis`, a label at each multiple of the step for
 // their distance, with the decimals the step needs and `einheit` after each.
-void setzeTeilung(QValueAxis* achse, double von, double bis, const QString& einheit);
+void setzeTeilung(QValueAxis* achse, double von, double bis, const QString& einheit, double wenigstens = 0,
+                  int teile = 10);
 // The chart's numbers in German, its letters at `punkte` points, black on
 // light grid lines (darker for a projector, where light ones fade).
 void gestalteDiagramm(QChart* diagramm, double punkte, bool gross);

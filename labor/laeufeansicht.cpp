@@ -111,11 +111,7 @@ void Laeufeansicht::zeige(const Laborbild& bild)
     const QSignalBlocker still(reihe_);
     reihe_->clear();
     for (std::size_t i = 0; i < nummern_.size() && i < wahl_.size(); ++i) {
-        reihe_->addItem(QStringLiteral("Reihe %1: %2 Würfe, Start %3")
-                            .arg(nummern_[i] + 1)
-                            .arg(wahl_[i].wuerfe)
-                            .arg(wahl_[i].start),
-                        nummern_[i]);
+        reihe_->addItem(QStringLiteral("Reihe %1: %2 Würfe").arg(nummern_[i] + 1).arg(wahl_[i].wuerfe), nummern_[i]);
     }
     reihe_->setCurrentIndex(std::max(0, reihe_->findData(gewaehlt)));
 }
@@ -123,6 +119,7 @@ void Laeufeansicht::zeige(const Laborbild& bild)
 void Laeufeansicht::setzeGross(bool gross)
 {
     diagramm_->setzeGross(gross);
+    diagramm_->zeige(lauf_.bild());
 }
 
 void Laeufeansicht::setzeTempo(std::int64_t versucheJeSekunde)

@@ -81,6 +81,7 @@ Laeufediagramm::Laeufediagramm(QWidget* parent)
     balken_->setName(QStringLiteral("Läufe"));
     binomial_->setName(QStringLiteral("Binomialverteilung"));
     binomial_->setPointsVisible(true);
+    theorie_->setName(QStringLiteral("Theorie"));
     xAchse_->setTitleText(QStringLiteral("Anteil der Treffer im Lauf"));
     yAchse_->setTitleText(QStringLiteral("Läufe"));
     diagramm->addAxis(xAchse_, Qt::AlignBottom);
@@ -103,12 +104,12 @@ QLineSeries* Laeufediagramm::balken() const
 void Laeufediagramm::zeige(const Laeufebild& bild)
 {
     if (bild.klassen.empty()) {
-        chart()->setTitle(QStringLiteral("<b>Viele Läufe</b><br>Noch keine Läufe."));
+        chart()->setTitle(QStringLiteral("<b>Viele Läufe</b><br>Noch keine Läufe: „Würfeln“ beginnt sie."));
         for (QLineSeries* linie : {balken(), binomial_, theorie_, bereich_->upperSeries(), bereich_->lowerSeries()}) {
             linie->clear();
         }
         setzeTeilung(xAchse_, 0, 100, QStringLiteral(" %"));
-        setzeTeilung(yAchse_, 0, 10, {});
+        setzeTeilung(yAchse_, 0, 10, {}, 1);
         return;
     }
     const auto n = static_cast<double>(bild.versucheJeLauf);
@@ -127,25 +128,25 @@ void Laeufediagramm::zeige(const Laeufebild& bild)
     balken_->upperSeries()->replace(balken);
     binomial_->replace(erwartet);
 
-    // The y-axis ends at a label, a little above the highest bar or point.
-    const double schritt = Teilungsschritt(1.08 * hoechste);
+    // The y-axis counts whole runs and ends at a label, a little above the highest bar or point.
+    const double schritt = Teilungsschritt(1.08 * hoechste, 1);
     const double oben = std::ceil(1.08 * hoechste / schritt) * schritt;
-    setzeTeilung(yAchse_, 0, oben, {});
-    setzeTeilung(xAchse_, balken.first().x(), balken.last().x(), QStringLiteral(" %"));
+    setzeTeilung(yAchse_, 0, oben, {}, 1);
+    setzeTeilung(xAchse_, balken.first().x(), balken.last().x(), QStringLiteral(" %"), 0, gross_ ? 5 : 10);
     const double unten = 100 * bild.bereich.unten;
     const double ende = 100 * bild.bereich.oben;
     bereich_->upperSeries()->replace({{unten, oben}, {ende, oben}});
     bereich_->lowerSeries()->replace({{unten, 0}, {ende, 0}});
     theorie_->replace({{100 * bild.theorie, 0}, {100 * bild.theorie, oben}});
-    theorie_->setName(QStringLiteral("Theorie ") + Prozent(bild.theorie));
 
     const QString plan = Laeufetext(bild.geplant, bild.versucheJeLauf);
     const QString titel =
         (bild.geplant == 30 && bild.versucheJeLauf == 100 ? QStringLiteral("Eine Klasse: ") + plan : plan) +
-        QStringLiteral(", %1 Würfe je Versuch").arg(bild.wuerfe);
+        QStringLiteral(" (%1 Würfe)").arg(bild.wuerfe);
     QString mittel;
     if (bild.laeufe > 0) {
-        mittel = QStringLiteral("<br>Mittelwert der Anteile %1 (Theorie %2), Streuung %3 (Theorie σ = %4)")
+        // Short lines: a title line too wide for the chart cuts the whole title to one.
+        mittel = QStringLiteral("<br>Mittelwert der Anteile %1 (Theorie %2)<br>Streuung %3 (Theorie σ = %4)")
                      .arg(Prozent(bild.mittelwert, Stellen(bild)), Prozent(bild.theorie, Stellen(bild)),
                           Prozent(bild.streuung, Stellen(bild)),
                           Prozent(wuerfel::Standardfehler(bild.theorie, bild.versucheJeLauf), Stellen(bild)));
@@ -167,11 +168,14 @@ void Laeufediagramm::setzeGross(bool gross)
 void Laeufediagramm::gestalte()
 {
     gestalteDiagramm(chart(), gross_ ? 16 : 10, gross_);
+    QFont titelschrift = chart()->titleFont();
+    titelschrift.setPointSizeF(gross_ ? 13 : 10);
+    chart()->setTitleFont(titelschrift);
     const qreal breite = gross_ ? 4 : 2;
     balken_->setBrush(balkenfarbe);
     balken_->setPen(QPen(balkenrand, gross_ ? 2 : 1));
     binomial_->setPen(QPen(binomialfarbe, breite));
-    binomial_->setMarkerSize(gross_ ? 8 : 5);
+    binomial_->setMarkerSize(5);
     bereich_->setBrush(bereichsfarbe);
     bereich_->setPen(Qt::NoPen);
     theorie_->setPen(QPen(Qt::black, breite, Qt::DashLine, Qt::FlatCap));

@@ -76,6 +76,7 @@ Theorieansicht::Theorieansicht(QWidget* parent)
     diagramm->legend()->setAlignment(Qt::AlignRight);
     xAchse_->setTitleText(QStringLiteral("Würfe je Versuch (K)"));
     yAchse_->setTitleText(QStringLiteral("Wahrscheinlichkeit eines Treffers"));
+    yAchse_->setTitleVisible(false);  // the formula above says it
     diagramm->addAxis(xAchse_, Qt::AlignBottom);
     diagramm->addAxis(yAchse_, Qt::AlignLeft);
     setzeTeilung(yAchse_, 0, 100, QStringLiteral(" %"));
@@ -99,7 +100,10 @@ Theorieansicht::Theorieansicht(QWidget* parent)
         linie->attachAxis(xAchse_);
         linie->attachAxis(yAchse_);
     }
-    ohneLegende(diagramm, fuenfzig_);
+    // The line below the chart names the crossing and its two throws.
+    for (QAbstractSeries* linie : std::initializer_list<QAbstractSeries*>{fuenfzig_, schnitt_, nachbarn_}) {
+        ohneLegende(diagramm, linie);
+    }
 
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
@@ -119,7 +123,7 @@ void Theorieansicht::zeichneKurve(int bisWuerfe)
     }
     kurve_->replace(punkte);
     fuenfzig_->replace({{0, 50}, {static_cast<double>(bisWuerfe), 50}});
-    setzeTeilung(xAchse_, 0, bisWuerfe, {});
+    setzeTeilung(xAchse_, 0, bisWuerfe, {}, 1, gross_ ? 5 : 10);
 }
 
 void Theorieansicht::zeige(const Laborbild& bild)
@@ -154,6 +158,7 @@ void Theorieansicht::zeige(const Laborbild& bild)
         diagramm->addSeries(nachbarn_);
         nachbarn_->attachAxis(xAchse_);
         nachbarn_->attachAxis(yAchse_);
+        ohneLegende(diagramm, nachbarn_);
         gestalte();
     }
 
@@ -202,24 +207,26 @@ void Theorieansicht::gestalte()
 {
     // Larger than the lab's other charts: this view is read from the back of the room.
     QFont schrift = font();
-    schrift.setPointSizeF(gross_ ? 26 : 18);
+    schrift.setPointSizeF(gross_ ? 20 : 15);
     formel_->setFont(schrift);
-    schrift.setPointSizeF(gross_ ? 20 : 14);
+    schrift.setPointSizeF(gross_ ? 16 : 13);
     schluss_->setFont(schrift);
-    gestalteDiagramm(diagramm_->chart(), gross_ ? 18 : 12, gross_);
-    const qreal breite = gross_ ? 5 : 3;
+    gestalteDiagramm(diagramm_->chart(), gross_ ? 15 : 12, gross_);
+    setzeTeilung(xAchse_, 0, bisWuerfe_, {}, 1, gross_ ? 5 : 10);
+    const qreal breite = gross_ ? 4 : 3;
     kurve_->setPen(QPen(kurvenfarbe, breite));
-    kurve_->setMarkerSize(gross_ ? 8 : 5);
+    kurve_->setMarkerSize(5);
     fuenfzig_->setPen(QPen(Qt::black, breite, Qt::DashLine, Qt::FlatCap));
     QColor flaeche = schnittfarbe;
     flaeche.setAlpha(70);
     schnitt_->setBrush(flaeche);
     schnitt_->setPen(Qt::NoPen);
-    nachbarn_->setColor(schnittfarbe);
-    nachbarn_->setBorderColor(Qt::black);
-    nachbarn_->setMarkerSize(gross_ ? 22 : 16);
+    // An outline only, around the curve's point and a series' point that lies on it.
+    nachbarn_->setBrush(Qt::NoBrush);
+    nachbarn_->setPen(QPen(schnittfarbe, breite));
+    nachbarn_->setMarkerSize(gross_ ? 30 : 22);
     for (const Reihenlinien& linien : reihen_) {
-        linien.punkt->setMarkerSize(gross_ ? 20 : 14);
+        linien.punkt->setMarkerSize(gross_ ? 16 : 11);
         QPen stift = linien.balken->pen();
         stift.setWidthF(breite);
         linien.balken->setPen(stift);
