@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -41,11 +42,11 @@ QString speichere(const QString& pfad, const char* endung, const std::function<Q
 
 }  // namespace
 
-QString FrageNachDatei(QWidget* eltern, const QString& titel, const QString& endung, const QString& filter)
+QString FrageNachDatei(QWidget* eltern, const QString& titel, const QString& datei, const QString& filter)
 {
-    QFileDialog dialog(eltern, titel, QDir::home().filePath(QStringLiteral("wuerfellabor.") + endung), filter);
+    QFileDialog dialog(eltern, titel, QDir::home().filePath(datei), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(endung);
+    dialog.setDefaultSuffix(QFileInfo(datei).suffix());
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
@@ -58,7 +59,7 @@ QString SpeicherePng(QChartView& diagramm, const QString& pfad)
     });
 }
 
-QString SpeichereSvg(Anteilsdiagramm& diagramm, const QString& pfad, const QString& titel)
+QString SpeichereSvg(QChartView& diagramm, const QString& pfad, const QString& titel)
 {
     return speichere(pfad, "svg", [&] {
         QBuffer puffer;
@@ -69,12 +70,19 @@ QString SpeichereSvg(Anteilsdiagramm& diagramm, const QString& pfad, const QStri
         zeichnung.setViewBox(QRect(QPoint(0, 0), diagramm.size()));
         zeichnung.setTitle(titel);
         zeichnung.setDescription(QStringLiteral("Gezeichnet mit dem Würfellabor"));
-        diagramm.ohneUeberstand([&] {
+        {
             QPainter maler(&zeichnung);
             diagramm.render(&maler);
-        });
+        }
         return puffer.data();
     });
+}
+
+QString SpeichereSvg(Anteilsdiagramm& diagramm, const QString& pfad, const QString& titel)
+{
+    QString fehler;
+    diagramm.ohneUeberstand([&] { fehler = SpeichereSvg(static_cast<QChartView&>(diagramm), pfad, titel); });
+    return fehler;
 }
 
 QString CsvText(const std::vector<wuerfel::Anteilsverlauf>& reihen)

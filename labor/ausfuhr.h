@@ -19,13 +19,16 @@ class QWidget;
 // extension is refused. Each returns an empty text on success, else the
 // reason in German, naming the file.
 
-// Asks for the file, with `endung` ("png") appended to a name without one
-// before the dialog asks whether to replace it. Empty if the user cancels.
-QString FrageNachDatei(QWidget* eltern, const QString& titel, const QString& endung, const QString& filter);
+// Asks for the file, offering `datei` ("wuerfellabor.png") in the home folder;
+// its extension is appended to a name without one before the dialog asks
+// whether to replace it. Empty if the user cancels.
+QString FrageNachDatei(QWidget* eltern, const QString& titel, const QString& datei, const QString& filter);
 
 // The chart as it is shown, pixel for pixel.
 QString SpeicherePng(QChartView& diagramm, const QString& pfad);
 // The chart as a vector drawing, with `titel` as the drawing's title.
+QString SpeichereSvg(QChartView& diagramm, const QString& pfad, const QString& titel);
+// The same with the lines held within the axes, which the SVG generator does not clip.
 QString SpeichereSvg(Anteilsdiagramm& diagramm, const QString& pfad, const QString& titel);
 
 // Every point of every series, one line each, as German spreadsheets read them.

@@ -3,8 +3,10 @@
 #include "laborfenster.h"
 
 #include "laboransicht.h"
+#include "laeufeansicht.h"
 #include "laufleiste.h"
 #include "reihenspalte.h"
+#include "theorieansicht.h"
 #include "verlaufsansicht.h"
 #include "versuchsansicht.h"
 
@@ -42,7 +44,8 @@ Laborfenster::Laborfenster(QWidget* parent)
       spalte_(new Reihenspalte),
       leiste_(new Laufleiste),
       ansichten_(new QTabWidget),
-      verlauf_(new Verlaufsansicht(lauf_))
+      verlauf_(new Verlaufsansicht(lauf_)),
+      laeufe_(new Laeufeansicht)
 {
     setWindowTitle(QStringLiteral("Würfellabor"));
     ansichten_->setDocumentMode(true);
@@ -51,6 +54,8 @@ Laborfenster::Laborfenster(QWidget* parent)
     // Each view is one line here; the window draws the one in front.
     fuegeHinzu(verlauf_, QStringLiteral("Verlauf"));
     fuegeHinzu(new Versuchsansicht, QStringLiteral("Einzelne Versuche"));
+    fuegeHinzu(laeufe_, QStringLiteral("Viele Läufe"));
+    fuegeHinzu(new Theorieansicht, QStringLiteral("Theorie"));
     connect(ansichten_, &QTabWidget::currentChanged, this, &Laborfenster::zeichne);
 
     auto* seite = new QWidget;
@@ -69,9 +74,11 @@ Laborfenster::Laborfenster(QWidget* parent)
     connect(leiste_, &Laufleiste::pauseOderWeiter, this, &Laborfenster::pauseOderWeiter);
     connect(leiste_, &Laufleiste::zuruecksetzen, this, &Laborfenster::setzeZurueck);
     connect(leiste_, &Laufleiste::tempoGewaehlt, &lauf_, &Laborlauf::setzeTempo);
+    connect(leiste_, &Laufleiste::tempoGewaehlt, laeufe_, &Laeufeansicht::setzeTempo);
     connect(leiste_, &Laufleiste::grossGewaehlt, this, &Laborfenster::setzeGross);
     connect(spalte_, &Reihenspalte::geaendert, this, &Laborfenster::zeichne);
     lauf_.setzeTempo(leiste_->tempo());
+    laeufe_->setzeTempo(leiste_->tempo());
     lauf_.setzeZiel(leiste_->ziel());
 
     auto* groesser = new QAction(QStringLiteral("Große Ansicht"), this);

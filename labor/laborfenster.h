@@ -10,6 +10,7 @@
 #include <vector>
 
 class Laboransicht;
+class Laeufeansicht;
 class Laufleiste;
 class QTabWidget;
 class Reihenspalte;
@@ -46,6 +47,7 @@ private:
     QTabWidget* ansichten_;
     std::vector<Laboransicht*> alleAnsichten_;
     Verlaufsansicht* verlauf_;
+    Laeufeansicht* laeufe_;
     QTimer bildtakt_;
     bool gross_ = false;
     bool hatLauf_ = false;  // started and not reset, running or paused

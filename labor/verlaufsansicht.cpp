@@ -71,7 +71,8 @@ QWidget* Verlaufsansicht::baueAusgabe()
         knopf->setToolTip(QString::fromUtf8(format.titel));
         connect(knopf, &QPushButton::clicked, this, [this, format] {
             const QString pfad = FrageNachDatei(this, QString::fromUtf8(format.titel),
-                                                QString::fromLatin1(format.endung), QString::fromUtf8(format.filter));
+                                                QStringLiteral("wuerfellabor.") + QString::fromLatin1(format.endung),
+                                                QString::fromUtf8(format.filter));
             if (pfad.isEmpty()) return;
             const QString fehler = (this->*format.speichere)(pfad);
             if (!fehler.isEmpty()) QMessageBox::warning(this, window()->windowTitle(), fehler);

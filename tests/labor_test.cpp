@@ -11,9 +11,13 @@
 #include "anteilsverlauf.h"
 #include "deutsch.h"
 #include "laborfenster.h"
+#include "laeufeansicht.h"
+#include "laeufediagramm.h"
+#include "laeufelauf.h"
 #include "reihenspalte.h"
 #include "sprung.h"
 #include "theorie.h"
+#include "theorieansicht.h"
 #include "verlaufsansicht.h"
 #include "versuchsansicht.h"
 #include "versuchsreihe.h"
@@ -24,10 +28,12 @@
 #include <QApplication>
 #include <QAreaSeries>
 #include <QCategoryAxis>
+#include <QChart>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -37,9 +43,11 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QScatterSeries>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -862,6 +870,144 @@ private slots:
         QCOMPARE(diagramm.periodenende(0)->count(), 2);
         QCOMPARE(diagramm.periodenende(0)->at(0).x(), std::log10(static_cast<double>(ende)));
         QVERIFY(diagramm.periodenende(1)->points().isEmpty());
+    }
+
+    // The histogram shows the runs the core counts for the same series, run
+    // for run: each bar the runs with its hits, each point the binomial
+    // expectation, the figures above it the core's; the CSV says the same.
+    void laeufeWieDerKern_data()
+    {
+        QTest::addColumn<int>("laeufe");
+        QTest::addColumn<int>("versucheJeLauf");
+        QTest::addColumn<int>("stellen");  // decimals of the shares: σ to three digits
+        QTest::newRow("eine Klasse: ein Balken je Trefferzahl") << 30 << 100 << 2;
+        QTest::newRow("lange Läufe: Balken über mehrere Trefferzahlen") << 40 << 200'000 << 3;
+    }
+
+    void laeufeWieDerKern()
+    {
+        QFETCH(int, laeufe);
+        QFETCH(int, versucheJeLauf);
+        QFETCH(int, stellen);
+        Laeufeansicht ansicht;
+        ansicht.resize(900, 600);
+        ansicht.show();
+        ansicht.zeige({{0, 1}, {{24, 0}, {25, 3491}}, {}, false, false});
+        ansicht.setzeTempo(0);
+        teil<QComboBox>(ansicht, QStringLiteral("laeufeReihe"))->setCurrentIndex(1);
+        teil<QSpinBox>(ansicht, QStringLiteral("laeufe"))->setValue(laeufe);
+        teil<QSpinBox>(ansicht, QStringLiteral("versucheJeLauf"))->setValue(versucheJeLauf);
+        QTest::mouseClick(teil<QPushButton>(ansicht, QStringLiteral("wuerfeln")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!ansicht.lauf().laeuft(), 60'000);
+
+        wuerfel::Laeufe kern(versucheJeLauf, 25, 3491);
+        kern.rechne(laeufe);
+        const std::vector<double> binomial = wuerfel::Binomialverteilung(versucheJeLauf, kern.theorie());
+        const wuerfel::Laeufebild& bild = ansicht.lauf().bild();
+        const QList<QPointF> balken = ansicht.diagramm().balken()->points();
+        const QList<QPointF> erwartet = ansicht.diagramm().binomial()->points();
+        QCOMPARE(balken.size(), 4 * static_cast<int>(bild.klassen.size()));
+        QCOMPARE(erwartet.size(), static_cast<int>(bild.klassen.size()));
+        QVERIFY(bild.klassen.size() <= 60);
+        std::int64_t gezeigt = 0;
+        for (std::size_t i = 0; i < bild.klassen.size(); ++i) {
+            const wuerfel::Laeufeklasse& klasse = bild.klassen[i];
+            std::int64_t imKern = 0;
+            double chance = 0;
+            for (std::int64_t k = klasse.von; k <= klasse.bis; ++k) {
+                imKern += kern.verteilung()[static_cast<std::size_t>(k)];
+                chance += binomial[static_cast<std::size_t>(k)];
+            }
+            const auto platz = static_cast<int>(4 * i);
+            QCOMPARE(balken[platz + 1].y(), static_cast<double>(imKern));
+            QCOMPARE(balken[platz + 2].y(), static_cast<double>(imKern));
+            QCOMPARE(balken[platz + 1].x(), 100.0 * (static_cast<double>(klasse.von) - 0.5) / versucheJeLauf);
+            QVERIFY(std::abs(erwartet[static_cast<int>(i)].y() - laeufe * chance) < 1e-9 * laeufe);
+            gezeigt += imKern;
+        }
+        QCOMPARE(gezeigt, std::int64_t{laeufe});
+        if (versucheJeLauf == 100) QCOMPARE(bild.klassen.front().bis, bild.klassen.front().von);
+        const QString titel = ansicht.diagramm().chart()->title();
+        QVERIFY2(titel.contains(QStringLiteral("%1 von %2 Läufen liegen im 2σ-Bereich")
+                                    .arg(Ganzzahl(kern.imZweiSigmaBereich()), Ganzzahl(laeufe))),
+                 qPrintable(titel));
+        QVERIFY(titel.contains(QStringLiteral("Mittelwert der Anteile ") + Prozent(kern.mittelwert(), stellen)));
+        QVERIFY(titel.contains(QStringLiteral("Streuung ") + Prozent(kern.streuung(), stellen)));
+
+        QTemporaryDir ordner;
+        const QString csv = ordner.filePath(QStringLiteral("laeufe.csv"));
+        QCOMPARE(ansicht.speichereCsvAls(csv), QString());
+        QFile datei(csv);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QStringList zeilen = QString::fromUtf8(datei.readAll().mid(3)).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(zeilen.size(), 1 + static_cast<int>(bild.klassen.size()));
+        std::int64_t inDerTabelle = 0;
+        for (const QString& zeile : zeilen.mid(1)) inDerTabelle += zeile.split(u';').value(4).toLongLong();
+        QCOMPARE(inDerTabelle, std::int64_t{laeufe});
+        for (const QString& endung : {QStringLiteral("png"), QStringLiteral("svg")}) {
+            const QString pfad = ordner.filePath(QStringLiteral("laeufe.") + endung);
+            QCOMPARE(endung == u"png" ? ansicht.speicherePngAls(pfad) : ansicht.speichereSvgAls(pfad), QString());
+            QVERIFY(QFileInfo(pfad).size() > 1000);
+        }
+    }
+
+    // At a slow speed the runs appear one by one, by a clock of the test's own:
+    // 100 trials a second make one run of 100 a second.
+    void laeufeNachDerUhr()
+    {
+        std::atomic<Laeufelauf::Uhr::rep> ticks{0};
+        Laeufeansicht ansicht(nullptr,
+                              [&] { return Laeufelauf::Uhr::time_point(Laeufelauf::Uhr::duration(ticks.load())); });
+        ansicht.zeige({{0}, {{24, 0}}, {}, false, false});
+        ansicht.setzeTempo(100);
+        QTest::mouseClick(teil<QPushButton>(ansicht, QStringLiteral("wuerfeln")), Qt::LeftButton);
+        const auto sekunde = std::chrono::duration_cast<Laeufelauf::Uhr::duration>(std::chrono::seconds(1)).count();
+        for (const std::int64_t laeufe : {1, 3}) {
+            ticks += sekunde * (laeufe == 1 ? 1 : 2);
+            QTRY_COMPARE_WITH_TIMEOUT(ansicht.lauf().bild().laeufe, laeufe, 60'000);
+            QVERIFY(ansicht.lauf().laeuft());
+        }
+        wuerfel::Laeufe kern(100, 24, 0);
+        kern.rechne(3);
+        QCOMPARE(ansicht.lauf().bild().mittelwert, kern.mittelwert());
+        QTest::mouseClick(teil<QPushButton>(ansicht, QStringLiteral("wuerfeln")), Qt::LeftButton);
+        QVERIFY(!ansicht.lauf().laeuft());
+    }
+
+    // The theory view draws P(K) for 1 to 50 throws and each series' share
+    // at its throws, with its 2σ bar; a series of more throws widens the axis.
+    void theorieWieDerKern()
+    {
+        std::vector<Anteilsverlauf> reihen{{24, 0}, {25, 3491}, {60, 9861}};
+        wuerfel::Rechenfaeden faeden(1);
+        for (Anteilsverlauf& reihe : reihen) {
+            while (reihe.stand().versuche < 1000) reihe.rechne(1000 - reihe.stand().versuche, faeden);
+        }
+        Theorieansicht ansicht;
+        ansicht.resize(900, 600);
+        ansicht.show();
+        ansicht.zeige({{0, 1}, {}, {reihen[0], reihen[1]}, true, false});
+        const QList<QPointF> kurve = ansicht.kurve()->points();
+        QCOMPARE(kurve.size(), 50);
+        for (int k = 1; k <= 50; ++k) {
+            QCOMPARE(kurve[k - 1], QPointF(k, 100 * wuerfel::Trefferwahrscheinlichkeit(k)));
+        }
+        QVERIFY(teil<QLabel>(ansicht, QStringLiteral("schluss"))
+                    ->text()
+                    .startsWith(QStringLiteral("Ab 25 Würfen ist mindestens eine Doppelsechs wahrscheinlicher")));
+        QVERIFY(teil<QLabel>(ansicht, QStringLiteral("schluss"))
+                    ->text()
+                    .contains(QStringLiteral("24 Würfe: 49,14\u00a0%")));
+
+        ansicht.zeige({{0, 1, 2}, {}, reihen, true, false});
+        QCOMPARE(ansicht.kurve()->points().size(), 60);
+        QTest::qWait(200);
+        for (std::size_t i = 0; i < reihen.size(); ++i) {
+            const wuerfel::Verlaufspunkt stand = reihen[i].stand();
+            const double anteil = static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche);
+            QCOMPARE(ansicht.beobachtung(i)->points(), QList<QPointF>{QPointF(reihen[i].wuerfe(), 100 * anteil)});
+            QVERIFY(ansicht.beobachtung(i)->name().contains(Prozent(anteil)));
+        }
     }
 
 private:

@@ -1,0 +1,161 @@
+// SPDX-License-Identifier: MIT
+
+#include "laeufeansicht.h"
+
+#include "ausfuhr.h"
+#include "laeufediagramm.h"
+#include "speicherknopf.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+
+// A class of 30, each pupil with 100 trials.
+constexpr int anfangsLaeufe = 30;
+constexpr int anfangsVersuche = 100;
+constexpr int hoechstens = 1'000'000;
+
+QSpinBox* neuesZahlenfeld(int wert, const QString& name, const QString& zugangsname)
+{
+    auto* feld = new QSpinBox;
+    feld->setObjectName(name);
+    feld->setAccessibleName(zugangsname);
+    feld->setRange(1, hoechstens);
+    feld->setValue(wert);
+    feld->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    feld->setGroupSeparatorShown(true);
+    return feld;
+}
+
+QLabel* neueBeschriftung(const QString& text, QWidget* feld)
+{
+    auto* beschriftung = new QLabel(text);
+    beschriftung->setBuddy(feld);
+    return beschriftung;
+}
+
+}  // namespace
+
+Laeufeansicht::Laeufeansicht(QWidget* parent, std::function<Laeufelauf::Uhr::time_point()> uhr)
+    : Laboransicht(parent),
+      lauf_(nullptr, std::move(uhr)),
+      diagramm_(new Laeufediagramm),
+      reihe_(new QComboBox),
+      laeufe_(neuesZahlenfeld(anfangsLaeufe, QStringLiteral("laeufe"), QStringLiteral("Läufe"))),
+      versucheJeLauf_(
+          neuesZahlenfeld(anfangsVersuche, QStringLiteral("versucheJeLauf"), QStringLiteral("Versuche je Lauf"))),
+      wuerfeln_(new QPushButton)
+{
+    reihe_->setObjectName(QStringLiteral("laeufeReihe"));
+    reihe_->setAccessibleName(QStringLiteral("Reihe"));
+    reihe_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    wuerfeln_->setObjectName(QStringLiteral("wuerfeln"));
+    wuerfeln_->setToolTip(QStringLiteral("Jeder Lauf setzt die Zufallsfolge der Reihe dort fort, wo der vorige "
+                                         "endete, vom Startzustand der Reihe an."));
+    connect(wuerfeln_, &QPushButton::clicked, this, &Laeufeansicht::wuerfleOderHalteAn);
+    connect(&lauf_, &Laeufelauf::neuesBild, this, [this] {
+        diagramm_->zeige(lauf_.bild());
+        passeKnopfAn();
+    });
+
+    auto* wahl = new QHBoxLayout;
+    wahl->addWidget(neueBeschriftung(QStringLiteral("Rei&he:"), reihe_));
+    wahl->addWidget(reihe_);
+    wahl->addSpacing(fontMetrics().averageCharWidth() * 2);
+    wahl->addWidget(neueBeschriftung(QStringLiteral("&Läufe:"), laeufe_));
+    wahl->addWidget(laeufe_);
+    wahl->addWidget(neueBeschriftung(QStringLiteral("Versuche &je Lauf:"), versucheJeLauf_));
+    wahl->addWidget(versucheJeLauf_);
+    wahl->addWidget(wuerfeln_);
+    wahl->addStretch(1);
+
+    auto* ausgabe = new QHBoxLayout;
+    ausgabe->addStretch(1);
+    const Speicherformat formate[] = {
+        {"P&NG …", "Läufe als PNG speichern", "wuerfellabor-laeufe.png", "PNG-Bild (*.png)"},
+        {"S&VG …", "Läufe als SVG speichern", "wuerfellabor-laeufe.svg", "SVG-Zeichnung (*.svg)"},
+        {"&CSV …", "Läufe als CSV speichern", "wuerfellabor-laeufe.csv", "CSV-Tabelle (*.csv)"},
+    };
+    QString (Laeufeansicht::*speichere[])(const QString&) = {
+        &Laeufeansicht::speicherePngAls, &Laeufeansicht::speichereSvgAls, &Laeufeansicht::speichereCsvAls};
+    for (std::size_t i = 0; i < std::size(formate); ++i) {
+        ausgabe->addWidget(NeuerSpeicherknopf(
+            this, formate[i], [this, s = speichere[i]](const QString& pfad) { return (this->*s)(pfad); }));
+    }
+
+    auto* spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->addLayout(wahl);
+    spalte->addWidget(diagramm_, 1);
+    spalte->addLayout(ausgabe);
+    passeKnopfAn();
+}
+
+void Laeufeansicht::zeige(const Laborbild& bild)
+{
+    if (bild.nummern == nummern_ && std::equal(bild.wahl.begin(), bild.wahl.end(), wahl_.begin(), wahl_.end(),
+                                               [](const Reihenwahl& a, const Reihenwahl& b) {
+                                                   return a.wuerfe == b.wuerfe && a.start == b.start;
+                                               })) {
+        return;
+    }
+    nummern_ = bild.nummern;
+    wahl_ = bild.wahl;
+    // The same series stays chosen while it is offered.
+    const int gewaehlt = reihe_->currentIndex() < 0 ? -1 : reihe_->currentData().toInt();
+    const QSignalBlocker still(reihe_);
+    reihe_->clear();
+    for (std::size_t i = 0; i < nummern_.size() && i < wahl_.size(); ++i) {
+        reihe_->addItem(QStringLiteral("Reihe %1: %2 Würfe").arg(nummern_[i] + 1).arg(wahl_[i].wuerfe), nummern_[i]);
+    }
+    reihe_->setCurrentIndex(std::max(0, reihe_->findData(gewaehlt)));
+}
+
+void Laeufeansicht::setzeGross(bool gross)
+{
+    diagramm_->setzeGross(gross);
+    diagramm_->zeige(lauf_.bild());
+}
+
+void Laeufeansicht::setzeTempo(std::int64_t versucheJeSekunde)
+{
+    lauf_.setzeTempo(versucheJeSekunde);
+}
+
+void Laeufeansicht::wuerfleOderHalteAn()
+{
+    if (lauf_.laeuft()) {
+        lauf_.halteAn();
+    } else if (const auto i = static_cast<std::size_t>(reihe_->currentIndex()); i < wahl_.size()) {
+        lauf_.starte({wahl_[i].wuerfe, wahl_[i].start, versucheJeLauf_->value(), laeufe_->value()});
+    }
+    passeKnopfAn();
+}
+
+void Laeufeansicht::passeKnopfAn()
+{
+    const bool laeuft = lauf_.laeuft();
+    wuerfeln_->setText(laeuft ? QStringLiteral("&Anhalten") : QStringLiteral("Wü&rfeln"));
+    wuerfeln_->setAccessibleName(laeuft ? QStringLiteral("Anhalten") : QStringLiteral("Würfeln"));
+    for (QWidget* feld : std::initializer_list<QWidget*>{reihe_, laeufe_, versucheJeLauf_}) feld->setEnabled(!laeuft);
+}
+
+QString Laeufeansicht::speicherePngAls(const QString& pfad)
+{
+    return SpeicherePng(*diagramm_, pfad);
+}
+
+QString Laeufeansicht::speichereSvgAls(const QString& pfad)
+{
+    return SpeichereSvg(*diagramm_, pfad, window()->windowTitle());
+}
+
+QString Laeufeansicht::speichereCsvAls(const QString& pfad)
+{
+    return SpeichereCsv(QString::fromStdString(wuerfel::LaeufeCsv(lauf_.bild())), pfad);
+}

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "laboransicht.h"
+#include "laeufelauf.h"
+
+class Laeufediagramm;
+class QComboBox;
+class QPushButton;
+class QSpinBox;
+
+// Many runs of one series, as a class would make them: M runs of n trials
+// each (30 of 100 at first), one after the other in the series' sequence from
+// its start, drawn as a histogram of their shares against the binomial
+// distribution, with the 2σ range and the runs inside it. The runs appear one
+// by one at a slow speed and all at once at full speed; the exports save the
+// histogram as PNG and SVG and its classes as CSV.
+class Laeufeansicht : public Laboransicht {
+    Q_OBJECT
+
+public:
+    explicit Laeufeansicht(QWidget* parent = nullptr,
+                           std::function<Laeufelauf::Uhr::time_point()> uhr = Laeufelauf::Uhr::now);
+
+    // Takes the series offered as the lab's column has them now.
+    void zeige(const Laborbild& bild) override;
+    void setzeGross(bool gross) override;
+    // The lab's speed, trials a second; 0 for as fast as the machine goes.
+    void setzeTempo(std::int64_t versucheJeSekunde);
+
+    // Starts the runs chosen, or halts those running.
+    void wuerfleOderHalteAn();
+    Laeufelauf& lauf() { return lauf_; }
+    Laeufediagramm& diagramm() { return *diagramm_; }
+
+    // The exports: each saves under the name given and returns the reason it
+    // failed, or nothing.
+    QString speicherePngAls(const QString& pfad);
+    QString speichereSvgAls(const QString& pfad);
+    QString speichereCsvAls(const QString& pfad);
+
+private:
+    void passeKnopfAn();
+
+    Laeufelauf lauf_;
+    Laeufediagramm* diagramm_;
+    QComboBox* reihe_;
+    QSpinBox* laeufe_;
+    QSpinBox* versucheJeLauf_;
+    QPushButton* wuerfeln_;
+    std::vector<int> nummern_;
+    std::vector<Reihenwahl> wahl_;
+};

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: MIT
+
+#include "laeufebild.h"
+
+#include "texte.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace wuerfel {
+
+namespace {
+
+// The narrowest width of 1, 2, 5, 10, 20, 50, … hits that covers `von` to
+// `bis` in at most `hoechstens` classes starting at a multiple of it.
+std::int64_t Klassenbreite(std::int64_t von, std::int64_t bis, int hoechstens)
+{
+    for (std::int64_t zehner = 1;; zehner *= 10) {
+        for (const std::int64_t faktor : {1, 2, 5}) {
+            const std::int64_t breite = faktor * zehner;
+            if (bis / breite - von / breite + 1 <= hoechstens) return breite;
+        }
+    }
+}
+
+}  // namespace
+
+Laeufebild LaeufebildAus(const Laeufe& laeufe, const std::vector<double>& binomial, std::int64_t geplant,
+                         int hoechstensKlassen)
+{
+    Laeufebild bild;
+    bild.versucheJeLauf = laeufe.versucheJeLauf();
+    bild.wuerfe = laeufe.wuerfe();
+    bild.start = laeufe.start();
+    bild.geplant = geplant;
+    bild.laeufe = laeufe.laeufe();
+    bild.theorie = laeufe.theorie();
+    bild.bereich = laeufe.zweiSigmaBereich();
+    bild.imBereich = laeufe.imZweiSigmaBereich();
+    bild.mittelwert = laeufe.mittelwert();
+    bild.streuung = laeufe.streuung();
+
+    const std::int64_t n = bild.versucheJeLauf;
+    const double mitte = static_cast<double>(n) * bild.theorie;
+    const double breite = 4.5 * std::sqrt(mitte * (1.0 - bild.theorie));
+    std::int64_t von = std::max<std::int64_t>(0, static_cast<std::int64_t>(std::floor(mitte - breite)));
+    std::int64_t bis = std::min(n, static_cast<std::int64_t>(std::ceil(mitte + breite)));
+    const std::vector<std::int64_t>& verteilung = laeufe.verteilung();
+    const auto erster = std::find_if(verteilung.begin(), verteilung.end(), [](std::int64_t zahl) { return zahl > 0; });
+    if (erster != verteilung.end()) {
+        const auto letzter =
+            std::find_if(verteilung.rbegin(), verteilung.rend(), [](std::int64_t zahl) { return zahl > 0; });
+        von = std::min<std::int64_t>(von, erster - verteilung.begin());
+        bis = std::max<std::int64_t>(bis, verteilung.rend() - letzter - 1);
+    }
+
+    const std::int64_t klassenbreite = Klassenbreite(von, bis, hoechstensKlassen);
+    for (std::int64_t anfang = von / klassenbreite * klassenbreite; anfang <= bis; anfang += klassenbreite) {
+        Laeufeklasse klasse{anfang, std::min(n, anfang + klassenbreite - 1), 0, 0.0};
+        double anteil = 0.0;
+        for (auto treffer = static_cast<std::size_t>(klasse.von); treffer <= static_cast<std::size_t>(klasse.bis);
+             ++treffer) {
+            klasse.laeufe += verteilung[treffer];
+            anteil += binomial[treffer];
+        }
+        klasse.erwartet = anteil * static_cast<double>(geplant);
+        bild.klassen.push_back(klasse);
+    }
+    return bild;
+}
+
+std::string LaeufeCsv(const Laeufebild& bild)
+{
+    std::string text = "Treffer von;Treffer bis;Anteil von in %;Anteil bis in %;Läufe;erwartet (Binomialverteilung)\n";
+    const auto prozent = [&](std::int64_t treffer) {
+        return Dezimaltext(100.0 * static_cast<double>(treffer) / static_cast<double>(bild.versucheJeLauf), 4, ",");
+    };
+    for (const Laeufeklasse& klasse : bild.klassen) {
+        text += Zahltext(klasse.von) + ';' + Zahltext(klasse.bis) + ';' + prozent(klasse.von) + ';' +
+                prozent(klasse.bis) + ';' + Zahltext(klasse.laeufe) + ';' + Dezimaltext(klasse.erwartet, 4, ",") + '\n';
+    }
+    return text;
+}
+
+}  // namespace wuerfel
