@@ -2,6 +2,7 @@
 
 // The main window, driven through its real widgets and handlers.
 
+#include "TEdit.h"
 #include "Unit1.h"
 #include "ereignisschleife.h"
 #include "systemzeitgeber.h"
@@ -229,6 +230,55 @@ private slots:
         } while (widget != EAnzahl());
         QCOMPARE(reihenfolge,
                  QStringList({"EAnzahl", "ETreffer", "Button1", "Button2", "Button3", "Button4", "Button5"}));
+    }
+
+    // Under a dark scheme of colours the boxes and the coloured labels keep
+    // their grounds, and their texts stay dark on them.
+    void dunkleFarbenLassenDieTexteLesbar_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRgb>("grund");
+        QTest::newRow("EAnzahl") << "EAnzahl" << qRgb(255, 255, 255);
+        QTest::newRow("ETreffer") << "ETreffer" << qRgb(255, 255, 255);
+        QTest::newRow("Label3") << "Label3" << qRgb(255, 128, 128);
+        QTest::newRow("Label4") << "Label4" << qRgb(255, 255, 128);
+    }
+
+    void dunkleFarbenLassenDieTexteLesbar()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRgb, grund);
+        struct Zurueck {
+            QPalette farben = QApplication::palette();
+            ~Zurueck() { QApplication::setPalette(farben); }
+        } zurueck;
+        QPalette dunkel;
+        for (auto [rolle, farbe] : {std::pair{QPalette::Window, qRgb(53, 53, 53)},
+                                    {QPalette::WindowText, qRgb(238, 238, 238)},
+                                    {QPalette::Base, qRgb(42, 42, 42)},
+                                    {QPalette::Text, qRgb(255, 255, 255)},
+                                    {QPalette::Button, qRgb(53, 53, 53)},
+                                    {QPalette::ButtonText, qRgb(238, 238, 238)}}) {
+            dunkel.setColor(rolle, farbe);
+        }
+        QApplication::setPalette(dunkel);
+        fenster = std::make_unique<TForm1>(zufall);  // a scheme is set before the program starts
+        fenster->show();
+        for (TEdit* box : fenster->findChildren<TEdit*>()) {
+            box->zeigeText("4096");
+        }
+        knopf("Button1")->setFocus();
+
+        auto* widget = fenster->findChild<QWidget*>(name);
+        const QImage bild = widget->grab(widget->contentsRect()).toImage();
+        QCOMPARE(bild.pixel(1, 1), grund);
+        int dunkelstes = 255;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                dunkelstes = std::min(dunkelstes, qGray(bild.pixel(x, y)));
+            }
+        }
+        QVERIFY2(dunkelstes < 64, qPrintable(QString("darkest grey %1").arg(dunkelstes)));
     }
 
     void rollbalkenNurWennDieFlaecheZuKleinIst()

@@ -13,8 +13,11 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
 {
     setFrame(false);
     setContentsMargins(kante, kante, kante, kante);
+    // The ground and the text are set together, so that the text stays
+    // readable under a dark scheme of colours.
     QPalette farben = palette();
     farben.setColor(QPalette::Base, Qt::white);
+    farben.setColor(QPalette::Text, Qt::black);
     setPalette(farben);
 }
 
