@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -22,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <qdrawutil.h>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -230,6 +232,80 @@ private slots:
         } while (widget != EAnzahl());
         QCOMPARE(reihenfolge,
                  QStringList({"EAnzahl", "ETreffer", "Button1", "Button2", "Button3", "Button4", "Button5"}));
+    }
+
+    // While a run counts, a box without the focus paints its text itself;
+    // it must look as the line edit beneath draws it, pixel for pixel.
+    void schlichteZeichnungWieDasEingabefeld_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        for (const char* text : {"", "0", "4096", "65536000", "2147483647", "123456789012"}) {
+            QTest::addRow("EAnzahl %s", text) << "EAnzahl" << text;
+        }
+        for (const char* text : {"100%", "49,1403%", "12.5%", "0,0001%", "16,6667%"}) {
+            QTest::addRow("ETreffer %s", text) << "ETreffer" << text;
+        }
+    }
+
+    void schlichteZeichnungWieDasEingabefeld()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        auto* box = teil<TEdit>(*fenster, qPrintable(name));
+        knopf("Button1")->setFocus();
+        box->zeigeText(text);
+
+        QLineEdit eingabefeld(box->parentWidget());
+        eingabefeld.setFrame(false);
+        eingabefeld.setContentsMargins(box->contentsMargins());
+        eingabefeld.setFont(box->font());
+        eingabefeld.setPalette(box->palette());
+        eingabefeld.setGeometry(box->geometry());
+        eingabefeld.setText(text);
+        eingabefeld.setCursorPosition(0);
+        eingabefeld.show();
+        QImage erwartet = eingabefeld.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        {
+            QPainter maler(&erwartet);
+            qDrawWinPanel(&maler, eingabefeld.rect(), eingabefeld.palette(), true);
+        }
+        QCOMPARE(box->grab().toImage().convertToFormat(QImage::Format_RGB32), erwartet);
+    }
+
+    // A new text has only the part of its box painted again where it differs
+    // from the old one: after a series of texts the screen shows what the box
+    // painted afresh shows.
+    void nurDasGeaenderteWirdGemalt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("texte");
+        QTest::newRow("EAnzahl") << "EAnzahl"
+                                 << QStringList{"4096",     "65536",     "131072", "1310720", "2",
+                                                "99999999", "100000000", "",       "7",       "1234567890123"};
+        QTest::newRow("ETreffer") << "ETreffer" << QStringList{"100%",  "50%", "49,9%", "49,1403%", "49,1404%",
+                                                               "49,1%", "5%",  "",      "16,6667%", "14,2857%"};
+    }
+
+    void nurDasGeaenderteWirdGemalt()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, texte);
+        auto* box = teil<TEdit>(*fenster, qPrintable(name));
+        knopf("Button1")->setFocus();
+        const QRect platz(box->mapTo(fenster.get(), QPoint(0, 0)), box->size());
+        const auto bildschirm = [&] {
+            return fenster->screen()
+                ->grabWindow(fenster->winId(), platz.x(), platz.y(), platz.width(), platz.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        for (const QString& text : texte) {
+            box->zeigeText(text);
+            QApplication::processEvents();
+            const QImage frisch = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QTRY_COMPARE(bildschirm(), frisch);
+        }
     }
 
     // Under a dark scheme of colours the boxes and the coloured labels keep
