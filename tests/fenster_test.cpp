@@ -5,6 +5,7 @@
 #include "TEdit.h"
 #include "Unit1.h"
 #include "ereignisschleife.h"
+#include "fensterrahmen.h"
 #include "systemzeitgeber.h"
 #include "zeichenweg.h"
 #include "zufall.h"
@@ -355,6 +356,53 @@ private slots:
             }
         }
         QVERIFY2(dunkelstes < 64, qPrintable(QString("darkest grey %1").arg(dunkelstes)));
+    }
+
+    // The window keeps the form's place where it fits on the screen's free
+    // area, and is moved as little as it takes to lie on it where not.
+    void platzAufDemBildschirm_data()
+    {
+        QTest::addColumn<QRect>("verfuegbar");
+        QTest::addColumn<QPoint>("ecke");
+        // Screens in pixels and their scale factor; with a factor of 2 Qt lays
+        // a window out on half as many pixels each way.
+        const auto flaeche = [](int breite, int hoehe, int faktor, int leisteUnten = 0) {
+            return QRect(0, 0, breite / faktor, (hoehe - leisteUnten) / faktor);
+        };
+        // clang-format off
+        QTest::newRow("1024×768") << flaeche(1024, 768, 1) << QPoint(136, 125);
+        QTest::newRow("800×600") << flaeche(800, 600, 1) << QPoint(136, 125);
+        QTest::newRow("664×450, genau") << flaeche(664, 450, 1) << QPoint(136, 125);
+        QTest::newRow("640×480") << flaeche(640, 480, 1) << QPoint(112, 125);
+        QTest::newRow("1920×1080, Faktor 2") << flaeche(1920, 1080, 2) << QPoint(136, 125);
+        QTest::newRow("1280×1024, Faktor 2") << flaeche(1280, 1024, 2) << QPoint(112, 125);
+        QTest::newRow("1280×800, Faktor 2") << flaeche(1280, 800, 2) << QPoint(112, 75);
+        QTest::newRow("1280×800, Faktor 2, Leiste unten") << flaeche(1280, 800, 2, 64) << QPoint(112, 43);
+        QTest::newRow("1024×768, Faktor 3") << flaeche(1024, 768, 3) << QPoint(0, 0);
+        QTest::newRow("rechts neben einem anderen") << QRect(1920, 0, 1280, 1024) << QPoint(1920, 125);
+        // clang-format on
+    }
+
+    void platzAufDemBildschirm()
+    {
+        QFETCH(QRect, verfuegbar);
+        QFETCH(QPoint, ecke);
+        const QRect form = fenster->property("aussenmass").toRect();
+        QCOMPARE(form, QRect(136, 125, 528, 325));
+        QCOMPARE(PlatzAufDemBildschirm(form, verfuegbar), QRect(ecke, form.size()));
+    }
+
+    // The real window on the screen it is shown on: a small or scaled one in
+    // the runs that choose such a screen.
+    void fensterLiegtAufDemBildschirm()
+    {
+        const QRect frei = fenster->screen()->availableGeometry();
+        const QRect form = fenster->property("aussenmass").toRect();
+        const QRect platz = PlatzAufDemBildschirm(form, frei);
+        QTRY_COMPARE(fenster->frameGeometry(), platz);
+        QVERIFY2(frei.contains(fenster->frameGeometry()),
+                 qPrintable(
+                     QString("%1×%2 free at %3,%4").arg(frei.width()).arg(frei.height()).arg(frei.x()).arg(frei.y())));
     }
 
     void rollbalkenNurWennDieFlaecheZuKleinIst()
