@@ -69,9 +69,17 @@ bool TEdit::zeigtNurGegebenenText() const
            (alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft;
 }
 
+QRect TEdit::textzeile() const
+{
+    // Where the line edit puts a line of text: as high as the font's exact
+    // height rounded, or its whole one where that is larger, in the middle.
+    const QRect innen = contentsRect();
+    const int hoehe = std::max(qRound(QFontMetricsF(font()).height()), fontMetrics().height());
+    return QRect(innen.x(), innen.y() + (innen.height() - hoehe + 1) / 2, innen.width(), hoehe) & innen;
+}
+
 QRect TEdit::geaenderterTeil(const QString& alt, const QString& neu) const
 {
-    const QRect innen = contentsRect();
     qsizetype gleich = 0;
     while (gleich < alt.size() && gleich < neu.size() && alt[gleich] == neu[gleich]) {
         ++gleich;
@@ -80,30 +88,28 @@ QRect TEdit::geaenderterTeil(const QString& alt, const QString& neu) const
         return {};
     }
     // From where the first changed character begins, a glyph reaching left
-    // of its place and a pixel of rounding included, to the box's inner
-    // right edge. The texts are not shaped, so their characters stand side
-    // by side at their advances.
+    // of its place and a pixel of rounding included, to the line's right
+    // end. The texts are not shaped, so their characters stand side by side
+    // at their advances.
+    const QRect zeile = textzeile();
     const QFontMetricsF masse(font());
-    qreal anfang = innen.x() + textabstand + std::min<qreal>(0, masse.minLeftBearing()) - 1;
+    qreal anfang = zeile.x() + textabstand + std::min<qreal>(0, masse.minLeftBearing()) - 1;
     for (qsizetype i = 0; i < gleich; ++i) {
         anfang += masse.horizontalAdvance(neu[i]);
     }
-    const int links = std::max(innen.left(), static_cast<int>(std::floor(anfang)));
-    return QRect(QPoint(links, innen.top()), innen.bottomRight());
+    const int links = std::max(zeile.left(), static_cast<int>(std::floor(anfang)));
+    return QRect(QPoint(links, zeile.top()), zeile.bottomRight());
 }
 
 void TEdit::zeichneGegebenenText(const QRegion& bereich)
 {
-    // Where the line edit puts a line of text that begins at its left edge.
     const QRect innen = contentsRect();
-    const QFontMetricsF masse(font());
-    const int zeilenhoehe = std::max(qRound(masse.height()), fontMetrics().height());
-    const int oben = innen.y() + (innen.height() - zeilenhoehe + 1) / 2;
+    const QRect zeile = textzeile();
     QPainter maler(this);
     maler.setClipRegion(bereich & innen);
     maler.fillRect(innen, palette().brush(QPalette::Base));
     maler.setPen(palette().color(QPalette::Text));
-    maler.drawText(QPointF(innen.x() + textabstand, oben + masse.ascent()), gegeben_);
+    maler.drawText(QPointF(zeile.x() + textabstand, zeile.y() + QFontMetricsF(font()).ascent()), gegeben_);
     if (!innen.contains(bereich.boundingRect())) {
         maler.setClipping(false);
         qDrawWinPanel(&maler, rect(), palette(), true);

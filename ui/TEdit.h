@@ -27,7 +27,9 @@ private:
     // Paints that text as the line edit would, without its machinery for
     // editing, and only in `bereich`.
     void zeichneGegebenenText(const QRegion& bereich);
-    // The part of the box that differs between `alt` and `neu` shown so.
+    // The line the box's text stands in, inside its edge.
+    QRect textzeile() const;
+    // The part of that line that differs between `alt` and `neu` shown so.
     QRect geaenderterTeil(const QString& alt, const QString& neu) const;
 
     QString gegeben_;
