@@ -8,6 +8,7 @@
 #include <qdrawutil.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr int kante = 2;
