@@ -29,12 +29,12 @@ read -r x y b h <<<"$(steuerelement Schneller)"
 "$hier/barrierefreiheit.py" ansage maximal:4 \
     xdotool mousemove --window "$fenster" $((x + b / 2)) $((y + h / 2)) click 1
 for _ in 1 2 3 4 5 6 7 8; do klicke Schneller; done  # on to the top speed
-# At the top speed the boxes change a thousand times a second; a frame lasts
-# 16 ms, and each frame tells of each box once (a replaced text is two
-# events, its removal and its insertion): at most 2 × 2 × 62.5 a second, and a
-# few more for the frames cut at the ends of the measured time. Fewer frames
-# on a busy machine only lower that count; the floor is checked against the
-# texts shown, whatever the speed.
+# At the top speed the boxes change once a frame, every 16 ms (the ticks due
+# in a frame run together), and each frame tells of each box once (a
+# replaced text is two events, its removal and its insertion): at most
+# 2 × 2 × 62.5 a second, and a few more for the frames cut at the ends of
+# the measured time. Fewer frames on a busy machine only lower that count;
+# the floor is checked against the texts shown, whatever the speed.
 "$hier/barrierefreiheit.py" ereignisse 3 260
 
 echo "ok: Namen für Bildschirmleser, Ansagen mindestens und höchstens einmal je Bild"

@@ -2,8 +2,10 @@
 
 // The main window, driven through its real widgets and handlers.
 
+#include "TEdit.h"
 #include "Unit1.h"
 #include "ereignisschleife.h"
+#include "fensterrahmen.h"
 #include "systemzeitgeber.h"
 #include "zeichenweg.h"
 #include "zufall.h"
@@ -14,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -21,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <qdrawutil.h>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -229,6 +233,176 @@ private slots:
         } while (widget != EAnzahl());
         QCOMPARE(reihenfolge,
                  QStringList({"EAnzahl", "ETreffer", "Button1", "Button2", "Button3", "Button4", "Button5"}));
+    }
+
+    // While a run counts, a box without the focus paints its text itself;
+    // it must look as the line edit beneath draws it, pixel for pixel.
+    void schlichteZeichnungWieDasEingabefeld_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        for (const char* text : {"", "0", "4096", "65536000", "2147483647", "123456789012"}) {
+            QTest::addRow("EAnzahl %s", text) << "EAnzahl" << text;
+        }
+        for (const char* text : {"100%", "49,1403%", "12.5%", "0,0001%", "16,6667%"}) {
+            QTest::addRow("ETreffer %s", text) << "ETreffer" << text;
+        }
+    }
+
+    void schlichteZeichnungWieDasEingabefeld()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        auto* box = teil<TEdit>(*fenster, qPrintable(name));
+        knopf("Button1")->setFocus();
+        box->zeigeText(text);
+
+        QLineEdit eingabefeld(box->parentWidget());
+        eingabefeld.setFrame(false);
+        eingabefeld.setContentsMargins(box->contentsMargins());
+        eingabefeld.setFont(box->font());
+        eingabefeld.setPalette(box->palette());
+        eingabefeld.setGeometry(box->geometry());
+        eingabefeld.setText(text);
+        eingabefeld.setCursorPosition(0);
+        eingabefeld.show();
+        QImage erwartet = eingabefeld.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        {
+            QPainter maler(&erwartet);
+            qDrawWinPanel(&maler, eingabefeld.rect(), eingabefeld.palette(), true);
+        }
+        QCOMPARE(box->grab().toImage().convertToFormat(QImage::Format_RGB32), erwartet);
+    }
+
+    // A new text has only the part of its box painted again where it differs
+    // from the old one: after a series of texts the screen shows what the box
+    // painted afresh shows.
+    void nurDasGeaenderteWirdGemalt_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("texte");
+        QTest::newRow("EAnzahl") << "EAnzahl"
+                                 << QStringList{"4096",     "65536",     "131072", "1310720", "2",
+                                                "99999999", "100000000", "",       "7",       "1234567890123"};
+        QTest::newRow("ETreffer") << "ETreffer" << QStringList{"100%",  "50%", "49,9%", "49,1403%", "49,1404%",
+                                                               "49,1%", "5%",  "",      "16,6667%", "14,2857%"};
+    }
+
+    void nurDasGeaenderteWirdGemalt()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, texte);
+        auto* box = teil<TEdit>(*fenster, qPrintable(name));
+        knopf("Button1")->setFocus();
+        const QRect platz(box->mapTo(fenster.get(), QPoint(0, 0)), box->size());
+        const auto bildschirm = [&] {
+            return fenster->screen()
+                ->grabWindow(fenster->winId(), platz.x(), platz.y(), platz.width(), platz.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        for (const QString& text : texte) {
+            box->zeigeText(text);
+            QApplication::processEvents();
+            const QImage frisch = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QTRY_COMPARE(bildschirm(), frisch);
+        }
+    }
+
+    // Under a dark scheme of colours the boxes and the coloured labels keep
+    // their grounds, and their texts stay dark on them.
+    void dunkleFarbenLassenDieTexteLesbar_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRgb>("grund");
+        QTest::newRow("EAnzahl") << "EAnzahl" << qRgb(255, 255, 255);
+        QTest::newRow("ETreffer") << "ETreffer" << qRgb(255, 255, 255);
+        QTest::newRow("Label3") << "Label3" << qRgb(255, 128, 128);
+        QTest::newRow("Label4") << "Label4" << qRgb(255, 255, 128);
+    }
+
+    void dunkleFarbenLassenDieTexteLesbar()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRgb, grund);
+        struct Zurueck {
+            QPalette farben = QApplication::palette();
+            ~Zurueck() { QApplication::setPalette(farben); }
+        } zurueck;
+        QPalette dunkel;
+        for (auto [rolle, farbe] : {std::pair{QPalette::Window, qRgb(53, 53, 53)},
+                                    {QPalette::WindowText, qRgb(238, 238, 238)},
+                                    {QPalette::Base, qRgb(42, 42, 42)},
+                                    {QPalette::Text, qRgb(255, 255, 255)},
+                                    {QPalette::Button, qRgb(53, 53, 53)},
+                                    {QPalette::ButtonText, qRgb(238, 238, 238)}}) {
+            dunkel.setColor(rolle, farbe);
+        }
+        QApplication::setPalette(dunkel);
+        fenster = std::make_unique<TForm1>(zufall);  // a scheme is set before the program starts
+        fenster->show();
+        for (TEdit* box : fenster->findChildren<TEdit*>()) {
+            box->zeigeText("4096");
+        }
+        knopf("Button1")->setFocus();
+
+        auto* widget = fenster->findChild<QWidget*>(name);
+        const QImage bild = widget->grab(widget->contentsRect()).toImage();
+        QCOMPARE(bild.pixel(1, 1), grund);
+        int dunkelstes = 255;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                dunkelstes = std::min(dunkelstes, qGray(bild.pixel(x, y)));
+            }
+        }
+        QVERIFY2(dunkelstes < 64, qPrintable(QString("darkest grey %1").arg(dunkelstes)));
+    }
+
+    // The window keeps the form's place where it fits on the screen's free
+    // area, and is moved as little as it takes to lie on it where not.
+    void platzAufDemBildschirm_data()
+    {
+        QTest::addColumn<QRect>("verfuegbar");
+        QTest::addColumn<QPoint>("ecke");
+        // Screens in pixels and their scale factor; with a factor of 2 Qt lays
+        // a window out on half as many pixels each way.
+        const auto flaeche = [](int breite, int hoehe, int faktor, int leisteUnten = 0) {
+            return QRect(0, 0, breite / faktor, (hoehe - leisteUnten) / faktor);
+        };
+        // clang-format off
+        QTest::newRow("1024×768") << flaeche(1024, 768, 1) << QPoint(136, 125);
+        QTest::newRow("800×600") << flaeche(800, 600, 1) << QPoint(136, 125);
+        QTest::newRow("664×450, genau") << flaeche(664, 450, 1) << QPoint(136, 125);
+        QTest::newRow("640×480") << flaeche(640, 480, 1) << QPoint(112, 125);
+        QTest::newRow("1920×1080, Faktor 2") << flaeche(1920, 1080, 2) << QPoint(136, 125);
+        QTest::newRow("1280×1024, Faktor 2") << flaeche(1280, 1024, 2) << QPoint(112, 125);
+        QTest::newRow("1280×800, Faktor 2") << flaeche(1280, 800, 2) << QPoint(112, 75);
+        QTest::newRow("1280×800, Faktor 2, Leiste unten") << flaeche(1280, 800, 2, 64) << QPoint(112, 43);
+        QTest::newRow("1024×768, Faktor 3") << flaeche(1024, 768, 3) << QPoint(0, 0);
+        QTest::newRow("rechts neben einem anderen") << QRect(1920, 0, 1280, 1024) << QPoint(1920, 125);
+        // clang-format on
+    }
+
+    void platzAufDemBildschirm()
+    {
+        QFETCH(QRect, verfuegbar);
+        QFETCH(QPoint, ecke);
+        const QRect form = fenster->property("aussenmass").toRect();
+        QCOMPARE(form, QRect(136, 125, 528, 325));
+        QCOMPARE(PlatzAufDemBildschirm(form, verfuegbar), QRect(ecke, form.size()));
+    }
+
+    // The real window on the screen it is shown on: a small or scaled one in
+    // the runs that choose such a screen.
+    void fensterLiegtAufDemBildschirm()
+    {
+        const QRect frei = fenster->screen()->availableGeometry();
+        const QRect form = fenster->property("aussenmass").toRect();
+        const QRect platz = PlatzAufDemBildschirm(form, frei);
+        QTRY_COMPARE(fenster->frameGeometry(), platz);
+        QVERIFY2(frei.contains(fenster->frameGeometry()),
+                 qPrintable(
+                     QString("%1×%2 free at %3,%4").arg(frei.width()).arg(frei.height()).arg(frei.x()).arg(frei.y())));
     }
 
     void rollbalkenNurWennDieFlaecheZuKleinIst()

@@ -1,19 +1,25 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Runs a command in a fresh virtual X server (Xvfb), with the openbox window
-# manager framing its windows unless the first argument is --ohne-wm.
-#   tests/unter_x11.sh [--ohne-wm] BEFEHL [ARGUMENT ...]
+# Runs a command in a fresh virtual X server (Xvfb) of 1024 × 768 pixels or
+# the size --bildschirm gives, with the openbox window manager framing its
+# windows unless --ohne-wm is given.
+#   tests/unter_x11.sh [--ohne-wm] [--bildschirm BREITExHOEHE] BEFEHL [ARGUMENT ...]
 # Xvfb picks a free display itself (-displayfd), so that several of these may
 # start at once. BILDSCHIRM=BREITExHOEHE sets the screen's size (1024x768).
 set -euo pipefail
 source "$(dirname "$0")/x11_hilfen.sh"
 mit_wm=1
-if [ "${1:-}" = --ohne-wm ]; then
-    mit_wm=0
+bildschirm=${BILDSCHIRM:-1024x768}
+while true; do
+    case "${1:-}" in
+    --ohne-wm) mit_wm=0 ;;
+    --bildschirm) bildschirm=$2 && shift ;;
+    *) break ;;
+    esac
     shift
-fi
+done
 anzeige=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "${BILDSCHIRM:-1024x768}x24" -nolisten tcp 3>"$anzeige" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${bildschirm}x24" -nolisten tcp 3>"$anzeige" 2>/dev/null &
 xserver=$!
 trap 'kill $xserver 2>/dev/null || true; rm -f "$anzeige"' EXIT
 # Xvfb writes its display's number once it takes clients.

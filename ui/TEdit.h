@@ -6,7 +6,7 @@
 
 // An edit box with the classic two-pixel sunken edge on a white ground,
 // drawn directly rather than through a style sheet: the boxes are rewritten
-// up to a thousand times a second.
+// once a frame at the top speed.
 class TEdit : public QLineEdit {
     Q_OBJECT
 
@@ -19,4 +19,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    // Whether the box shows only the text zeigeText gave it, from its start,
+    // with no caret or selection: what the box shows while a run counts.
+    bool zeigtNurGegebenenText() const;
+    // Paints that text as the line edit would, without its machinery for
+    // editing, and only in `bereich`.
+    void zeichneGegebenenText(const QRegion& bereich);
+    // The line the box's text stands in, inside its edge.
+    QRect textzeile() const;
+    // The part of that line that differs between `alt` and `neu` shown so.
+    QRect geaenderterTeil(const QString& alt, const QString& neu) const;
+
+    QString gegeben_;
+    QObject* zeilensteuerung_ = nullptr;
 };

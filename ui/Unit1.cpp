@@ -32,7 +32,9 @@ TForm1::TForm1(wuerfel::Zufallsquelle& zufall, QWidget* parent)
     meldeRollenFuerBildschirmleser();
     ui->setupUi(this);
     richteFormularEin(this);
-    const QRect aussenmass = property("aussenmass").toRect();
+    // The form's place, unless that would put part of the window off the
+    // screen (a small or scaled one).
+    const QRect aussenmass = PlatzAufDemBildschirm(property("aussenmass").toRect());
     move(aussenmass.topLeft());
     halteAussenmass(this, aussenmass);
     Timer1->setObjectName("Timer1");

@@ -3,8 +3,12 @@
 #include "fensterrahmen.h"
 
 #include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,4 +61,23 @@ void halteAussenmass(QWidget* fenster, QRect aussen)
         }
         fenster->setGeometry(aussen.marginsRemoved(rahmen));
     });
+}
+
+QRect PlatzAufDemBildschirm(QRect gewuenscht, QRect verfuegbar)
+{
+    const auto eingepasst = [](int anfang, int laenge, int von, int bis) {
+        return std::max(von, std::min(anfang, bis - laenge + 1));
+    };
+    return QRect(QPoint(eingepasst(gewuenscht.x(), gewuenscht.width(), verfuegbar.left(), verfuegbar.right()),
+                        eingepasst(gewuenscht.y(), gewuenscht.height(), verfuegbar.top(), verfuegbar.bottom())),
+                 gewuenscht.size());
+}
+
+QRect PlatzAufDemBildschirm(QRect gewuenscht)
+{
+    const QScreen* bildschirm = QGuiApplication::screenAt(gewuenscht.topLeft());
+    if (bildschirm == nullptr) {
+        bildschirm = QGuiApplication::primaryScreen();
+    }
+    return bildschirm != nullptr ? PlatzAufDemBildschirm(gewuenscht, bildschirm->availableGeometry()) : gewuenscht;
 }

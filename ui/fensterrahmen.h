@@ -22,3 +22,13 @@ void folgeDemRahmen(QWidget* fenster, std::function<void(const QMargins& rahmen)
 // the controls inside (what does not fit is scrolled). Without a frame (no
 // window manager) nothing changes.
 void halteAussenmass(QWidget* fenster, QRect aussen);
+
+// Where a window whose outer rectangle belongs at `gewuenscht` stands on a
+// screen whose free area is `verfuegbar`: at its place where it lies there
+// wholly, else moved as little as it takes to lie on it; a window larger than
+// the area has its top left corner at the area's.
+QRect PlatzAufDemBildschirm(QRect gewuenscht, QRect verfuegbar);
+
+// The same on the screen that holds the corner of `gewuenscht` (or the
+// primary one), with its area free of panels and docks.
+QRect PlatzAufDemBildschirm(QRect gewuenscht);
