@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: MIT
 
 // Speed of the simulation core: trials one by one against the exact batch,
-// and the cost of one tick at each batch size.
+// on one thread for several numbers of throws, the limit that making the
+// draws sets, and the cost of one tick at each batch size.
 
 #include "laufsteuerung.h"
+#include "reihe/avx2.h"
 #include "reihe/befehlssatz.h"
+#include "reihe/nebeneinander.h"
+#include "reihe/sechserbits.h"
+#include "sprung.h"
 #include "texte.h"
 #include "versuch.h"
 #include "versuchsreihe.h"
@@ -13,6 +18,8 @@
 
 #include <unistd.h>
 
+#include <array>
+#include <bit>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -59,6 +66,55 @@ void Reihe(benchmark::State& state, Befehlssatz befehlssatz)
     setzeRate(state, versuche);
 }
 
+// What wuerfel-sim --threads 1 runs: the batch in chunks on the calling
+// thread, for a number of throws.
+void EinFaden(benchmark::State& state)
+{
+    const int wuerfe = static_cast<int>(state.range(0));
+    Zufallsquelle quelle{1};
+    std::int64_t versuche = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(VersuchsreiheInAbschnitten(16 * versucheJeDurchlauf, quelle, wuerfe, 1));
+        versuche += 16 * versucheJeDurchlauf;
+    }
+    setzeRate(state, versuche);
+}
+
+// The limit that making the draws sets: with AVX2, the draws made as bits
+// and each pair of neighbours tested for a double six, nothing else. The
+// rate is in trials of 24 throws (20.6 draws on average).
+constexpr std::size_t woerterJeDurchlauf = std::size_t{1} << 20;
+
+WUERFEL_MIT_AVX2 std::uint64_t paareMitDoppelsechs(std::uint32_t zustand)
+{
+    std::array<std::uint64_t, reihe::woerterJeBlock> block{};
+    std::uint64_t paare = 0;
+    for (std::size_t w = 0; w < woerterJeDurchlauf; w += block.size()) {
+        reihe::sechserbits::erzeuge<8>(zustand, block.data(), block.size());
+        for (const std::uint64_t sechsen : block)
+            paare += static_cast<std::uint64_t>(std::popcount(sechsen & (sechsen >> 1)));
+        zustand = SprungUm(64 * block.size())(zustand);
+    }
+    return paare;
+}
+
+void Erzeugungsgrenze(benchmark::State& state)
+{
+    if (!verfuegbar(Befehlssatz::Avx2)) {
+        state.SkipWithError("der Prozessor hat kein AVX2");
+        return;
+    }
+    std::uint32_t zustand = 1;
+    double ziehungen = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(paareMitDoppelsechs(zustand));
+        zustand = SprungUm(64 * woerterJeDurchlauf)(zustand);
+        ziehungen += 64.0 * woerterJeDurchlauf;
+    }
+    state.counters["Versuche/s"] =
+        benchmark::Counter(ziehungen / reihe::ziehungenJeVersuch(wuerfeProVersuch), benchmark::Counter::kIsRate);
+}
+
 class OhneTimer : public Zeitgeber {
 protected:
     void starte(std::uint32_t) override {}
@@ -82,6 +138,9 @@ void Tick(benchmark::State& state)
 BENCHMARK(Einzeln)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Reihe, Grund, Befehlssatz::Grund)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Reihe, Avx2, Befehlssatz::Avx2)->Unit(benchmark::kMillisecond);
+BENCHMARK(EinFaden)->ArgName("Wuerfe")->Arg(24)->Arg(25)->Arg(1000)->MeasureProcessCPUTime()->Unit(
+    benchmark::kMillisecond);
+BENCHMARK(Erzeugungsgrenze)->Unit(benchmark::kMillisecond);
 BENCHMARK(Tick)->ArgName("Periode")->Arg(512)->Arg(64)->Arg(8)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Prints as usual and keeps the medians, to set the batch against the loop.
@@ -95,7 +154,8 @@ public:
         for (const Run& run : runs) {
             const auto rate = run.counters.find("Versuche/s");
             if (run.aggregate_name == "median" && rate != run.counters.end()) {
-                median[run.run_name.function_name] = rate->second;
+                const std::string& argumente = run.run_name.args;
+                median[run.run_name.function_name + (argumente.empty() ? "" : "/" + argumente)] = rate->second;
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -117,6 +177,18 @@ int main(int argc, char** argv)
         if (einzeln > 0 && reihe > 0) {
             std::printf("Reihe (%s) gegen einzeln: %.1f-mal so viele Versuche je Sekunde (Median)\n", satz,
                         reihe / einzeln);
+        }
+    }
+    const double einFaden = bericht.median["EinFaden/Wuerfe:24"];
+    const double grenze = bericht.median["Erzeugungsgrenze"];
+    if (einzeln > 0 && einFaden > 0 && grenze > 0) {
+        std::printf("Ein Thread in Abschnitten, 24 Würfe: %.1f-mal so viele Versuche je Sekunde wie einzeln, "
+                    "%.0f %% der Erzeugungsgrenze (%.1f-mal einzeln)\n",
+                    einFaden / einzeln, 100 * einFaden / grenze, grenze / einzeln);
+        for (const int wuerfe : {25, 1000}) {
+            const double rate = bericht.median["EinFaden/Wuerfe:" + std::to_string(wuerfe)];
+            std::printf("Ein Thread, %d Würfe gegen 24: %.2f-mal so viele Versuche je Sekunde\n", wuerfe,
+                        rate / einFaden);
         }
     }
     benchmark::Shutdown();

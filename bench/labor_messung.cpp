@@ -125,11 +125,11 @@ int main(int argc, char* argv[])
         QObject::connect(&blick, &QTimer::timeout, [&] {
             if (uhr.elapsed() >= naechsteMarke * 1000) {
                 std::printf("  nach %d s (%.1f MB im Speicher):\n", naechsteMarke, speicher());
-                zeigeReihen(fenster.lauf().reihen());
+                zeigeReihen(fenster.lauf().stand().reihen);
                 naechsteMarke += 10;
             }
             if (uhr.elapsed() < zahl * 1000) return;
-            const auto reihen = fenster.lauf().reihen();
+            const auto reihen = fenster.lauf().stand().reihen;
             std::int64_t alle = 0;
             for (const auto& reihe : reihen) alle += reihe.stand().versuche;
             std::printf("  so schnell wie möglich: %.1f Mio. Versuche je Sekunde in allen Reihen, %.1f %% eines Kerns "
@@ -141,7 +141,7 @@ int main(int argc, char* argv[])
     } else if (art == "bis") {
         starteVoll(fenster);
         QObject::connect(&blick, &QTimer::timeout, [&] {
-            if (wenigste(fenster.lauf().reihen()) < zahl) return;
+            if (wenigste(fenster.lauf().stand().reihen) < zahl) return;
             std::printf("  %s Versuche in jeder Reihe nach %.2f s, %.1f %% eines Kerns\n",
                         qPrintable(Ganzzahl(static_cast<std::int64_t>(zahl))), uhr.nsecsElapsed() / 1e9, anteil());
             anwendung.quit();

@@ -3,6 +3,7 @@
 #include "anteilsdiagramm.h"
 
 #include "deutsch.h"
+#include "theorie.h"
 
 #include <QAreaSeries>
 #include <QCategoryAxis>
@@ -18,6 +19,13 @@ namespace {
 
 // The band is drawn through this many counts across the axis.
 constexpr int bandstellen = 80;
+// Runs that stop at this many trials or fewer are shown on a linear axis.
+constexpr std::int64_t linearBis = 1000;
+// The bands' fill: opaque enough to stand 1.5:1 against the white chart on a
+// washed-out projector; each band's edge in its series' colour keeps
+// overlapping bands apart.
+constexpr int bandDeckkraft = 90;
+constexpr int bandDeckkraftGross = 110;
 
 double logAchse(std::int64_t versuche)
 {
@@ -37,6 +45,22 @@ void beschrifte(QCategoryAxis* achse, double von, double bis, double schritt, co
     achse->setStartValue(von - 1e-9);
     for (double wert = von; wert <= bis + 1e-9; wert += schritt) achse->append(text(wert), wert);
     achse->setRange(von, bis);
+}
+
+// A step of 1, 2 or 5 times a power of ten that cuts 0 … `ende` into at most
+// `hoechstens` parts.
+std::int64_t runderSchritt(std::int64_t ende, int hoechstens)
+{
+    for (std::int64_t zehner = 1;; zehner *= 10) {
+        for (const std::int64_t faktor : {1, 2, 5}) {
+            if (ende <= faktor * zehner * hoechstens) return faktor * zehner;
+        }
+    }
+}
+
+QString wurftext(int wuerfe)
+{
+    return wuerfe == 1 ? QStringLiteral("1 Wurf") : QStringLiteral("%1 Würfe").arg(wuerfe);
 }
 
 }  // namespace
@@ -73,13 +97,15 @@ Anteilsdiagramm::Anteilsdiagramm(QWidget* parent)
     fuenfzig_->attachAxis(yAchse_);
     ohneLegende(diagramm, fuenfzig_);
     connect(diagramm, &QChart::plotAreaChanged, this, [this] {
-        if (dekadenJeMarke() != schritt_) passeAchsenAn();
+        if (markenschritt() != schritt_) passeAchsenAn();
     });
     zeige({});
 }
 
 void Anteilsdiagramm::zeige(const std::vector<Anteilsverlauf>& reihen)
 {
+    punkte_.clear();
+    for (const Anteilsverlauf& reihe : reihen) punkte_.push_back(reihe.punkte());
     const bool andere = reihen.size() != linien_.size() ||
                         !std::equal(reihen.begin(), reihen.end(), linien_.begin(), [](const auto& r, const Linien& l) {
                             return r.wuerfe() == l.wuerfe && r.start() == l.start;
@@ -87,19 +113,44 @@ void Anteilsdiagramm::zeige(const std::vector<Anteilsverlauf>& reihen)
     if (andere) baueLinien(reihen);
 
     std::int64_t hoechste = 10;
-    for (std::size_t i = 0; i < reihen.size(); ++i) {
+    for (const Anteilsverlauf& reihe : reihen) hoechste = std::max(hoechste, reihe.stand().versuche);
+    const int dekaden = static_cast<int>(std::ceil(logAchse(hoechste) - 1e-9));
+    // A linear axis without an end of its own grows with the trials.
+    const bool linearWaechst = istLinear() && ziel_ == 0 && hoechste != hoechste_;
+    hoechste_ = hoechste;
+    if (andere || dekaden != dekaden_ || linearWaechst) {
+        dekaden_ = dekaden;
+        passeAchsenAn();
+    } else {
+        zeichneKurven();
+    }
+}
+
+void Anteilsdiagramm::zeichneKurven()
+{
+    bool erstesEnde = true;
+    for (std::size_t i = 0; i < linien_.size(); ++i) {
         QList<QPointF> punkte;
-        for (const wuerfel::Verlaufspunkt& punkt : reihen[i].punkte()) {
-            punkte.append({logAchse(punkt.versuche),
+        for (const wuerfel::Verlaufspunkt& punkt : punkte_[i]) {
+            punkte.append({xWert(punkt.versuche),
                            100.0 * static_cast<double>(punkt.treffer) / static_cast<double>(punkt.versuche)});
         }
         linien_[i].kurve->replace(punkte);
-        hoechste = std::max(hoechste, reihen[i].stand().versuche);
-    }
-    const int dekaden = static_cast<int>(std::ceil(logAchse(hoechste) - 1e-9));
-    if (andere || dekaden != dekaden_) {
-        dekaden_ = dekaden;
-        passeAchsenAn();
+
+        // Once a series has used the whole period, its line marks where.
+        const double ende = linien_[i].versucheJePeriode;
+        const bool erreicht = !punkte_[i].empty() && static_cast<double>(punkte_[i].back().versuche) >= ende;
+        QList<QPointF> strich;
+        if (erreicht) {
+            const double x = xWert(static_cast<std::int64_t>(ende));
+            strich = {{x, yAchse_->min()}, {x, yAchse_->max()}};
+        }
+        linien_[i].periodenende->replace(strich);
+        // One entry in the legend says what the lines mean.
+        for (QLegendMarker* marke : chart()->legend()->markers(linien_[i].periodenende)) {
+            marke->setVisible(erreicht && erstesEnde);
+        }
+        if (erreicht) erstesEnde = false;
     }
 }
 
@@ -107,7 +158,8 @@ void Anteilsdiagramm::baueLinien(const std::vector<Anteilsverlauf>& reihen)
 {
     QChart* diagramm = chart();
     for (const Linien& alt : linien_) {
-        for (QAbstractSeries* linie : std::initializer_list<QAbstractSeries*>{alt.kurve, alt.theorie, alt.band}) {
+        for (QAbstractSeries* linie :
+             std::initializer_list<QAbstractSeries*>{alt.kurve, alt.theorie, alt.band, alt.periodenende}) {
             diagramm->removeSeries(linie);
             delete linie;
         }
@@ -116,17 +168,25 @@ void Anteilsdiagramm::baueLinien(const std::vector<Anteilsverlauf>& reihen)
     theorien_.clear();
     for (std::size_t i = 0; i < reihen.size(); ++i) {
         const Anteilsverlauf& reihe = reihen[i];
-        Linien linien{reihe.wuerfe(), reihe.start(), new QLineSeries, new QLineSeries, nullptr};
+        Linien linien{reihe.wuerfe(),
+                      reihe.start(),
+                      new QLineSeries,
+                      new QLineSeries,
+                      nullptr,
+                      new QLineSeries,
+                      wuerfel::VersucheJePeriode(reihe.wuerfe())};
         // The area does not own its edges: they are its children, to go with it.
         linien.band = new QAreaSeries;
         linien.band->setUpperSeries(new QLineSeries(linien.band));
         linien.band->setLowerSeries(new QLineSeries(linien.band));
-        linien.band->setName(QStringLiteral("2σ-Bereich"));
-        linien.theorie->setName(QStringLiteral("Theorie ") + Prozent(reihe.theorie()));
-        linien.kurve->setName(QStringLiteral("%1 Würfe, Start %2").arg(reihe.wuerfe()).arg(reihe.start()));
+        const QString name = QStringLiteral("Reihe %1: ").arg(i + 1);
+        linien.band->setName(name + QStringLiteral("2σ-Bereich"));
+        linien.theorie->setName(name + QStringLiteral("Theorie ") + Prozent(reihe.theorie()));
+        linien.kurve->setName(name + wurftext(reihe.wuerfe()));
+        linien.periodenende->setName(QStringLiteral("ab hier wiederholt sich die Zufallsfolge"));
         // The band beneath, the theory above it, the run on top.
         for (QAbstractSeries* linie :
-             std::initializer_list<QAbstractSeries*>{linien.band, linien.theorie, linien.kurve}) {
+             std::initializer_list<QAbstractSeries*>{linien.band, linien.theorie, linien.kurve, linien.periodenende}) {
             diagramm->addSeries(linie);
             linie->attachAxis(xAchse_);
             linie->attachAxis(yAchse_);
@@ -144,6 +204,29 @@ void Anteilsdiagramm::setzeEng(bool eng)
     passeAchsenAn();
 }
 
+void Anteilsdiagramm::setzeZiel(std::int64_t ziel)
+{
+    if (ziel == ziel_) return;
+    ziel_ = ziel;
+    passeAchsenAn();
+}
+
+void Anteilsdiagramm::setzeLinear(bool linear)
+{
+    linearVonHand_ = linear;
+    passeAchsenAn();
+}
+
+bool Anteilsdiagramm::istLinear() const
+{
+    return linearVonHand_.value_or(ziel_ > 0 && ziel_ <= linearBis);
+}
+
+double Anteilsdiagramm::xWert(std::int64_t versuche) const
+{
+    return istLinear() ? static_cast<double>(versuche) : logAchse(versuche);
+}
+
 void Anteilsdiagramm::setzeGross(bool gross)
 {
     gross_ = gross;
@@ -151,12 +234,13 @@ void Anteilsdiagramm::setzeGross(bool gross)
     passeAchsenAn();
 }
 
-int Anteilsdiagramm::dekadenJeMarke() const
+int Anteilsdiagramm::markenschritt() const
 {
     // Qt gives each label of a category axis an equal share of the axis'
     // width, and cuts what does not fit; so every label must fit its share.
     const double platz = chart()->plotArea().width();
     const int marke = QFontMetrics(xAchse_->labelsFont()).horizontalAdvance(Zehnerpotenz(8)) + 16;
+    if (istLinear()) return static_cast<int>(std::clamp<double>(platz / marke, 2, 10));
     int schritt = 1;
     while (platz > 0 && schritt < dekaden_ && (dekaden_ / schritt + 2) * marke > platz) ++schritt;
     return schritt;
@@ -164,10 +248,31 @@ int Anteilsdiagramm::dekadenJeMarke() const
 
 void Anteilsdiagramm::passeAchsenAn()
 {
-    schritt_ = dekadenJeMarke();
-    const double xBis = std::max(1, (dekaden_ + schritt_ - 1) / schritt_ * schritt_);
-    beschrifte(xAchse_, 0, xBis, schritt_,
-               [](double wert) { return Zehnerpotenz(static_cast<int>(std::lround(wert))); });
+    schritt_ = markenschritt();
+    double xBis = 0;
+    std::vector<std::int64_t> bandZahlen;
+    if (istLinear()) {
+        // From no trial to the run's end, or to a round count above the trials so far.
+        const std::int64_t bis = ziel_ > 0 ? ziel_ : hoechste_;
+        const std::int64_t schritt = runderSchritt(bis, schritt_);
+        const std::int64_t ende = ziel_ > 0 ? ziel_ : (bis + schritt - 1) / schritt * schritt;
+        xBis = static_cast<double>(ende);
+        xAchse_->setTitleText(QStringLiteral("Versuche"));
+        beschrifte(xAchse_, 0, xBis, static_cast<double>(schritt),
+                   [](double wert) { return Ganzzahl(std::llround(wert)); });
+        for (int i = 1; i <= bandstellen; ++i) {
+            const std::int64_t zahl = std::max<std::int64_t>(1, ende * i / bandstellen);
+            if (bandZahlen.empty() || zahl != bandZahlen.back()) bandZahlen.push_back(zahl);
+        }
+    } else {
+        // To the decade the trials reach, labelled every few decades.
+        xBis = std::max(1, dekaden_);
+        xAchse_->setTitleText(QStringLiteral("Versuche (logarithmisch)"));
+        beschrifte(xAchse_, 0, xBis, schritt_,
+                   [](double wert) { return Zehnerpotenz(static_cast<int>(std::lround(wert))); });
+        bandZahlen =
+            wuerfel::LogarithmischeStellen(static_cast<std::int64_t>(std::llround(std::pow(10.0, xBis))), bandstellen);
+    }
 
     double von = 0;
     double bis = 100;
@@ -188,15 +293,15 @@ void Anteilsdiagramm::passeAchsenAn()
         linien_[i].theorie->replace({{0, theorien_[i]}, {xBis, theorien_[i]}});
         QList<QPointF> oben;
         QList<QPointF> unten;
-        for (const std::int64_t versuche : wuerfel::LogarithmischeStellen(
-                 static_cast<std::int64_t>(std::llround(std::pow(10.0, xBis))), bandstellen)) {
+        for (const std::int64_t versuche : bandZahlen) {
             const wuerfel::Band band = wuerfel::ZweiSigmaBand(p, versuche);
-            oben.append({logAchse(versuche), 100.0 * band.oben});
-            unten.append({logAchse(versuche), 100.0 * band.unten});
+            oben.append({xWert(versuche), 100.0 * band.oben});
+            unten.append({xWert(versuche), 100.0 * band.unten});
         }
         linien_[i].band->upperSeries()->replace(oben);
         linien_[i].band->lowerSeries()->replace(unten);
     }
+    zeichneKurven();
 }
 
 void Anteilsdiagramm::gestalte()
@@ -225,9 +330,10 @@ void Anteilsdiagramm::gestalte()
         linien_[i].kurve->setPen(QPen(farbe, breite + 1));
         linien_[i].theorie->setPen(QPen(farbe, breite, Qt::DashLine, Qt::FlatCap));
         QColor flaeche = farbe;
-        flaeche.setAlpha(gross_ ? 70 : 45);
+        flaeche.setAlpha(gross_ ? bandDeckkraftGross : bandDeckkraft);
         linien_[i].band->setBrush(flaeche);
-        linien_[i].band->setPen(Qt::NoPen);
+        linien_[i].band->setPen(QPen(farbe, breite / 2, Qt::DotLine, Qt::FlatCap));
+        linien_[i].periodenende->setPen(QPen(farbe, breite, Qt::DashDotLine, Qt::FlatCap));
     }
 }
 
@@ -253,7 +359,17 @@ QLineSeries* Anteilsdiagramm::kurve(std::size_t reihe) const
     return linien_.at(reihe).kurve;
 }
 
+QLineSeries* Anteilsdiagramm::theorie(std::size_t reihe) const
+{
+    return linien_.at(reihe).theorie;
+}
+
 QAreaSeries* Anteilsdiagramm::band(std::size_t reihe) const
 {
     return linien_.at(reihe).band;
+}
+
+QLineSeries* Anteilsdiagramm::periodenende(std::size_t reihe) const
+{
+    return linien_.at(reihe).periodenende;
 }

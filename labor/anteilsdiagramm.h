@@ -7,6 +7,7 @@
 #include <QChartView>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAreaSeries;
@@ -28,6 +29,12 @@ public:
     void zeige(const std::vector<wuerfel::Anteilsverlauf>& reihen);
     void setzeEng(bool eng);
     bool istEng() const { return eng_; }
+    // The trials each series stops at (0: open). Runs that stop at 1.000
+    // trials or fewer get a linear axis up to their end, unless the axis was
+    // chosen by hand with `setzeLinear`.
+    void setzeZiel(std::int64_t ziel);
+    void setzeLinear(bool linear);
+    bool istLinear() const;
     // Thick lines and large letters, for a projector.
     void setzeGross(bool gross);
 
@@ -38,7 +45,11 @@ public:
 
     // The lines of series `reihe`: the running share, the theory, the band.
     QLineSeries* kurve(std::size_t reihe) const;
+    QLineSeries* theorie(std::size_t reihe) const;
     QAreaSeries* band(std::size_t reihe) const;
+    // Where series `reihe` has used the generator's whole period: a vertical
+    // line, empty until the series gets there.
+    QLineSeries* periodenende(std::size_t reihe) const;
     QCategoryAxis* yAchse() const { return yAchse_; }
     QCategoryAxis* xAchse() const { return xAchse_; }
 
@@ -49,20 +60,31 @@ private:
         QLineSeries* kurve;
         QLineSeries* theorie;
         QAreaSeries* band;
+        QLineSeries* periodenende;
+        double versucheJePeriode;
     };
 
     void baueLinien(const std::vector<wuerfel::Anteilsverlauf>& reihen);
     void passeAchsenAn();
-    int dekadenJeMarke() const;
+    void zeichneKurven();
+    // Where `versuche` trials stand on the x-axis, logarithmic or linear.
+    double xWert(std::int64_t versuche) const;
+    // On the logarithmic axis the decades between two labels; on the linear
+    // one the most labels that fit.
+    int markenschritt() const;
     void gestalte();
 
     std::vector<Linien> linien_;
-    std::vector<double> theorien_;  // in percent
+    std::vector<std::vector<wuerfel::Verlaufspunkt>> punkte_;  // as last shown, for a change of axis
+    std::vector<double> theorien_;                             // in percent
     QLineSeries* fuenfzig_;
     QCategoryAxis* xAchse_;
     QCategoryAxis* yAchse_;
-    int dekaden_ = 0;  // the trials reach 10^dekaden_
-    int schritt_ = 1;  // decades between two labels of the x-axis
+    int dekaden_ = 0;             // the trials reach 10^dekaden_
+    std::int64_t hoechste_ = 10;  // the most trials of any series
+    std::int64_t ziel_ = 0;
+    std::optional<bool> linearVonHand_;
+    int schritt_ = 1;  // markenschritt() as the axis was last labelled
     bool eng_ = false;
     bool gross_ = false;
 };

@@ -10,9 +10,18 @@
 
 class Anteilsdiagramm;
 class QChartView;
+class QWidget;
 
 // The chart and the series as they leave the program. Each saving function
-// returns an empty text on success, else the reason in German.
+// draws into memory and hands the bytes to the program's one file writer
+// (wuerfel::Zieldatei): the file is replaced whole or not at all, and only
+// a regular file is. A name without an extension gets the format's; another
+// extension is refused. Each returns an empty text on success, else the
+// reason in German, naming the file.
+
+// Asks for the file, with `endung` ("png") appended to a name without one
+// before the dialog asks whether to replace it. Empty if the user cancels.
+QString FrageNachDatei(QWidget* eltern, const QString& titel, const QString& endung, const QString& filter);
 
 // The chart as it is shown, pixel for pixel.
 QString SpeicherePng(QChartView& diagramm, const QString& pfad);

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-// Numbers as a German reader expects them: grouped thousands ("1.234.567"),
-// a decimal comma, a true minus sign.
+// The core's German numbers (sim/zahlen.h) as Qt's strings: grouped
+// thousands ("1.234.567"), a decimal comma, a true minus sign.
 QString Ganzzahl(std::int64_t zahl);
 QString Kommazahl(double zahl, int nachkommastellen);
 // A share from 0 to 1 in percent, "49,14 %".

@@ -4,24 +4,52 @@
 
 #include <algorithm>
 #include <limits>
+#include <system_error>
 
 using wuerfel::Anteilsverlauf;
 
 namespace {
 
-// A portion runs on all cores once it is large enough to pay for starting them.
-constexpr std::int64_t portionFuerAlleKerne = std::int64_t{1} << 20;
 // Portions grow while they take less than this, and shrink above four times
 // it, so that a pause or a reset is answered within a few screen frames.
 constexpr auto portionsdauer = std::chrono::milliseconds(10);
 // Between two looks at the clock at a slow speed: about one screen frame.
 constexpr auto taktschritt = std::chrono::milliseconds(16);
+constexpr std::int64_t offen = std::numeric_limits<std::int64_t>::max();
+// The last trials of each series kept throw by throw, for the view of single trials.
+constexpr std::size_t behalteneVersuche = 20;
 
 }  // namespace
 
-Laborlauf::Laborlauf(QObject* parent, std::function<Uhr::time_point()> uhr)
-    : QObject(parent), uhr_(std::move(uhr)), faden_([this] { arbeite(); })
+Laborlauf::Laborlauf(QObject* parent, std::function<Uhr::time_point()> uhr, wuerfel::Rechenfaeden faeden,
+                     const Fadenstart& fadenstart)
+    : QObject(parent),
+      uhr_(std::move(uhr)),
+      faeden_(std::move(faeden)),
+      portion_(std::int64_t{1} << 12, offen / 2, portionsdauer)
 {
+    imFenster_.setSingleShot(true);
+    connect(&imFenster_, &QTimer::timeout, this, &Laborlauf::arbeiteImFenster);
+    std::function<void()> arbeit = [this] {
+        std::unique_lock sperre(mutex_);
+        while (!ende_) {
+            const Uhr::duration warte = arbeiteEinmal(sperre);
+            if (ende_ || warte == Uhr::duration::zero()) continue;
+            if (warte == Uhr::duration::max()) {
+                wecker_.wait(sperre);
+            } else {
+                wecker_.wait_for(sperre, warte);
+            }
+        }
+    };
+    try {
+        faden_ = fadenstart ? fadenstart(std::move(arbeit)) : std::thread(std::move(arbeit));
+    } catch (const std::system_error&) {
+        const std::lock_guard sperre(mutex_);
+        texte_ << QStringLiteral("Kein Thread lässt sich starten; das Labor rechnet im Fenster weiter, "
+                                 "das dabei langsamer antwortet.");
+        melde(textMeldung);
+    }
 }
 
 Laborlauf::~Laborlauf()
@@ -31,52 +59,74 @@ Laborlauf::~Laborlauf()
         ende_ = true;
     }
     wecker_.notify_all();
-    faden_.join();
+    if (faden_.joinable()) faden_.join();
 }
 
-void Laborlauf::starte(const std::vector<Reihenwahl>& wahl)
+void Laborlauf::starte(const std::vector<Reihenwahl>& wahl, bool sofort)
 {
     {
         const std::lock_guard sperre(mutex_);
-        reihen_.clear();
-        for (const Reihenwahl& reihe : wahl) reihen_.emplace_back(reihe.wuerfe, reihe.start);
+        stand_.reihen.clear();
+        for (const Reihenwahl& reihe : wahl) {
+            stand_.reihen.emplace_back(reihe.wuerfe, reihe.start);
+            stand_.reihen.back().behalteLetzteVersuche(behalteneVersuche);
+        }
         ++generation_;
-        laeuft_ = true;
+        stand_.laeuft = sofort && !wahl.empty();
+        schrittBis_.clear();
+        offeneSchritte_ = 0;
+        pauseGewuenscht_ = false;
+        offeneMeldungen_ &= ~(angehaltenMeldung | zielMeldung);
         beginneTakt();
+        melde(standMeldung);
     }
-    wecker_.notify_all();
+    wecke();
 }
 
 void Laborlauf::pausiere()
 {
-    std::unique_lock sperre(mutex_);
-    halteAn(sperre);
+    {
+        const std::lock_guard sperre(mutex_);
+        stand_.laeuft = false;
+        schrittBis_.clear();
+        offeneSchritte_ = 0;
+        pauseGewuenscht_ = true;
+        melde(standMeldung);
+    }
+    wecke();
 }
 
 void Laborlauf::setzeZurueck()
 {
-    std::unique_lock sperre(mutex_);
-    halteAn(sperre);
-    reihen_.clear();
-    ++generation_;
-}
-
-void Laborlauf::halteAn(std::unique_lock<std::mutex>& sperre)
-{
-    laeuft_ = false;
-    wecker_.notify_all();
-    wecker_.wait(sperre, [this] { return !rechnet_; });
+    {
+        const std::lock_guard sperre(mutex_);
+        stand_.reihen.clear();
+        stand_.laeuft = false;
+        ++generation_;
+        schrittBis_.clear();
+        offeneSchritte_ = 0;
+        pauseGewuenscht_ = false;
+        zuruecksetzenGewuenscht_ = true;
+        offeneMeldungen_ &= ~(angehaltenMeldung | zielMeldung);
+        melde(standMeldung);
+    }
+    wecke();
 }
 
 void Laborlauf::setzeFort()
 {
     {
         const std::lock_guard sperre(mutex_);
-        if (reihen_.empty()) return;
-        laeuft_ = true;
+        if (stand_.reihen.empty()) return;
+        stand_.laeuft = true;
+        schrittBis_.clear();
+        offeneSchritte_ = 0;
+        pauseGewuenscht_ = false;
+        offeneMeldungen_ &= ~(angehaltenMeldung | zielMeldung);
         beginneTakt();
+        melde(standMeldung);
     }
-    wecker_.notify_all();
+    wecke();
 }
 
 void Laborlauf::setzeTempo(std::int64_t versucheJeSekunde)
@@ -86,20 +136,83 @@ void Laborlauf::setzeTempo(std::int64_t versucheJeSekunde)
         tempo_ = versucheJeSekunde;
         beginneTakt();
     }
+    wecke();
+}
+
+void Laborlauf::setzeZiel(std::int64_t versucheJeReihe)
+{
+    {
+        const std::lock_guard sperre(mutex_);
+        stand_.ziel = std::max<std::int64_t>(0, versucheJeReihe);
+        melde(standMeldung);
+    }
+    wecke();
+}
+
+void Laborlauf::einzelschritt(std::int64_t versuche)
+{
+    {
+        const std::lock_guard sperre(mutex_);
+        if (stand_.reihen.empty() || versuche <= 0) return;
+        stand_.laeuft = false;
+        // Counted from where the series stand when the work takes the step, after any portion under way.
+        offeneSchritte_ += versuche;
+        pauseGewuenscht_ = false;
+        offeneMeldungen_ &= ~(angehaltenMeldung | zielMeldung);
+        melde(standMeldung);
+    }
+    wecke();
+}
+
+Laborstand Laborlauf::stand() const
+{
+    const std::lock_guard sperre(mutex_);
+    return stand_;
+}
+
+void Laborlauf::wecke()
+{
     wecker_.notify_all();
+    if (!faden_.joinable()) imFenster_.start(0);
 }
 
-bool Laborlauf::laeuft() const
+void Laborlauf::melde(unsigned was)
 {
-    const std::lock_guard sperre(mutex_);
-    return laeuft_;
+    if (!zustellungUnterwegs_) {
+        QMetaObject::invokeMethod(this, &Laborlauf::stelleZu, Qt::QueuedConnection);
+        zustellungUnterwegs_ = true;
+    }
+    offeneMeldungen_ |= was;
 }
 
-std::vector<Anteilsverlauf> Laborlauf::reihen() const
+void Laborlauf::stelleZu()
 {
-    gemeldet_ = false;
+    unsigned was = 0;
+    Laborstand stand;
+    QStringList texte;
+    {
+        const std::lock_guard sperre(mutex_);
+        was = offeneMeldungen_;
+        offeneMeldungen_ = 0;
+        zustellungUnterwegs_ = false;
+        if ((was & standMeldung) != 0) stand = stand_;
+        texte.swap(texte_);
+    }
+    if ((was & standMeldung) != 0) emit neuerStand(stand);
+    for (const QString& text : texte) emit meldung(text);
+    if ((was & zurueckgesetztMeldung) != 0) emit zurueckgesetzt();
+    if ((was & angehaltenMeldung) != 0) emit angehalten();
+    if ((was & zielMeldung) != 0) emit zielErreicht();
+}
+
+void Laborlauf::sageWenigerFaeden(unsigned vorher, unsigned nachher)
+{
+    const QString nicht = vorher == 1 ? QStringLiteral("Kein zusätzlicher Thread lässt sich starten")
+                                      : QStringLiteral("%1 Threads lassen sich nicht starten").arg(vorher);
+    const QString womit = nachher == 0 ? QStringLiteral("einem Thread") : QStringLiteral("%1 Threads").arg(nachher);
     const std::lock_guard sperre(mutex_);
-    return reihen_;
+    texte_ << nicht + QStringLiteral("; das Labor rechnet mit ") + womit + QStringLiteral(" weiter.");
+    melde(textMeldung);
 }
 
 void Laborlauf::beginneTakt()
@@ -110,62 +223,95 @@ void Laborlauf::beginneTakt()
 
 std::int64_t Laborlauf::wenigsteVersuche() const
 {
-    std::int64_t wenigste = reihen_.empty() ? 0 : std::numeric_limits<std::int64_t>::max();
-    for (const Anteilsverlauf& reihe : reihen_) wenigste = std::min(wenigste, reihe.stand().versuche);
+    std::int64_t wenigste = stand_.reihen.empty() ? 0 : offen;
+    for (const Anteilsverlauf& reihe : stand_.reihen) wenigste = std::min(wenigste, reihe.stand().versuche);
     return wenigste;
 }
 
-void Laborlauf::arbeite()
+std::int64_t Laborlauf::grenze(std::size_t reihe) const
 {
-    const unsigned kerne = std::max(1u, std::thread::hardware_concurrency());
-    std::int64_t portion = 1 << 12;
+    const std::int64_t ziel = stand_.ziel > 0 ? stand_.ziel : offen;
+    return schrittBis_.empty() ? ziel : std::min(ziel, schrittBis_[reihe]);
+}
+
+void Laborlauf::arbeiteImFenster()
+{
     std::unique_lock sperre(mutex_);
-    while (!ende_) {
-        if (!laeuft_ || reihen_.empty()) {
-            rechnet_ = false;
-            wecker_.notify_all();
-            wecker_.wait(sperre);
-            continue;
+    const Uhr::duration warte = arbeiteEinmal(sperre);
+    sperre.unlock();
+    if (warte != Uhr::duration::max()) imFenster_.start(std::chrono::ceil<std::chrono::milliseconds>(warte));
+}
+
+Laborlauf::Uhr::duration Laborlauf::arbeiteEinmal(std::unique_lock<std::mutex>& sperre)
+{
+    // Between two turns no portion is under way: a reset is done.
+    if (zuruecksetzenGewuenscht_) {
+        zuruecksetzenGewuenscht_ = false;
+        melde(zurueckgesetztMeldung);
+    }
+    if (offeneSchritte_ > 0) {
+        if (schrittBis_.empty()) {
+            for (const Anteilsverlauf& reihe : stand_.reihen) schrittBis_.push_back(reihe.stand().versuche);
         }
-        rechnet_ = true;
-
-        // The series furthest behind goes next, so that all grow alike.
-        const auto naechste = std::min_element(reihen_.begin(), reihen_.end(), [](const auto& a, const auto& b) {
-            return a.stand().versuche < b.stand().versuche;
-        });
-        std::int64_t ziel = std::numeric_limits<std::int64_t>::max();
-        if (tempo_ > 0) {
-            const auto jetzt = uhr_();
-            const std::chrono::duration<double> seit = jetzt - taktBeginn_;
-            ziel = versucheBeiTaktBeginn_ + static_cast<std::int64_t>(seit.count() * static_cast<double>(tempo_));
-            if (naechste->stand().versuche >= ziel) {
-                // Up to speed: wait for the next trial's turn, or one frame.
-                const auto faellig =
-                    taktBeginn_ +
-                    std::chrono::duration_cast<Uhr::duration>(std::chrono::duration<double>(
-                        static_cast<double>(ziel + 1 - versucheBeiTaktBeginn_) / static_cast<double>(tempo_)));
-                wecker_.wait_for(sperre, std::max<Uhr::duration>(faellig - jetzt, taktschritt));
-                continue;
-            }
+        for (std::int64_t& bis : schrittBis_) bis += offeneSchritte_;
+        offeneSchritte_ = 0;
+    }
+    if (!stand_.laeuft && schrittBis_.empty()) {
+        if (pauseGewuenscht_) {
+            pauseGewuenscht_ = false;
+            melde(angehaltenMeldung);
         }
-        Anteilsverlauf reihe = *naechste;
-        const auto index = naechste - reihen_.begin();
-        const std::uint64_t generation = generation_;
-        const std::int64_t anzahl = std::min(portion, ziel - reihe.stand().versuche);
+        return Uhr::duration::max();
+    }
 
-        sperre.unlock();
-        const auto beginn = Uhr::now();
-        const std::int64_t gerechnet = reihe.rechne(anzahl, anzahl >= portionFuerAlleKerne ? kerne : 1);
-        const auto dauer = Uhr::now() - beginn;
-        sperre.lock();
-
-        // Only a whole portion says how long one takes; the grid's counts cut many short.
-        if (gerechnet == portion && dauer < portionsdauer) portion *= 2;
-        if (dauer > 4 * portionsdauer && portion > 1) portion /= 2;
-        if (generation == generation_) {
-            reihen_[static_cast<std::size_t>(index)] = std::move(reihe);
-            if (!gemeldet_.exchange(true)) emit neuerStand();
+    // The series furthest behind goes next, so that all grow alike; one at its goal or its step's end waits.
+    std::size_t naechste = stand_.reihen.size();
+    for (std::size_t i = 0; i < stand_.reihen.size(); ++i) {
+        const std::int64_t versuche = stand_.reihen[i].stand().versuche;
+        if (versuche < grenze(i) &&
+            (naechste == stand_.reihen.size() || versuche < stand_.reihen[naechste].stand().versuche)) {
+            naechste = i;
         }
     }
-    rechnet_ = false;
+    if (naechste == stand_.reihen.size()) {
+        const bool amZiel = stand_.ziel > 0 && wenigsteVersuche() >= stand_.ziel;
+        stand_.laeuft = false;
+        schrittBis_.clear();
+        pauseGewuenscht_ = false;
+        melde(standMeldung | (amZiel ? zielMeldung : angehaltenMeldung));
+        return Uhr::duration::max();
+    }
+    const std::int64_t versuche = stand_.reihen[naechste].stand().versuche;
+    std::int64_t bis = grenze(naechste);
+    if (schrittBis_.empty() && tempo_ > 0) {
+        const auto jetzt = uhr_();
+        const std::chrono::duration<double> seit = jetzt - taktBeginn_;
+        const std::int64_t nachTakt =
+            versucheBeiTaktBeginn_ + static_cast<std::int64_t>(seit.count() * static_cast<double>(tempo_));
+        if (versuche >= nachTakt) {
+            // Up to speed: wait for the next trial's turn, or one frame.
+            const auto faellig =
+                taktBeginn_ +
+                std::chrono::duration_cast<Uhr::duration>(std::chrono::duration<double>(
+                    static_cast<double>(nachTakt + 1 - versucheBeiTaktBeginn_) / static_cast<double>(tempo_)));
+            return std::max<Uhr::duration>(faellig - jetzt, taktschritt);
+        }
+        bis = std::min(bis, nachTakt);
+    }
+
+    Anteilsverlauf reihe = stand_.reihen[naechste];
+    const std::uint64_t generation = generation_;
+    sperre.unlock();
+    const auto beginn = Uhr::now();
+    const std::int64_t gerechnet =
+        reihe.rechne(std::min(portion_.groesse(), bis - versuche), faeden_,
+                     [this](unsigned vorher, unsigned nachher) { sageWenigerFaeden(vorher, nachher); });
+    portion_.gemessen(gerechnet, Uhr::now() - beginn);
+    sperre.lock();
+
+    if (generation == generation_) {
+        stand_.reihen[naechste] = std::move(reihe);
+        melde(standMeldung);
+    }
+    return Uhr::duration::zero();
 }

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "anteilsverlauf.h"
+#include "rechenfaeden.h"
 
 #include <QObject>
+#include <QString>
+#include <QTimer>
 
-#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -21,54 +23,108 @@ struct Reihenwahl {
     std::uint32_t start;
 };
 
+// The run as the window is handed it: a copy, its own to keep.
+struct Laborstand {
+    std::vector<wuerfel::Anteilsverlauf> reihen;
+    bool laeuft = false;    // running: neither paused nor at its goal
+    std::int64_t ziel = 0;  // the trials a series stops at; 0: none
+};
+
 // Runs the series of the lab on a thread of its own, so that the window stays
-// fluid at any speed. The window reads the series as they stand whenever it
-// likes; `neuerStand` tells it that they have moved on, and comes again only
-// after the window has read them, so that a fast run never floods the window
-// with events.
+// fluid at any speed and never waits for it. Everything the window asks is a
+// request that returns at once; the answers come as signals in the window's
+// thread, emitted with no lock held. `neuerStand` brings the series as they
+// stand; while one is on its way to the window, further portions only update
+// what it will bring, so that a fast run never floods the event loop.
 class Laborlauf : public QObject {
     Q_OBJECT
 
 public:
     using Uhr = std::chrono::steady_clock;
+    // Starts the thread the series run on; throws std::system_error where it cannot.
+    using Fadenstart = std::function<std::thread(std::function<void()> arbeit)>;
 
-    // `uhr` paces the slow speeds; the tests give one of their own.
-    explicit Laborlauf(QObject* parent = nullptr, std::function<Uhr::time_point()> uhr = Uhr::now);
+    // `uhr` paces the slow speeds and `faeden` runs the batch; the tests give
+    // their own, and a `fadenstart` that fails. Where the thread cannot start,
+    // the series run in portions in the window's thread instead.
+    explicit Laborlauf(QObject* parent = nullptr, std::function<Uhr::time_point()> uhr = Uhr::now,
+                       wuerfel::Rechenfaeden faeden = wuerfel::Rechenfaeden(), const Fadenstart& fadenstart = {});
     ~Laborlauf() override;
 
-    // New series from their start states, running at once.
-    void starte(const std::vector<Reihenwahl>& wahl);
-    // Both return once the thread has finished its portion: afterwards the
-    // series stand still, and `reihen` shows where.
+    // New series from their start states, running at once or, without
+    // `sofort`, ready and standing still.
+    void starte(const std::vector<Reihenwahl>& wahl, bool sofort = true);
+    // `angehalten` answers once the series stand still, where `stand` shows them.
     void pausiere();
+    // No series any more; `zurueckgesetzt` answers once the thread has let go of them.
     void setzeZurueck();
     void setzeFort();
     // Trials a second in each series; 0 for as many as the machine manages.
     void setzeTempo(std::int64_t versucheJeSekunde);
+    // Every series stops at exactly this many trials, at any speed, and
+    // `zielErreicht` tells when all have; 0: they run on.
+    void setzeZiel(std::int64_t versucheJeReihe);
+    // Exactly `versuche` more trials in each series, as fast as they go, then
+    // `angehalten` (or `zielErreicht` where the goal comes first).
+    void einzelschritt(std::int64_t versuche = 1);
 
-    bool laeuft() const;
-    std::vector<wuerfel::Anteilsverlauf> reihen() const;
+    // The latest state, copied.
+    Laborstand stand() const;
 
 signals:
-    void neuerStand();
+    void neuerStand(const Laborstand& stand);
+    void angehalten();
+    void zurueckgesetzt();
+    void zielErreicht();
+    // A line for the user, such as that fewer threads could start.
+    void meldung(const QString& text);
 
 private:
-    void arbeite();
-    void halteAn(std::unique_lock<std::mutex>& sperre);
+    // What the next delivery to the window brings.
+    enum Meldung : unsigned {
+        standMeldung = 1,
+        angehaltenMeldung = 2,
+        zurueckgesetztMeldung = 4,
+        zielMeldung = 8,
+        textMeldung = 16,
+    };
+
+    // One turn of the work: a portion of the series furthest behind, or the
+    // answers to the requests. Returns how long to wait before the next turn
+    // (zero: none; Uhr::duration::max(): until a request comes).
+    Uhr::duration arbeiteEinmal(std::unique_lock<std::mutex>& sperre);
+    // Runs in the window's thread where no thread of its own could start.
+    void arbeiteImFenster();
+    // Wakes the work for a request.
+    void wecke();
+    // Under the mutex: adds to what the next delivery brings, and posts it
+    // unless one is on its way.
+    void melde(unsigned was);
+    // In the window's thread: emits what the work has to tell.
+    void stelleZu();
     void beginneTakt();
     std::int64_t wenigsteVersuche() const;
+    std::int64_t grenze(std::size_t reihe) const;
+    void sageWenigerFaeden(unsigned vorher, unsigned nachher);
 
     mutable std::mutex mutex_;
     std::condition_variable wecker_;
-    std::vector<wuerfel::Anteilsverlauf> reihen_;
-    std::uint64_t generation_ = 0;  // counts starts and resets; a portion of an older one is dropped
-    bool laeuft_ = false;
-    bool rechnet_ = false;
+    Laborstand stand_;
+    std::vector<std::int64_t> schrittBis_;  // where each series stops a single step; empty: no step
+    std::int64_t offeneSchritte_ = 0;       // trials asked for by single steps the work has not yet taken
+    std::uint64_t generation_ = 0;          // counts starts and resets; a portion of an older one is dropped
+    bool pauseGewuenscht_ = false;
+    bool zuruecksetzenGewuenscht_ = false;
     bool ende_ = false;
     std::int64_t tempo_ = 0;
     Uhr::time_point taktBeginn_;
     std::int64_t versucheBeiTaktBeginn_ = 0;
-    mutable std::atomic<bool> gemeldet_{false};
+    unsigned offeneMeldungen_ = 0;
+    bool zustellungUnterwegs_ = false;  // a delivery is posted and has not yet begun
+    QStringList texte_;
     const std::function<Uhr::time_point()> uhr_;
+    wuerfel::Rechenfaeden faeden_;  // the work's alone
+    wuerfel::Portionsgroesse portion_;
+    QTimer imFenster_;  // the turns of the work where it has no thread
     std::thread faden_;
 };

@@ -4,7 +4,6 @@
 
 #include "texte.h"
 #include "theorie.h"
-#include "versuchsreihe.h"
 #include "zufall.h"
 
 #include <algorithm>
@@ -29,11 +28,6 @@ std::vector<std::int64_t> LogarithmischeStellen(std::int64_t bis, int stellen)
     return zahlen;
 }
 
-double Standardfehler(double p, std::int64_t anzahl)
-{
-    return std::sqrt(p * (1.0 - p) / static_cast<double>(anzahl));
-}
-
 Band ZweiSigmaBand(double p, std::int64_t anzahl)
 {
     const double fehler = 2.0 * Standardfehler(p, anzahl);
@@ -49,7 +43,7 @@ Anteilsverlauf::Anteilsverlauf(int wuerfe, std::uint32_t start, int stellenJeDek
 {
 }
 
-std::int64_t Anteilsverlauf::rechne(std::int64_t hoechstens, unsigned faeden)
+std::int64_t Anteilsverlauf::rechne(std::int64_t hoechstens, Rechenfaeden& faeden, const Rechenfaeden::Meldung& meldung)
 {
     const std::int64_t anzahl = std::min(hoechstens, naechsteZahl_ - stand_.versuche);
     if (anzahl <= 0) return 0;
@@ -57,8 +51,7 @@ std::int64_t Anteilsverlauf::rechne(std::int64_t hoechstens, unsigned faeden)
     const auto einzeln = std::min(anzahl, static_cast<std::int64_t>(behalten_));
     const std::int64_t imStapel = anzahl - einzeln;
     if (imStapel > 0) {  // the batch in chunks wants at least one trial
-        stand_.treffer += faeden > 1 ? VersuchsreiheInAbschnitten(imStapel, quelle, wuerfe_, faeden)
-                                     : Versuchsreihe(imStapel, quelle, wuerfe_);
+        stand_.treffer += faeden.versuchsreihe(imStapel, quelle, wuerfe_, meldung);
         stand_.versuche += imStapel;
     }
     for (std::int64_t i = 0; i < einzeln; ++i) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "einzelversuch.h"
+#include "rechenfaeden.h"
+#include "theorie.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,9 +30,6 @@ std::int64_t Rasterstelle(int i, double dekadenJeSchritt);
 // where the grid is narrower than one trial; ascending, the last one `bis`.
 std::vector<std::int64_t> LogarithmischeStellen(std::int64_t bis, int stellen);
 
-// The standard error of the share of hits in `anzahl` trials of chance p.
-double Standardfehler(double p, std::int64_t anzahl);
-
 // The range of ± 2 standard errors around p, within 0 and 1: where the share
 // of hits lies in about 95 runs out of 100.
 struct Band {
@@ -48,10 +47,11 @@ class Anteilsverlauf {
 public:
     Anteilsverlauf(int wuerfe, std::uint32_t start, int stellenJeDekade = 50);
 
-    // Runs at most `hoechstens` trials on `faeden` threads, stopping early at
-    // the grid's next count; returns the trials run. The last trials kept
-    // throw by throw are run one by one, the rest as a batch: the same hits.
-    std::int64_t rechne(std::int64_t hoechstens, unsigned faeden = 1);
+    // Runs at most `hoechstens` trials on the threads `faeden` starts,
+    // stopping early at the grid's next count; returns the trials run. The
+    // last trials kept throw by throw are run one by one, the rest as a
+    // batch: the same hits.
+    std::int64_t rechne(std::int64_t hoechstens, Rechenfaeden& faeden, const Rechenfaeden::Meldung& meldung = {});
 
     // Keeps the last `anzahl` trials throw by throw from the next portion on
     // (none unless asked, which keeps a copy of the series cheap).

@@ -38,4 +38,17 @@ constexpr Sprung SprungUm(std::uint64_t schritte)
     return ergebnis;
 }
 
+// How many steps from the state 0 lead to `zustand`: its place in the
+// generator's one cycle through all 2^32 states. Found a bit at a time, since
+// the lowest k bits of the states repeat every 2^k steps.
+constexpr std::uint32_t StelleInDerPeriode(std::uint32_t zustand)
+{
+    std::uint32_t stelle = 0;
+    for (int bit = 0; bit < 32; ++bit) {
+        const std::uint32_t maske = bit == 31 ? ~0u : (2u << bit) - 1;
+        if ((SprungUm(stelle)(0) & maske) != (zustand & maske)) stelle |= 1u << bit;
+    }
+    return stelle;
+}
+
 }  // namespace wuerfel

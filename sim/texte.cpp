@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -163,9 +164,10 @@ std::string Ratentext(std::uint32_t stapel, std::uint32_t periode)
 
 std::string Dezimaltext(double wert, int nachkommastellen, std::string_view dezimaltrenner)
 {
-    char puffer[64];
-    std::snprintf(puffer, sizeof puffer, "%.*f", nachkommastellen, wert);
-    std::string text = puffer;
+    // Not printf, whose separator is the numeric locale's, which a window program sets.
+    char puffer[400];  // room for DBL_MAX in full
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, nachkommastellen);
+    std::string text(puffer, ende.ptr);
     if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) {
         text.erase(0, 1);  // no "-0,00"
     }

@@ -29,8 +29,8 @@ std::optional<std::string> Prozenttext(std::int64_t treffer, std::int64_t anzahl
 // truncated. `periode` must not be 0.
 std::string Ratentext(std::uint32_t stapel, std::uint32_t periode);
 
-// A number with `nachkommastellen` decimals and the given separator ("-0,45");
-// the C library's numeric locale must be "C", as it is unless a program sets it.
+// A number with `nachkommastellen` decimals and the given separator ("-0,45"),
+// whatever the C library's numeric locale (Qt sets the user's).
 std::string Dezimaltext(double wert, int nachkommastellen, std::string_view dezimaltrenner);
 
 // The separator to use for a locale's decimal point: the candidate when it is

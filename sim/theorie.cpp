@@ -13,6 +13,21 @@ double Trefferwahrscheinlichkeit(int wuerfe)
     return 1.0 - std::pow(35.0 / 36.0, wuerfe);
 }
 
+double ZiehungenJeVersuch(int wuerfe)
+{
+    return 7.0 / 6.0 * 36.0 * Trefferwahrscheinlichkeit(wuerfe);
+}
+
+double VersucheJePeriode(int wuerfe)
+{
+    return 4294967296.0 / ZiehungenJeVersuch(wuerfe);
+}
+
+double Standardfehler(double p, std::int64_t anzahl)
+{
+    return std::sqrt(p * (1.0 - p) / static_cast<double>(anzahl));
+}
+
 int KleinsteGuenstigeWuerfezahl()
 {
     int wuerfe = 1;
@@ -48,8 +63,7 @@ std::vector<double> Binomialverteilung(std::int64_t anzahl, double p)
 
 double Abweichung(std::int64_t treffer, std::int64_t anzahl, double p)
 {
-    const auto n = static_cast<double>(anzahl);
-    return (static_cast<double>(treffer) / n - p) / std::sqrt(p * (1.0 - p) / n);
+    return (static_cast<double>(treffer) / static_cast<double>(anzahl) - p) / Standardfehler(p, anzahl);
 }
 
 }  // namespace wuerfel

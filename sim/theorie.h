@@ -11,6 +11,19 @@ namespace wuerfel {
 // 1 − (35/36)^wuerfe (for 24 throws 0.491404).
 double Trefferwahrscheinlichkeit(int wuerfe);
 
+// The draws a trial of `wuerfe` throws takes on average: a throw takes one
+// draw, and a second one when the first die shows a six (7/6), and a trial
+// ends at its first double six, after 36 · P(hit) throws on average.
+double ZiehungenJeVersuch(int wuerfe);
+
+// About how many trials of `wuerfe` throws use up the generator's whole period
+// of 2^32 draws; from there on a series meets the same draws again, and its
+// share says nothing more about the dice (for 24 throws about 208 million).
+double VersucheJePeriode(int wuerfe);
+
+// The standard error of the share of hits in `anzahl` trials of chance p:
+// √(p(1 − p)/anzahl).
+double Standardfehler(double p, std::int64_t anzahl);
 // The fewest throws a trial needs for a hit to be at least as likely as not
 // (25: 50.55 %, where 24 give 49.14 %).
 int KleinsteGuenstigeWuerfezahl();
@@ -21,7 +34,7 @@ int KleinsteGuenstigeWuerfezahl();
 std::vector<double> Binomialverteilung(std::int64_t anzahl, double p);
 
 // How many standard errors the observed share of hits lies from the chance p:
-// (treffer/anzahl − p) / √(p(1 − p)/anzahl).
+// (treffer/anzahl − p) / Standardfehler(p, anzahl).
 double Abweichung(std::int64_t treffer, std::int64_t anzahl, double p);
 
 }  // namespace wuerfel

@@ -15,7 +15,8 @@ namespace wuerfel {
 
 // Runs `anzahl` trials of up to `wuerfe` throws each and returns how many
 // were hits. The result and the state the source is left in are exactly
-// those of `anzahl` calls of Versuch, only reached many times faster.
+// those of `anzahl` calls of Versuch, only reached many times faster, for
+// every number of throws from 1 to 1000 alike (more run one by one).
 std::int64_t Versuchsreihe(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe = wuerfeProVersuch);
 
 // The same for large counts: the draws cut into chunks, each summarised for

@@ -104,10 +104,11 @@ TEST(Anteilsverlauf, inPortionenWieEineReihe)
     for (const auto& fall : faelle) {
         Anteilsverlauf verlauf(fall.wuerfe, fall.start);
         verlauf.behalteLetzteVersuche(fall.behalten);
+        Rechenfaeden faeden(fall.faeden);
         // One trial at a time only where it is cheap.
         const std::int64_t bis = fall.portion == 1 ? 20'000 : ziel;
         while (verlauf.stand().versuche < bis) {
-            verlauf.rechne(std::min(fall.portion, bis - verlauf.stand().versuche), fall.faeden);
+            verlauf.rechne(std::min(fall.portion, bis - verlauf.stand().versuche), faeden);
         }
         const auto& punkte = verlauf.punkte();
         EXPECT_EQ(verlauf.stand(), (Verlaufspunkt{bis, trefferVonAnfang(fall.wuerfe, fall.start, bis)}));

@@ -1,14 +1,23 @@
 // SPDX-License-Identifier: MIT
 
 // The lab's window, driven through its real widgets: runs checked against
-// wuerfel-sim, pause and reset, the three exports and the clipboard, the large
-// view remembered between starts, and the keyboard.
+// wuerfel-sim, drawn while they run, pause and reset, the three exports and the
+// clipboard, the large view remembered between starts, and the keyboard. And
+// the run behind it on its own: its states while it runs, a pause answered
+// once the series stand still, single steps, a goal at any speed, reset, and
+// no thread to start, each figure the core's.
 
 #include "anteilsdiagramm.h"
 #include "anteilsverlauf.h"
 #include "deutsch.h"
 #include "laborfenster.h"
+#include "reihenspalte.h"
 #include "sprung.h"
+#include "theorie.h"
+#include "verlaufsansicht.h"
+#include "versuchsansicht.h"
+#include "versuchsreihe.h"
+#include "wuerfelbild.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -17,6 +26,8 @@
 #include <QCategoryAxis>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -27,13 +38,23 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QSlider>
+#include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
+#include <system_error>
 
 using wuerfel::Anteilsverlauf;
 
@@ -47,6 +68,30 @@ T* teil(QWidget& fenster, const QString& name)
     return gefunden;
 }
 
+void schreibeDatei(const QString& pfad, const QByteArray& inhalt)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size()) qFatal("cannot write the fixture");
+}
+
+// Every entry of `ordner`, hidden ones too, with the content of regular files.
+QStringList inhalt(const QString& ordner)
+{
+    QStringList eintraege;
+    for (const QFileInfo& eintrag :
+         QDir(ordner).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        QString zeile = eintrag.fileName();
+        if (eintrag.isSymLink()) {
+            zeile += QStringLiteral(" -> ") + eintrag.symLinkTarget();
+        } else if (eintrag.isFile()) {
+            QFile datei(eintrag.filePath());
+            if (datei.open(QIODevice::ReadOnly)) zeile += QStringLiteral(": ") + QString::fromUtf8(datei.readAll());
+        }
+        eintraege << zeile;
+    }
+    return eintraege;
+}
+
 std::int64_t wenigste(const std::vector<Anteilsverlauf>& reihen)
 {
     std::int64_t zahl = reihen.empty() ? 0 : INT64_MAX;
@@ -56,19 +101,21 @@ std::int64_t wenigste(const std::vector<Anteilsverlauf>& reihen)
 
 std::int64_t wenigsteVersuche(Laborfenster& fenster)
 {
-    return wenigste(fenster.lauf().reihen());
+    return wenigste(fenster.lauf().stand().reihen);
 }
 
 // Starts a run as fast as the machine goes and pauses it once every series has
-// at least `versuche` trials.
+// at least `versuche` trials; returns once the series stand still.
 void laufeBisMindestens(Laborfenster& fenster, std::int64_t versuche)
 {
     auto* tempo = teil<QSlider>(fenster, QStringLiteral("tempo"));
     tempo->setValue(tempo->maximum());
     QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("start")), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(wenigsteVersuche(fenster) >= versuche, 120'000);
+    const QSignalSpy angehalten(&fenster.lauf(), &Laborlauf::angehalten);
     QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("pause")), Qt::LeftButton);
-    QVERIFY(!fenster.lauf().laeuft());
+    QVERIFY(!fenster.lauf().stand().laeuft);
+    QTRY_COMPARE_WITH_TIMEOUT(angehalten.count(), 1, 60'000);
 }
 
 // The hits wuerfel-sim counts in `versuche` trials of `wuerfe` throws from `start`.
@@ -83,6 +130,32 @@ std::int64_t trefferVonWuerfelSim(int wuerfe, std::uint32_t start, std::int64_t 
     const QStringList felder = zeilen.last().split(u'\t');
     return felder.value(0).toLongLong() == versuche ? felder.value(1).toLongLong() : -1;
 }
+
+// What the core's batch counts for a series at the trials it shows.
+wuerfel::Verlaufspunkt wieDerKern(const Anteilsverlauf& reihe)
+{
+    wuerfel::Zufallsquelle quelle{reihe.start()};
+    const std::int64_t versuche = reihe.stand().versuche;
+    return {versuche, wuerfel::Versuchsreihe(versuche, quelle, reihe.wuerfe())};
+}
+
+// A clock that moves only when the test moves it.
+class Stelluhr {
+public:
+    std::function<Laborlauf::Uhr::time_point()> ablesen()
+    {
+        return [this] { return Laborlauf::Uhr::time_point(Laborlauf::Uhr::duration(ticks_.load())); };
+    }
+    void stelleVor(std::chrono::seconds dauer)
+    {
+        ticks_ += std::chrono::duration_cast<Laborlauf::Uhr::duration>(dauer).count();
+    }
+
+private:
+    std::atomic<Laborlauf::Uhr::rep> ticks_{0};
+};
+
+const std::vector<Reihenwahl> zweiReihen = {{24, 0}, {25, 3491}};
 
 }  // namespace
 
@@ -104,6 +177,7 @@ private slots:
         QTest::newRow("gleiche Zufallsfolge") << true;
     }
 
+    // The series the window starts, and the figures beside the chart, are wuerfel-sim's.
     void reihenWieWuerfelSim()
     {
         QFETCH(bool, gleich);
@@ -111,18 +185,7 @@ private slots:
         fenster.show();
         teil<QCheckBox>(fenster, QStringLiteral("gleicheFolge"))->setChecked(gleich);
         laufeBisMindestens(fenster, 300'000);
-
-        // Weiter moves the series on, and Pause stops them where the window reads them.
-        const std::int64_t vorher = wenigsteVersuche(fenster);
-        auto* pause = teil<QPushButton>(fenster, QStringLiteral("pause"));
-        QCOMPARE(pause->text(), QStringLiteral("&Weiter"));
-        QTest::mouseClick(pause, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(wenigsteVersuche(fenster) > vorher, 60'000);
-        QTest::mouseClick(pause, Qt::LeftButton);
-        const auto reihen = fenster.lauf().reihen();
-        QCoreApplication::processEvents();
-        fenster.zeichne();
-        QCOMPARE(fenster.lauf().reihen().front().stand(), reihen.front().stand());
+        const auto reihen = fenster.lauf().stand().reihen;
 
         QCOMPARE(reihen.size(), std::size_t{2});
         QCOMPARE(reihen[0].wuerfe(), 24);
@@ -132,53 +195,274 @@ private slots:
         for (std::size_t i = 0; i < reihen.size(); ++i) {
             const wuerfel::Verlaufspunkt stand = reihen[i].stand();
             QCOMPARE(trefferVonWuerfelSim(reihen[i].wuerfe(), reihen[i].start(), stand.versuche), stand.treffer);
-            const QString nummer = QString::number(i + 1);
-            const QString ergebnis = teil<QLabel>(fenster, QStringLiteral("ergebnis") + nummer)->text();
-            QVERIFY2(ergebnis.contains(Ganzzahl(stand.versuche) + QStringLiteral(" Versuche<br>") +
-                                       Ganzzahl(stand.treffer) + QStringLiteral(" Treffer = ")),
-                     qPrintable(ergebnis));
-            QVERIFY(ergebnis.contains(QStringLiteral(" σ")));
-            // The chart keeps the series' own few hundred points, not one per portion.
-            QCOMPARE(fenster.diagramm().kurve(i)->count(), static_cast<int>(reihen[i].punkte().size()));
+            // The window draws the last state within a frame.
+            const auto* ergebnis = teil<QLabel>(fenster, QStringLiteral("ergebnis%1").arg(i + 1));
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                ergebnis->text().contains(Ganzzahl(stand.versuche) + QStringLiteral(" Versuche<br>") +
+                                          Ganzzahl(stand.treffer) + QStringLiteral(" Treffer = ")),
+                qPrintable(ergebnis->text()), 10'000);
+            QVERIFY(ergebnis->text().contains(QStringLiteral(" σ")));
+        }
+    }
+
+    // While a run goes on, the window keeps drawing what the run brings, not only its first state.
+    void zeichnetImLauf()
+    {
+        Laborfenster fenster;
+        fenster.show();
+        auto* tempo = teil<QSlider>(fenster, QStringLiteral("tempo"));
+        tempo->setValue(tempo->maximum());
+        QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("start")), Qt::LeftButton);
+        const auto* ergebnis = teil<QLabel>(fenster, QStringLiteral("ergebnis1"));
+        std::set<QString> gezeigt;
+        const auto neueBilder = [&] {
+            gezeigt.insert(ergebnis->text());
+            return gezeigt.size();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(neueBilder() >= 5, 60'000);
+    }
+
+    void weiterUndPause()
+    {
+        Laborfenster fenster;
+        fenster.show();
+        laufeBisMindestens(fenster, 1000);
+        const std::int64_t vorher = wenigsteVersuche(fenster);
+        auto* pause = teil<QPushButton>(fenster, QStringLiteral("pause"));
+        QCOMPARE(pause->text(), QStringLiteral("&Weiter"));
+        QTest::mouseClick(pause, Qt::LeftButton);
+        QCOMPARE(pause->text(), QStringLiteral("&Pause"));
+        QTRY_VERIFY_WITH_TIMEOUT(wenigsteVersuche(fenster) > vorher, 60'000);
+    }
+
+    // The chart keeps the series' own few hundred points, not one per portion,
+    // and a band this narrow narrows the y-axis around the theory by itself.
+    void diagrammNachDemLauf()
+    {
+        Laborfenster fenster;
+        fenster.show();
+        laufeBisMindestens(fenster, 300'000);
+        fenster.zeichne();
+        const auto reihen = fenster.lauf().stand().reihen;
+        for (std::size_t i = 0; i < reihen.size(); ++i) {
+            QCOMPARE(fenster.verlauf().diagramm().kurve(i)->count(), static_cast<int>(reihen[i].punkte().size()));
             QVERIFY(reihen[i].punkte().size() < 400);
         }
-        // A band this narrow narrows the y-axis around the theory by itself.
-        QVERIFY(fenster.diagramm().istEng());
-        QCOMPARE(fenster.diagramm().yAchse()->min(), 45.0);
-        QCOMPARE(fenster.diagramm().yAchse()->max(), 55.0);
+        QVERIFY(fenster.verlauf().diagramm().istEng());
+        QCOMPARE(fenster.verlauf().diagramm().yAchse()->min(), 45.0);
+        QCOMPARE(fenster.verlauf().diagramm().yAchse()->max(), 55.0);
+    }
 
+    void zuruecksetzenImFenster()
+    {
+        Laborfenster fenster;
+        fenster.show();
+        laufeBisMindestens(fenster, 300'000);
         QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("zuruecksetzen")), Qt::LeftButton);
-        QVERIFY(fenster.lauf().reihen().empty());
+        QVERIFY(fenster.lauf().stand().reihen.empty());
         QVERIFY(teil<QPushButton>(fenster, QStringLiteral("start"))->isEnabled());
         QVERIFY(!teil<QPushButton>(fenster, QStringLiteral("pause"))->isEnabled());
         QVERIFY(teil<QLineEdit>(fenster, QStringLiteral("start1"))->isEnabled());
-        QVERIFY(!fenster.diagramm().istEng());
+        QVERIFY(!fenster.verlauf().diagramm().istEng());
         QVERIFY(teil<QLabel>(fenster, QStringLiteral("ergebnis1"))
                     ->text()
                     .endsWith(QStringLiteral("</span> Theorie 49,14 %")));
     }
 
-    // The series' first start states lie where they are said to in the generator's period.
+    // The series start far apart in the generator's cycle: in its first 40 million trials
+    // of 24 throws no series draws a number that another series draws in its own.
     void anfangszustaende()
     {
-        const std::uint64_t stellen[] = {0, 2147406799, 1073811693, 3221128162};
-        for (int reihe = 0; reihe < Laborfenster::hoechstensReihen; ++reihe) {
-            QCOMPARE(wuerfel::SprungUm(stellen[reihe])(0), Anfangsstart(reihe));
+        constexpr std::int64_t versuche = 40'000'000;
+        std::uint32_t anfang[Reihenspalte::hoechstensReihen];
+        std::uint32_t ziehungen[Reihenspalte::hoechstensReihen];
+        for (int reihe = 0; reihe < Reihenspalte::hoechstensReihen; ++reihe) {
+            wuerfel::Zufallsquelle quelle{Anfangsstart(reihe)};
+            wuerfel::Versuchsreihe(versuche, quelle);
+            anfang[reihe] = wuerfel::StelleInDerPeriode(Anfangsstart(reihe));
+            ziehungen[reihe] = wuerfel::StelleInDerPeriode(quelle.zustand) - anfang[reihe];
+            QVERIFY(ziehungen[reihe] > versuche);  // the places do count draws
         }
+        for (int a = 0; a < Reihenspalte::hoechstensReihen; ++a) {
+            for (int b = 0; b < Reihenspalte::hoechstensReihen; ++b) {
+                // Unsigned: the distance forward from a's start to b's, around the cycle.
+                if (a != b)
+                    QVERIFY2(anfang[b] - anfang[a] >= ziehungen[a],
+                             qPrintable(QStringLiteral("Reihen %1 und %2").arg(a + 1).arg(b + 1)));
+            }
+        }
+    }
+
+    // The run's own signals: the states it brings keep coming while it runs,
+    // each newer than the one before.
+    void neueStaendeImLauf()
+    {
+        Laborlauf lauf;
+        std::vector<std::int64_t> gebracht;
+        connect(&lauf, &Laborlauf::neuerStand, &lauf,
+                [&](const Laborstand& stand) { gebracht.push_back(wenigste(stand.reihen)); });
+        lauf.starte(zweiReihen);
+        QTRY_VERIFY_WITH_TIMEOUT(std::set<std::int64_t>(gebracht.begin(), gebracht.end()).size() >= 5, 60'000);
+        QVERIFY(std::is_sorted(gebracht.begin(), gebracht.end()));
+    }
+
+    // A pause is answered once the series stand still: a single step after it
+    // adds exactly one trial to where `angehalten` found them, with the core's hits.
+    void pauseWartetAufDieReihen()
+    {
+        Laborlauf lauf;
+        const QSignalSpy angehalten(&lauf, &Laborlauf::angehalten);
+        lauf.starte(zweiReihen);
+        QTRY_VERIFY_WITH_TIMEOUT(wenigste(lauf.stand().reihen) >= 300'000, 60'000);
+        lauf.pausiere();
+        QVERIFY(!lauf.stand().laeuft);
+        QTRY_COMPARE_WITH_TIMEOUT(angehalten.count(), 1, 60'000);
+        const Laborstand still = lauf.stand();
+        for (const Anteilsverlauf& reihe : still.reihen) QCOMPARE(reihe.stand(), wieDerKern(reihe));
+
+        lauf.einzelschritt();
+        QTRY_COMPARE_WITH_TIMEOUT(angehalten.count(), 2, 60'000);
+        const Laborstand danach = lauf.stand();
+        for (std::size_t i = 0; i < danach.reihen.size(); ++i) {
+            QCOMPARE(danach.reihen[i].stand().versuche, still.reihen[i].stand().versuche + 1);
+            QCOMPARE(danach.reihen[i].stand(), wieDerKern(danach.reihen[i]));
+        }
+    }
+
+    // Single steps run exactly the trials asked for in each series, even at a
+    // speed whose clock stands still, and then stand still themselves.
+    void einzelschritt()
+    {
+        Stelluhr uhr;
+        Laborlauf lauf(nullptr, uhr.ablesen());
+        lauf.setzeTempo(1);
+        QSignalSpy angehalten(&lauf, &Laborlauf::angehalten);
+        lauf.starte(zweiReihen, false);
+        QVERIFY(!lauf.stand().laeuft);
+        std::int64_t erwartet = 0;
+        for (const std::int64_t schritt : {1, 1, 12'345}) {
+            lauf.einzelschritt(schritt);
+            erwartet += schritt;
+            QTRY_COMPARE_WITH_TIMEOUT(angehalten.count(), 1, 60'000);
+            angehalten.clear();
+            const Laborstand stand = lauf.stand();
+            QVERIFY(!stand.laeuft);
+            for (const Anteilsverlauf& reihe : stand.reihen) {
+                QCOMPARE(reihe.stand().versuche, erwartet);
+                QCOMPARE(reihe.stand(), wieDerKern(reihe));
+            }
+        }
+    }
+
+    void zielBeiJedemTempo_data()
+    {
+        QTest::addColumn<std::int64_t>("tempo");
+        QTest::addColumn<std::int64_t>("ziel");
+        for (const std::int64_t ziel : {1, 10, 100}) {
+            QTest::addRow("%lld je Sekunde bis %lld", 10LL, static_cast<long long>(ziel)) << std::int64_t{10} << ziel;
+        }
+        for (const std::int64_t ziel : {1, 1000, 1'000'000}) {
+            QTest::addRow("so schnell wie möglich bis %lld", static_cast<long long>(ziel)) << std::int64_t{0} << ziel;
+        }
+    }
+
+    // A run with a goal stops there by itself, every series at exactly that many trials.
+    void zielBeiJedemTempo()
+    {
+        QFETCH(std::int64_t, tempo);
+        QFETCH(std::int64_t, ziel);
+        Stelluhr uhr;
+        Laborlauf lauf(nullptr, uhr.ablesen());
+        const QSignalSpy erreicht(&lauf, &Laborlauf::zielErreicht);
+        lauf.setzeTempo(tempo);
+        lauf.setzeZiel(ziel);
+        lauf.starte(zweiReihen);
+        // Time enough for ten times the goal: only the goal stops the series.
+        uhr.stelleVor(std::chrono::seconds(tempo > 0 ? 10 * ziel / tempo : 0));
+        QTRY_COMPARE_WITH_TIMEOUT(erreicht.count(), 1, 60'000);
+        const Laborstand stand = lauf.stand();
+        QVERIFY(!stand.laeuft);
+        QCOMPARE(stand.ziel, ziel);
+        for (const Anteilsverlauf& reihe : stand.reihen) {
+            QCOMPARE(reihe.stand().versuche, ziel);
+            QCOMPARE(reihe.stand(), wieDerKern(reihe));
+        }
+    }
+
+    // A reset empties the series at once; `zurueckgesetzt` comes once no
+    // portion of the old run can land any more, in a new run or elsewhere.
+    void zuruecksetzen()
+    {
+        Laborlauf lauf;
+        const QSignalSpy zurueck(&lauf, &Laborlauf::zurueckgesetzt);
+        const QSignalSpy angehalten(&lauf, &Laborlauf::angehalten);
+        lauf.starte(zweiReihen);
+        QTRY_VERIFY_WITH_TIMEOUT(wenigste(lauf.stand().reihen) >= 100'000, 60'000);
+        lauf.setzeZurueck();
+        const Laborstand leer = lauf.stand();
+        QVERIFY(leer.reihen.empty());
+        QVERIFY(!leer.laeuft);
+        lauf.starte(zweiReihen, false);
+        lauf.einzelschritt();
+        QTRY_COMPARE_WITH_TIMEOUT(angehalten.count(), 1, 60'000);
+        QCOMPARE(zurueck.count(), 1);
+        for (const Anteilsverlauf& reihe : lauf.stand().reihen) QCOMPARE(reihe.stand(), (wuerfel::Verlaufspunkt{1, 0}));
+    }
+
+    void ohneThreads_data()
+    {
+        QTest::addColumn<bool>("ohneEigenenFaden");
+        QTest::addColumn<QString>("zeile");
+        QTest::newRow("ohne Threads der Reihe")
+            << false
+            << QStringLiteral("4 Threads lassen sich nicht starten; das Labor rechnet mit einem Thread weiter.");
+        QTest::newRow("ohne einen Thread des Laufs")
+            << true
+            << QStringLiteral("Kein Thread lässt sich starten; das Labor rechnet im Fenster weiter, das dabei "
+                              "langsamer antwortet.");
+    }
+
+    // Where the system starts no thread, the run goes on with one and says so
+    // in one line; its figures stay the core's.
+    void ohneThreads()
+    {
+        QFETCH(bool, ohneEigenenFaden);
+        QFETCH(QString, zeile);
+        const auto ohneFaden = [](auto&&...) -> std::int64_t {
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        };
+        const Laborlauf::Fadenstart keinFaden = [](std::function<void()>) -> std::thread {
+            throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+        };
+        Laborlauf lauf(nullptr, Laborlauf::Uhr::now, wuerfel::Rechenfaeden(4, ohneFaden),
+                       ohneEigenenFaden ? keinFaden : Laborlauf::Fadenstart());
+        const QSignalSpy meldungen(&lauf, &Laborlauf::meldung);
+        const QSignalSpy erreicht(&lauf, &Laborlauf::zielErreicht);
+        lauf.setzeZiel(3'000'000);
+        lauf.starte(zweiReihen);
+        QTRY_COMPARE_WITH_TIMEOUT(erreicht.count(), 1, 120'000);
+        for (const Anteilsverlauf& reihe : lauf.stand().reihen) {
+            QCOMPARE(reihe.stand().versuche, 3'000'000);
+            QCOMPARE(reihe.stand(), wieDerKern(reihe));
+        }
+        QCOMPARE(meldungen.count(), ohneEigenenFaden ? 2 : 1);
+        QCOMPARE(meldungen.first().first().toString(), zeile);
     }
 
     // At a slow speed the run keeps to its clock: after one second at 10 trials a second,
     // exactly 10 in each series, however long the machine takes over them.
     void tempoNachDerUhr()
     {
-        std::atomic<Laborlauf::Uhr::rep> ticks{0};
-        Laborlauf lauf(nullptr, [&] { return Laborlauf::Uhr::time_point(Laborlauf::Uhr::duration(ticks.load())); });
+        Stelluhr uhr;
+        Laborlauf lauf(nullptr, uhr.ablesen());
         lauf.setzeTempo(10);
-        lauf.starte({{24, 0}, {25, 3491}});
-        ticks += std::chrono::duration_cast<Laborlauf::Uhr::duration>(std::chrono::seconds(1)).count();
-        QTRY_VERIFY_WITH_TIMEOUT(wenigste(lauf.reihen()) >= 10, 60'000);
+        lauf.starte(zweiReihen);
+        uhr.stelleVor(std::chrono::seconds(1));
+        QTRY_VERIFY_WITH_TIMEOUT(wenigste(lauf.stand().reihen) >= 10, 60'000);
+        const QSignalSpy angehalten(&lauf, &Laborlauf::angehalten);
         lauf.pausiere();
-        for (const Anteilsverlauf& reihe : lauf.reihen()) QCOMPARE(reihe.stand().versuche, 10);
+        QTRY_COMPARE_WITH_TIMEOUT(angehalten.count(), 1, 60'000);
+        for (const Anteilsverlauf& reihe : lauf.stand().reihen) QCOMPARE(reihe.stand().versuche, 10);
     }
 
     void ausfuhr()
@@ -187,35 +471,35 @@ private slots:
         fenster.resize(1000, 700);
         fenster.show();
         laufeBisMindestens(fenster, 10'000);
-        const auto reihen = fenster.lauf().reihen();
+        const auto reihen = fenster.lauf().stand().reihen;
         QTemporaryDir ordner;
 
         const QString png = ordner.filePath(QStringLiteral("bild.png"));
-        QCOMPARE(fenster.speicherePngAls(png), QString());
+        QCOMPARE(fenster.verlauf().speicherePngAls(png), QString());
         const QImage bild(png);
-        QCOMPARE(bild.size(), fenster.diagramm().size() * fenster.diagramm().devicePixelRatio());
+        QCOMPARE(bild.size(), fenster.verlauf().diagramm().size() * fenster.verlauf().diagramm().devicePixelRatio());
 
         // The SVG generator does not clip: while it draws, the lines keep within the axes.
-        const QList<QPointF> gezeigt = fenster.diagramm().kurve(0)->points();
-        const QCategoryAxis* y = fenster.diagramm().yAchse();
+        const QList<QPointF> gezeigt = fenster.verlauf().diagramm().kurve(0)->points();
+        const QCategoryAxis* y = fenster.verlauf().diagramm().yAchse();
         QVERIFY(std::any_of(gezeigt.begin(), gezeigt.end(),
                             [y](QPointF p) { return p.y() < y->min() || p.y() > y->max(); }));
-        fenster.diagramm().ohneUeberstand([&] {
-            const QList<QPointF> innen = fenster.diagramm().kurve(0)->points();
+        fenster.verlauf().diagramm().ohneUeberstand([&] {
+            const QList<QPointF> innen = fenster.verlauf().diagramm().kurve(0)->points();
             QVERIFY(std::all_of(innen.begin(), innen.end(),
                                 [y](QPointF p) { return p.y() >= y->min() && p.y() <= y->max(); }));
         });
-        QCOMPARE(fenster.diagramm().kurve(0)->points(), gezeigt);
+        QCOMPARE(fenster.verlauf().diagramm().kurve(0)->points(), gezeigt);
 
         const QString svg = ordner.filePath(QStringLiteral("bild.svg"));
-        QCOMPARE(fenster.speichereSvgAls(svg), QString());
+        QCOMPARE(fenster.verlauf().speichereSvgAls(svg), QString());
         QCOMPARE(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), svg}), 0);
         QFile svgDatei(svg);
         QVERIFY(svgDatei.open(QIODevice::ReadOnly));
         QVERIFY(svgDatei.readAll().contains("<title>Würfellabor</title>"));
 
         const QString csv = ordner.filePath(QStringLiteral("reihen.csv"));
-        QCOMPARE(fenster.speichereCsvAls(csv), QString());
+        QCOMPARE(fenster.verlauf().speichereCsvAls(csv), QString());
         QFile csvDatei(csv);
         QVERIFY(csvDatei.open(QIODevice::ReadOnly));
         QByteArray inhalt = csvDatei.readAll();
@@ -241,15 +525,76 @@ private slots:
         }
         QCOMPARE(zeilen.size(), 1 + static_cast<int>(reihen[0].punkte().size() + reihen[1].punkte().size()));
 
-        QVERIFY(fenster.speicherePngAls(QStringLiteral("/nicht/da/bild.png"))
-                    .contains(QStringLiteral("konnte nicht gespeichert werden")));
+        QCOMPARE(fenster.verlauf().speicherePngAls(QStringLiteral("/nicht/da/bild.png")),
+                 QStringLiteral("„/nicht/da/bild.png“ kann nicht angelegt werden: Ordner nicht gefunden"));
+        // A name without an extension gets the format's; another one is refused.
+        QCOMPARE(fenster.verlauf().speicherePngAls(ordner.filePath(QStringLiteral("ohne"))), QString());
+        QVERIFY(QImage(ordner.filePath(QStringLiteral("ohne.png"))).size() == bild.size());
+        QCOMPARE(fenster.verlauf().speicherePngAls(ordner.filePath(QStringLiteral("b.jpg"))),
+                 QStringLiteral("„%1“ endet nicht auf .png").arg(ordner.filePath(QStringLiteral("b.jpg"))));
+        QVERIFY(!QFile::exists(ordner.filePath(QStringLiteral("b.jpg"))));
 
         QApplication::clipboard()->clear();
-        fenster.kopiere();
+        fenster.verlauf().kopiere();
         const QMimeData* ablage = QApplication::clipboard()->mimeData();
         QVERIFY(ablage != nullptr);
         QCOMPARE(ablage->text(), QString::fromUtf8(inhalt.mid(3)).replace(u';', u'\t'));
         QVERIFY(ablage->hasImage());
+    }
+
+    // Each export over a path that must not or cannot take it: the message
+    // names the file and the cause in German, and every file, in the folder
+    // named and where a link points, stays as it was, with nothing left beside.
+    void ausfuhrFehler()
+    {
+        Laborfenster fenster;
+        fenster.resize(600, 400);
+        fenster.show();
+        QTemporaryDir ordner;
+        QTemporaryDir anderswo;
+        const QString draussen = anderswo.filePath(QStringLiteral("fremd"));
+        const struct {
+            const char* name;
+            std::function<void(const QString&)> vorher;
+            const char* meldung;  // % for the path
+            rlim_t groessteDatei = RLIM_INFINITY;
+        } faelle[] = {
+            {"voll", [](const QString& pfad) { schreibeDatei(pfad, "bisher"); }, "Schreibfehler in „%“: Datei zu groß",
+             100},
+            {"verknuepft",
+             [&](const QString& pfad) {
+                 schreibeDatei(draussen, "fremd");
+                 QVERIFY(QFile::link(draussen, pfad));
+             },
+             "„%“ ist eine symbolische Verknüpfung"},
+            {"ins_leere", [&](const QString& pfad) { QVERIFY(QFile::link(draussen + QStringLiteral(".neu"), pfad)); },
+             "„%“ ist eine symbolische Verknüpfung"},
+            {"rohr", [](const QString& pfad) { QCOMPARE(mkfifo(QFile::encodeName(pfad).constData(), 0666), 0); },
+             "„%“ ist keine gewöhnliche Datei"},
+        };
+        const struct {
+            const char* endung;
+            QString (Verlaufsansicht::*speichere)(const QString&);
+        } formate[] = {
+            {"png", &Verlaufsansicht::speicherePngAls},
+            {"svg", &Verlaufsansicht::speichereSvgAls},
+            {"csv", &Verlaufsansicht::speichereCsvAls},
+        };
+        for (const auto& format : formate) {
+            for (const auto& fall : faelle) {
+                const QString pfad = ordner.filePath(QString::fromLatin1(fall.name) + u'.' + format.endung);
+                fall.vorher(pfad);
+                const QStringList bisher = inhalt(ordner.path()) + inhalt(anderswo.path());
+                rlimit grenze{};
+                getrlimit(RLIMIT_FSIZE, &grenze);
+                const rlimit klein{fall.groessteDatei, grenze.rlim_max};
+                setrlimit(RLIMIT_FSIZE, &klein);
+                const QString meldung = (fenster.verlauf().*format.speichere)(pfad);
+                setrlimit(RLIMIT_FSIZE, &grenze);
+                QCOMPARE(meldung, QString::fromUtf8(fall.meldung).replace(u'%', pfad));
+                QCOMPARE(inhalt(ordner.path()) + inhalt(anderswo.path()), bisher);
+            }
+        }
     }
 
     void grosseAnsicht()
@@ -260,12 +605,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
         QVERIFY(!fenster->istGross());
         laufeBisMindestens(*fenster, 1000);
-        const qreal duenn = fenster->diagramm().kurve(0)->pen().widthF();
+        const qreal duenn = fenster->verlauf().diagramm().kurve(0)->pen().widthF();
         const qreal klein = fenster->centralWidget()->font().pointSizeF();
 
         QTest::keyClick(fenster.get(), Qt::Key_Plus, Qt::ControlModifier);
         QVERIFY(fenster->istGross());
-        QVERIFY(fenster->diagramm().kurve(0)->pen().widthF() >= 2 * duenn);
+        QVERIFY(fenster->verlauf().diagramm().kurve(0)->pen().widthF() >= 2 * duenn);
         QVERIFY(fenster->centralWidget()->font().pointSizeF() >= 1.4 * klein);
         // Readable at 1024 × 768: everything fits with room for a frame.
         const QSize noetig = fenster->minimumSizeHint();
@@ -283,6 +628,133 @@ private slots:
         QCOMPARE(fenster->centralWidget()->font().pointSizeF(), klein);
     }
 
+    void anhaltenBei_data()
+    {
+        QTest::addColumn<QString>("wahl");
+        QTest::addColumn<std::int64_t>("ziel");
+        QTest::newRow("10") << QStringLiteral("10 Versuchen") << std::int64_t{10};
+        QTest::newRow("10.000") << QStringLiteral("10.000 Versuchen") << std::int64_t{10'000};
+    }
+
+    // A goal chosen in the bar stops every series at exactly that many trials,
+    // even as fast as the machine goes; only a further goal lets it go on.
+    void anhaltenBei()
+    {
+        QFETCH(QString, wahl);
+        QFETCH(std::int64_t, ziel);
+        Laborfenster fenster;
+        fenster.show();
+        auto* ziele = teil<QComboBox>(fenster, QStringLiteral("ziel"));
+        QCOMPARE(ziele->currentText(), QStringLiteral("offen"));
+        QStringList texte;
+        for (int i = 0; i < ziele->count(); ++i) texte << ziele->itemText(i);
+        QCOMPARE(texte.join(u'|'), QStringLiteral("10 Versuchen|100 Versuchen|1.000 Versuchen|10.000 Versuchen|"
+                                                  "1 Mio. Versuchen|1 Mrd. Versuchen|offen"));
+        ziele->setCurrentIndex(ziele->findText(wahl));
+        const QSignalSpy erreicht(&fenster.lauf(), &Laborlauf::zielErreicht);
+        auto* tempo = teil<QSlider>(fenster, QStringLiteral("tempo"));
+        tempo->setValue(tempo->maximum());
+        QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("start")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(erreicht.count(), 1, 60'000);
+        for (const Anteilsverlauf& reihe : fenster.lauf().stand().reihen) {
+            QCOMPARE(reihe.stand().versuche, ziel);
+            QCOMPARE(reihe.stand(), wieDerKern(reihe));
+        }
+        QVERIFY(teil<QLabel>(fenster, QStringLiteral("ergebnis1"))
+                    ->text()
+                    .contains(Ganzzahl(ziel) + QStringLiteral(" Versuche<br>")));
+        QCOMPARE(teil<QLabel>(fenster, QStringLiteral("hinweis"))->text(),
+                 QStringLiteral("Angehalten bei ") + wahl + QStringLiteral(" je Reihe."));
+        auto* weiter = teil<QPushButton>(fenster, QStringLiteral("pause"));
+        QVERIFY(!weiter->isEnabled());
+        QVERIFY(!teil<QPushButton>(fenster, QStringLiteral("einzelschritt"))->isEnabled());
+
+        ziele->setCurrentIndex(ziele->findText(QStringLiteral("offen")));
+        QVERIFY(weiter->isEnabled());
+        QVERIFY(teil<QLabel>(fenster, QStringLiteral("hinweis"))->text().isEmpty());
+        QTest::mouseClick(weiter, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(wenigsteVersuche(fenster) > ziel, 60'000);
+    }
+
+    // "Einzelschritt" runs exactly one trial of each series, by its button and
+    // by F10, before a run as within one; "Nächster Wurf" (F11) shows the
+    // next trial throw by throw, and its last throw counts it, that trial and
+    // no other. The view shows each series' last trials as the core throws
+    // them, throw by throw, from the series' start.
+    void einzelneVersuche()
+    {
+        Laborfenster fenster;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        teil<QTabWidget>(fenster, QString())->setCurrentIndex(1);
+        auto* ansicht = fenster.findChild<Versuchsansicht*>();
+        QVERIFY(ansicht->isVisible());
+        const QSignalSpy angehalten(&fenster.lauf(), &Laborlauf::angehalten);
+        const auto jedeReiheBei = [&](std::int64_t versuche) {
+            const Laborstand stand = fenster.lauf().stand();
+            return !stand.laeuft && stand.reihen.size() == 2 &&
+                   std::all_of(stand.reihen.begin(), stand.reihen.end(),
+                               [&](const Anteilsverlauf& reihe) { return reihe.stand().versuche == versuche; });
+        };
+
+        QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("einzelschritt")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(angehalten.count(), 1, 60'000);
+        QVERIFY(jedeReiheBei(1));
+        QTest::keyClick(&fenster, Qt::Key_F10);
+        QTRY_COMPARE_WITH_TIMEOUT(angehalten.count(), 2, 60'000);
+        QVERIFY(jedeReiheBei(2));
+
+        // The sixth trial of 24 throws from the start is the first hit, at its 13th throw.
+        Wuerfelbild& bild = ansicht->wuerfelbild();
+        for (int versuch = 3; versuch <= 6; ++versuch) {
+            int wuerfe = 0;
+            do {
+                QTest::keyClick(&fenster, Qt::Key_F11);
+                ++wuerfe;
+                QCOMPARE(bild.gezeigt(), wuerfe);
+                QCOMPARE(bild.versuch().nummer, versuch);
+            } while (wuerfe < static_cast<int>(bild.versuch().wuerfe.size()));
+            QTRY_COMPARE_WITH_TIMEOUT(angehalten.count(), versuch, 60'000);
+            QVERIFY(jedeReiheBei(versuch));
+            QCOMPARE(wuerfe, versuch < 6 ? 24 : 13);
+        }
+        QVERIFY(bild.versuch().treffer);
+        QCOMPARE(teil<QLabel>(fenster, QStringLiteral("versuchsergebnis"))->text(),
+                 QStringLiteral("Versuch 6: Treffer nach 13 Würfen"));
+
+        // Then further on, and every series' last trials against the core's.
+        QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("pause")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(wenigsteVersuche(fenster) >= 50, 60'000);
+        QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("pause")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(angehalten.count(), 7, 60'000);
+        auto* reihen = teil<QComboBox>(fenster, QStringLiteral("gezeigteReihe"));
+        auto* tabelle = teil<QTableWidget>(fenster, QStringLiteral("letzteVersuche"));
+        const std::vector<Anteilsverlauf> stand = fenster.lauf().stand().reihen;
+        for (std::size_t i = 0; i < stand.size(); ++i) {
+            reihen->setCurrentIndex(static_cast<int>(i));
+            emit reihen->activated(static_cast<int>(i));
+            const std::int64_t versuche = stand[i].stand().versuche;
+            std::vector<wuerfel::Einzelversuch> vomKern;
+            wuerfel::Zufallsquelle quelle{stand[i].start()};
+            for (std::int64_t n = 1; n <= versuche; ++n) {
+                vomKern.push_back(wuerfel::VersuchMitWuerfen(quelle, stand[i].wuerfe()));
+                vomKern.back().nummer = n;
+            }
+            QCOMPARE(tabelle->rowCount(), 20);
+            for (int zeile = 0; zeile < tabelle->rowCount(); ++zeile) {
+                const wuerfel::Einzelversuch& erwartet = vomKern[vomKern.size() - 1 - static_cast<std::size_t>(zeile)];
+                QCOMPARE(tabelle->item(zeile, 0)->text(), Ganzzahl(erwartet.nummer));
+                QCOMPARE(tabelle->item(zeile, 1)->text(), QString::number(erwartet.wuerfe.size()));
+                QCOMPARE(tabelle->item(zeile, 2)->text(),
+                         erwartet.treffer ? QStringLiteral("ja") : QStringLiteral("nein"));
+                tabelle->selectRow(zeile);
+                QCOMPARE(bild.versuch().nummer, erwartet.nummer);
+                QCOMPARE(bild.versuch().wuerfe, erwartet.wuerfe);
+                QCOMPARE(bild.accessibleDescription(), QString::fromStdString(wuerfel::Wurftext(erwartet)));
+            }
+        }
+    }
+
     void tastaturUndNamen()
     {
         Laborfenster fenster;
@@ -296,8 +768,9 @@ private slots:
         for (QWidget* teilstueck : fenster.findChildren<QWidget*>()) {
             // A spin box speaks for the edit box inside it.
             if (auto* drehfeld = qobject_cast<QAbstractSpinBox*>(teilstueck->parentWidget())) teilstueck = drehfeld;
+            // A tab widget hands the keyboard on to its tab bar.
             if (!teilstueck->isVisibleTo(&fenster) || !teilstueck->isEnabled() ||
-                !(teilstueck->focusPolicy() & Qt::TabFocus)) {
+                !(teilstueck->focusPolicy() & Qt::TabFocus) || teilstueck->focusProxy() != nullptr) {
                 continue;
             }
             QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(teilstueck);
@@ -319,10 +792,71 @@ private slots:
 
         // The chart tells a screen reader its figures.
         laufeBisMindestens(fenster, 100);
-        QAccessibleInterface* diagramm = QAccessible::queryAccessibleInterface(&fenster.diagramm());
+        QAccessibleInterface* diagramm = QAccessible::queryAccessibleInterface(&fenster.verlauf().diagramm());
         QCOMPARE(diagramm->text(QAccessible::Name), QStringLiteral("Diagramm: Anteil der Treffer"));
         QVERIFY2(diagramm->text(QAccessible::Description).contains(QStringLiteral("Reihe 3, 12 Würfe: ")),
                  qPrintable(diagramm->text(QAccessible::Description)));
+    }
+
+    // What the chart says in its legend, how far its axis runs, how its bands stand out and where
+    // a series has used the generator's whole period.
+    void diagrammZeichen()
+    {
+        Anteilsdiagramm diagramm;
+        diagramm.resize(800, 500);
+        std::vector<Anteilsverlauf> reihen{Anteilsverlauf(24, 0), Anteilsverlauf(1, 3491)};
+        for (Anteilsverlauf& reihe : reihen) {
+            wuerfel::Rechenfaeden faeden(1);
+            while (reihe.stand().versuche < 12'345) reihe.rechne(12'345 - reihe.stand().versuche, faeden);
+        }
+        diagramm.zeige(reihen);
+        const auto namen = [](QAbstractSeries* linie) { return linie->name(); };
+        QCOMPARE(namen(diagramm.kurve(0)), QStringLiteral("Reihe 1: 24 Würfe"));
+        QCOMPARE(namen(diagramm.kurve(1)), QStringLiteral("Reihe 2: 1 Wurf"));
+        QCOMPARE(namen(diagramm.theorie(0)), QStringLiteral("Reihe 1: Theorie ") + Prozent(reihen[0].theorie()));
+        QCOMPARE(namen(diagramm.band(1)), QStringLiteral("Reihe 2: 2σ-Bereich"));
+
+        // 12.345 trials: the logarithmic axis ends at 100.000, the decade above them.
+        QVERIFY(!diagramm.istLinear());
+        QCOMPARE(diagramm.xAchse()->max(), 5.0);
+        // A run that stops at 1.000 or fewer goes on a linear axis to its end, unless chosen otherwise.
+        diagramm.setzeZiel(100);
+        QVERIFY(diagramm.istLinear());
+        QCOMPARE(diagramm.xAchse()->max(), 100.0);
+        QCOMPARE(diagramm.kurve(0)->points().last().x(), 12'345.0);
+        diagramm.setzeLinear(false);
+        QVERIFY(!diagramm.istLinear());
+        QCOMPARE(diagramm.kurve(0)->points().last().x(), std::log10(12'345.0));
+
+        // Every band stands 1.5:1 against the white chart, each in its own colour.
+        const auto helligkeit = [](QColor farbe) {
+            const auto kanal = [](double wert) {
+                return wert <= 0.03928 ? wert / 12.92 : std::pow((wert + 0.055) / 1.055, 2.4);
+            };
+            return 0.2126 * kanal(farbe.redF()) + 0.7152 * kanal(farbe.greenF()) + 0.0722 * kanal(farbe.blueF());
+        };
+        std::set<QRgb> farben;
+        for (std::size_t i = 0; i < reihen.size(); ++i) {
+            const QColor flaeche = diagramm.band(i)->brush().color();
+            const double a = flaeche.alphaF();
+            const QColor aufWeiss =
+                QColor::fromRgbF(a * flaeche.redF() + 1 - a, a * flaeche.greenF() + 1 - a, a * flaeche.blueF() + 1 - a);
+            QVERIFY2((1.0 + 0.05) / (helligkeit(aufWeiss) + 0.05) >= 1.5, qPrintable(aufWeiss.name()));
+            farben.insert(aufWeiss.rgb());
+        }
+        QCOMPARE(farben.size(), reihen.size());
+
+        // The mark of the period's end comes once a series gets there, not before.
+        QVERIFY(diagramm.periodenende(0)->points().isEmpty());
+        const auto ende = static_cast<std::int64_t>(wuerfel::VersucheJePeriode(24));
+        wuerfel::Rechenfaeden alleKerne;
+        while (reihen[0].stand().versuche <= ende) {
+            reihen[0].rechne(ende + 1 - reihen[0].stand().versuche, alleKerne);
+        }
+        diagramm.zeige(reihen);
+        QCOMPARE(diagramm.periodenende(0)->count(), 2);
+        QCOMPARE(diagramm.periodenende(0)->at(0).x(), std::log10(static_cast<double>(ende)));
+        QVERIFY(diagramm.periodenende(1)->points().isEmpty());
     }
 
 private:

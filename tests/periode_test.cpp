@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 
 #include "periode.h"
+#include "sprung.h"
+#include "theorie.h"
 #include "versuchsreihe.h"
 
 #include <gtest/gtest.h>
@@ -44,6 +46,21 @@ TEST(Periode, riesigeAnzahlen)
     EXPECT_NEAR(static_cast<double>(treffer) / static_cast<double>(groesste), 0.4914, 0.001);
     EXPECT_LE(TrefferAusDerPeriode(groesste - 1), treffer);
     EXPECT_GE(TrefferAusDerPeriode(groesste - 1), treffer - 1);
+}
+
+// The mean draws of a trial against those the batch takes, and the trials to
+// the end of the period against the 208,100,008 after which the window's
+// sequence meets its first state again.
+TEST(Periode, ziehungenJeVersuchWieDieVersuchsreihe)
+{
+    constexpr std::int64_t versuche = 2'000'000;
+    for (const int wuerfe : {1, 2, 24, 25, 100, 1000}) {
+        Zufallsquelle quelle;
+        VersuchsreiheInAbschnitten(versuche, quelle, wuerfe, 1);
+        const double gezogen = static_cast<double>(StelleInDerPeriode(quelle.zustand)) / versuche;
+        EXPECT_NEAR(gezogen / ZiehungenJeVersuch(wuerfe), 1.0, 0.005) << wuerfe << " throws";
+    }
+    EXPECT_NEAR(VersucheJePeriode(wuerfeProVersuch) / 208100008.0, 1.0, 0.001);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -139,6 +140,21 @@ TEST(Texte, dezimaltextOhneMinusVorNull)
     for (const Fall& fall : faelle) {
         EXPECT_EQ(Dezimaltext(fall.wert, fall.nachkommastellen, fall.trenner), fall.text) << fall.wert;
     }
+}
+
+// The separator is the one asked for, whatever the C library's numeric locale,
+// which a window program sets to the user's: ps_AF's is "٫".
+TEST(Texte, dezimaltextUnabhaengigVomGebietsschema)
+{
+    const std::string bisher = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "ps_AF.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no locale ps_AF.UTF-8 (the test set-up compiles one into LOCPATH)";
+    }
+    const std::string prozent = Dezimaltext(49.5, 4, ",");
+    const std::string abweichung = Dezimaltext(-0.79, 2, ",");
+    std::setlocale(LC_NUMERIC, bisher.c_str());
+    EXPECT_EQ(prozent, "49,5000");
+    EXPECT_EQ(abweichung, "-0,79");
 }
 
 TEST(Texte, dezimaltrennerIstGenauEinZeichen)

@@ -4,7 +4,7 @@
 # manager framing its windows unless the first argument is --ohne-wm.
 #   tests/unter_x11.sh [--ohne-wm] BEFEHL [ARGUMENT ...]
 # Xvfb picks a free display itself (-displayfd), so that several of these may
-# start at once.
+# start at once. BILDSCHIRM=BREITExHOEHE sets the screen's size (1024x768).
 set -euo pipefail
 source "$(dirname "$0")/x11_hilfen.sh"
 mit_wm=1
@@ -13,7 +13,7 @@ if [ "${1:-}" = --ohne-wm ]; then
     shift
 fi
 anzeige=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$anzeige" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${BILDSCHIRM:-1024x768}x24" -nolisten tcp 3>"$anzeige" 2>/dev/null &
 xserver=$!
 trap 'kill $xserver 2>/dev/null || true; rm -f "$anzeige"' EXIT
 # Xvfb writes its display's number once it takes clients.

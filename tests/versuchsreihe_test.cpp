@@ -35,6 +35,10 @@ Ergebnis einzeln(std::uint32_t start, std::int64_t anzahl, int wuerfe = wuerfePr
     return {treffer, quelle.zustand};
 }
 
+// The numbers of throws the tables run through: the window's 24 and its
+// neighbours, the smallest, a hundred and the largest.
+constexpr int wurfzahlen[] = {1, 2, 23, 24, 25, 100, 1000};
+
 // Every instruction set in turn, forced whatever the processor's best is.
 class JeBefehlssatz : public ::testing::TestWithParam<Befehlssatz> {
 protected:
@@ -70,6 +74,13 @@ TEST(Sprung, gleichVielenEinzelschritten)
     EXPECT_EQ(SprungUm(std::uint64_t{1} << 32)(12345u), 12345u) << "the full period";
 }
 
+TEST(Sprung, stelleInDerPeriodeFindetDieSchritteWieder)
+{
+    for (const std::uint32_t schritte : {0u, 1u, 2u, 3491u, 0x80000000u, 0x9E3779B9u, 0xFFFFFFFFu}) {
+        EXPECT_EQ(StelleInDerPeriode(SprungUm(schritte)(0)), schritte);
+    }
+}
+
 TEST_P(VersuchsreiheTest, zehnMillionenVomAnfangszustandWieEinzeln)
 {
     const Ergebnis erwartet = einzeln(0, 10'000'000);
@@ -81,7 +92,7 @@ TEST_P(VersuchsreiheTest, zehnMillionenVomAnfangszustandWieEinzeln)
 TEST_P(VersuchsreiheTest, andereWurfzahlenWieEinzeln)
 {
     std::mt19937 zufall(1654);
-    for (const int wuerfe : {1, 2, 23, 24, 25, 64, 1000}) {
+    for (const int wuerfe : wurfzahlen) {
         for (int durchlauf = 0; durchlauf < 20; ++durchlauf) {
             const auto start = static_cast<std::uint32_t>(zufall());
             for (const std::int64_t anzahl : {1, 4, 5, 100, 4096, 50000}) {
@@ -173,6 +184,29 @@ TEST_P(InAbschnittenTest, wieEinFadenUndWieEinzeln)
     }
 }
 
+// Every number of throws from several starts; on one thread the chunks are
+// large enough for the eight lanes of AVX2 even at one throw a trial.
+TEST_P(InAbschnittenTest, jedeWurfzahlVonMehrerenStarts)
+{
+    for (const int wuerfe : wurfzahlen) {
+        for (const std::uint32_t start : {0u, 3491u, 0x9E3779B9u}) {
+            for (const std::int64_t anzahl : {5000, 600000}) {
+                const Ergebnis erwartet = einzeln(start, anzahl, wuerfe);
+                for (const unsigned faeden : {1u, 2u}) {
+                    Zufallsquelle quelle{start};
+                    const std::int64_t treffer = VersuchsreiheInAbschnitten(GetParam(), anzahl, quelle, wuerfe, faeden);
+                    const auto wie = [&] {
+                        return std::to_string(wuerfe) + " throws, start " + std::to_string(start) + ", " +
+                               std::to_string(anzahl) + " trials, " + std::to_string(faeden) + " threads";
+                    };
+                    ASSERT_EQ(treffer, erwartet.treffer) << wie();
+                    ASSERT_EQ(quelle.zustand, erwartet.zustandDanach) << wie();
+                }
+            }
+        }
+    }
+}
+
 TEST_P(InAbschnittenTest, letzterVersuchEndetAnDerAbschnittsgrenze)
 {
     constexpr std::size_t woerter = 1024;           // per chunk
@@ -232,20 +266,31 @@ Laufstand folgeDenZiehungen(std::uint32_t start, std::uint64_t ziehungen, Laufst
     return stand;
 }
 
-// Chunk summaries, for every phase, against following the draws; large
-// chunks are counted in four lanes, and sizes that do not divide by four
-// leave words to the last lane.
+// Every phase for up to 25 throws; beyond, a dozen spread over them and the
+// last (a second die after all throws but one).
+std::vector<int> phasenZumPruefen(int wuerfe)
+{
+    const int schritt = wuerfe <= 25 ? 1 : 2 * wuerfe / 12 + 1;
+    std::vector<int> phasen;
+    for (int phase = 0; phase < 2 * wuerfe; phase += schritt) phasen.push_back(phase);
+    if (phasen.back() != 2 * wuerfe - 1) phasen.push_back(2 * wuerfe - 1);
+    return phasen;
+}
+
+// Chunk summaries, for every phase (a spread of them beyond 25 throws),
+// against following the draws; large chunks are counted in eight lanes, and
+// sizes that do not divide by eight leave words to the last lane.
 class AbschnittTest : public JeBefehlssatz {};
 
 TEST_P(AbschnittTest, zusammenfassungFuerJedePhaseWieDieZiehungen)
 {
     std::mt19937 zufall(11);
-    for (const std::size_t woerter : {std::size_t{100}, std::size_t{4096}, std::size_t{4099}, std::size_t{6003}}) {
-        for (const int wuerfe : {24, 25}) {
+    for (const std::size_t woerter : {std::size_t{100}, std::size_t{8192}, std::size_t{8199}, std::size_t{12003}}) {
+        for (const int wuerfe : wurfzahlen) {
             const auto start = static_cast<std::uint32_t>(zufall());
             const std::vector<Laufstand> staende = fasseAbschnittZusammen(GetParam(), start, woerter, wuerfe);
             ASSERT_EQ(staende.size(), static_cast<std::size_t>(2 * wuerfe));
-            for (int phase = 0; phase < 2 * wuerfe; ++phase) {
+            for (const int phase : phasenZumPruefen(wuerfe)) {
                 const Laufstand erwartet = folgeDenZiehungen(start, 64 * woerter, StandInPhase(phase), wuerfe);
                 const Laufstand& stand = staende[static_cast<std::size_t>(phase)];
                 ASSERT_EQ(Phase(stand), Phase(erwartet)) << woerter << " words, phase " << phase << ", " << wuerfe;
@@ -259,54 +304,68 @@ TEST_P(AbschnittTest, zusammenfassungFuerJedePhaseWieDieZiehungen)
 INSTANTIATE_TEST_SUITE_P(Befehlssaetze, InAbschnittenTest, alleBefehlssaetze, nameDesBefehlssatzes);
 INSTANTIATE_TEST_SUITE_P(Befehlssaetze, AbschnittTest, alleBefehlssaetze, nameDesBefehlssatzes);
 
-// The four-run word kernel of AVX2 against the one-run kernel it mirrors: each
-// row's words go through all four lanes, each lane starting at another word
-// and entering in another phase; over a row's rounds the lanes enter in every
-// phase.
-TEST(WortAvx2, wieVierLaeufeMitZaehleWort)
+// The eight-run kernel of AVX2 against the one-run kernel it mirrors: each
+// row's words go through all eight lanes, half a word a step, each lane
+// starting at another word and entering in another phase; over a row's
+// rounds the lanes enter in every phase, for each number of throws.
+TEST(WortAvx2, wieAchtLaeufeMitZaehleWort)
 {
     if (!verfuegbar(Befehlssatz::Avx2)) GTEST_SKIP() << "the processor lacks AVX2";
     std::mt19937_64 zufall(7);
-    std::vector<std::uint64_t> gleichverteilt(500);  // a third of the draws are double sixes
+    std::vector<std::uint64_t> gleichverteilt(300);  // a third of the draws are double sixes
     for (std::uint64_t& wort : gleichverteilt) wort = zufall();
-    std::vector<std::uint64_t> gezogen(500);
+    std::vector<std::uint64_t> gezogen(300);
     reihe::sechserbits::erzeuge<4>(12345u, gezogen.data(), gezogen.size());
-    constexpr std::uint64_t vierDoppelsechsen = 0x03030303u;  // with a first die coming in
+    // Double sixes where a first die comes in: three in half a word are counted
+    // without a branch, a fourth and fifth lane by lane.
+    constexpr std::uint64_t drei = 0x030303u;
+    constexpr std::uint64_t vier = 0x03030303u;
+    constexpr std::uint64_t fuenf = 0x33030303u;
     const struct {
         const char* name;
         std::vector<std::uint64_t> woerter;
     } faelle[] = {
         {"no six", {0, 0, 0}},
-        {"only sixes: 32 double sixes, past the branch-free ones", {~std::uint64_t{0}, ~std::uint64_t{0}}},
-        {"four and five double sixes", {vierDoppelsechsen, vierDoppelsechsen | (std::uint64_t{3} << 40), 0}},
-        {"a throw across the word boundary", {std::uint64_t{1} << 63, 1, std::uint64_t{7} << 61, 3}},
-        {"a double six at the word's end", {std::uint64_t{3} << 62, 0, 0}},
+        {"only sixes: 16 double sixes a half word", {~std::uint64_t{0}, ~std::uint64_t{0}}},
+        {"three, four and five double sixes in half a word", {drei, vier, fuenf, vier << 32, drei << 32, 0}},
+        {"a throw across the halves and across words",
+         {std::uint64_t{1} << 31, std::uint64_t{1} << 63, 1, std::uint64_t{7} << 61, 3, std::uint64_t{3} << 31}},
+        {"a double six at the end of a half and of a word", {std::uint64_t{3} << 30, std::uint64_t{3} << 62, 0, 0}},
         {"uniform bits", gleichverteilt},
         {"drawn as the batch draws", gezogen},
     };
-    for (const auto& fall : faelle) {
-        const std::size_t n = fall.woerter.size();
-        for (int erstePhase = 0; erstePhase < 2 * wuerfeProVersuch; erstePhase += 4) {
-            std::array<Laufstand, 4> einzeln;
-            reihe::VierLaeufe vier;
-            std::vector<std::uint64_t> verschraenkt(4 * n);  // word w of lane l at 4w + l
-            for (std::size_t l = 0; l < 4; ++l) {
-                einzeln[l] = StandInPhase(erstePhase + static_cast<int>(l));
-                vier.zweiterWuerfel[l] = einzeln[l].zweiterWuerfel ? 1 : 0;
-                vier.wuerfeOhneDoppelsechs[l] = static_cast<std::uint64_t>(einzeln[l].wuerfeOhneDoppelsechs);
-                for (std::size_t w = 0; w < n; ++w) {
-                    const std::uint64_t wort = fall.woerter[(w + l) % n];
-                    verschraenkt[4 * w + l] = wort;
-                    reihe::zaehleWort(wort, einzeln[l], reihe::FensterWuerfe{});
+    constexpr std::size_t spuren = reihe::laeufeAvx2;
+    for (const int wuerfe : {1, 2, 23, 24, 25, 100, 1000}) {
+        const reihe::Wurfzahl wurfzahl(wuerfe);
+        for (const auto& fall : faelle) {
+            const std::size_t n = fall.woerter.size();
+            for (int erstePhase = 0; erstePhase < 2 * wuerfe; erstePhase += static_cast<int>(spuren)) {
+                std::array<Laufstand, spuren> einzeln;
+                reihe::AchtLaeufe acht;
+                std::vector<std::uint32_t> verschraenkt(2 * spuren * n);  // half h of word w of lane l at 8(2w + h) + l
+                for (std::size_t l = 0; l < spuren; ++l) {
+                    einzeln[l] = StandInPhase((erstePhase + static_cast<int>(l)) % (2 * wuerfe));
+                    acht.zweiterWuerfel[l] = einzeln[l].zweiterWuerfel ? 1 : 0;
+                    acht.wuerfeOhneDoppelsechs[l] = static_cast<std::uint32_t>(einzeln[l].wuerfeOhneDoppelsechs);
+                    for (std::size_t w = 0; w < n; ++w) {
+                        const std::uint64_t wort = fall.woerter[(w + l) % n];
+                        verschraenkt[spuren * 2 * w + l] = static_cast<std::uint32_t>(wort);
+                        verschraenkt[spuren * (2 * w + 1) + l] = static_cast<std::uint32_t>(wort >> 32);
+                        reihe::zaehleWort(wort, einzeln[l], wurfzahl);
+                    }
                 }
-            }
-            reihe::zaehleVierLaeufeAvx2(verschraenkt.data(), n, vier);
-            for (std::size_t l = 0; l < 4; ++l) {
-                const auto wie = [&] { return std::string(fall.name) + ", lane " + std::to_string(l); };
-                ASSERT_EQ(vier.zweiterWuerfel[l] != 0, einzeln[l].zweiterWuerfel) << wie();
-                ASSERT_EQ(static_cast<int>(vier.wuerfeOhneDoppelsechs[l]), einzeln[l].wuerfeOhneDoppelsechs) << wie();
-                ASSERT_EQ(static_cast<std::int64_t>(vier.versuche[l]), einzeln[l].versuche) << wie();
-                ASSERT_EQ(static_cast<std::int64_t>(vier.treffer[l]), einzeln[l].treffer) << wie();
+                reihe::zaehleAchtLaeufeAvx2(verschraenkt.data(), 2 * n, acht, wurfzahl);
+                for (std::size_t l = 0; l < spuren; ++l) {
+                    const auto wie = [&] {
+                        return std::string(fall.name) + ", lane " + std::to_string(l) + ", " + std::to_string(wuerfe) +
+                               " throws";
+                    };
+                    ASSERT_EQ(acht.zweiterWuerfel[l] != 0, einzeln[l].zweiterWuerfel) << wie();
+                    ASSERT_EQ(static_cast<int>(acht.wuerfeOhneDoppelsechs[l]), einzeln[l].wuerfeOhneDoppelsechs)
+                        << wie();
+                    ASSERT_EQ(acht.versuche[l], einzeln[l].versuche) << wie();
+                    ASSERT_EQ(acht.treffer[l], einzeln[l].treffer) << wie();
+                }
             }
         }
     }

@@ -17,6 +17,7 @@
 #include <pty.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -298,10 +299,15 @@ TEST(WuerfelSim, falscheArgumente)
         {{"--laeufe=3", "-V"}, "--version und --laeufe schließen einander aus"},
         {{"--verlauf", "x.svg", "10", "20"}, "überzähliges Argument „20“"},
         {{"--verlauf", "bild.png"}, "„bild.png“ für --verlauf endet nicht auf .svg"},
-        {{"--verlauf", ""}, "„“ für --verlauf endet nicht auf .svg"},
-        {{"--verlauf", "/nicht/da/x.svg"}, "„/nicht/da/x.svg“ kann nicht angelegt werden: No such file or directory"},
-        {{"--verlauf", eineDatei + "/x.svg"}, "„" + eineDatei + "/x.svg“ kann nicht angelegt werden: Not a directory"},
-        {{"--verlauf", einOrdner}, "„" + einOrdner + "“ kann nicht überschrieben werden: Is a directory"},
+        {{"--verlauf", "bild.svg.png"}, "„bild.svg.png“ für --verlauf endet nicht auf .svg"},
+        {{"--verlauf", ""}, "„“ nennt keine Datei"},
+        {{"--verlauf", einOrdner + "/"}, "„" + einOrdner + "/“ nennt keine Datei"},
+        {{"--verlauf", "/nicht/da/x.svg"}, "„/nicht/da/x.svg“ kann nicht angelegt werden: Ordner nicht gefunden"},
+        {{"--verlauf", eineDatei + "/x.svg"},
+         "„" + eineDatei + "/x.svg“ kann nicht angelegt werden: ein Teil des Pfads ist kein Ordner"},
+        {{"--verlauf", einOrdner}, "„" + einOrdner + "“ ist ein Ordner"},
+        {{"--verlauf", ordner / std::string(252, 'x') + ".svg"},
+         "„" + ordner / std::string(252, 'x') + ".svg“ kann nicht angelegt werden: Name zu lang"},
     };
     for (const Fall& fall : faelle) {
         const Ergebnis ergebnis = starte(fall.argumente);
@@ -455,9 +461,11 @@ TEST(WuerfelSim, verlaufAlsSvg)
 }
 
 // A path that cannot take the chart is refused before the work (status 2),
-// a failure while writing ends with status 1; both name the file, and neither
-// leaves anything behind, not even a part. The program runs without
-// privileges, so that permissions count as they do for a user.
+// a failure while writing ends with status 1; both name the file and the cause
+// in German, and neither leaves anything behind, not even a part, nor writes
+// through a link or into a device. The program runs without privileges, so
+// that permissions count as they do for a user, and with SIGXFSZ as a shell
+// leaves it.
 TEST(WuerfelSim, verlaufGanzOderGarNicht)
 {
     struct Fall {
@@ -477,7 +485,7 @@ TEST(WuerfelSim, verlaufGanzOderGarNicht)
         chmod(ordner.c_str(), 01777);
     };
     const std::vector<Fall> faelle = {
-        {"zu_gross.svg", [](const std::string&) {}, 1000, 1, "Schreibfehler in „%“: File too large"},
+        {"zu_gross.svg", [](const std::string&) {}, 1000, 1, "Schreibfehler in „%“: Datei zu groß"},
         {"gesperrt.svg",
          [](const std::string& pfad) {
              std::ofstream(pfad) << "bisher";
@@ -486,10 +494,23 @@ TEST(WuerfelSim, verlaufGanzOderGarNicht)
              }
              chmod(pfad.c_str(), 0444);
          },
-         RLIM_INFINITY, 2, "„%“ kann nicht überschrieben werden: Permission denied"},
+         RLIM_INFINITY, 2, "„%“ kann nicht überschrieben werden: keine Berechtigung"},
         {"neu.svg", [](const std::string& pfad) { chmod(std::filesystem::path(pfad).parent_path().c_str(), 0555); },
-         RLIM_INFINITY, 2, "„%“ kann nicht angelegt werden: Permission denied"},
-        {"fremd.svg", fremd, RLIM_INFINITY, 2, "„%“ kann nicht überschrieben werden: Operation not permitted", true},
+         RLIM_INFINITY, 2, "„%“ kann nicht angelegt werden: keine Berechtigung"},
+        {"fremd.svg", fremd, RLIM_INFINITY, 2, "„%“ kann nicht überschrieben werden: nicht erlaubt", true},
+        {"verknuepft.svg",
+         [](const std::string& pfad) {
+             std::ofstream(pfad + ".echt") << "bisher";
+             ASSERT_EQ(symlink((pfad + ".echt").c_str(), pfad.c_str()), 0);
+         },
+         RLIM_INFINITY, 2, "„%“ ist eine symbolische Verknüpfung"},
+        {"ins_leere.svg", [](const std::string& pfad) { ASSERT_EQ(symlink((pfad + ".neu").c_str(), pfad.c_str()), 0); },
+         RLIM_INFINITY, 2, "„%“ ist eine symbolische Verknüpfung"},
+        {"rohr.svg", [](const std::string& pfad) { ASSERT_EQ(mkfifo(pfad.c_str(), 0666), 0); }, RLIM_INFINITY, 2,
+         "„%“ ist keine gewöhnliche Datei"},
+        {"geraet.svg",
+         [](const std::string& pfad) { ASSERT_EQ(mknod(pfad.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0); },
+         RLIM_INFINITY, 2, "„%“ ist keine gewöhnliche Datei", true},
     };
     for (const Fall& fall : faelle) {
         if (fall.nurAlsRoot && geteuid() != 0) {
@@ -502,6 +523,10 @@ TEST(WuerfelSim, verlaufGanzOderGarNicht)
         const auto inhalt = [&] {
             std::vector<std::string> eintraege;
             for (const auto& eintrag : std::filesystem::directory_iterator(ordner.pfad)) {
+                if (!eintrag.is_regular_file() || eintrag.is_symlink()) {
+                    eintraege.push_back(eintrag.path().string() + " (no regular file)");
+                    continue;
+                }
                 std::ifstream strom(eintrag.path());
                 eintraege.push_back(eintrag.path().string() + ": " +
                                     std::string(std::istreambuf_iterator<char>(strom), {}));
@@ -510,7 +535,6 @@ TEST(WuerfelSim, verlaufGanzOderGarNicht)
         };
         const auto bisher = inhalt();
         const Ergebnis ergebnis = starte({"--verlauf", ziel, "1000"}, "C", Ziel::Rohr, [&] {
-            signal(SIGXFSZ, SIG_IGN);  // a file too large is then an error of write()
             const rlimit grenze{fall.groessteDatei, fall.groessteDatei};
             setrlimit(RLIMIT_FSIZE, &grenze);
             ohneVorrechte();
@@ -598,12 +622,12 @@ TEST(WuerfelSim, schreibfehlerSindFehler)
     for (const auto& argumente : aufrufe) {
         const Ergebnis voll = starte(argumente, "C", Ziel::VollesGeraet);
         EXPECT_EQ(voll.status, 1) << argumente.front();
-        EXPECT_EQ(voll.fehler, "wuerfel-sim: Schreibfehler in der Standardausgabe: No space left on device\n")
+        EXPECT_EQ(voll.fehler, "wuerfel-sim: Schreibfehler in der Standardausgabe: kein Platz mehr auf dem Gerät\n")
             << argumente.front();
     }
     const Ergebnis geschlossen = starte({"1000"}, "C", Ziel::Geschlossen);
     EXPECT_EQ(geschlossen.status, 1);
-    EXPECT_EQ(geschlossen.fehler, "wuerfel-sim: Schreibfehler in der Standardausgabe: Bad file descriptor\n");
+    EXPECT_EQ(geschlossen.fehler, "wuerfel-sim: Schreibfehler in der Standardausgabe: Ausgabe nicht geöffnet\n");
 }
 
 // What a terminal `breite` columns wide shows of text with carriage returns
@@ -652,15 +676,17 @@ struct Terminallauf {
 };
 
 // Runs wuerfel-sim on a terminal `breite` columns wide, its progress line
-// from the first report on. With `signal`, sends it once the line shows.
-Terminallauf aufDemTerminal(const std::vector<std::string>& argumente, unsigned short breite, int signal = 0)
+// from the first report on (or after `ersteAnzeige` milliseconds). With
+// `signal`, sends it once the line shows.
+Terminallauf aufDemTerminal(const std::vector<std::string>& argumente, unsigned short breite, int signal = 0,
+                            const char* ersteAnzeige = "0")
 {
     int terminal = -1;
     winsize groesse{24, breite, 0, 0};
     const pid_t pid = forkpty(&terminal, nullptr, nullptr, &groesse);
     if (pid == 0) {
         setenv("LC_ALL", "C", 1);
-        setenv("WUERFEL_SIM_FORTSCHRITT_AB_MS", "0", 1);
+        setenv("WUERFEL_SIM_FORTSCHRITT_AB_MS", ersteAnzeige, 1);
         std::vector<std::string> alle = {WUERFEL_SIM};
         alle.insert(alle.end(), argumente.begin(), argumente.end());
         std::vector<char*> argv;
@@ -727,6 +753,19 @@ TEST(WuerfelSim, fortschrittAufDemTerminalLaesstDieErgebnisseFrei)
         // The results alone, as the same terminal shows them.
         EXPECT_EQ(terminalzeilen(lauf.roh, fall.breite), terminalzeilen(starte(fall.argumente).ausgabe, fall.breite))
             << fall.breite << " columns: " << lauf.roh;
+    }
+}
+
+// A first showing set beyond what the clock can count means never, not at
+// once; the same run shows its line from the start.
+TEST(WuerfelSim, fortschrittNieBeiRiesigerErsterAnzeige)
+{
+    const std::vector<std::string> argumente = {"--start", "1", "10000000", "20000000"};
+    ASSERT_NE(aufDemTerminal(argumente, 120).roh.find("erledigt"), std::string::npos);
+    for (const char* ersteAnzeige : {"9223372036855", "9223372036854775807", "99999999999999999999"}) {
+        const Terminallauf lauf = aufDemTerminal(argumente, 120, 0, ersteAnzeige);
+        EXPECT_TRUE(WIFEXITED(lauf.status) && WEXITSTATUS(lauf.status) == 0) << lauf.roh;
+        EXPECT_EQ(lauf.roh.find("erledigt"), std::string::npos) << ersteAnzeige << ": " << lauf.roh;
     }
 }
 

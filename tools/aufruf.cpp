@@ -2,6 +2,8 @@
 
 #include "aufruf.h"
 
+#include "zieldatei.h"
+
 #include <getopt.h>
 
 #include <algorithm>
@@ -163,9 +165,8 @@ Aufruf leseAufruf(int argc, char** argv)
         const std::string name = langname(gelesen);
         switch (gelesen) {
         case draws: aufruf.ziehungen = leseAnzahl(optarg, name); break;
-        case verlauf:
-            aufruf.verlaufsdatei = optarg;
-            if (!endetAufSvg(aufruf.verlaufsdatei)) {
+        case verlauf: try { aufruf.verlaufsdatei = wuerfel::MitEndung(optarg, "svg");
+            } catch (const wuerfel::DateiNichtSchreibbar&) {
                 throw Aufruffehler(zitiert(optarg) + " für --verlauf endet nicht auf .svg");
             }
             break;

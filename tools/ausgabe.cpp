@@ -2,8 +2,9 @@
 
 #include "ausgabe.h"
 
+#include "fehlerursache.h"
+
 #include <cerrno>
-#include <cstring>
 #include <string>
 
 void Ausgabe::schreibe(std::string_view text)
@@ -30,5 +31,5 @@ void Ausgabe::schliesse()
 
 void Ausgabe::scheitere()
 {
-    throw Schreibfehler(std::string("Schreibfehler in der Standardausgabe: ") + std::strerror(errno));
+    throw wuerfel::Schreibfehler("Schreibfehler in der Standardausgabe: " + wuerfel::Fehlerursache(errno));
 }

@@ -2,18 +2,13 @@
 
 #pragma once
 
+#include "zieldatei.h"
+
 #include <cstdio>
-#include <stdexcept>
-#include <string>
 #include <string_view>
 
-// Output that could not be written: a full disk, a closed descriptor.
-struct Schreibfehler : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
-
-// Writes to a stream and reports every failure as a Schreibfehler naming its
-// cause, so that lost output never ends in success.
+// Writes to a stream and reports every failure as a wuerfel::Schreibfehler
+// naming its cause, so that lost output never ends in success.
 class Ausgabe {
 public:
     explicit Ausgabe(std::FILE* strom) : strom_(strom) {}

@@ -2,6 +2,8 @@
 
 #include "fortschritt.h"
 
+#include "zahlen.h"
+
 #include <pthread.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
@@ -15,6 +17,10 @@
 #include <string_view>
 
 namespace {
+
+// Thousands parted by narrow no-break spaces ("427 487 370"): grouped, yet
+// plainly not the decimal separator of any locale.
+constexpr std::string_view schmalesLeerzeichen = "\u202F";
 
 constexpr std::string_view zeileLoeschen = "\r\033[K";
 constexpr int abbruchsignale[] = {SIGINT, SIGTERM, SIGHUP};
@@ -105,9 +111,10 @@ void Fortschritt::melde(std::int64_t erledigt)
         std::to_string(static_cast<int>(100.0 * static_cast<double>(erledigt) / static_cast<double>(gesamt_)));
     // One column short of the width: a full row would wrap on some terminals.
     // The rate comes last, as the first to go in a narrow one.
-    const std::string passend = PassendeZeile(
-        {prozent + "% erledigt", "noch " + Restdauertext(rest), Gruppiert(std::llround(rate)) + " " + einheit_ + "/s"},
-        terminalbreite() - 1);
+    const std::string passend =
+        PassendeZeile({prozent + "% erledigt", "noch " + Restdauertext(rest),
+                       wuerfel::Gruppiert(std::llround(rate), schmalesLeerzeichen) + " " + einheit_ + "/s"},
+                      terminalbreite() - 1);
     zeileSichtbar = 1;  // before the line, so that a signal arriving as it shows erases it
     std::fprintf(stderr, "\r%.*s\033[K", static_cast<int>(passend.size()), passend.data());
     std::fflush(stderr);
@@ -129,7 +136,10 @@ std::chrono::milliseconds ersteFortschrittsanzeige()
         char* ende = nullptr;
         const long millisekunden = std::strtol(gesetzt, &ende, 10);
         if (*ende == '\0' && millisekunden >= 0) {
-            return std::chrono::milliseconds(millisekunden);
+            // No further than the clock counts: beyond, the comparison would overflow.
+            constexpr auto laengste =
+                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::duration::max());
+            return std::min(std::chrono::milliseconds(millisekunden), laengste);
         }
     }
     return std::chrono::seconds(1);
@@ -152,22 +162,7 @@ std::string Restdauertext(double sekunden)
         }
     }
     const double anzahl = std::round(sekunden / einheiten[gewaehlt].sekunden);
-    return Gruppiert(static_cast<std::int64_t>(anzahl)) + " " + einheiten[gewaehlt].name;
-}
-
-std::string Gruppiert(std::int64_t zahl)
-{
-    constexpr std::string_view schmalesLeerzeichen = "\u202F";
-    const std::string ziffern = std::to_string(zahl);
-    const std::size_t vorzeichen = zahl < 0 ? 1 : 0;
-    std::string text = ziffern.substr(0, vorzeichen);
-    for (std::size_t i = vorzeichen; i < ziffern.size(); ++i) {
-        if (i > vorzeichen && (ziffern.size() - i) % 3 == 0) {
-            text += schmalesLeerzeichen;
-        }
-        text += ziffern[i];
-    }
-    return text;
+    return wuerfel::Gruppiert(static_cast<std::int64_t>(anzahl), schmalesLeerzeichen) + " " + einheiten[gewaehlt].name;
 }
 
 std::string PassendeZeile(const std::vector<std::string>& teile, std::size_t spalten)

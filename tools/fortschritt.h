@@ -46,9 +46,6 @@ std::chrono::milliseconds ersteFortschrittsanzeige();
 // "12 s", "3 min", "5 h", "12 Tage", "2200 Jahre": a duration as a person reads it.
 std::string Restdauertext(double sekunden);
 
-// "427 487 370": digits in groups of three, parted by narrow no-break spaces.
-std::string Gruppiert(std::int64_t zahl);
-
 // As many of `teile` as fit whole in `spalten` characters, parted by commas;
 // where not even the first fits, as much of it as does.
 std::string PassendeZeile(const std::vector<std::string>& teile, std::size_t spalten);

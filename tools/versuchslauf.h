@@ -3,34 +3,16 @@
 #pragma once
 
 #include "fortschritt.h"
-#include "laeufe.h"
+#include "rechenfaeden.h"
 #include "zufall.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 
-// How a run on the command line uses threads: as many as asked (0: one a
-// core), and where the system will not start that many, half as many, down to
-// the calling thread alone. Each step down is told in one line on stderr; the
-// results stay the same.
-class Rechenfaeden {
-public:
-    explicit Rechenfaeden(unsigned gewuenscht);
-
-    // `anzahl` trials from `quelle`, as Versuchsreihe gives them.
-    std::int64_t versuchsreihe(std::int64_t anzahl, wuerfel::Zufallsquelle& quelle, int wuerfe,
-                               Fortschritt& fortschritt);
-    // `anzahl` more runs of `laeufe`.
-    void laeufe(std::int64_t anzahl, wuerfel::Laeufe& laeufe, Fortschritt& fortschritt);
-
-private:
-    // Calls `rechnung` with the threads to use (0: only the calling thread),
-    // again with fewer where it throws std::system_error; `rechnung` must then
-    // have left its work as it was, or be able to go on from where it stands.
-    std::int64_t mitFaeden(const std::function<std::int64_t(unsigned faeden)>& rechnung, Fortschritt& fortschritt);
-
-    unsigned faeden_;  // 0: only the calling thread
-};
+// Tells on stderr, in one line, that a run goes on with fewer threads than it
+// started with (0: the calling thread alone), clearing the progress line first.
+void sageWenigerFaeden(Fortschritt& fortschritt, unsigned vorher, unsigned nachher);
 
 // Work in portions between progress reports, measured in trials: a portion
 // doubles while one takes less than a quarter of a second, since each portion
@@ -41,10 +23,11 @@ public:
     void teile(std::int64_t anzahl, std::int64_t versucheJeEinheit, const std::function<void(std::int64_t)>& rechne);
 
 private:
-    std::int64_t versuche_ = std::int64_t{1} << 22;
+    wuerfel::Portionsgroesse groesse_{std::int64_t{1} << 22, std::int64_t{1} << 30, std::chrono::milliseconds(250)};
 };
 
-// The trials of one run, in portions between progress reports.
+// The trials of one run, in portions between progress reports, on the
+// threads of wuerfel::Rechenfaeden.
 class Versuchslauf {
 public:
     Versuchslauf(std::uint32_t start, int wuerfe, unsigned faeden, std::int64_t gesamt);
@@ -57,7 +40,7 @@ public:
 private:
     wuerfel::Zufallsquelle quelle_;
     int wuerfe_;
-    Rechenfaeden faeden_;
+    wuerfel::Rechenfaeden faeden_;
     Fortschritt fortschritt_;
     std::int64_t erledigt_ = 0;
     Portionen portionen_;

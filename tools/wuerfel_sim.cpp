@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <clocale>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -57,10 +58,13 @@ void zwischenstaende(const Aufruf& aufruf, const std::string& trenner, Ausgabe& 
 void verlauf(const Aufruf& aufruf, const std::string& trenner)
 {
     const Zieldatei datei(aufruf.verlaufsdatei);  // before the work, which may be long
-    Versuchslauf lauf(aufruf.start, aufruf.wuerfe, aufruf.faeden, aufruf.verlaufsversuche);
-    const Verlauf verlauf = berechneVerlauf(aufruf.verlaufsversuche, aufruf.wuerfe,
-                                            [&](std::int64_t anzahl) { return lauf.weiter(anzahl); });
-    lauf.fortschritt().raeumeZeile();
+    // The run and its progress line end before the writing, so that a signal
+    // then meets the file's own handling, which removes what it began.
+    const Verlauf verlauf = [&] {
+        Versuchslauf lauf(aufruf.start, aufruf.wuerfe, aufruf.faeden, aufruf.verlaufsversuche);
+        return berechneVerlauf(aufruf.verlaufsversuche, aufruf.wuerfe,
+                               [&](std::int64_t anzahl) { return lauf.weiter(anzahl); });
+    }();
     datei.schreibe(VerlaufAlsSvg(verlauf, aufruf.wuerfe, trenner));
 }
 
@@ -107,8 +111,13 @@ void laeufe(const Aufruf& aufruf, const std::string& trenner, Ausgabe& ausgabe)
     Laeufe laeufe(aufruf.versucheJeLauf, aufruf.wuerfe, aufruf.start);
     Rechenfaeden faeden(aufruf.faeden);
     Fortschritt fortschritt(aufruf.laeufe * aufruf.versucheJeLauf, "Versuche");
+    const auto sage = [&](unsigned vorher, unsigned nachher) { sageWenigerFaeden(fortschritt, vorher, nachher); };
     Portionen().teile(aufruf.laeufe, aufruf.versucheJeLauf, [&](std::int64_t anzahl) {
-        faeden.laeufe(anzahl, laeufe, fortschritt);
+        // Runs that could not start their threads are run again; those done stay counted.
+        const std::int64_t ziel = laeufe.laeufe() + anzahl;
+        faeden.mitFaeden(
+            [&](unsigned anzahlFaeden) { return laeufe.rechne(ziel - laeufe.laeufe(), std::max(anzahlFaeden, 1u)); },
+            sage);
         fortschritt.melde(laeufe.laeufe() * aufruf.versucheJeLauf);
     });
     fortschritt.raeumeZeile();
@@ -151,6 +160,7 @@ int main(int argc, char** argv)
     std::setlocale(LC_ALL, "");
     const std::string trenner = DezimaltrennerDerUmgebung();
     std::setlocale(LC_NUMERIC, "C");  // numbers are written with `trenner`, not by the C library
+    std::signal(SIGXFSZ, SIG_IGN);    // a file over the size limit is a write error with its message
     const auto scheitere = [](const std::exception& fehler, int status) {
         std::fprintf(stderr, "%s: %s\n", programmname, fehler.what());
         return status;
@@ -159,9 +169,9 @@ int main(int argc, char** argv)
         return ausfuehren(leseAufruf(argc, argv), trenner);
     } catch (const Aufruffehler& fehler) {
         return scheitere(fehler, 2);
-    } catch (const DateiNichtSchreibbar& fehler) {
+    } catch (const wuerfel::DateiNichtSchreibbar& fehler) {
         return scheitere(fehler, 2);
-    } catch (const Schreibfehler& fehler) {
+    } catch (const wuerfel::Schreibfehler& fehler) {
         return scheitere(fehler, 1);
     }
 }

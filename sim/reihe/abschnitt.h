@@ -22,9 +22,9 @@ namespace wuerfel::reihe {
 
 // Counts the words [von, bis) of the sequence from `zustand` (the state
 // before word 0) into `stand`.
-template <int ZustaendeJeVektor, typename Wuerfe>
+template <int ZustaendeJeVektor>
 [[gnu::always_inline]] inline void zaehleWoerter(std::uint32_t zustand, std::size_t von, std::size_t bis,
-                                                 Laufstand& stand, Wuerfe wuerfe)
+                                                 Laufstand& stand, const Wurfzahl& wuerfe)
 {
     std::array<std::uint64_t, woerterJeBlock> block{};
     zustand = SprungUm(64 * von)(zustand);
@@ -35,7 +35,7 @@ template <int ZustaendeJeVektor, typename Wuerfe>
             zaehleWort(block[i], stand, wuerfe);
         }
         w += anzahl;
-        zustand = SprungUm(64 * anzahl)(zustand);
+        zustand = sprungUmWoerter(anzahl)(zustand);
     }
 }
 
@@ -47,11 +47,11 @@ struct Anlauf {
     bool vereint = false;
 };
 
-template <int ZustaendeJeVektor, typename Wuerfe>
-[[gnu::always_inline]] inline Anlauf laufeAn(std::uint32_t zustand, std::size_t hoechstens, Wuerfe wuerfe)
+template <int ZustaendeJeVektor>
+[[gnu::always_inline]] inline Anlauf laufeAn(std::uint32_t zustand, std::size_t hoechstens, const Wurfzahl& wuerfe)
 {
     Anlauf anlauf;
-    for (int phase = 0; phase < 2 * wuerfe; ++phase) {
+    for (int phase = 0; phase < 2 * wuerfe.anzahl; ++phase) {
         anlauf.staende.push_back(StandInPhase(phase));
     }
     std::array<std::uint64_t, woerterJeBlock> block{};
@@ -65,7 +65,7 @@ template <int ZustaendeJeVektor, typename Wuerfe>
                                          [&](const Laufstand& s) { return Phase(s) == Phase(anlauf.staende[0]); });
             if (anlauf.vereint) return anlauf;
         }
-        zustand = SprungUm(64 * anzahl)(zustand);
+        zustand = sprungUmWoerter(anzahl)(zustand);
     }
     return anlauf;
 }
@@ -74,9 +74,9 @@ template <int ZustaendeJeVektor, typename Wuerfe>
 // ended and hits within it, and the phase it leaves. Runs from different
 // phases agree after a few dozen draws, so all of them are followed only
 // until then, and one run does the rest.
-template <int ZustaendeJeVektor, typename Wuerfe>
-[[gnu::always_inline]] inline std::vector<Laufstand> fasseInEinemLaufZusammen(std::uint32_t zustand,
-                                                                              std::size_t woerter, Wuerfe wuerfe)
+template <int ZustaendeJeVektor>
+[[gnu::always_inline]] inline std::vector<Laufstand>
+fasseInEinemLaufZusammen(std::uint32_t zustand, std::size_t woerter, const Wurfzahl& wuerfe)
 {
     Anlauf anlauf = laufeAn<ZustaendeJeVektor>(zustand, woerter, wuerfe);
     if (anlauf.vereint) {

@@ -6,66 +6,66 @@
 #include "avx2.h"
 #include "wort_avx2.h"
 
-// Mirrors fasseInEinemLaufZusammen (abschnitt.h) for the window's 24 throws,
-// with the four-run word kernel of wort_avx2.h. Both are held against
-// following the draws one by one by AbschnittTest in
-// tests/versuchsreihe_test.cpp, which forces each instruction set.
+// Mirrors fasseInEinemLaufZusammen (abschnitt.h) with the eight-run kernel of
+// wort_avx2.h. Both are held against following the draws one by one by
+// AbschnittTest in tests/versuchsreihe_test.cpp, which forces each
+// instruction set.
 
 namespace wuerfel::reihe {
 
-// A chunk summary for the window's 24 throws with AVX2, for chunks large
-// enough: the chunk is cut into quarters, each summarised in the same way, and
-// the one run of each quarter goes on in a 64-bit lane of its own, four at once.
-inline constexpr std::size_t vierLaeufeAb = 4096;  // words; the quarters' starts cost a few hundred
+// A chunk summary with AVX2, for chunks large enough: the chunk is cut into
+// eighths, each summarised in the same way, and the one run of each eighth
+// goes on in a lane of its own, eight at once, half a word a step.
+inline constexpr std::size_t achtLaeufeAb = 8192;  // words; the eighths' starts cost a few hundred
 
-WUERFEL_MIT_AVX2 inline std::vector<Laufstand> fasseInVierLaeufenZusammenAvx2(std::uint32_t zustand,
-                                                                              std::size_t woerter)
+WUERFEL_MIT_AVX2 inline std::vector<Laufstand>
+fasseInAchtLaeufenZusammenAvx2(std::uint32_t zustand, std::size_t woerter, const Wurfzahl& wuerfe)
 {
-    constexpr FensterWuerfe wuerfe;
-    constexpr std::size_t laeufeJeVektor = 4;
-    const std::size_t viertel = woerter / laeufeJeVektor;
+    constexpr std::size_t laeufeJeVektor = laeufeAvx2;
+    const std::size_t achtel = woerter / laeufeJeVektor;
     std::array<std::uint32_t, laeufeJeVektor> anfang{};
     std::array<Anlauf, laeufeJeVektor> anlaeufe;
-    std::size_t gleichAb = 0;  // the word from which all four runs go on in step
+    std::size_t gleichAb = 0;  // the word from which all runs go on in step
     for (std::size_t v = 0; v < laeufeJeVektor; ++v) {
-        anfang[v] = SprungUm(64 * viertel * v)(zustand);
-        anlaeufe[v] = laufeAn<8>(anfang[v], viertel, wuerfe);
+        anfang[v] = SprungUm(64 * achtel * v)(zustand);
+        anlaeufe[v] = laufeAn<8>(anfang[v], achtel, wuerfe);
         if (!anlaeufe[v].vereint) return fasseInEinemLaufZusammen<8>(zustand, woerter, wuerfe);
         gleichAb = std::max(gleichAb, anlaeufe[v].woerter);
     }
 
     std::array<Laufstand, laeufeJeVektor> laeufe;
-    VierLaeufe imTakt;
+    AchtLaeufe imTakt;
     for (std::size_t v = 0; v < laeufeJeVektor; ++v) {
         laeufe[v] = StandInPhase(Phase(anlaeufe[v].staende[0]));
         zaehleWoerter<8>(anfang[v], anlaeufe[v].woerter, gleichAb, laeufe[v], wuerfe);
         imTakt.zweiterWuerfel[v] = laeufe[v].zweiterWuerfel ? 1 : 0;
-        imTakt.wuerfeOhneDoppelsechs[v] = static_cast<std::uint64_t>(laeufe[v].wuerfeOhneDoppelsechs);
-        imTakt.versuche[v] = static_cast<std::uint64_t>(laeufe[v].versuche);
-        imTakt.treffer[v] = static_cast<std::uint64_t>(laeufe[v].treffer);
+        imTakt.wuerfeOhneDoppelsechs[v] = static_cast<std::uint32_t>(laeufe[v].wuerfeOhneDoppelsechs);
+        imTakt.versuche[v] = laeufe[v].versuche;
+        imTakt.treffer[v] = laeufe[v].treffer;
     }
     std::array<std::uint32_t, laeufeJeVektor> zustaende{};
     for (std::size_t v = 0; v < laeufeJeVektor; ++v) zustaende[v] = SprungUm(64 * gleichAb)(anfang[v]);
-    std::array<std::uint64_t, laeufeJeVektor * woerterJeBlock> block{};  // word w of lane v at 4w + v
-    for (std::size_t w = gleichAb; w < viertel;) {
-        const std::size_t anzahl = std::min(woerterJeBlock, viertel - w);
+    // Half word h of word w of lane v at 8(2w + h) + v.
+    std::array<std::uint32_t, laeufeJeVektor * 2 * woerterJeBlock> block{};
+    for (std::size_t w = gleichAb; w < achtel;) {
+        const std::size_t anzahl = std::min(woerterJeBlock, achtel - w);
         for (std::size_t v = 0; v < laeufeJeVektor; ++v) {
-            sechserbits::erzeuge<8>(zustaende[v], block.data() + v, anzahl, laeufeJeVektor);
-            zustaende[v] = SprungUm(64 * anzahl)(zustaende[v]);
+            sechserbits::erzeugeHalbwoerter<8>(zustaende[v], block.data() + v, anzahl, laeufeJeVektor);
+            zustaende[v] = sprungUmWoerter(anzahl)(zustaende[v]);
         }
-        zaehleVierLaeufeAvx2(block.data(), anzahl, imTakt);
+        zaehleAchtLaeufeAvx2(block.data(), 2 * anzahl, imTakt, wuerfe);
         w += anzahl;
     }
     for (std::size_t v = 0; v < laeufeJeVektor; ++v) {
         laeufe[v] = {imTakt.zweiterWuerfel[v] != 0, static_cast<int>(imTakt.wuerfeOhneDoppelsechs[v]),
-                     static_cast<std::int64_t>(imTakt.versuche[v]), static_cast<std::int64_t>(imTakt.treffer[v])};
+                     imTakt.versuche[v], imTakt.treffer[v]};
     }
-    // The last quarter takes the words the division left over.
-    zaehleWoerter<8>(anfang[laeufeJeVektor - 1], viertel, woerter - viertel * (laeufeJeVektor - 1),
+    // The last eighth takes the words the division left over.
+    zaehleWoerter<8>(anfang[laeufeJeVektor - 1], achtel, woerter - achtel * (laeufeJeVektor - 1),
                      laeufe[laeufeJeVektor - 1], wuerfe);
 
     std::vector<Laufstand> staende;
-    for (int phase = 0; phase < 2 * wuerfe; ++phase) {
+    for (int phase = 0; phase < 2 * wuerfe.anzahl; ++phase) {
         Laufstand stand = StandInPhase(phase);
         for (std::size_t v = 0; v < laeufeJeVektor; ++v) {
             stand = verkette(stand, verkette(anlaeufe[v].staende[static_cast<std::size_t>(Phase(stand))], laeufe[v]));

@@ -28,47 +28,25 @@ struct Einstiege {
     std::int64_t (*inAbschnitten)(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden,
                                   std::size_t festeAbschnitte);
     // Whether chunks gain on one thread already: only where their summaries
-    // count four runs at once.
+    // count eight runs at once.
     bool abschnitteAufEinemFaden;
 };
 
-// The window's 24 throws go in as a constant, so that the divisions by them
-// are looked up; any other number as an int.
-template <int ZustaendeJeVektor>
-[[gnu::always_inline]] inline std::int64_t setzeFortFuer(std::int64_t anzahl, Zufallsquelle& quelle, Laufstand stand,
-                                                         int wuerfe)
-{
-    return wuerfe == wuerfeProVersuch ? setzeFort<ZustaendeJeVektor>(anzahl, quelle, stand, FensterWuerfe{})
-                                      : setzeFort<ZustaendeJeVektor>(anzahl, quelle, stand, wuerfe);
-}
-
-template <int ZustaendeJeVektor, bool MitVierLaeufen>
+template <int ZustaendeJeVektor, bool MitAchtLaeufen>
 [[gnu::always_inline]] inline std::vector<Laufstand> fasseZusammenFuer(std::uint32_t zustand, std::size_t woerter,
                                                                        int wuerfe)
 {
-    if (wuerfe != wuerfeProVersuch) {
-        return fasseInEinemLaufZusammen<ZustaendeJeVektor>(zustand, woerter, wuerfe);
+    const Wurfzahl wurfzahl(wuerfe);
+    if constexpr (MitAchtLaeufen) {
+        if (woerter >= achtLaeufeAb) return fasseInAchtLaeufenZusammenAvx2(zustand, woerter, wurfzahl);
     }
-    if constexpr (MitVierLaeufen) {
-        if (woerter >= vierLaeufeAb) return fasseInVierLaeufenZusammenAvx2(zustand, woerter);
-    }
-    return fasseInEinemLaufZusammen<ZustaendeJeVektor>(zustand, woerter, FensterWuerfe{});
-}
-
-template <int ZustaendeJeVektor>
-[[gnu::always_inline]] inline std::int64_t inAbschnittenFuer(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe,
-                                                             unsigned faeden, std::size_t festeAbschnitte,
-                                                             Zusammenfasser fasse)
-{
-    return wuerfe == wuerfeProVersuch
-               ? inAbschnitten<ZustaendeJeVektor>(anzahl, quelle, FensterWuerfe{}, faeden, festeAbschnitte, fasse)
-               : inAbschnitten<ZustaendeJeVektor>(anzahl, quelle, wuerfe, faeden, festeAbschnitte, fasse);
+    return fasseInEinemLaufZusammen<ZustaendeJeVektor>(zustand, woerter, wurfzahl);
 }
 
 // SSE2: four generator states a vector.
 std::int64_t setzeFortGrund(std::int64_t anzahl, Zufallsquelle& quelle, Laufstand stand, int wuerfe)
 {
-    return setzeFortFuer<4>(anzahl, quelle, stand, wuerfe);
+    return setzeFort<4>(anzahl, quelle, stand, Wurfzahl(wuerfe));
 }
 
 std::vector<Laufstand> fasseZusammenGrund(std::uint32_t zustand, std::size_t woerter, int wuerfe)
@@ -79,15 +57,15 @@ std::vector<Laufstand> fasseZusammenGrund(std::uint32_t zustand, std::size_t woe
 std::int64_t inAbschnittenGrund(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden,
                                 std::size_t festeAbschnitte)
 {
-    return inAbschnittenFuer<4>(anzahl, quelle, wuerfe, faeden, festeAbschnitte, &fasseZusammenGrund);
+    return inAbschnitten<4>(anzahl, quelle, Wurfzahl(wuerfe), faeden, festeAbschnitte, &fasseZusammenGrund);
 }
 
 constexpr Einstiege grundEinstiege{&setzeFortGrund, &fasseZusammenGrund, &inAbschnittenGrund, false};
 
-// AVX2: eight generator states a vector, and four runs at once in chunk summaries.
+// AVX2: eight generator states a vector, and eight runs at once in chunk summaries.
 WUERFEL_MIT_AVX2 std::int64_t setzeFortAvx2(std::int64_t anzahl, Zufallsquelle& quelle, Laufstand stand, int wuerfe)
 {
-    return setzeFortFuer<8>(anzahl, quelle, stand, wuerfe);
+    return setzeFort<8>(anzahl, quelle, stand, Wurfzahl(wuerfe));
 }
 
 WUERFEL_MIT_AVX2 std::vector<Laufstand> fasseZusammenAvx2(std::uint32_t zustand, std::size_t woerter, int wuerfe)
@@ -98,7 +76,7 @@ WUERFEL_MIT_AVX2 std::vector<Laufstand> fasseZusammenAvx2(std::uint32_t zustand,
 WUERFEL_MIT_AVX2 std::int64_t inAbschnittenAvx2(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden,
                                                 std::size_t festeAbschnitte)
 {
-    return inAbschnittenFuer<8>(anzahl, quelle, wuerfe, faeden, festeAbschnitte, &fasseZusammenAvx2);
+    return inAbschnitten<8>(anzahl, quelle, Wurfzahl(wuerfe), faeden, festeAbschnitte, &fasseZusammenAvx2);
 }
 
 constexpr Einstiege avx2Einstiege{&setzeFortAvx2, &fasseZusammenAvx2, &inAbschnittenAvx2, true};
@@ -127,7 +105,7 @@ Befehlssatz besterBefehlssatz()
 
 std::int64_t Versuchsreihe(Befehlssatz befehlssatz, std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe)
 {
-    if (anzahl < reihe::reiheAb) {
+    if (anzahl < reihe::reiheAb || !reihe::zaehlbar(wuerfe)) {
         std::int64_t treffer = 0;
         for (std::int64_t i = 0; i < anzahl; ++i) {
             treffer += Versuch(quelle, wuerfe);
@@ -141,7 +119,7 @@ std::int64_t VersuchsreiheInAbschnitten(Befehlssatz befehlssatz, std::int64_t an
                                         unsigned faeden, std::size_t woerterJeAbschnitt)
 {
     const reihe::Einstiege& satz = reihe::einstiege(befehlssatz);
-    if (faeden <= 1 && !satz.abschnitteAufEinemFaden) {
+    if ((faeden <= 1 && !satz.abschnitteAufEinemFaden) || !reihe::zaehlbar(wuerfe)) {
         return Versuchsreihe(befehlssatz, anzahl, quelle, wuerfe);
     }
     return satz.inAbschnitten(anzahl, quelle, wuerfe, std::max(faeden, 1u), woerterJeAbschnitt);

@@ -34,6 +34,7 @@ std::int64_t Versuchsreihe(Befehlssatz befehlssatz, std::int64_t anzahl, Zufalls
 std::int64_t VersuchsreiheInAbschnitten(Befehlssatz befehlssatz, std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe,
                                         unsigned faeden, std::size_t woerterJeAbschnitt = 0);
 
+// These two take trials of 1 to 1000 throws (reihe::hoechstensWuerfe).
 // What `woerter` words of 64 draws from `zustand` do to a run entering them
 // in each phase (indexed as Phase): the trials ended and hits within them, and
 // where the run stands after them.

@@ -29,12 +29,20 @@ inline constexpr std::int64_t reiheAb = 4;
 inline constexpr std::size_t woerterJeBlock = 32;
 inline constexpr std::int64_t versucheJeWort = 3;  // 64 draws, about 21 a trial
 
+// The jump past `woerter` words of draws: for a whole block, as nearly always,
+// worked out when the program is built rather than at every block.
+inline constexpr Sprung sprungUmEinenBlock = SprungUm(64 * woerterJeBlock);
+inline Sprung sprungUmWoerter(std::size_t woerter)
+{
+    return woerter == woerterJeBlock ? sprungUmEinenBlock : SprungUm(64 * woerter);
+}
+
 // Runs trials until `anzahl` have ended, from `stand` (a run under way, the
 // next draw made from `quelle`), and returns the hits; `quelle` is left just
 // after the last trial's last draw.
-template <int ZustaendeJeVektor, typename Wuerfe>
+template <int ZustaendeJeVektor>
 [[gnu::always_inline]] inline std::int64_t setzeFort(std::int64_t anzahl, Zufallsquelle& quelle, Laufstand stand,
-                                                     Wuerfe wuerfe)
+                                                     const Wurfzahl& wuerfe)
 {
     std::array<std::uint64_t, woerterJeBlock> block{};
     std::uint32_t zustand = quelle.zustand;  // before the block's first draw
@@ -52,7 +60,7 @@ template <int ZustaendeJeVektor, typename Wuerfe>
             }
             stand = danach;
         }
-        zustand = SprungUm(64 * woerter)(zustand);
+        zustand = sprungUmWoerter(woerter)(zustand);
     }
 }
 

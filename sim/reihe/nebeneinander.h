@@ -34,17 +34,17 @@ inline double ziehungenJeVersuch(int wuerfe)
 // `fasse` summarises a chunk in the same instruction set.
 using Zusammenfasser = std::vector<Laufstand> (*)(std::uint32_t zustand, std::size_t woerter, int wuerfe);
 
-template <int ZustaendeJeVektor, typename Wuerfe>
-[[gnu::always_inline]] inline std::int64_t inAbschnitten(std::int64_t anzahl, Zufallsquelle& quelle, Wuerfe wuerfe,
-                                                         unsigned faeden, std::size_t festeAbschnitte,
-                                                         Zusammenfasser fasse)
+template <int ZustaendeJeVektor>
+[[gnu::always_inline]] inline std::int64_t inAbschnitten(std::int64_t anzahl, Zufallsquelle& quelle,
+                                                         const Wurfzahl& wuerfe, unsigned faeden,
+                                                         std::size_t festeAbschnitte, Zusammenfasser fasse)
 {
     constexpr double mindestensWoerter = 1024;  // below that, threads cost more than they save
     Laufstand stand;
     std::uint32_t zustand = quelle.zustand;
     for (;;) {
         const double woerterGeschaetzt =
-            0.98 * static_cast<double>(anzahl - stand.versuche) * ziehungenJeVersuch(wuerfe) / 64.0 / faeden;
+            0.98 * static_cast<double>(anzahl - stand.versuche) * ziehungenJeVersuch(wuerfe.anzahl) / 64.0 / faeden;
         if (festeAbschnitte == 0 && woerterGeschaetzt < mindestensWoerter) {
             break;
         }
@@ -55,7 +55,7 @@ template <int ZustaendeJeVektor, typename Wuerfe>
             std::vector<std::jthread> arbeiter;
             for (unsigned f = 0; f < faeden; ++f) {
                 const std::uint32_t anfang = SprungUm(64 * woerter * f)(zustand);
-                arbeiter.emplace_back([&, f, anfang] { abschnitte[f] = fasse(anfang, woerter, wuerfe); });
+                arbeiter.emplace_back([&, f, anfang] { abschnitte[f] = fasse(anfang, woerter, wuerfe.anzahl); });
             }
         }
         for (const std::vector<Laufstand>& abschnitt : abschnitte) {

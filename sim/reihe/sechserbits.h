@@ -96,16 +96,15 @@ inline constexpr auto spurStart = [] {
     return faktorUndSummand;
 }();
 
-// Fills woerter[0], woerter[abstand], … (`anzahl` words): bit j of word w is
-// set when draw 64w + j + 1 from `zustand` on shows a six. Each lane of a vector follows its own draw,
-// 64 draws ahead at every step. Written with the compiler's generic vectors,
+// Hands `anzahl` words to `ablage(w, wort)`, in order: bit j of word w is
+// set when draw 64w + j + 1 from `zustand` on shows a six. Each lane of a
+// vector follows its own draw, 64 draws ahead at every step. Written with the compiler's generic vectors,
 // so that the same code compiles to either instruction set; only the
 // gathering of bits is written for each. `ZustaendeJeVektor` is the number of
 // generator states, one per 32-bit lane, in that set's vectors: 4 with SSE2, 8
 // with AVX2.
-template <int ZustaendeJeVektor>
-[[gnu::always_inline]] inline void erzeuge(std::uint32_t zustand, std::uint64_t* woerter, std::size_t anzahl,
-                                           std::size_t abstand = 1)
+template <int ZustaendeJeVektor, typename Ablage>
+[[gnu::always_inline]] inline void erzeugeIn(std::uint32_t zustand, std::size_t anzahl, Ablage&& ablage)
 {
     using Spur = typename Vektor<ZustaendeJeVektor>::Spur;
     using SpurMitVorzeichen = typename Vektor<ZustaendeJeVektor>::SpurMitVorzeichen;
@@ -138,8 +137,29 @@ template <int ZustaendeJeVektor>
             }
             wort |= Vektor<ZustaendeJeVektor>::bits(vergleich) << (4 * ZustaendeJeVektor * gruppe);
         }
-        woerter[w * abstand] = wort;
+        ablage(w, wort);
     }
+}
+
+// Fills woerter[0], woerter[abstand], … with `anzahl` words.
+template <int ZustaendeJeVektor>
+[[gnu::always_inline]] inline void erzeuge(std::uint32_t zustand, std::uint64_t* woerter, std::size_t anzahl,
+                                           std::size_t abstand = 1)
+{
+    erzeugeIn<ZustaendeJeVektor>(zustand, anzahl,
+                                 [&](std::size_t w, std::uint64_t wort) { woerter[w * abstand] = wort; });
+}
+
+// The same words cut in halves of 32 draws, the lower first: half h of word w
+// goes to halbwoerter[(2w + h) × abstand].
+template <int ZustaendeJeVektor>
+[[gnu::always_inline]] inline void erzeugeHalbwoerter(std::uint32_t zustand, std::uint32_t* halbwoerter,
+                                                      std::size_t anzahl, std::size_t abstand)
+{
+    erzeugeIn<ZustaendeJeVektor>(zustand, anzahl, [&](std::size_t w, std::uint64_t wort) {
+        halbwoerter[2 * w * abstand] = static_cast<std::uint32_t>(wort);
+        halbwoerter[(2 * w + 1) * abstand] = static_cast<std::uint32_t>(wort >> 32);
+    });
 }
 
 }  // namespace wuerfel::reihe::sechserbits

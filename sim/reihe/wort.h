@@ -9,7 +9,6 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <type_traits>
 
 // The word kernel: the trials that a word of 64 draws ends, read off the bits
 // that say which draws show a six (see sechserbits.h), for one run.
@@ -19,20 +18,14 @@
 //   a second die. So within a run of sixes the draws alternate first, second,
 //   first, …, and the draw after a run is a second die when the run has odd
 //   length.
-// - A trial ends at a double six (a hit) or after 24 throws without one. So
-//   between two double sixes lie ⌊n / 24⌋ misses for the n plain throws, and
-//   the rest of them belongs to the hit.
+// - A trial ends at a double six (a hit) or after K throws without one (the
+//   window's K is 24). So between two double sixes lie ⌊n / K⌋ misses for
+//   the n plain throws, and the rest of them belongs to the hit.
 //
-// wort_avx2.h counts four runs at once in the same steps.
+// wort_avx2.h counts eight runs at once in the same steps, half a word at a
+// time.
 
 namespace wuerfel::reihe {
-
-inline constexpr std::uint64_t geradeStellen = 0x5555555555555555u;
-inline constexpr std::uint64_t ungeradeStellen = ~geradeStellen;
-
-// Four words, one in each 64-bit lane, as the compiler's generic vector: for
-// the four runs of wort_avx2.h.
-using VierWoerter = std::uint64_t __attribute__((vector_size(32)));
 
 template <typename Woerter>
 struct ZweiteWuerfel {
@@ -40,17 +33,19 @@ struct ZweiteWuerfel {
     Woerter naechstesWortBeginntDamit;  // 1 where the next word's first draw is a second die
 };
 
-// Which draws of a word are second dice, for one word (std::uint64_t) or four
-// at once (VierWoerter) from the same code; `ersterIstZweiter` is 1 where the
-// word's first draw is a second die. Each run of sixes starts with a first
-// die; adding its lowest bit carries across the run and marks the run and the
-// draw after it. Of that span, the draws at an odd distance from the run's
-// start are second dice. Taken and given by reference: four words passed by
+// Which draws of a word are second dice, for one word (std::uint64_t) or
+// eight half words at once (AchtHalbwoerter, wort_avx2.h) from the same code;
+// `ersterIstZweiter` is 1 where the word's first draw is a second die. Each
+// run of sixes starts with a first die; adding its lowest bit carries across
+// the run and marks the run and the draw after it. Of that span, the draws at an odd distance from the run's
+// start are second dice. Taken and given by reference: a vector passed by
 // value would need AVX2 of this function, which every instruction set uses.
 template <typename Woerter>
 [[gnu::always_inline]] inline void findeZweiteWuerfel(const Woerter& sechsen, const Woerter& ersterIstZweiter,
                                                       ZweiteWuerfel<Woerter>& zweite)
 {
+    const Woerter geradeStellen = ~Woerter{} / 3;  // 0101…01 in the width of a word
+    const Woerter ungeradeStellen = ~geradeStellen;
     const Woerter frei = sechsen & ~ersterIstZweiter;
     const Woerter anfaenge = frei & ~(frei << 1);
     const Woerter spanneGerade = (frei + (anfaenge & geradeStellen)) ^ frei;
@@ -61,35 +56,46 @@ template <typename Woerter>
     zweite.naechstesWortBeginntDamit = (Woerter)(summe < frei) & 1;
 }
 
-// `Wuerfe` is the number of throws in a trial: the window's 24 as a constant,
-// so that the divisions by it are looked up, or any other number as an int.
-using FensterWuerfe = std::integral_constant<int, wuerfeProVersuch>;
+// The throws of a trial, with the divisions by them made as a multiplication
+// and a shift. Within a word they only meet numbers below 64 + 2 × wuerfe: a
+// word has 64 draws, the trial under way fewer than `wuerfe` throws, and
+// rounding up adds wuerfe − 1. For x that small and up to 1000 throws,
+// ⌊x × ⌈2^31 / wuerfe⌉ / 2^31⌋ is ⌊x / wuerfe⌋: the multiplier exceeds
+// 2^31 / wuerfe by less than 1, so the product exceeds x × 2^31 / wuerfe by
+// less than 2^12, far below the 2^31 / wuerfe that would carry it past the
+// next multiple.
+inline constexpr int hoechstensWuerfe = 1000;
+inline constexpr int kehrwertStellen = 31;
+
+struct Wurfzahl {
+    int anzahl;
+    std::uint32_t kehrwert;  // ⌈2^31 / anzahl⌉
+
+    explicit constexpr Wurfzahl(int wuerfe)
+        : anzahl(wuerfe),
+          kehrwert(static_cast<std::uint32_t>(
+              ((std::uint64_t{1} << kehrwertStellen) + static_cast<std::uint64_t>(wuerfe) - 1) /
+              static_cast<std::uint64_t>(wuerfe)))
+    {
+    }
+};
+
+// Whether the batch counts trials of `wuerfe` throws; beyond, they run one by one.
+inline bool zaehlbar(int wuerfe)
+{
+    return wuerfe >= 1 && wuerfe <= hoechstensWuerfe;
+}
 
 struct Teilung {
     int quotient;
     int rest;
 };
 
-// Within a word the divisions by the throws of a trial only meet numbers
-// below 64 + 2 × wuerfe: a word has 64 draws, the trial under way fewer than
-// `wuerfe` throws, and rounding up adds wuerfe − 1. For the window's 24 they
-// are looked up.
-inline constexpr auto durchFensterWuerfe = [] {
-    std::array<std::array<std::uint8_t, 2>, 64 + 2 * wuerfeProVersuch> tabelle{};
-    for (std::size_t x = 0; x < tabelle.size(); ++x) {
-        tabelle[x] = {static_cast<std::uint8_t>(x / wuerfeProVersuch), static_cast<std::uint8_t>(x % wuerfeProVersuch)};
-    }
-    return tabelle;
-}();
-
-template <typename Wuerfe>
-[[gnu::always_inline]] inline Teilung teile(int x, Wuerfe wuerfe)
+// x from 0 to below 64 + 2 × wuerfe.
+[[gnu::always_inline]] inline Teilung teile(int x, const Wurfzahl& wuerfe)
 {
-    if constexpr (std::is_same_v<Wuerfe, FensterWuerfe>) {
-        const auto& eintrag = durchFensterWuerfe[static_cast<std::size_t>(x)];
-        return {eintrag[0], eintrag[1]};
-    }
-    return {x / wuerfe, x % wuerfe};
+    const auto quotient = static_cast<int>((static_cast<std::uint64_t>(x) * wuerfe.kehrwert) >> kehrwertStellen);
+    return {quotient, x - quotient * wuerfe.anzahl};
 }
 
 // Double sixes counted without a branch each: a word holds 1.5 on average,
@@ -99,10 +105,9 @@ inline constexpr int doppelsechsenOhneVerzweigung = 4;
 // Counts the trials a word ends. Throws are counted by their ends; `ende` is
 // the throw after which the last counted trial ended, before the word a
 // negative number for the throws of the trial under way. A double six ends its
-// trial and, before it, a miss for every 24 throws since `ende`: ⌈n / 24⌉
+// trial and, before it, a miss for every K throws since `ende`: ⌈n / K⌉
 // trials for the n throws up to and including it.
-template <typename Wuerfe>
-[[gnu::always_inline]] inline void zaehleWort(std::uint64_t sechsen, Laufstand& stand, Wuerfe wuerfe)
+[[gnu::always_inline]] inline void zaehleWort(std::uint64_t sechsen, Laufstand& stand, const Wurfzahl& wuerfe)
 {
     ZweiteWuerfel<std::uint64_t> zweiteWuerfel;
     findeZweiteWuerfel(sechsen, std::uint64_t{stand.zweiterWuerfel}, zweiteWuerfel);
@@ -119,7 +124,7 @@ template <typename Wuerfe>
     int versuche = 0;
     const auto zaehleBisZurErsten = [&](std::uint64_t offen) {
         const int bis = std::popcount(wurfenden & (offen ^ (offen - 1)));
-        versuche += teile(bis - ende + wuerfe - 1, wuerfe).quotient;
+        versuche += teile(bis - ende + wuerfe.anzahl - 1, wuerfe).quotient;
         ende = bis;
     };
     std::uint64_t offen = doppelsechsen;
@@ -148,9 +153,8 @@ template <typename Wuerfe>
 
 // Goes draw by draw through a word until `fehlend` more trials have ended and
 // returns the position of the last draw of the last of them.
-template <typename Wuerfe>
 [[gnu::always_inline]] inline int beendeImWort(std::uint64_t sechsen, Laufstand& stand, std::int64_t fehlend,
-                                               Wuerfe wuerfe)
+                                               const Wurfzahl& wuerfe)
 {
     for (int stelle = 0;; ++stelle) {
         const bool zeigtSechs = (sechsen >> stelle) & 1;
@@ -165,7 +169,7 @@ template <typename Wuerfe>
             ++stand.treffer;
             stand.wuerfeOhneDoppelsechs = 0;
             versuchEndet = true;
-        } else if (++stand.wuerfeOhneDoppelsechs == wuerfe) {
+        } else if (++stand.wuerfeOhneDoppelsechs == wuerfe.anzahl) {
             stand.wuerfeOhneDoppelsechs = 0;
             versuchEndet = true;
         }

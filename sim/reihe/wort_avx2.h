@@ -3,7 +3,6 @@
 #pragma once
 
 #include "avx2.h"
-#include "versuch.h"
 #include "wort.h"
 
 #include <array>
@@ -12,22 +11,30 @@
 #include <cstdint>
 #include <immintrin.h>
 
-// The word kernel of wort.h with AVX2: the trials of four runs at once, each
-// in a 64-bit lane. Mirrors zaehleWort step by step; the second dice come from
-// the same code (findeZweiteWuerfel), the bit counts from a table lookup
-// within the vector. For trials of the window's 24 throws. Proven equal to
-// four calls of zaehleWort by the test table WortAvx2.wieVierLaeufeMitZaehleWort
-// in tests/versuchsreihe_test.cpp.
+// The word kernel of wort.h with AVX2: the trials of eight runs at once, each
+// in a 32-bit lane that takes half a word (32 draws) a step. Mirrors
+// zaehleWort step by step; the second dice come from the same code
+// (findeZweiteWuerfel), the bit counts from a table lookup within the vector.
+// Half words rather than words: a 64-bit lane takes as many instructions a
+// step as a 32-bit one, and half a word holds few enough double sixes that
+// three are counted without a branch where a word needs four. Proven equal
+// to zaehleWort by the test table WortAvx2.wieAchtLaeufeMitZaehleWort in
+// tests/versuchsreihe_test.cpp.
 
 namespace wuerfel::reihe {
 
-// Four runs between two words, one for each lane.
-struct VierLaeufe {
-    std::array<std::uint64_t, 4> zweiterWuerfel{};  // 1 when the next draw is a second die
-    std::array<std::uint64_t, 4> wuerfeOhneDoppelsechs{};
-    std::array<std::uint64_t, 4> versuche{};
-    std::array<std::uint64_t, 4> treffer{};
+inline constexpr std::size_t laeufeAvx2 = 8;
+
+// Eight runs between two half words, one for each lane.
+struct AchtLaeufe {
+    std::array<std::uint32_t, laeufeAvx2> zweiterWuerfel{};  // 1 when the next draw is a second die
+    std::array<std::uint32_t, laeufeAvx2> wuerfeOhneDoppelsechs{};
+    std::array<std::int64_t, laeufeAvx2> versuche{};
+    std::array<std::int64_t, laeufeAvx2> treffer{};
 };
+
+// Eight half words as the compiler's generic vector, for findeZweiteWuerfel.
+using AchtHalbwoerter = std::uint32_t __attribute__((vector_size(32)));
 
 namespace detail {
 
@@ -38,120 +45,151 @@ WUERFEL_MIT_AVX2 inline __m256i bitsGezaehlt(__m256i v)
     const __m256i halbbyte = _mm256_set1_epi8(0x0f);
     const __m256i unten = _mm256_shuffle_epi8(proHalbbyte, _mm256_and_si256(v, halbbyte));
     const __m256i oben = _mm256_shuffle_epi8(proHalbbyte, _mm256_and_si256(_mm256_srli_epi16(v, 4), halbbyte));
-    return _mm256_sad_epu8(_mm256_add_epi8(unten, oben), _mm256_setzero_si256());
+    const __m256i jeByte = _mm256_add_epi8(unten, oben);
+    return _mm256_madd_epi16(_mm256_maddubs_epi16(jeByte, _mm256_set1_epi8(1)), _mm256_set1_epi16(1));
 }
 
-// ⌊x / 24⌋ for 0 ≤ x < 2^16 / 24: 2731 / 2^16 is 1/24 to within 6 × 10^-6.
-WUERFEL_MIT_AVX2 inline __m256i durchVierundzwanzig(__m256i x)
+// ⌊x / wuerfe⌋ for 0 ≤ x < 32 + 2 × wuerfe, in 32-bit lanes: as in teile,
+// with a shift small enough that x times the multiplier stays below 2^32.
+inline constexpr int kehrwertStellenHalbwort = 21;
+static_assert((32 + 2 * hoechstensWuerfe) * (hoechstensWuerfe - 1) < (1 << kehrwertStellenHalbwort) &&
+                  2048u << kehrwertStellenHalbwort == 0,
+              "the multiplier exceeds 2^21 / wuerfe by less than 1, and x × multiplier fits 32 bits");
+
+inline std::uint32_t kehrwertHalbwort(int wuerfe)
 {
-    static_assert(wuerfeProVersuch == 24);
-    return _mm256_srli_epi64(_mm256_mul_epu32(x, _mm256_set1_epi64x(2731)), 16);
+    const auto k = static_cast<std::uint32_t>(wuerfe);
+    return ((1u << kehrwertStellenHalbwort) + k - 1) / k;
 }
 
-WUERFEL_MIT_AVX2 inline __m256i lade(const std::array<std::uint64_t, 4>& werte)
+WUERFEL_MIT_AVX2 inline __m256i geteilt(__m256i x, __m256i kehrwert)
+{
+    return _mm256_srli_epi32(_mm256_mullo_epi32(x, kehrwert), kehrwertStellenHalbwort);
+}
+
+WUERFEL_MIT_AVX2 inline __m256i lade(const std::array<std::uint32_t, laeufeAvx2>& werte)
 {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(werte.data()));
 }
 
-WUERFEL_MIT_AVX2 inline void speichere(std::array<std::uint64_t, 4>& werte, __m256i v)
+WUERFEL_MIT_AVX2 inline void speichere(std::array<std::uint32_t, laeufeAvx2>& werte, __m256i v)
 {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(werte.data()), v);
 }
 
 }  // namespace detail
 
-// Counts `schritte` words for each lane: word w of lane l is woerter[4w + l].
-WUERFEL_MIT_AVX2 inline void zaehleVierLaeufeAvx2(const std::uint64_t* woerter, std::size_t schritte,
-                                                  VierLaeufe& laeufe)
+// Counts `schritte` half words for each lane: half word s of lane l is
+// halbwoerter[8s + l].
+WUERFEL_MIT_AVX2 inline void zaehleAchtLaeufeAvx2(const std::uint32_t* halbwoerter, std::size_t schritte,
+                                                  AchtLaeufe& laeufe, const Wurfzahl& wurfzahl)
 {
     using namespace detail;
-    const __m256i eins = _mm256_set1_epi64x(1);
-    const __m256i alle = _mm256_set1_epi64x(-1);
+    const __m256i eins = _mm256_set1_epi32(1);
+    const __m256i alle = _mm256_set1_epi32(-1);
     // Double sixes counted without a branch; a lane with more goes on alone.
-    constexpr int ohneVerzweigung = 4;
-    const __m256i wuerfe = _mm256_set1_epi64x(wuerfeProVersuch);
-    const __m256i rundung = _mm256_set1_epi64x(wuerfeProVersuch - 1);
-    const __m256i ohneVerzweigungJeSpur = _mm256_set1_epi64x(ohneVerzweigung);
+    constexpr int ohneVerzweigung = 3;
+    const __m256i wuerfe = _mm256_set1_epi32(wurfzahl.anzahl);
+    const __m256i kehrwert = _mm256_set1_epi32(static_cast<int>(kehrwertHalbwort(wurfzahl.anzahl)));
+    const __m256i rundung = _mm256_set1_epi32(wurfzahl.anzahl - 1);
 
     __m256i zweiter = lade(laeufe.zweiterWuerfel);
     __m256i unterwegs = lade(laeufe.wuerfeOhneDoppelsechs);
-    __m256i versuche = lade(laeufe.versuche);
-    __m256i treffer = lade(laeufe.treffer);
+    // Counted in 32 bits within one call: at most 32 trials a half word.
+    __m256i versuche = _mm256_setzero_si256();
+    // Hits less three a step: each slot without a double six adds -1.
+    __m256i trefferUnterDrei = _mm256_setzero_si256();
 
-    for (std::size_t w = 0; w < schritte; ++w) {
-        const __m256i sechsen = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(woerter + 4 * w));
+    for (std::size_t s = 0; s < schritte; ++s) {
+        const __m256i sechsen = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(halbwoerter + laeufeAvx2 * s));
 
         // Second dice, from the same code as in zaehleWort.
-        ZweiteWuerfel<VierWoerter> zweiteWuerfel;
-        findeZweiteWuerfel((VierWoerter)sechsen, (VierWoerter)zweiter, zweiteWuerfel);
+        ZweiteWuerfel<AchtHalbwoerter> zweiteWuerfel;
+        findeZweiteWuerfel((AchtHalbwoerter)sechsen, (AchtHalbwoerter)zweiter, zweiteWuerfel);
         const auto zweite = (__m256i)zweiteWuerfel.stellen;
 
         const __m256i wurfenden = _mm256_or_si256(zweite, _mm256_xor_si256(sechsen, alle));
-        const __m256i doppelsechsen = _mm256_and_si256(zweite, sechsen);
-        const __m256i wuerfeImWort = bitsGezaehlt(wurfenden);
-        const __m256i trefferImWort = bitsGezaehlt(doppelsechsen);
+        const __m256i wuerfeImHalbwort = bitsGezaehlt(wurfenden);
 
         // The first double sixes, as in zaehleWort. `letzte` keeps the
         // throws up to the last of them, for the trial still under way; it
-        // is read only where the word has a double six.
-        __m256i ende = _mm256_sub_epi64(_mm256_setzero_si256(), unterwegs);
+        // is read only where the half word has a double six. `leer` marks
+        // the lanes whose slot had none: in the first slot, those without a
+        // hit; in the last, those with fewer than three.
+        __m256i ende = _mm256_sub_epi32(_mm256_setzero_si256(), unterwegs);
         __m256i letzte = _mm256_setzero_si256();
-        __m256i offen = doppelsechsen;
+        __m256i offen = _mm256_and_si256(zweite, sechsen);
+        __m256i ohneTreffer;
+        __m256i leer;
         for (int i = 0; i < ohneVerzweigung; ++i) {
-            const __m256i bisHier = _mm256_xor_si256(offen, _mm256_sub_epi64(offen, eins));
+            const __m256i bisHier = _mm256_xor_si256(offen, _mm256_sub_epi32(offen, eins));
             const __m256i bis = bitsGezaehlt(_mm256_and_si256(wurfenden, bisHier));
             versuche =
-                _mm256_add_epi64(versuche, durchVierundzwanzig(_mm256_add_epi64(_mm256_sub_epi64(bis, ende), rundung)));
-            letzte = _mm256_blendv_epi8(bis, letzte, _mm256_cmpeq_epi64(offen, _mm256_setzero_si256()));
+                _mm256_add_epi32(versuche, geteilt(_mm256_add_epi32(_mm256_sub_epi32(bis, ende), rundung), kehrwert));
+            leer = _mm256_cmpeq_epi32(offen, _mm256_setzero_si256());
+            if (i == 0) ohneTreffer = leer;
+            trefferUnterDrei = _mm256_add_epi32(trefferUnterDrei, leer);
+            letzte = _mm256_blendv_epi8(bis, letzte, leer);
             ende = bis;
-            offen = _mm256_and_si256(offen, _mm256_sub_epi64(offen, eins));
+            offen = _mm256_and_si256(offen, _mm256_sub_epi32(offen, eins));
         }
         if (!_mm256_testz_si256(offen, offen)) {
-            // A fifth double six or more, in one word of fifty: lane by lane.
-            std::array<std::uint64_t, 4> offenJeSpur;
-            std::array<std::uint64_t, 4> endenJeSpur;
-            std::array<std::uint64_t, 4> wurfendenJeSpur;
-            std::array<std::uint64_t, 4> versucheJeSpur;
+            // A fourth double six or more, in one half word of 150: lane by lane.
+            std::array<std::uint32_t, laeufeAvx2> offenJeSpur;
+            std::array<std::uint32_t, laeufeAvx2> endenJeSpur;
+            std::array<std::uint32_t, laeufeAvx2> wurfendenJeSpur;
+            std::array<std::uint32_t, laeufeAvx2> versucheJeSpur;
+            std::array<std::uint32_t, laeufeAvx2> trefferJeSpur;
             speichere(offenJeSpur, offen);
             speichere(endenJeSpur, ende);
             speichere(wurfendenJeSpur, wurfenden);
             speichere(versucheJeSpur, versuche);
-            for (std::size_t l = 0; l < 4; ++l) {
-                for (std::uint64_t rest = offenJeSpur[l]; rest != 0; rest &= rest - 1) {
+            speichere(trefferJeSpur, trefferUnterDrei);
+            for (std::size_t l = 0; l < laeufeAvx2; ++l) {
+                for (std::uint32_t rest = offenJeSpur[l]; rest != 0; rest &= rest - 1) {
                     const auto bis =
-                        static_cast<std::uint64_t>(std::popcount(wurfendenJeSpur[l] & (rest ^ (rest - 1))));
-                    versucheJeSpur[l] += (bis - endenJeSpur[l] + wuerfeProVersuch - 1) / wuerfeProVersuch;
+                        static_cast<std::uint32_t>(std::popcount(wurfendenJeSpur[l] & (rest ^ (rest - 1))));
+                    const auto seitDemEnde = static_cast<int>(bis - endenJeSpur[l]);
+                    versucheJeSpur[l] +=
+                        static_cast<std::uint32_t>(teile(seitDemEnde + wurfzahl.anzahl - 1, wurfzahl).quotient);
                     endenJeSpur[l] = bis;
+                    ++trefferJeSpur[l];
                 }
             }
-            letzte = _mm256_blendv_epi8(lade(endenJeSpur), letzte, _mm256_cmpeq_epi64(offen, _mm256_setzero_si256()));
+            letzte = _mm256_blendv_epi8(lade(endenJeSpur), letzte, _mm256_cmpeq_epi32(offen, _mm256_setzero_si256()));
             ende = lade(endenJeSpur);
             versuche = lade(versucheJeSpur);
+            trefferUnterDrei = lade(trefferJeSpur);
         }
-        versuche = _mm256_add_epi64(versuche, durchVierundzwanzig(_mm256_sub_epi64(wuerfeImWort, ende)));
+        versuche = _mm256_add_epi32(versuche, geteilt(_mm256_sub_epi32(wuerfeImHalbwort, ende), kehrwert));
 
         // Throws of the trial still under way: after the last double six, or
-        // all of the word's after those that came into it.
-        const __m256i nachDerLetzten = _mm256_sub_epi64(wuerfeImWort, letzte);
-        const __m256i ohneTreffer = _mm256_cmpeq_epi64(doppelsechsen, _mm256_setzero_si256());
+        // all of the half word's after those that came into it.
+        const __m256i nachDerLetzten = _mm256_sub_epi32(wuerfeImHalbwort, letzte);
         const __m256i offenerVersuch =
-            _mm256_blendv_epi8(nachDerLetzten, _mm256_add_epi64(unterwegs, wuerfeImWort), ohneTreffer);
+            _mm256_blendv_epi8(nachDerLetzten, _mm256_add_epi32(unterwegs, wuerfeImHalbwort), ohneTreffer);
         const __m256i uebrig =
-            _mm256_sub_epi64(offenerVersuch, _mm256_mul_epu32(durchVierundzwanzig(offenerVersuch), wuerfe));
-        // One trial too many was counted up to the word's end where a slot had
-        // no double six and a trial is under way (adding -1 takes it back).
-        const __m256i zuViel = _mm256_andnot_si256(_mm256_cmpeq_epi64(uebrig, _mm256_setzero_si256()),
-                                                   _mm256_cmpgt_epi64(ohneVerzweigungJeSpur, trefferImWort));
-        versuche = _mm256_add_epi64(versuche, zuViel);
-        treffer = _mm256_add_epi64(treffer, trefferImWort);
+            _mm256_sub_epi32(offenerVersuch, _mm256_mullo_epi32(geteilt(offenerVersuch, kehrwert), wuerfe));
+        // One trial too many was counted up to the half word's end where a
+        // slot had no double six and a trial is under way (adding -1 takes it
+        // back).
+        versuche =
+            _mm256_add_epi32(versuche, _mm256_andnot_si256(_mm256_cmpeq_epi32(uebrig, _mm256_setzero_si256()), leer));
         unterwegs = uebrig;
         zweiter = (__m256i)zweiteWuerfel.naechstesWortBeginntDamit;
     }
 
     speichere(laeufe.zweiterWuerfel, zweiter);
     speichere(laeufe.wuerfeOhneDoppelsechs, unterwegs);
-    speichere(laeufe.versuche, versuche);
-    speichere(laeufe.treffer, treffer);
+    std::array<std::uint32_t, laeufeAvx2> versucheJeSpur;
+    std::array<std::uint32_t, laeufeAvx2> trefferJeSpur;
+    speichere(versucheJeSpur, versuche);
+    speichere(trefferJeSpur, trefferUnterDrei);
+    for (std::size_t l = 0; l < laeufeAvx2; ++l) {
+        laeufe.versuche[l] += versucheJeSpur[l];
+        laeufe.treffer[l] +=
+            static_cast<std::int32_t>(trefferJeSpur[l]) + ohneVerzweigung * static_cast<std::int64_t>(schritte);
+    }
 }
 
 }  // namespace wuerfel::reihe

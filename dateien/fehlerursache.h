@@ -1,0 +1,15 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <string>
+
+namespace wuerfel {
+
+// Why a file could not be written, in German, for an errno value: "kein Platz
+// mehr auf dem Gerät", "keine Berechtigung". The program's own texts, so that
+// the cause reads the same whatever locale data the machine has. Causes a
+// user does not meet when writing a file are named by their system name.
+std::string Fehlerursache(int fehlernummer);
+
+}  // namespace wuerfel

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: MIT
+
+#include "laufleiste.h"
+
+#include "deutsch.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+// Trials a second in each series at each step of the speed slider; 0 is as
+// fast as the machine goes.
+constexpr std::int64_t tempostufen[] = {1, 10, 100, 1000, 10'000, 100'000, 1'000'000, 0};
+constexpr int anfangsstufe = 3;
+// Where a run may stop by itself, trials in each series; 0 runs on.
+constexpr std::int64_t ziele[] = {10, 100, 1000, 10'000, 1'000'000, 1'000'000'000, 0};
+
+QString tempotext(std::int64_t tempo)
+{
+    if (tempo == 0) return QStringLiteral("so schnell wie möglich");
+    return tempo == 1 ? QStringLiteral("1 Versuch je Sekunde")
+                      : Ganzzahl(tempo) + QStringLiteral(" Versuche je Sekunde");
+}
+
+QString zieltext(std::int64_t ziel)
+{
+    if (ziel == 0) return QStringLiteral("offen");
+    const int stellen = static_cast<int>(std::log10(static_cast<double>(ziel)) + 0.5);
+    return (stellen >= 6 ? Zehnerpotenz(stellen) : Ganzzahl(ziel)) + QStringLiteral(" Versuchen");
+}
+
+}  // namespace
+
+QPushButton* NeuerKnopf(const QString& text, const QString& name)
+{
+    auto* knopf = new QPushButton(text);
+    knopf->setObjectName(name);
+    knopf->setAccessibleName(QString(text).remove(u'&').remove(QStringLiteral(" …")));
+    return knopf;
+}
+
+Laufleiste::Laufleiste(QWidget* parent) : QWidget(parent)
+{
+    auto* zeilen = new QVBoxLayout(this);
+    zeilen->setContentsMargins(0, 0, 0, 0);
+
+    auto* lauf = new QHBoxLayout;
+    start_ = NeuerKnopf(QStringLiteral("&Start"), QStringLiteral("start"));
+    pause_ = NeuerKnopf(QStringLiteral("&Pause"), QStringLiteral("pause"));
+    zuruecksetzen_ = NeuerKnopf(QStringLiteral("&Zurücksetzen"), QStringLiteral("zuruecksetzen"));
+    // The button pressed goes grey: the keyboard goes on at the one that is next.
+    connect(start_, &QPushButton::clicked, this, [this] {
+        emit start();
+        pause_->setFocus();
+    });
+    connect(pause_, &QPushButton::clicked, this, &Laufleiste::pauseOderWeiter);
+    connect(zuruecksetzen_, &QPushButton::clicked, this, [this] {
+        emit zuruecksetzen();
+        start_->setFocus();
+    });
+    einzelschritt_ = NeuerKnopf(QStringLiteral("E&inzelschritt"), QStringLiteral("einzelschritt"));
+    einzelschritt_->setToolTip(QStringLiteral("Genau ein Versuch jeder Reihe (F10)"));
+    connect(einzelschritt_, &QPushButton::clicked, this, &Laufleiste::einzelschritt);
+    auto* taste = new QShortcut(QKeySequence(Qt::Key_F10), einzelschritt_);
+    connect(taste, &QShortcut::activated, einzelschritt_, &QPushButton::click);
+    for (QPushButton* knopf : {start_, pause_, zuruecksetzen_, einzelschritt_}) lauf->addWidget(knopf);
+    hinweis_ = new QLabel;
+    hinweis_->setObjectName(QStringLiteral("hinweis"));
+    hinweis_->setWordWrap(true);
+    lauf->addWidget(hinweis_, 1);
+
+    ziel_ = new QComboBox;
+    ziel_->setObjectName(QStringLiteral("ziel"));
+    ziel_->setAccessibleName(QStringLiteral("Anhalten bei"));
+    for (const std::int64_t ziel : ziele) ziel_->addItem(zieltext(ziel), QVariant::fromValue<qlonglong>(ziel));
+    ziel_->setCurrentIndex(ziel_->count() - 1);
+    ziel_->setToolTip(QStringLiteral("Jede Reihe hält bei genau so vielen Versuchen an."));
+    auto* zielName = new QLabel(QStringLiteral("Anhalten &bei:"));
+    zielName->setBuddy(ziel_);
+    connect(ziel_, &QComboBox::currentIndexChanged, this, [this] { emit zielGewaehlt(ziel()); });
+    lauf->addWidget(zielName);
+    lauf->addWidget(ziel_);
+    zeilen->addLayout(lauf);
+
+    auto* geschwindigkeit = new QHBoxLayout;
+    tempo_ = new QSlider(Qt::Horizontal);
+    tempo_->setObjectName(QStringLiteral("tempo"));
+    tempo_->setRange(0, static_cast<int>(std::size(tempostufen)) - 1);
+    tempo_->setPageStep(1);
+    tempo_->setTickPosition(QSlider::TicksBelow);
+    tempo_->setAccessibleName(QStringLiteral("Geschwindigkeit"));
+    tempoText_ = new QLabel;
+    auto* tempoName = new QLabel(QStringLiteral("&Geschwindigkeit:"));
+    tempoName->setBuddy(tempo_);
+    tempo_->setValue(anfangsstufe);
+    waehleTempo(anfangsstufe);
+    connect(tempo_, &QSlider::valueChanged, this, &Laufleiste::waehleTempo);
+    geschwindigkeit->addWidget(tempoName);
+    geschwindigkeit->addWidget(tempo_, 1);
+    geschwindigkeit->addWidget(tempoText_, 1);
+    grossKasten_ = new QCheckBox(QStringLiteral("Gr&oße Ansicht (Strg++)"));
+    grossKasten_->setAccessibleName(QStringLiteral("Große Ansicht"));
+    connect(grossKasten_, &QCheckBox::toggled, this, &Laufleiste::grossGewaehlt);
+    geschwindigkeit->addWidget(grossKasten_);
+    zeilen->addLayout(geschwindigkeit);
+}
+
+std::int64_t Laufleiste::tempo() const
+{
+    return tempostufen[tempo_->value()];
+}
+
+void Laufleiste::waehleTempo(int stufe)
+{
+    const std::int64_t tempo = tempostufen[stufe];
+    tempoText_->setText(tempotext(tempo));
+    tempo_->setAccessibleDescription(tempotext(tempo));
+    emit tempoGewaehlt(tempo);
+}
+
+std::int64_t Laufleiste::ziel() const
+{
+    return ziel_->currentData().toLongLong();
+}
+
+void Laufleiste::passeAn(bool hatLauf, bool laeuft, bool amZiel)
+{
+    start_->setEnabled(!hatLauf);
+    // At its goal a run goes on only once the goal is put further.
+    pause_->setEnabled(hatLauf && (laeuft || !amZiel));
+    einzelschritt_->setEnabled(!amZiel);
+    // The line on the goal goes with it; a line of the run's stays.
+    if (amZiel) {
+        zielHinweis_ = QStringLiteral("Angehalten bei ") + zieltext(ziel()) + QStringLiteral(" je Reihe.");
+        hinweis_->setText(zielHinweis_);
+    } else if (!zielHinweis_.isEmpty() && hinweis_->text() == zielHinweis_) {
+        hinweis_->clear();
+    }
+    pause_->setText(hatLauf && !laeuft ? QStringLiteral("&Weiter") : QStringLiteral("&Pause"));
+    pause_->setAccessibleName(hatLauf && !laeuft ? QStringLiteral("Weiter") : QStringLiteral("Pause"));
+    zuruecksetzen_->setEnabled(hatLauf);
+}
+
+void Laufleiste::setzeGross(bool gross)
+{
+    const QSignalBlocker still(grossKasten_);
+    grossKasten_->setChecked(gross);
+}
+
+void Laufleiste::zeigeHinweis(const QString& text)
+{
+    hinweis_->setText(text);
+}

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QWidget>
+
+#include <cstdint>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+
+// The run's bar: Start, Pause or Weiter, Zurücksetzen, Einzelschritt, where
+// the run stops by itself, the speed, and the large view. It says what was
+// asked for; the window runs it.
+class Laufleiste : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Laufleiste(QWidget* parent = nullptr);
+
+    // Trials a second in each series at the speed chosen; 0 is as fast as the machine goes.
+    std::int64_t tempo() const;
+    // The trials each series stops at; 0: it runs on.
+    std::int64_t ziel() const;
+    // The buttons as a run stands: none, running, paused, or every series at its goal.
+    void passeAn(bool hatLauf, bool laeuft, bool amZiel);
+    void setzeGross(bool gross);
+    // A line on the run, such as that it reached its goal.
+    void zeigeHinweis(const QString& text);
+
+signals:
+    void start();
+    void einzelschritt();
+    void pauseOderWeiter();
+    void zuruecksetzen();
+    void tempoGewaehlt(std::int64_t versucheJeSekunde);
+    void zielGewaehlt(std::int64_t versucheJeReihe);
+    void grossGewaehlt(bool gross);
+
+private:
+    void waehleTempo(int stufe);
+
+    QPushButton* start_ = nullptr;
+    QPushButton* pause_ = nullptr;
+    QPushButton* zuruecksetzen_ = nullptr;
+    QPushButton* einzelschritt_ = nullptr;
+    QComboBox* ziel_ = nullptr;
+    QLabel* hinweis_ = nullptr;
+    QString zielHinweis_;  // the line last shown on a goal reached
+    QSlider* tempo_ = nullptr;
+    QLabel* tempoText_ = nullptr;
+    QCheckBox* grossKasten_ = nullptr;
+};
+
+// A push button with its mnemonic, and the same words for a screen reader.
+QPushButton* NeuerKnopf(const QString& text, const QString& name);

@@ -1,0 +1,227 @@
+// SPDX-License-Identifier: MIT
+
+#include "reihenspalte.h"
+
+#include "anteilsdiagramm.h"
+#include "deutsch.h"
+#include "theorie.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using wuerfel::Anteilsverlauf;
+
+namespace {
+
+constexpr int anfangsWuerfe[] = {24, 25, 12, 36};
+constexpr int anfangsReihen = 2;
+
+}  // namespace
+
+// The first series starts where the window Quirindal and wuerfel-sim start;
+// the others at short numbers that lie about half, a quarter and three
+// quarters of the generator's period of 2^32 draws further on, so that no two
+// series share a draw for the first 50 million trials or so (of 24 throws).
+std::uint32_t Anfangsstart(int reihe)
+{
+    static constexpr std::uint32_t zustaende[] = {0, 3491, 9861, 5926};
+    return zustaende[reihe];
+}
+
+QStringList Ergebniszeilen(const Anteilsverlauf& reihe)
+{
+    QStringList zeilen;
+    const wuerfel::Verlaufspunkt stand = reihe.stand();
+    zeilen << Ganzzahl(stand.versuche) + QStringLiteral(" Versuche");
+    if (stand.versuche > 0) {
+        const double anteil = static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche);
+        zeilen << Ganzzahl(stand.treffer) + QStringLiteral(" Treffer = ") + Prozent(anteil);
+    }
+    zeilen << QStringLiteral("Theorie ") + Prozent(reihe.theorie());
+    if (stand.versuche > 0) {
+        zeilen << QStringLiteral("Abweichung ") +
+                      Kommazahl(wuerfel::Abweichung(stand.treffer, stand.versuche, reihe.theorie()), 2) +
+                      QStringLiteral(" σ");
+    }
+    return zeilen;
+}
+
+Reihenspalte::Reihenspalte(QWidget* parent) : QScrollArea(parent)
+{
+    auto* spalte = new QWidget;
+    auto* liste = new QVBoxLayout(spalte);
+    static const QRegularExpression bis32Bit(QStringLiteral(
+        "0|[1-9]\\d{0,8}|[1-3]\\d{9}|4[01]\\d{8}|42[0-8]\\d{7}|429[0-3]\\d{6}|4294[0-8]\\d{5}|42949[0-5]\\d{4}|"
+        "429496[0-6]\\d{3}|4294967[01]\\d{2}|42949672[0-8]\\d|429496729[0-5]"));
+    for (int i = 0; i < hoechstensReihen; ++i) {
+        const QString nummer = QString::number(i + 1);
+        Reihenfelder& felder = reihen_[static_cast<std::size_t>(i)];
+        felder.kasten = new QGroupBox(QStringLiteral("Reihe ") + nummer);
+        felder.kasten->setObjectName(QStringLiteral("reihe") + nummer);
+        felder.kasten->setAccessibleName(QStringLiteral("Reihe ") + nummer);
+        if (i > 0) {
+            felder.kasten->setCheckable(true);
+            felder.kasten->setChecked(i < anfangsReihen);
+        }
+        felder.wuerfe = new QSpinBox;
+        felder.wuerfe->setRange(1, 1000);
+        felder.wuerfe->setValue(anfangsWuerfe[i]);
+        felder.wuerfe->setAccessibleName(QStringLiteral("Würfe je Versuch in Reihe ") + nummer);
+        felder.start = new QLineEdit(QString::number(Anfangsstart(i)));
+        felder.start->setObjectName(QStringLiteral("start") + nummer);
+        felder.start->setValidator(new QRegularExpressionValidator(bis32Bit, felder.start));
+        felder.start->setAccessibleName(QStringLiteral("Startzustand der Reihe ") + nummer);
+        felder.start->setToolTip(QStringLiteral("Mit demselben Startzustand wiederholt sich die Reihe genau: "
+                                                "wuerfel-sim --wuerfe W --start S rechnet sie nach."));
+        felder.ergebnis = new QLabel;
+        felder.ergebnis->setObjectName(QStringLiteral("ergebnis") + nummer);
+        felder.ergebnis->setAccessibleName(QStringLiteral("Ergebnis der Reihe ") + nummer);
+        felder.ergebnis->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        felder.ergebnis->setTextFormat(Qt::RichText);
+        connect(felder.wuerfe, &QSpinBox::valueChanged, this, &Reihenspalte::geaendert);
+        // A series switched off shows only its title, so that the column
+        // keeps its room for the series that run.
+        auto* inhalt = new QWidget;
+        auto* form = new QFormLayout(inhalt);
+        form->setContentsMargins(0, 0, 0, 0);
+        form->addRow(QStringLiteral("&Würfe:"), felder.wuerfe);
+        form->addRow(QStringLiteral("S&tartzustand:"), felder.start);
+        form->setRowWrapPolicy(QFormLayout::WrapLongRows);
+        form->addRow(felder.ergebnis);
+        auto* rahmen = new QVBoxLayout(felder.kasten);
+        rahmen->addWidget(inhalt);
+        liste->addWidget(felder.kasten);
+        if (i > 0) {
+            inhalt->setVisible(felder.kasten->isChecked());
+            connect(felder.kasten, &QGroupBox::toggled, this, [this, i, inhalt](bool dabei) {
+                // A run keeps the series it started with until it is reset.
+                QGroupBox* kasten = reihen_[static_cast<std::size_t>(i)].kasten;
+                const bool imLauf = std::find(imLauf_.begin(), imLauf_.end(), i) != imLauf_.end();
+                if (hatLauf_ && dabei != imLauf) {
+                    const QSignalBlocker still(kasten);
+                    kasten->setChecked(!dabei);
+                }
+                inhalt->setVisible(kasten->isChecked());
+                emit geaendert();
+            });
+        }
+    }
+    connect(reihen_[0].start, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (!gleicheFolge_->isChecked()) return;
+        for (int i = 1; i < hoechstensReihen; ++i) reihen_[static_cast<std::size_t>(i)].start->setText(text);
+    });
+
+    gleicheFolge_ = new QCheckBox(QStringLiteral("gleiche Zufalls&folge"));
+    gleicheFolge_->setObjectName(QStringLiteral("gleicheFolge"));
+    gleicheFolge_->setAccessibleName(QStringLiteral("gleiche Zufallsfolge"));
+    auto* erklaerung = new QLabel(QStringLiteral("Dann würfeln alle Reihen mit denselben Zahlen, und ihre "
+                                                 "Ergebnisse hängen voneinander ab."));
+    auto* sigma = new QLabel(QStringLiteral("σ ist die Standardabweichung des Anteils. Im 2σ-Bereich liegt der "
+                                            "Anteil in etwa 95 von 100 Läufen."));
+    sigma->setWordWrap(true);
+    erklaerung->setWordWrap(true);
+    gleicheFolge_->setAccessibleDescription(erklaerung->text());
+    connect(gleicheFolge_, &QCheckBox::toggled, this, &Reihenspalte::waehleGleicheFolge);
+    liste->addWidget(gleicheFolge_);
+    liste->addWidget(erklaerung);
+    liste->addSpacing(erklaerung->fontMetrics().height());
+    liste->addWidget(sigma);
+    liste->addStretch(1);
+
+    setWidget(spalte);
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::NoFocus);
+    setzeLauf(false);
+}
+
+std::vector<int> Reihenspalte::nummern() const
+{
+    if (hatLauf_) return imLauf_;
+    std::vector<int> dabei;
+    for (int i = 0; i < hoechstensReihen; ++i) {
+        if (i == 0 || reihen_[static_cast<std::size_t>(i)].kasten->isChecked()) dabei.push_back(i);
+    }
+    return dabei;
+}
+
+std::vector<Reihenwahl> Reihenspalte::wahl() const
+{
+    std::vector<Reihenwahl> gewaehlt;
+    for (const int i : nummern()) {
+        const Reihenfelder& felder = reihen_[static_cast<std::size_t>(i)];
+        const QString start = felder.start->text();
+        gewaehlt.push_back({felder.wuerfe->value(),
+                            start.isEmpty() ? Anfangsstart(i) : static_cast<std::uint32_t>(start.toULongLong())});
+    }
+    return gewaehlt;
+}
+
+void Reihenspalte::setzeLauf(bool hatLauf)
+{
+    imLauf_ = hatLauf ? nummern() : std::vector<int>{};
+    for (const int i : imLauf_) {
+        QLineEdit* start = reihen_[static_cast<std::size_t>(i)].start;
+        if (start->text().isEmpty()) start->setText(QString::number(Anfangsstart(i)));
+    }
+    hatLauf_ = hatLauf;
+    gleicheFolge_->setEnabled(!hatLauf_);
+    for (int i = 0; i < hoechstensReihen; ++i) {
+        Reihenfelder& felder = reihen_[static_cast<std::size_t>(i)];
+        felder.wuerfe->setEnabled(!hatLauf_);
+        felder.start->setEnabled(!hatLauf_ && (i == 0 || !gleicheFolge_->isChecked()));
+    }
+}
+
+void Reihenspalte::waehleGleicheFolge(bool gleich)
+{
+    for (int i = 1; i < hoechstensReihen; ++i) {
+        QLineEdit* start = reihen_[static_cast<std::size_t>(i)].start;
+        start->setText(gleich ? reihen_[0].start->text() : QString::number(Anfangsstart(i)));
+    }
+    setzeLauf(hatLauf_);
+}
+
+void Reihenspalte::zeigeErgebnisse(const Laborbild& bild)
+{
+    for (int i = 0; i < hoechstensReihen; ++i) {
+        Reihenfelder& felder = reihen_[static_cast<std::size_t>(i)];
+        QStringList zeilen;
+        const auto platz = std::find(bild.nummern.begin(), bild.nummern.end(), i) - bild.nummern.begin();
+        if (!bild.hatLauf) {
+            zeilen << QStringLiteral("Theorie ") + Prozent(wuerfel::Trefferwahrscheinlichkeit(felder.wuerfe->value()));
+        } else if (static_cast<std::size_t>(platz) < bild.reihen.size()) {
+            zeilen = Ergebniszeilen(bild.reihen[static_cast<std::size_t>(platz)]);
+        }
+        // A square in the series' colour ties the figures to their line in the chart.
+        felder.ergebnis->setText(QStringLiteral("<span style=\"color:%1\">■</span> ").arg(Reihenfarbe(i).name()) +
+                                 zeilen.join(QStringLiteral("<br>")));
+        felder.ergebnis->setAccessibleDescription(zeilen.join(QStringLiteral(", ")));
+    }
+}
+
+void Reihenspalte::passeBreiteAn()
+{
+    // The fields as wide as their largest value, so that the views keep their width.
+    const QFontMetrics schrift = reihen_[0].start->fontMetrics();
+    const int ziffern = schrift.horizontalAdvance(QStringLiteral("4294967295")) + schrift.averageCharWidth() * 3;
+    for (Reihenfelder& felder : reihen_) {
+        felder.start->setMaximumWidth(ziffern);
+        felder.wuerfe->setMaximumWidth(ziffern);
+    }
+    // The texts below the boxes wrap.
+    int breite = 0;
+    for (Reihenfelder& felder : reihen_) breite = std::max(breite, felder.kasten->sizeHint().width());
+    const QMargins rand = widget()->layout()->contentsMargins();
+    setFixedWidth(breite + rand.left() + rand.right() + verticalScrollBar()->sizeHint().width());
+}

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "laboransicht.h"
+
+class Anteilsdiagramm;
+class Laborlauf;
+class QCheckBox;
+
+// The chart of the running shares with its setting of the y-axis, and the
+// exports: PNG, SVG, CSV and the clipboard.
+class Verlaufsansicht : public Laboransicht {
+    Q_OBJECT
+
+public:
+    explicit Verlaufsansicht(const Laborlauf& lauf, QWidget* parent = nullptr);
+
+    void zeige(const Laborbild& bild) override;
+    void setzeGross(bool gross) override;
+    void setzeZurueck() override;
+
+    Anteilsdiagramm& diagramm() { return *diagramm_; }
+
+    // The exports, each asking for a file name first; `speichere…Als` saves
+    // under the name given and returns the reason it failed, or nothing.
+    QString speicherePngAls(const QString& pfad);
+    QString speichereSvgAls(const QString& pfad);
+    QString speichereCsvAls(const QString& pfad);
+    void kopiere();
+
+private:
+    QWidget* baueAusgabe();
+
+    const Laborlauf& lauf_;
+    Anteilsdiagramm* diagramm_;
+    QCheckBox* eng_ = nullptr;
+    bool engVonHand_ = false;  // the y-axis was chosen by hand: no automatic choice
+};

@@ -1,0 +1,231 @@
+// SPDX-License-Identifier: MIT
+
+#include "versuchsansicht.h"
+
+#include "deutsch.h"
+#include "laufleiste.h"
+#include "wuerfelbild.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using wuerfel::Einzelversuch;
+
+Versuchsansicht::Versuchsansicht(QWidget* parent)
+    : Laboransicht(parent),
+      reihe_(new QComboBox),
+      naechsterWurf_(NeuerKnopf(QStringLiteral("Nächster W&urf"), QStringLiteral("naechsterWurf"))),
+      bild_(new Wuerfelbild),
+      ergebnis_(new QLabel),
+      tabelle_(new QTableWidget(0, 3))
+{
+    reihe_->setObjectName(QStringLiteral("gezeigteReihe"));
+    reihe_->setAccessibleName(QStringLiteral("Gezeigte Reihe"));
+    reihe_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    auto* reiheName = new QLabel(QStringLiteral("&Reihe:"));
+    reiheName->setBuddy(reihe_);
+    connect(reihe_, &QComboBox::activated, this, [this] {
+        vorschau_.reset();
+        letzte_.clear();
+        zeige(zuletzt_);
+    });
+
+    naechsterWurf_->setToolTip(QStringLiteral("Zeigt den nächsten Versuch der Reihe Wurf für Wurf (F11); "
+                                              "nach seinem letzten Wurf zählt er wie ein Einzelschritt."));
+    connect(naechsterWurf_, &QPushButton::clicked, this, &Versuchsansicht::naechsterWurf);
+    auto* taste = new QShortcut(QKeySequence(Qt::Key_F11), naechsterWurf_);
+    connect(taste, &QShortcut::activated, naechsterWurf_, &QPushButton::click);
+
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(reiheName);
+    oben->addWidget(reihe_);
+    oben->addSpacing(fontMetrics().averageCharWidth() * 2);
+    oben->addWidget(naechsterWurf_);
+    oben->addStretch(1);
+
+    QFont gross = ergebnis_->font();
+    gross.setBold(true);
+    ergebnis_->setFont(gross);
+    ergebnis_->setObjectName(QStringLiteral("versuchsergebnis"));
+    ergebnis_->setWordWrap(true);
+    auto* regel = new QLabel(QStringLiteral("Der zweite Würfel wird nur geworfen, wenn der erste eine Sechs zeigt; "
+                                            "sonst bleibt er leer. Rot umrandet: die Doppelsechs."));
+    regel->setWordWrap(true);
+
+    tabelle_->setObjectName(QStringLiteral("letzteVersuche"));
+    tabelle_->setAccessibleName(QStringLiteral("Letzte Versuche"));
+    tabelle_->setHorizontalHeaderLabels(
+        {QStringLiteral("Versuch"), QStringLiteral("Würfe"), QStringLiteral("Treffer")});
+    tabelle_->verticalHeader()->hide();
+    tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tabelle_->setSelectionMode(QAbstractItemView::SingleSelection);
+    tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tabelle_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    tabelle_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(tabelle_, &QTableWidget::itemSelectionChanged, this, &Versuchsansicht::waehleZeile);
+
+    auto* links = new QVBoxLayout;
+    links->addLayout(oben);
+    links->addWidget(bild_, 1);
+    links->addWidget(ergebnis_);
+    links->addWidget(regel);
+    auto* haupt = new QHBoxLayout(this);
+    haupt->setContentsMargins(0, 0, 0, 0);
+    haupt->addLayout(links, 1);
+    haupt->addWidget(tabelle_);
+}
+
+std::optional<std::size_t> Versuchsansicht::gezeigtePlatz() const
+{
+    const int nummer = reihe_->currentData().toInt();
+    const auto platz = std::find(zuletzt_.nummern.begin(), zuletzt_.nummern.end(), nummer);
+    if (reihe_->currentIndex() < 0 || platz == zuletzt_.nummern.end()) return std::nullopt;
+    return static_cast<std::size_t>(platz - zuletzt_.nummern.begin());
+}
+
+void Versuchsansicht::zeige(const Laborbild& bild)
+{
+    zuletzt_ = bild;
+    zeigeReihen(bild);
+    const std::optional<std::size_t> platz = gezeigtePlatz();
+
+    std::vector<Einzelversuch> neue;
+    std::int64_t versuche = 0;
+    std::uint32_t zustand = platz ? bild.wahl[*platz].start : 0;
+    if (platz && *platz < bild.reihen.size()) {
+        const wuerfel::Anteilsverlauf& reihe = bild.reihen[*platz];
+        neue = reihe.letzteVersuche();
+        versuche = reihe.stand().versuche;
+        zustand = reihe.zustand();
+    }
+    // A look ahead holds only while the series stands where it was made.
+    if (vorschau_ && (!platz || vorschau_->reihe != bild.nummern[*platz] || vorschau_->versuche != versuche ||
+                      vorschau_->zustand != zustand)) {
+        vorschau_.reset();
+    }
+    const auto nummer = [](const std::vector<Einzelversuch>& liste) {
+        return liste.empty() ? std::int64_t{0} : liste.back().nummer;
+    };
+    if (nummer(neue) != nummer(letzte_) || neue.size() != letzte_.size()) {
+        letzte_ = std::move(neue);
+        gewaehlt_ = 0;
+        fuelleTabelle();
+    }
+    naechsterWurf_->setEnabled(platz && !bild.laeuft);
+    zeigeVersuch();
+}
+
+void Versuchsansicht::setzeZurueck()
+{
+    vorschau_.reset();
+    letzte_.clear();
+    gewaehlt_ = 0;
+    fuelleTabelle();
+}
+
+void Versuchsansicht::zeigeReihen(const Laborbild& bild)
+{
+    const int vorher = reihe_->currentData().toInt();
+    QStringList namen;
+    for (std::size_t i = 0; i < bild.nummern.size(); ++i) {
+        namen << QStringLiteral("Reihe %1 (%2 Würfe)").arg(bild.nummern[i] + 1).arg(bild.wahl[i].wuerfe);
+    }
+    QStringList bisher;
+    for (int i = 0; i < reihe_->count(); ++i) bisher << reihe_->itemText(i);
+    if (namen == bisher) return;
+    const QSignalBlocker still(reihe_);
+    reihe_->clear();
+    for (std::size_t i = 0; i < bild.nummern.size(); ++i) reihe_->addItem(namen[static_cast<int>(i)], bild.nummern[i]);
+    reihe_->setCurrentIndex(std::max(0, reihe_->findData(vorher)));
+}
+
+void Versuchsansicht::fuelleTabelle()
+{
+    const QSignalBlocker still(tabelle_);
+    tabelle_->setRowCount(static_cast<int>(letzte_.size()));
+    int zeile = 0;
+    for (auto versuch = letzte_.rbegin(); versuch != letzte_.rend(); ++versuch, ++zeile) {
+        const QString felder[] = {Ganzzahl(versuch->nummer),
+                                  Ganzzahl(static_cast<std::int64_t>(versuch->wuerfe.size())),
+                                  versuch->treffer ? QStringLiteral("ja") : QStringLiteral("nein")};
+        for (int spalte = 0; spalte < 3; ++spalte) {
+            auto* feld = new QTableWidgetItem(felder[spalte]);
+            feld->setTextAlignment(spalte < 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+            tabelle_->setItem(zeile, spalte, feld);
+        }
+    }
+    if (!letzte_.empty() && !vorschau_) tabelle_->selectRow(0);
+}
+
+void Versuchsansicht::waehleZeile()
+{
+    const QList<QTableWidgetItem*> gewaehlt = tabelle_->selectedItems();
+    if (gewaehlt.isEmpty()) return;
+    const int zeile = gewaehlt.first()->row();
+    gewaehlt_ = zeile == 0 ? 0 : letzte_[letzte_.size() - 1 - static_cast<std::size_t>(zeile)].nummer;
+    vorschau_.reset();
+    zeigeVersuch();
+}
+
+void Versuchsansicht::naechsterWurf()
+{
+    const std::optional<std::size_t> platz = gezeigtePlatz();
+    if (!platz || zuletzt_.laeuft) return;
+    if (!vorschau_) {
+        std::int64_t versuche = 0;
+        wuerfel::Zufallsquelle quelle{zuletzt_.wahl[*platz].start};
+        if (*platz < zuletzt_.reihen.size()) {
+            versuche = zuletzt_.reihen[*platz].stand().versuche;
+            quelle.zustand = zuletzt_.reihen[*platz].zustand();
+        }
+        vorschau_ = Vorschau{zuletzt_.nummern[*platz], versuche, quelle.zustand,
+                             wuerfel::VersuchMitWuerfen(quelle, zuletzt_.wahl[*platz].wuerfe)};
+        vorschau_->versuch.nummer = versuche + 1;
+        const QSignalBlocker still(tabelle_);
+        tabelle_->clearSelection();
+    }
+    // Its last throw shown, the trial waits for the run to count it.
+    const auto wuerfe = static_cast<int>(vorschau_->versuch.wuerfe.size());
+    if (vorschau_->gezeigt == wuerfe) return;
+    ++vorschau_->gezeigt;
+    zeigeVersuch();
+    if (vorschau_->gezeigt == wuerfe) emit einzelschrittGewuenscht();
+}
+
+void Versuchsansicht::zeigeVersuch()
+{
+    const std::optional<std::size_t> platz = gezeigtePlatz();
+    const int hoechstens = platz ? zuletzt_.wahl[*platz].wuerfe : 0;
+    if (vorschau_) {
+        const Einzelversuch& versuch = vorschau_->versuch;
+        bild_->zeige(versuch, hoechstens, vorschau_->gezeigt);
+        const QString titel = QStringLiteral("Versuch ") + Ganzzahl(versuch.nummer) + QStringLiteral(": ");
+        ergebnis_->setText(vorschau_->gezeigt == static_cast<int>(versuch.wuerfe.size())
+                               ? titel + Ergebnistext(versuch)
+                               : titel + QStringLiteral("Wurf %1 von höchstens %2")
+                                             .arg(Ganzzahl(vorschau_->gezeigt), Ganzzahl(hoechstens)));
+        return;
+    }
+    const auto versuch = std::find_if(letzte_.rbegin(), letzte_.rend(), [this](const Einzelversuch& v) {
+        return gewaehlt_ == 0 || v.nummer == gewaehlt_;
+    });
+    if (versuch == letzte_.rend()) {
+        bild_->leere(hoechstens);
+        ergebnis_->setText(QStringLiteral("Noch kein Versuch. „Einzelschritt“ (F10) würfelt einen Versuch jeder "
+                                          "Reihe, „Nächster Wurf“ (F11) einen Wurf nach dem anderen."));
+        return;
+    }
+    bild_->zeige(*versuch, hoechstens, static_cast<int>(versuch->wuerfe.size()));
+    ergebnis_->setText(QStringLiteral("Versuch ") + Ganzzahl(versuch->nummer) + QStringLiteral(": ") +
+                       Ergebnistext(*versuch));
+}

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "einzelversuch.h"
+
+#include <QWidget>
+
+// One trial drawn throw by throw as pairs of dice, in the order thrown: the
+// pips painted, the double six framed in red, a second die that was not
+// thrown (the first showed no six) left empty with a dashed edge, and the
+// throws the trial did not make as faint places.
+class Wuerfelbild : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Wuerfelbild(QWidget* parent = nullptr);
+
+    // Shows the first `gezeigt` throws of `versuch`, a trial of at most
+    // `hoechstens` throws; `gezeigt` below its throws leaves the rest to come.
+    void zeige(const wuerfel::Einzelversuch& versuch, int hoechstens, int gezeigt);
+    // No trial: only the places of `hoechstens` throws.
+    void leere(int hoechstens);
+
+    const wuerfel::Einzelversuch& versuch() const { return versuch_; }
+    int gezeigt() const { return gezeigt_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
+private:
+    wuerfel::Einzelversuch versuch_;
+    int hoechstens_ = 0;
+    int gezeigt_ = 0;
+};
+
+// What a trial came to, as the view writes it: "Treffer nach 17 Würfen",
+// "kein Treffer in 24 Würfen".
+QString Ergebnistext(const wuerfel::Einzelversuch& versuch);

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: MIT
+
+#include "rechenfaeden.h"
+
+#include "versuchsreihe.h"
+
+#include <algorithm>
+#include <system_error>
+#include <thread>
+
+namespace wuerfel {
+
+Rechenfaeden::Rechenfaeden(unsigned gewuenscht, Reihe reihe)
+    : faeden_(gewuenscht != 0 ? gewuenscht : std::max(1u, std::thread::hardware_concurrency())),
+      reihe_(reihe ? std::move(reihe) : [](std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden) {
+          return VersuchsreiheInAbschnitten(anzahl, quelle, wuerfe, faeden);
+      })
+{
+}
+
+std::int64_t Rechenfaeden::versuchsreihe(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, const Meldung& meldung)
+{
+    // A batch that cannot start its threads leaves `quelle` as it was.
+    return mitFaeden(
+        [&](unsigned faeden) {
+            return faeden == 0 ? Versuchsreihe(anzahl, quelle, wuerfe) : reihe_(anzahl, quelle, wuerfe, faeden);
+        },
+        meldung);
+}
+
+std::int64_t Rechenfaeden::mitFaeden(const std::function<std::int64_t(unsigned faeden)>& rechnung,
+                                     const Meldung& meldung)
+{
+    const unsigned vorher = faeden_;
+    const auto sage = [&] {
+        if (faeden_ != vorher && meldung) meldung(vorher, faeden_);
+    };
+    while (faeden_ > 0) {
+        try {
+            const std::int64_t ergebnis = rechnung(faeden_);
+            sage();
+            return ergebnis;
+        } catch (const std::system_error&) {
+            // Half as many; where that is one, the calling thread, which is there for sure.
+            faeden_ = faeden_ / 2 > 1 ? faeden_ / 2 : 0;
+        }
+    }
+    sage();
+    return rechnung(0);
+}
+
+Portionsgroesse::Portionsgroesse(std::int64_t anfang, std::int64_t hoechstens, std::chrono::nanoseconds dauer)
+    : groesse_(anfang), hoechstens_(hoechstens), dauer_(dauer)
+{
+}
+
+void Portionsgroesse::gemessen(std::int64_t gerechnet, std::chrono::nanoseconds dauer)
+{
+    if (gerechnet == groesse_ && dauer < dauer_) groesse_ = std::min(2 * groesse_, hoechstens_);
+    if (dauer > 4 * dauer_ && groesse_ > 1) groesse_ /= 2;
+}
+
+}  // namespace wuerfel

@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+
+#include "zahlen.h"
+
+#include "texte.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace wuerfel {
+
+namespace {
+
+constexpr std::string_view minuszeichen = "\u2212";
+
+std::string mitMinuszeichen(std::string text)
+{
+    if (!text.empty() && text.front() == '-') text.replace(0, 1, minuszeichen);
+    return text;
+}
+
+}  // namespace
+
+std::string Gruppiert(std::int64_t zahl, std::string_view trenner)
+{
+    const std::string ziffern = Zahltext(zahl);
+    const std::size_t vorzeichen = zahl < 0 ? 1 : 0;
+    std::string text = ziffern.substr(0, vorzeichen);
+    for (std::size_t i = vorzeichen; i < ziffern.size(); ++i) {
+        if (i > vorzeichen && (ziffern.size() - i) % 3 == 0) text += trenner;
+        text += ziffern[i];
+    }
+    return text;
+}
+
+std::string Ganzzahl(std::int64_t zahl)
+{
+    return mitMinuszeichen(Gruppiert(zahl, "."));
+}
+
+std::string Kommazahl(double zahl, int nachkommastellen)
+{
+    // Dezimaltext gives "-12345,50" (and never "-0,00"); the whole part is grouped here.
+    const std::string text = Dezimaltext(zahl, nachkommastellen, ",");
+    const std::size_t komma = std::min(text.find(','), text.size());
+    const bool negativ = text.front() == '-';
+    const std::string ganz = text.substr(negativ ? 1 : 0, komma - (negativ ? 1 : 0));
+    const std::string gruppiert = Gruppiert(std::strtoll(ganz.c_str(), nullptr, 10), ".");
+    return (negativ ? std::string{minuszeichen} : std::string{}) + gruppiert + text.substr(komma);
+}
+
+std::string Prozent(double anteil, int nachkommastellen)
+{
+    return Kommazahl(100.0 * anteil, nachkommastellen) + " %";
+}
+
+std::string Zehnerpotenz(int exponent)
+{
+    static const char* const namen[] = {"Mio.", "Mrd.", "Bio."};
+    if (exponent < 6) return Ganzzahl(static_cast<std::int64_t>(std::llround(std::pow(10, exponent))));
+    const int stufe = std::min((exponent - 6) / 3, 2);
+    const int rest = exponent - 6 - 3 * stufe;
+    return Ganzzahl(static_cast<std::int64_t>(std::llround(std::pow(10, rest)))) + ' ' + namen[stufe];
+}
+
+}  // namespace wuerfel
