@@ -19,8 +19,8 @@ namespace {
 // Runs this long are each cut into chunks on the threads (VersuchsreiheInAbschnitten);
 // measured, that costs less from about 30,000 trials a run on. Shorter runs go
 // side by side, a share of them a thread, each run a sequential batch, which
-// costs about twice as much a trial as the chunks with their four runs in the
-// lanes of AVX2.
+// costs two to three times as much a trial as the chunks with their runs in
+// the lanes of AVX2.
 constexpr std::int64_t langerLauf = 50000;
 
 // Counts `laeufe` runs one after the other from `quelle` into `verteilung`.
