@@ -16,9 +16,12 @@ namespace wuerfel {
 
 namespace {
 
-// Runs that long are cut into chunks on the threads each (VersuchsreiheInAbschnitten);
-// shorter ones are too short for that and run side by side, a share of them a thread.
-constexpr std::int64_t langerLauf = 200000;
+// Runs this long are each cut into chunks on the threads (VersuchsreiheInAbschnitten);
+// measured, that costs less from about 30,000 trials a run on. Shorter runs go
+// side by side, a share of them a thread, each run a sequential batch, which
+// costs two to three times as much a trial as the chunks with their runs in
+// the lanes of AVX2.
+constexpr std::int64_t langerLauf = 50000;
 
 // Counts `laeufe` runs one after the other from `quelle` into `verteilung`.
 void zaehleNacheinander(std::int64_t laeufe, std::int64_t versucheJeLauf, int wuerfe, Zufallsquelle& quelle,

@@ -45,7 +45,7 @@ TEST(Laeufe, wieLaufFuerLaufMitDemSchlichtenVersuch)
         {10, 1, 4294967295u, {1, 2, 3, 200}, 2},
         {1000, 25, 123456789u, {97, 1, 101}, 2},
         {1000, 24, 0, {100}, 3},
-        {250'000, 24, 99u, {1, 2}, 2},  // long runs, each cut into chunks on the threads
+        {60'000, 24, 99u, {1, 2}, 2},  // long runs, each cut into chunks on the threads
     };
     for (const auto& fall : faelle) {
         SCOPED_TRACE(testing::Message() << fall.versucheJeLauf << " Versuche, " << fall.wuerfe << " Würfe ab "

@@ -599,15 +599,23 @@ TEST(WuerfelSim, ohneThreadsImHauptthread)
         } catch (const std::system_error&) {
         }
     };
-    const std::vector<std::string> argumente = {"--threads", "2", "--start", "1", "1000", "1000000"};
-    // The sanitizers' leak check needs a thread of its own at the end.
-    const Ergebnis ergebnis = starte(argumente, "C", Ziel::Rohr, einThread, {"ASAN_OPTIONS=detect_leaks=0"});
-    if (ergebnis.status == 77) {
-        GTEST_SKIP() << "RLIMIT_NPROC does not hold threads back here (a user with CAP_SYS_RESOURCE?)";
+    const std::vector<std::vector<std::string>> aufrufe = {
+        {"--threads", "2", "--start", "1", "1000", "1000000"},
+        {"--threads", "2", "--start", "1", "--laeufe", "1000", "1000"},  // runs side by side
+        {"--threads", "2", "--start", "1", "--laeufe", "3", "100000"},   // each run in chunks
+    };
+    for (const auto& argumente : aufrufe) {
+        const std::string wofuer = argumente[4] + " " + argumente.back();
+        // The sanitizers' leak check needs a thread of its own at the end.
+        const Ergebnis ergebnis = starte(argumente, "C", Ziel::Rohr, einThread, {"ASAN_OPTIONS=detect_leaks=0"});
+        if (ergebnis.status == 77) {
+            GTEST_SKIP() << "RLIMIT_NPROC does not hold threads back here (a user with CAP_SYS_RESOURCE?)";
+        }
+        EXPECT_EQ(ergebnis.status, 0) << wofuer;
+        EXPECT_EQ(ergebnis.ausgabe, starte(argumente).ausgabe) << wofuer;
+        EXPECT_EQ(ergebnis.fehler, "wuerfel-sim: 2 Threads lassen sich nicht starten; es geht im Hauptthread weiter\n")
+            << wofuer;
     }
-    EXPECT_EQ(ergebnis.status, 0);
-    EXPECT_EQ(ergebnis.ausgabe, starte(argumente).ausgabe);
-    EXPECT_EQ(ergebnis.fehler, "wuerfel-sim: 2 Threads lassen sich nicht starten; es geht im Hauptthread weiter\n");
 }
 
 // Lost output is a failure with its cause on stderr, never a success.
