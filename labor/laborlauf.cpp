@@ -64,16 +64,7 @@ void Laborlauf::starte(const std::vector<Reihenwahl>& wahl, bool sofort)
 {
     {
         const std::lock_guard sperre(mutex_);
-        stand_.reihen.clear();
-        for (const Reihenwahl& reihe : wahl) stand_.reihen.emplace_back(reihe.wuerfe, reihe.start);
-        ++generation_;
-        stand_.laeuft = sofort && !wahl.empty();
-        schrittBis_.clear();
-        offeneSchritte_ = 0;
-        pauseGewuenscht_ = false;
-        offeneMeldungen_ &= ~(angehaltenMeldung | zielMeldung);
-        beginneTakt();
-        melde(standMeldung);
+        ersetzeReihen(wahl, sofort);
     }
     wecke();
 }
@@ -95,17 +86,24 @@ void Laborlauf::setzeZurueck()
 {
     {
         const std::lock_guard sperre(mutex_);
-        stand_.reihen.clear();
-        stand_.laeuft = false;
-        ++generation_;
-        schrittBis_.clear();
-        offeneSchritte_ = 0;
-        pauseGewuenscht_ = false;
+        ersetzeReihen({}, false);
         zuruecksetzenGewuenscht_ = true;
-        offeneMeldungen_ &= ~(angehaltenMeldung | zielMeldung);
-        melde(standMeldung);
     }
     wecke();
+}
+
+void Laborlauf::ersetzeReihen(const std::vector<Reihenwahl>& wahl, bool laeuft)
+{
+    stand_.reihen.clear();
+    for (const Reihenwahl& reihe : wahl) stand_.reihen.emplace_back(reihe.wuerfe, reihe.start);
+    ++generation_;
+    stand_.laeuft = laeuft && !wahl.empty();
+    schrittBis_.clear();
+    offeneSchritte_ = 0;
+    pauseGewuenscht_ = false;
+    offeneMeldungen_ &= ~(angehaltenMeldung | zielMeldung);
+    beginneTakt();
+    melde(standMeldung);
 }
 
 void Laborlauf::setzeFort()
