@@ -365,10 +365,11 @@ private slots:
     {
         QTest::addColumn<std::int64_t>("tempo");
         QTest::addColumn<std::int64_t>("ziel");
-        for (const std::int64_t ziel : {1, 10, 100}) {
+        // Goals off the grid of the chart's counts too, where a portion would not stop by itself.
+        for (const std::int64_t ziel : {1, 10, 150}) {
             QTest::addRow("%lld je Sekunde bis %lld", 10LL, static_cast<long long>(ziel)) << std::int64_t{10} << ziel;
         }
-        for (const std::int64_t ziel : {1, 1000, 1'000'000}) {
+        for (const std::int64_t ziel : {1000, 12'345, 1'234'567}) {
             QTest::addRow("so schnell wie möglich bis %lld", static_cast<long long>(ziel)) << std::int64_t{0} << ziel;
         }
     }
