@@ -97,7 +97,12 @@ void Laborlauf::ersetzeReihen(const std::vector<Reihenwahl>& wahl, bool laeuft)
     stand_.reihen.clear();
     for (const Reihenwahl& reihe : wahl) stand_.reihen.emplace_back(reihe.wuerfe, reihe.start);
     ++generation_;
-    stand_.laeuft = laeuft && !wahl.empty();
+    laufeAb(laeuft && !wahl.empty());
+}
+
+void Laborlauf::laufeAb(bool laeuft)
+{
+    stand_.laeuft = laeuft;
     schrittBis_.clear();
     offeneSchritte_ = 0;
     pauseGewuenscht_ = false;
@@ -111,13 +116,7 @@ void Laborlauf::setzeFort()
     {
         const std::lock_guard sperre(mutex_);
         if (stand_.reihen.empty()) return;
-        stand_.laeuft = true;
-        schrittBis_.clear();
-        offeneSchritte_ = 0;
-        pauseGewuenscht_ = false;
-        offeneMeldungen_ &= ~(angehaltenMeldung | zielMeldung);
-        beginneTakt();
-        melde(standMeldung);
+        laufeAb(true);
     }
     wecke();
 }
