@@ -163,6 +163,14 @@ private:
     bool davor_ = false;
 };
 
+// ThreadSanitizer's runtime (Clang 14) fails its own check in a child forked
+// beside running threads, so its build starts no other programs.
+#ifdef WUERFEL_TSAN
+constexpr bool ohneKindprozesse = true;
+#else
+constexpr bool ohneKindprozesse = false;
+#endif
+
 const std::vector<Reihenwahl> zweiReihen = {{24, 0}, {25, 3491}};
 
 }  // namespace
@@ -188,6 +196,7 @@ private slots:
     // The series the window starts, and the figures beside the chart, are wuerfel-sim's.
     void reihenWieWuerfelSim()
     {
+        if (ohneKindprozesse) QSKIP("starts wuerfel-sim");
         QFETCH(bool, gleich);
         Laborfenster fenster;
         fenster.show();
@@ -492,6 +501,7 @@ private slots:
 
     void ausfuhr()
     {
+        if (ohneKindprozesse) QSKIP("starts xmllint");
         Laborfenster fenster;
         fenster.resize(1000, 700);
         fenster.show();
