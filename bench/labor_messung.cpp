@@ -9,6 +9,8 @@
 //   labor_messung leer SEKUNDEN   (any platform, e.g. QT_QPA_PLATFORM=offscreen)
 //   labor_messung voll SEKUNDEN
 //   labor_messung bis VERSUCHE
+//   labor_messung halt MAL        how long the window's calls to pause and reset
+//                                 its run hold the event loop at the top speed, MAL times each
 
 #include "anteilsverlauf.h"
 #include "deutsch.h"
@@ -31,6 +33,7 @@
 #include <cstring>
 #include <limits>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -86,7 +89,8 @@ void zeigeReihen(const std::vector<wuerfel::Anteilsverlauf>& reihen)
 int main(int argc, char* argv[])
 {
     if (argc != 3) {
-        std::fprintf(stderr, "Aufruf: labor_messung leer|voll SEKUNDEN | labor_messung bis VERSUCHE\n");
+        std::fprintf(stderr, "Aufruf: labor_messung leer|voll SEKUNDEN | labor_messung bis VERSUCHE | "
+                             "labor_messung halt MAL\n");
         return 2;
     }
     QApplication anwendung(argc, argv);
@@ -144,6 +148,41 @@ int main(int argc, char* argv[])
             if (wenigste(fenster.lauf().stand().reihen) < zahl) return;
             std::printf("  %s Versuche in jeder Reihe nach %.2f s, %.1f %% eines Kerns\n",
                         qPrintable(Ganzzahl(static_cast<std::int64_t>(zahl))), uhr.nsecsElapsed() / 1e9, anteil());
+            anwendung.quit();
+        });
+    } else if (art == "halt") {
+        // Every 200 ms the next call of the window to its run: Pause, Weiter,
+        // Zurücksetzen, Start, each timed; the first two of each kind only warm up.
+        starteVoll(fenster);
+        Laborlauf& lauf = fenster.lauf();
+        std::vector<double> pausen;
+        std::vector<double> zuruecksetzen;
+        int schritt = 0;
+        const auto dauer = [](const auto& aufruf) {
+            QElapsedTimer messung;
+            messung.start();
+            aufruf();
+            return static_cast<double>(messung.nsecsElapsed()) / 1e6;
+        };
+        const auto zeige = [](const char* was, std::vector<double> werte) {
+            werte.erase(werte.begin(), werte.begin() + 2);
+            double summe = 0;
+            for (const double wert : werte) summe += wert;
+            std::printf("  %s: im Mittel %.2f ms, höchstens %.2f ms (%zu Mal)\n", was,
+                        summe / static_cast<double>(werte.size()), *std::max_element(werte.begin(), werte.end()),
+                        werte.size());
+        };
+        blick.setInterval(200);
+        QObject::connect(&blick, &QTimer::timeout, [&] {
+            switch (schritt++ % 4) {
+            case 0: pausen.push_back(dauer([&] { lauf.pausiere(); })); break;
+            case 1: lauf.setzeFort(); break;
+            case 2: zuruecksetzen.push_back(dauer([&] { lauf.setzeZurueck(); })); break;
+            default: lauf.starte({{24, 0}, {25, Anfangsstart(1)}}); break;
+            }
+            if (zuruecksetzen.size() < static_cast<std::size_t>(zahl) + 2 || schritt % 4 != 3) return;
+            zeige("Laborlauf::pausiere hält die Ereignisschleife", pausen);
+            zeige("Laborlauf::setzeZurueck hält die Ereignisschleife", zuruecksetzen);
             anwendung.quit();
         });
     } else {

@@ -66,19 +66,7 @@ void Laborlauf::starte(const std::vector<Reihenwahl>& wahl, bool sofort)
 {
     {
         const std::lock_guard sperre(mutex_);
-        stand_.reihen.clear();
-        for (const Reihenwahl& reihe : wahl) {
-            stand_.reihen.emplace_back(reihe.wuerfe, reihe.start);
-            stand_.reihen.back().behalteLetzteVersuche(behalteneVersuche);
-        }
-        ++generation_;
-        stand_.laeuft = sofort && !wahl.empty();
-        schrittBis_.clear();
-        offeneSchritte_ = 0;
-        pauseGewuenscht_ = false;
-        offeneMeldungen_ &= ~(angehaltenMeldung | zielMeldung);
-        beginneTakt();
-        melde(standMeldung);
+        ersetzeReihen(wahl, sofort);
     }
     wecke();
 }
@@ -100,17 +88,32 @@ void Laborlauf::setzeZurueck()
 {
     {
         const std::lock_guard sperre(mutex_);
-        stand_.reihen.clear();
-        stand_.laeuft = false;
-        ++generation_;
-        schrittBis_.clear();
-        offeneSchritte_ = 0;
-        pauseGewuenscht_ = false;
+        ersetzeReihen({}, false);
         zuruecksetzenGewuenscht_ = true;
-        offeneMeldungen_ &= ~(angehaltenMeldung | zielMeldung);
-        melde(standMeldung);
     }
     wecke();
+}
+
+void Laborlauf::ersetzeReihen(const std::vector<Reihenwahl>& wahl, bool laeuft)
+{
+    stand_.reihen.clear();
+    for (const Reihenwahl& reihe : wahl) {
+        stand_.reihen.emplace_back(reihe.wuerfe, reihe.start);
+        stand_.reihen.back().behalteLetzteVersuche(behalteneVersuche);
+    }
+    ++generation_;
+    laufeAb(laeuft && !wahl.empty());
+}
+
+void Laborlauf::laufeAb(bool laeuft)
+{
+    stand_.laeuft = laeuft;
+    schrittBis_.clear();
+    offeneSchritte_ = 0;
+    pauseGewuenscht_ = false;
+    offeneMeldungen_ &= ~(angehaltenMeldung | zielMeldung);
+    beginneTakt();
+    melde(standMeldung);
 }
 
 void Laborlauf::setzeFort()
@@ -118,13 +121,7 @@ void Laborlauf::setzeFort()
     {
         const std::lock_guard sperre(mutex_);
         if (stand_.reihen.empty()) return;
-        stand_.laeuft = true;
-        schrittBis_.clear();
-        offeneSchritte_ = 0;
-        pauseGewuenscht_ = false;
-        offeneMeldungen_ &= ~(angehaltenMeldung | zielMeldung);
-        beginneTakt();
-        melde(standMeldung);
+        laufeAb(true);
     }
     wecke();
 }

@@ -93,6 +93,11 @@ private:
     // answers to the requests. Returns how long to wait before the next turn
     // (zero: none; Uhr::duration::max(): until a request comes).
     Uhr::duration arbeiteEinmal(std::unique_lock<std::mutex>& sperre);
+    // Under the mutex: new series in place of the old, whose portion under way is dropped.
+    void ersetzeReihen(const std::vector<Reihenwahl>& wahl, bool laeuft);
+    // Under the mutex: running from now on, or standing still, without a step
+    // under way or an answer not yet delivered.
+    void laufeAb(bool laeuft);
     // Runs in the window's thread where no thread of its own could start.
     void arbeiteImFenster();
     // Wakes the work for a request.

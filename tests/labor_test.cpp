@@ -44,6 +44,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -59,8 +60,10 @@
 
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <system_error>
 
@@ -163,6 +166,58 @@ private:
     std::atomic<Laborlauf::Uhr::rep> ticks_{0};
 };
 
+// The batch behind a gate the test closes and opens, so that a portion can be
+// held while it is under way.
+class Schranke {
+public:
+    wuerfel::Rechenfaeden faeden()
+    {
+        return wuerfel::Rechenfaeden(
+            1, [this](std::int64_t anzahl, wuerfel::Zufallsquelle& quelle, int wuerfe, unsigned faeden) {
+                {
+                    std::unique_lock sperre(mutex_);
+                    davor_ = zu_;
+                    wecker_.wait(sperre, [this] { return !zu_; });
+                    davor_ = false;
+                }
+                return wuerfel::VersuchsreiheInAbschnitten(anzahl, quelle, wuerfe, faeden);
+            });
+    }
+    void schliesse()
+    {
+        const std::lock_guard sperre(mutex_);
+        zu_ = true;
+    }
+    void oeffne()
+    {
+        {
+            const std::lock_guard sperre(mutex_);
+            zu_ = false;
+        }
+        wecker_.notify_all();
+    }
+    // A portion waits at the closed gate.
+    bool haeltAuf()
+    {
+        const std::lock_guard sperre(mutex_);
+        return davor_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable wecker_;
+    bool zu_ = false;
+    bool davor_ = false;
+};
+
+// ThreadSanitizer's runtime (Clang 14) fails its own check in a child forked
+// beside running threads, so its build starts no other programs.
+#ifdef WUERFEL_TSAN
+constexpr bool ohneKindprozesse = true;
+#else
+constexpr bool ohneKindprozesse = false;
+#endif
+
 const std::vector<Reihenwahl> zweiReihen = {{24, 0}, {25, 3491}};
 
 }  // namespace
@@ -188,6 +243,7 @@ private slots:
     // The series the window starts, and the figures beside the chart, are wuerfel-sim's.
     void reihenWieWuerfelSim()
     {
+        if (ohneKindprozesse) QSKIP("starts wuerfel-sim");
         QFETCH(bool, gleich);
         Laborfenster fenster;
         fenster.show();
@@ -314,16 +370,29 @@ private slots:
         QVERIFY(std::is_sorted(gebracht.begin(), gebracht.end()));
     }
 
-    // A pause is answered once the series stand still: a single step after it
-    // adds exactly one trial to where `angehalten` found them, with the core's hits.
+    // A pause is answered once the series stand still, not while a portion is
+    // under way: a single step after it adds exactly one trial to where
+    // `angehalten` found them, with the core's hits.
     void pauseWartetAufDieReihen()
     {
-        Laborlauf lauf;
-        const QSignalSpy angehalten(&lauf, &Laborlauf::angehalten);
+        Schranke schranke;
+        Laborlauf lauf(nullptr, Laborlauf::Uhr::now, schranke.faeden());
+        // A failed check leaves the gate open, so that the run can end.
+        const auto offen = qScopeGuard([&] { schranke.oeffne(); });
+        QSignalSpy angehalten(&lauf, &Laborlauf::angehalten);
+        bool stillGebracht = false;
+        connect(&lauf, &Laborlauf::neuerStand, &lauf, [&](const Laborstand& stand) { stillGebracht = !stand.laeuft; });
         lauf.starte(zweiReihen);
-        QTRY_VERIFY_WITH_TIMEOUT(wenigste(lauf.stand().reihen) >= 300'000, 60'000);
+        QTRY_VERIFY_WITH_TIMEOUT(wenigste(lauf.stand().reihen) >= 100'000, 60'000);
+        schranke.schliesse();
+        QTRY_VERIFY_WITH_TIMEOUT(schranke.haeltAuf(), 60'000);
         lauf.pausiere();
         QVERIFY(!lauf.stand().laeuft);
+        // What the run posted arrives here: the state standing still, but no answer yet.
+        QCoreApplication::processEvents();
+        QVERIFY(stillGebracht);
+        QCOMPARE(angehalten.count(), 0);
+        schranke.oeffne();
         QTRY_COMPARE_WITH_TIMEOUT(angehalten.count(), 1, 60'000);
         const Laborstand still = lauf.stand();
         for (const Anteilsverlauf& reihe : still.reihen) QCOMPARE(reihe.stand(), wieDerKern(reihe));
@@ -366,10 +435,11 @@ private slots:
     {
         QTest::addColumn<std::int64_t>("tempo");
         QTest::addColumn<std::int64_t>("ziel");
-        for (const std::int64_t ziel : {1, 10, 100}) {
+        // Goals off the grid of the chart's counts too, where a portion would not stop by itself.
+        for (const std::int64_t ziel : {1, 10, 150}) {
             QTest::addRow("%lld je Sekunde bis %lld", 10LL, static_cast<long long>(ziel)) << std::int64_t{10} << ziel;
         }
-        for (const std::int64_t ziel : {1, 1000, 1'000'000}) {
+        for (const std::int64_t ziel : {1000, 12'345, 1'234'567}) {
             QTest::addRow("so schnell wie möglich bis %lld", static_cast<long long>(ziel)) << std::int64_t{0} << ziel;
         }
     }
@@ -397,24 +467,41 @@ private slots:
         }
     }
 
-    // A reset empties the series at once; `zurueckgesetzt` comes once no
-    // portion of the old run can land any more, in a new run or elsewhere.
+    // A reset empties the series at once; `zurueckgesetzt` comes once the
+    // portion under way is dropped, and the next run starts from nothing.
     void zuruecksetzen()
     {
-        Laborlauf lauf;
+        Schranke schranke;
+        Laborlauf lauf(nullptr, Laborlauf::Uhr::now, schranke.faeden());
+        // A failed check leaves the gate open, so that the run can end.
+        const auto offen = qScopeGuard([&] { schranke.oeffne(); });
         const QSignalSpy zurueck(&lauf, &Laborlauf::zurueckgesetzt);
         const QSignalSpy angehalten(&lauf, &Laborlauf::angehalten);
+        bool leerGebracht = false;
+        connect(&lauf, &Laborlauf::neuerStand, &lauf,
+                [&](const Laborstand& stand) { leerGebracht = stand.reihen.empty(); });
         lauf.starte(zweiReihen);
         QTRY_VERIFY_WITH_TIMEOUT(wenigste(lauf.stand().reihen) >= 100'000, 60'000);
+        schranke.schliesse();
+        QTRY_VERIFY_WITH_TIMEOUT(schranke.haeltAuf(), 60'000);
         lauf.setzeZurueck();
         const Laborstand leer = lauf.stand();
         QVERIFY(leer.reihen.empty());
         QVERIFY(!leer.laeuft);
+        QCoreApplication::processEvents();
+        QVERIFY(leerGebracht);
+        QCOMPARE(zurueck.count(), 0);
+        schranke.oeffne();
+        QTRY_COMPARE_WITH_TIMEOUT(zurueck.count(), 1, 60'000);
+        QVERIFY(lauf.stand().reihen.empty());
+
         lauf.starte(zweiReihen, false);
         lauf.einzelschritt();
         QTRY_COMPARE_WITH_TIMEOUT(angehalten.count(), 1, 60'000);
-        QCOMPARE(zurueck.count(), 1);
-        for (const Anteilsverlauf& reihe : lauf.stand().reihen) QCOMPARE(reihe.stand(), (wuerfel::Verlaufspunkt{1, 0}));
+        for (const Anteilsverlauf& reihe : lauf.stand().reihen) {
+            QCOMPARE(reihe.stand().versuche, 1);
+            QCOMPARE(reihe.stand(), wieDerKern(reihe));
+        }
     }
 
     void ohneThreads_data()
@@ -475,6 +562,7 @@ private slots:
 
     void ausfuhr()
     {
+        if (ohneKindprozesse) QSKIP("starts xmllint");
         Laborfenster fenster;
         fenster.resize(1000, 700);
         fenster.show();

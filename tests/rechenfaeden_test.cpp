@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+
+#include "rechenfaeden.h"
+#include "versuchsreihe.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace wuerfel {
+namespace {
+
+// Where the system starts fewer threads than asked, the run steps down by
+// halves to a count it starts, or to the calling thread, tells of it once,
+// and counts what the batch counts.
+TEST(Rechenfaeden, wenigerWoDasSystemWenigerStartet)
+{
+    const struct {
+        unsigned gewuenscht;
+        unsigned startbar;  // the most threads the system starts; 0: none
+        unsigned danach;
+    } faelle[] = {{8, 8, 8}, {8, 3, 2}, {8, 1, 0}, {2, 0, 0}, {1, 0, 0}};
+    for (const auto& fall : faelle) {
+        std::vector<unsigned> versucht;
+        Rechenfaeden faeden(
+            fall.gewuenscht, [&](std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned zahl) {
+                versucht.push_back(zahl);
+                if (zahl > fall.startbar || fall.startbar == 0) {
+                    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+                }
+                return Versuchsreihe(anzahl, quelle, wuerfe);
+            });
+        std::vector<std::pair<unsigned, unsigned>> gesagt;
+        const auto sage = [&](unsigned vorher, unsigned nachher) { gesagt.emplace_back(vorher, nachher); };
+        Zufallsquelle quelle{77};
+        Zufallsquelle einzeln{77};
+        for (int runde = 0; runde < 2; ++runde) {
+            EXPECT_EQ(faeden.versuchsreihe(100'000, quelle, 24, sage), Versuchsreihe(100'000, einzeln, 24));
+            EXPECT_EQ(quelle.zustand, einzeln.zustand);
+        }
+        EXPECT_EQ(faeden.faeden(), fall.danach) << fall.gewuenscht << " " << fall.startbar;
+        // Told once, in the first run; the second starts with what the first ended with.
+        const std::vector<std::pair<unsigned, unsigned>> erwartet =
+            fall.danach == fall.gewuenscht ? std::vector<std::pair<unsigned, unsigned>>{}
+                                           : std::vector<std::pair<unsigned, unsigned>>{{fall.gewuenscht, fall.danach}};
+        EXPECT_EQ(gesagt, erwartet) << fall.gewuenscht << " " << fall.startbar;
+    }
+}
+
+TEST(Portionsgroesse, waechstUndSchrumpftNachDerDauer)
+{
+    using std::chrono::milliseconds;
+    Portionsgroesse portion(4, 16, milliseconds(10));
+    portion.gemessen(4, milliseconds(5));
+    EXPECT_EQ(portion.groesse(), 8);
+    portion.gemessen(3, milliseconds(5));  // cut short: says nothing of a whole one
+    EXPECT_EQ(portion.groesse(), 8);
+    portion.gemessen(8, milliseconds(5));
+    portion.gemessen(16, milliseconds(5));
+    EXPECT_EQ(portion.groesse(), 16);  // no larger than the largest
+    portion.gemessen(16, milliseconds(30));
+    EXPECT_EQ(portion.groesse(), 16);  // up to four times as long is fine
+    portion.gemessen(16, milliseconds(41));
+    EXPECT_EQ(portion.groesse(), 8);
+}
+
+}  // namespace
+}  // namespace wuerfel
