@@ -15,6 +15,7 @@
 #include "anteilsverlauf.h"
 #include "deutsch.h"
 #include "laborfenster.h"
+#include "reihenspalte.h"
 #include "theorie.h"
 
 #include <QApplication>
