@@ -10,7 +10,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
@@ -26,6 +28,11 @@ QSettings einstellungen()
 }
 
 const QString grossSchluessel = QStringLiteral("ansicht/gross");
+const QString seitenSchluessel = QStringLiteral("ansicht/seite");
+const QString rahmenSchluessel = QStringLiteral("fenster/rahmen");
+
+// The room a window manager's frame takes at most, around the window.
+const QSize fensterrahmen(16, 48);
 
 std::int64_t wenigsteVersuche(const Laborstand& stand)
 {
@@ -71,6 +78,7 @@ Laborfenster::Laborfenster(QWidget* parent)
     connect(leiste_, &Laufleiste::tempoGewaehlt, &lauf_, &Laborlauf::setzeTempo);
     connect(leiste_, &Laufleiste::grossGewaehlt, this, &Laborfenster::setzeGross);
     connect(spalte_, &Reihenspalte::geaendert, this, &Laborfenster::zeichne);
+    stelleWiederHer();
     lauf_.setzeTempo(leiste_->tempo());
     lauf_.setzeZiel(leiste_->ziel());
 
@@ -80,7 +88,10 @@ Laborfenster::Laborfenster(QWidget* parent)
     auto* kleiner = new QAction(QStringLiteral("Normale Ansicht"), this);
     kleiner->setShortcuts(QKeySequence::ZoomOut);
     connect(kleiner, &QAction::triggered, this, [this] { setzeGross(false); });
-    addActions({groesser, kleiner});
+    auto* beenden = new QAction(QStringLiteral("Beenden"), this);
+    beenden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(beenden, &QAction::triggered, this, &QWidget::close);
+    addActions({groesser, kleiner, beenden});
 
     bildtakt_.setSingleShot(true);
     bildtakt_.setInterval(bildabstand);
@@ -102,6 +113,37 @@ Laborfenster::Laborfenster(QWidget* parent)
     setzeGross(einstellungen().value(grossSchluessel, false).toBool());
     passeKnoepfeAn();
     zeichne();
+}
+
+QRect Anfangsrahmen(QSize gewuenscht, const QRect& verfuegbar)
+{
+    const QSize raum = (verfuegbar.size() - fensterrahmen).expandedTo(QSize(0, 0));
+    const QSize groesse = gewuenscht.expandedTo(verfuegbar.size() * 0.8).boundedTo(raum);
+    QRect rahmen(QPoint(), groesse);
+    rahmen.moveCenter(verfuegbar.center());
+    return rahmen;
+}
+
+void Laborfenster::stelleWiederHer()
+{
+    const QSettings gemerkt = einstellungen();
+    spalte_->stelleWiederHer(gemerkt);
+    leiste_->stelleWiederHer(gemerkt);
+    ansichten_->setCurrentIndex(gemerkt.value(seitenSchluessel, 0).toInt());
+    // Qt puts a remembered place back onto a screen that is there now.
+    if (!restoreGeometry(gemerkt.value(rahmenSchluessel).toByteArray())) {
+        setGeometry(Anfangsrahmen(QSize(1000, 700), screen()->availableGeometry()));
+    }
+}
+
+void Laborfenster::closeEvent(QCloseEvent* ereignis)
+{
+    QSettings gemerkt = einstellungen();
+    spalte_->merke(gemerkt);
+    leiste_->merke(gemerkt);
+    gemerkt.setValue(seitenSchluessel, ansichten_->currentIndex());
+    gemerkt.setValue(rahmenSchluessel, saveGeometry());
+    QMainWindow::closeEvent(ereignis);
 }
 
 void Laborfenster::fuegeHinzu(Laboransicht* ansicht, const QString& titel)

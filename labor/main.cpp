@@ -15,7 +15,6 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/wuerfellabor.png")));
 
     Laborfenster fenster;
-    fenster.resize(1000, 700);
     fenster.show();
     return anwendung.exec();
 }
