@@ -73,6 +73,7 @@ Laborfenster::Laborfenster(QWidget* parent)
     connect(leiste_, &Laufleiste::einzelschritt, this, &Laborfenster::einzelschritt);
     connect(leiste_, &Laufleiste::zielGewaehlt, &lauf_, &Laborlauf::setzeZiel);
     connect(leiste_, &Laufleiste::zielGewaehlt, this, &Laborfenster::passeKnoepfeAn);
+    connect(leiste_, &Laufleiste::zielGewaehlt, this, &Laborfenster::zeichne);
     connect(leiste_, &Laufleiste::pauseOderWeiter, this, &Laborfenster::pauseOderWeiter);
     connect(leiste_, &Laufleiste::zuruecksetzen, this, &Laborfenster::setzeZurueck);
     connect(leiste_, &Laufleiste::tempoGewaehlt, &lauf_, &Laborlauf::setzeTempo);

@@ -846,6 +846,24 @@ private slots:
         vergiss();
     }
 
+    // A goal of 1.000 trials or fewer draws the trials on a linear axis by
+    // itself; the box shows it, and a choice by hand stays.
+    void achseZumZiel()
+    {
+        Laborfenster fenster;
+        fenster.show();
+        auto* ziel = teil<QComboBox>(fenster, QStringLiteral("ziel"));
+        auto* linear = teil<QCheckBox>(fenster, QStringLiteral("linear"));
+        const Anteilsdiagramm& diagramm = fenster.verlauf().diagramm();
+        QVERIFY(!diagramm.istLinear() && !linear->isChecked());
+        ziel->setCurrentIndex(ziel->findText(QStringLiteral("1.000 Versuchen")));
+        QVERIFY(diagramm.istLinear() && linear->isChecked());
+        linear->setChecked(false);
+        QVERIFY(!diagramm.istLinear());
+        ziel->setCurrentIndex(ziel->findText(QStringLiteral("100 Versuchen")));
+        QVERIFY(!diagramm.istLinear() && !linear->isChecked());
+    }
+
     // No two controls in sight share a mnemonic, whichever view is in front
     // and however the run stands; Alt+W goes on after a pause, Ctrl+Q ends the lab.
     void tastenEindeutig()
