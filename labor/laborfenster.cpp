@@ -32,7 +32,7 @@ const QString seitenSchluessel = QStringLiteral("ansicht/seite");
 const QString rahmenSchluessel = QStringLiteral("fenster/rahmen");
 
 // The room a window manager's frame takes at most, around the window.
-const QSize fensterrahmen(16, 48);
+const QMargins fensterrahmen(8, 40, 8, 8);
 
 std::int64_t wenigsteVersuche(const Laborstand& stand)
 {
@@ -118,11 +118,12 @@ Laborfenster::Laborfenster(QWidget* parent)
 
 QRect Anfangsrahmen(QSize gewuenscht, const QRect& verfuegbar)
 {
-    const QSize raum = (verfuegbar.size() - fensterrahmen).expandedTo(QSize(0, 0));
+    const QSize raum = verfuegbar.size().shrunkBy(fensterrahmen).expandedTo(QSize(0, 0));
     const QSize groesse = gewuenscht.expandedTo(verfuegbar.size() * 0.8).boundedTo(raum);
-    QRect rahmen(QPoint(), groesse);
+    // The frame, title bar and all, centred on the screen; the window inside it.
+    QRect rahmen(QPoint(), groesse.grownBy(fensterrahmen));
     rahmen.moveCenter(verfuegbar.center());
-    return rahmen;
+    return rahmen.marginsRemoved(fensterrahmen);
 }
 
 void Laborfenster::stelleWiederHer()

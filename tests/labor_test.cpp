@@ -37,6 +37,7 @@
 #include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -844,6 +845,50 @@ private slots:
         QCOMPARE(teil<QLineEdit>(*fenster, QStringLiteral("start3"))->text(), QString::number(Anfangsstart(2)));
         fenster.reset();
         vergiss();
+    }
+
+    void anfangsrahmen_data()
+    {
+        QTest::addColumn<QRect>("verfuegbar");
+        // The room left by a panel, in the logical pixels the window sees: a scale
+        // factor of 2 on 1280 × 1024 leaves 640 × 512 of them.
+        QTest::newRow("1024 × 768") << QRect(0, 0, 1024, 740);
+        QTest::newRow("1280 × 1024, Faktor 2") << QRect(0, 0, 640, 498);
+        QTest::newRow("1920 × 1080") << QRect(0, 27, 1920, 1053);
+        QTest::newRow("3840 × 2160, Faktor 1,5") << QRect(0, 0, 2560, 1440);
+        QTest::newRow("zweiter Bildschirm") << QRect(1920, 0, 1280, 1024);
+    }
+
+    // Where nothing is remembered, the window opens centred and whole, frame
+    // included, on any screen; and as large as it likes where there is room.
+    void anfangsrahmen()
+    {
+        QFETCH(QRect, verfuegbar);
+        const QSize gewuenscht(1000, 700);
+        const QRect rahmen = Anfangsrahmen(gewuenscht, verfuegbar);
+        QVERIFY(verfuegbar.contains(rahmen.marginsAdded(QMargins(8, 40, 8, 8))));
+        QVERIFY(std::abs(rahmen.center().x() - verfuegbar.center().x()) <= 1);
+        QVERIFY(rahmen.width() >= std::min(gewuenscht.width(), verfuegbar.width() - 16));
+        QVERIFY(rahmen.height() >= std::min(gewuenscht.height(), verfuegbar.height() - 48));
+        QVERIFY(rahmen.width() >= verfuegbar.width() * 0.8 - 16);
+    }
+
+    // At 1024 × 768 the normal view fits as it opens: no series' column that scrolls.
+    void normaleAnsichtBei1024()
+    {
+        Laborfenster fenster;
+        for (int reihe = 2; reihe <= Reihenspalte::hoechstensReihen; ++reihe)
+            teil<QGroupBox>(fenster, QStringLiteral("reihe%1").arg(reihe))->setChecked(true);
+        fenster.setGeometry(Anfangsrahmen(QSize(1000, 700), QRect(0, 0, 1024, 740)));
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        const QSize noetig = fenster.minimumSizeHint();
+        QVERIFY2(noetig.width() <= fenster.width() && noetig.height() <= fenster.height(),
+                 qPrintable(QStringLiteral("%1 × %2").arg(noetig.width()).arg(noetig.height())));
+        QTRY_COMPARE(fenster.findChild<Reihenspalte*>()->verticalScrollBar()->maximum(), 0);
+        // The check sees a column that scrolls.
+        fenster.resize(fenster.width(), noetig.height());
+        QTRY_VERIFY(fenster.findChild<Reihenspalte*>()->verticalScrollBar()->maximum() > 0);
     }
 
     // A goal of 1.000 trials or fewer draws the trials on a linear axis by
