@@ -102,15 +102,16 @@ Anteilsdiagramm::Anteilsdiagramm(QWidget* parent)
     zeige({});
 }
 
-void Anteilsdiagramm::zeige(const std::vector<Anteilsverlauf>& reihen)
+void Anteilsdiagramm::zeige(const std::vector<Anteilsverlauf>& reihen, const std::vector<int>& nummern)
 {
     punkte_.clear();
     for (const Anteilsverlauf& reihe : reihen) punkte_.push_back(reihe.punkte());
-    const bool andere = reihen.size() != linien_.size() ||
-                        !std::equal(reihen.begin(), reihen.end(), linien_.begin(), [](const auto& r, const Linien& l) {
-                            return r.wuerfe() == l.wuerfe && r.start() == l.start;
-                        });
-    if (andere) baueLinien(reihen);
+    bool andere = reihen.size() != linien_.size();
+    for (std::size_t i = 0; !andere && i < reihen.size(); ++i) {
+        andere = reihen[i].wuerfe() != linien_[i].wuerfe || reihen[i].start() != linien_[i].start ||
+                 (i < nummern.size() && static_cast<std::size_t>(nummern[i]) != linien_[i].nummer);
+    }
+    if (andere) baueLinien(reihen, nummern);
 
     std::int64_t hoechste = 10;
     for (const Anteilsverlauf& reihe : reihen) hoechste = std::max(hoechste, reihe.stand().versuche);
@@ -154,7 +155,7 @@ void Anteilsdiagramm::zeichneKurven()
     }
 }
 
-void Anteilsdiagramm::baueLinien(const std::vector<Anteilsverlauf>& reihen)
+void Anteilsdiagramm::baueLinien(const std::vector<Anteilsverlauf>& reihen, const std::vector<int>& nummern)
 {
     QChart* diagramm = chart();
     for (const Linien& alt : linien_) {
@@ -168,7 +169,8 @@ void Anteilsdiagramm::baueLinien(const std::vector<Anteilsverlauf>& reihen)
     theorien_.clear();
     for (std::size_t i = 0; i < reihen.size(); ++i) {
         const Anteilsverlauf& reihe = reihen[i];
-        Linien linien{reihe.wuerfe(),
+        Linien linien{i < nummern.size() ? static_cast<std::size_t>(nummern[i]) : i,
+                      reihe.wuerfe(),
                       reihe.start(),
                       new QLineSeries,
                       new QLineSeries,
@@ -179,7 +181,7 @@ void Anteilsdiagramm::baueLinien(const std::vector<Anteilsverlauf>& reihen)
         linien.band = new QAreaSeries;
         linien.band->setUpperSeries(new QLineSeries(linien.band));
         linien.band->setLowerSeries(new QLineSeries(linien.band));
-        const QString name = QStringLiteral("Reihe %1: ").arg(i + 1);
+        const QString name = QStringLiteral("Reihe %1: ").arg(linien.nummer + 1);
         linien.band->setName(name + QStringLiteral("2σ-Bereich"));
         linien.theorie->setName(name + QStringLiteral("Theorie ") + Prozent(reihe.theorie()));
         linien.kurve->setName(name + wurftext(reihe.wuerfe()));
@@ -326,7 +328,7 @@ void Anteilsdiagramm::gestalte()
     }
     fuenfzig_->setPen(QPen(Qt::black, breite, Qt::SolidLine, Qt::FlatCap));
     for (std::size_t i = 0; i < linien_.size(); ++i) {
-        const QColor farbe = Reihenfarbe(i);
+        const QColor farbe = Reihenfarbe(linien_[i].nummer);
         linien_[i].kurve->setPen(QPen(farbe, breite + 1));
         linien_[i].theorie->setPen(QPen(farbe, breite, Qt::DashLine, Qt::FlatCap));
         QColor flaeche = farbe;

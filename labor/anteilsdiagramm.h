@@ -25,8 +25,10 @@ public:
     explicit Anteilsdiagramm(QWidget* parent = nullptr);
 
     // Draws the series as they stand; new numbers of throws or start states
-    // make new lines, else the lines grow.
-    void zeige(const std::vector<wuerfel::Anteilsverlauf>& reihen);
+    // make new lines, else the lines grow. `nummern` are the series' places in
+    // the lab's column (from 0), for their names and colours; without them,
+    // their places in `reihen`.
+    void zeige(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::vector<int>& nummern = {});
     void setzeEng(bool eng);
     bool istEng() const { return eng_; }
     // The trials each series stops at (0: open). Runs that stop at 1.000
@@ -55,6 +57,7 @@ public:
 
 private:
     struct Linien {
+        std::size_t nummer;
         int wuerfe;
         std::uint32_t start;
         QLineSeries* kurve;
@@ -64,7 +67,7 @@ private:
         double versucheJePeriode;
     };
 
-    void baueLinien(const std::vector<wuerfel::Anteilsverlauf>& reihen);
+    void baueLinien(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::vector<int>& nummern);
     void passeAchsenAn();
     void zeichneKurven();
     // Where `versuche` trials stand on the x-axis, logarithmic or linear.

@@ -96,7 +96,7 @@ void Verlaufsansicht::zeige(const Laborbild& bild)
         const QSignalBlocker still(linear_);
         linear_->setChecked(diagramm_->istLinear());
     }
-    diagramm_->zeige(bild.reihen);
+    diagramm_->zeige(bild.reihen, bild.nummern);
     QStringList beschreibung;
     for (std::size_t i = 0; i < bild.reihen.size() && i < bild.nummern.size(); ++i) {
         beschreibung << QStringLiteral("Reihe %1, %2 Würfe: ").arg(bild.nummern[i] + 1).arg(bild.reihen[i].wuerfe()) +

@@ -891,6 +891,22 @@ private slots:
         QTRY_VERIFY(fenster.findChild<Reihenspalte*>()->verticalScrollBar()->maximum() > 0);
     }
 
+    // The chart names and colours a series as its column does, also where one before it is off.
+    void legendeNachSpalte()
+    {
+        Laborfenster fenster;
+        fenster.show();
+        teil<QGroupBox>(fenster, QStringLiteral("reihe2"))->setChecked(false);
+        teil<QGroupBox>(fenster, QStringLiteral("reihe3"))->setChecked(true);
+        QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("einzelschritt")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(wenigsteVersuche(fenster) == 1, 60'000);
+        fenster.zeichne();
+        const Anteilsdiagramm& diagramm = fenster.verlauf().diagramm();
+        QCOMPARE(diagramm.kurve(1)->name(), QStringLiteral("Reihe 3: 12 Würfe"));
+        QCOMPARE(diagramm.kurve(1)->pen().color(), Reihenfarbe(2));
+        QCOMPARE(diagramm.kurve(0)->pen().color(), Reihenfarbe(0));
+    }
+
     // A goal of 1.000 trials or fewer draws the trials on a linear axis by
     // itself; the box shows it, and a choice by hand stays.
     void achseZumZiel()
