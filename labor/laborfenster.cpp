@@ -12,7 +12,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QScreen>
 #include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
@@ -28,6 +30,11 @@ QSettings einstellungen()
 }
 
 const QString grossSchluessel = QStringLiteral("ansicht/gross");
+const QString seitenSchluessel = QStringLiteral("ansicht/seite");
+const QString rahmenSchluessel = QStringLiteral("fenster/rahmen");
+
+// The room a window manager's frame takes at most, around the window.
+const QMargins fensterrahmen(8, 40, 8, 8);
 
 std::int64_t wenigsteVersuche(const Laborstand& stand)
 {
@@ -71,12 +78,14 @@ Laborfenster::Laborfenster(QWidget* parent)
     connect(leiste_, &Laufleiste::einzelschritt, this, &Laborfenster::einzelschritt);
     connect(leiste_, &Laufleiste::zielGewaehlt, &lauf_, &Laborlauf::setzeZiel);
     connect(leiste_, &Laufleiste::zielGewaehlt, this, &Laborfenster::passeKnoepfeAn);
+    connect(leiste_, &Laufleiste::zielGewaehlt, this, &Laborfenster::zeichne);
     connect(leiste_, &Laufleiste::pauseOderWeiter, this, &Laborfenster::pauseOderWeiter);
     connect(leiste_, &Laufleiste::zuruecksetzen, this, &Laborfenster::setzeZurueck);
     connect(leiste_, &Laufleiste::tempoGewaehlt, &lauf_, &Laborlauf::setzeTempo);
     connect(leiste_, &Laufleiste::tempoGewaehlt, laeufe_, &Laeufeansicht::setzeTempo);
     connect(leiste_, &Laufleiste::grossGewaehlt, this, &Laborfenster::setzeGross);
     connect(spalte_, &Reihenspalte::geaendert, this, &Laborfenster::zeichne);
+    stelleWiederHer();
     lauf_.setzeTempo(leiste_->tempo());
     laeufe_->setzeTempo(leiste_->tempo());
     lauf_.setzeZiel(leiste_->ziel());
@@ -87,7 +96,10 @@ Laborfenster::Laborfenster(QWidget* parent)
     auto* kleiner = new QAction(QStringLiteral("Normale Ansicht"), this);
     kleiner->setShortcuts(QKeySequence::ZoomOut);
     connect(kleiner, &QAction::triggered, this, [this] { setzeGross(false); });
-    addActions({groesser, kleiner});
+    auto* beenden = new QAction(QStringLiteral("Beenden"), this);
+    beenden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(beenden, &QAction::triggered, this, &QWidget::close);
+    addActions({groesser, kleiner, beenden});
 
     bildtakt_.setSingleShot(true);
     bildtakt_.setInterval(bildabstand);
@@ -109,6 +121,38 @@ Laborfenster::Laborfenster(QWidget* parent)
     setzeGross(einstellungen().value(grossSchluessel, false).toBool());
     passeKnoepfeAn();
     zeichne();
+}
+
+QRect Anfangsrahmen(QSize gewuenscht, const QRect& verfuegbar)
+{
+    const QSize raum = verfuegbar.size().shrunkBy(fensterrahmen).expandedTo(QSize(0, 0));
+    const QSize groesse = gewuenscht.expandedTo(verfuegbar.size() * 0.8).boundedTo(raum);
+    // The frame, title bar and all, centred on the screen; the window inside it.
+    QRect rahmen(QPoint(), groesse.grownBy(fensterrahmen));
+    rahmen.moveCenter(verfuegbar.center());
+    return rahmen.marginsRemoved(fensterrahmen);
+}
+
+void Laborfenster::stelleWiederHer()
+{
+    const QSettings gemerkt = einstellungen();
+    spalte_->stelleWiederHer(gemerkt);
+    leiste_->stelleWiederHer(gemerkt);
+    ansichten_->setCurrentIndex(gemerkt.value(seitenSchluessel, 0).toInt());
+    // Qt puts a remembered place back onto a screen that is there now.
+    if (!restoreGeometry(gemerkt.value(rahmenSchluessel).toByteArray())) {
+        setGeometry(Anfangsrahmen(QSize(1000, 700), screen()->availableGeometry()));
+    }
+}
+
+void Laborfenster::closeEvent(QCloseEvent* ereignis)
+{
+    QSettings gemerkt = einstellungen();
+    spalte_->merke(gemerkt);
+    leiste_->merke(gemerkt);
+    gemerkt.setValue(seitenSchluessel, ansichten_->currentIndex());
+    gemerkt.setValue(rahmenSchluessel, saveGeometry());
+    QMainWindow::closeEvent(ereignis);
 }
 
 void Laborfenster::fuegeHinzu(Laboransicht* ansicht, const QString& titel)

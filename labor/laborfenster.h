@@ -32,7 +32,12 @@ public:
     // Draws the view in front as the series stand now, not at the next frame.
     void zeichne();
 
+protected:
+    // The lesson as the user leaves it comes back at the next start.
+    void closeEvent(QCloseEvent* ereignis) override;
+
 private:
+    void stelleWiederHer();
     void fuegeHinzu(Laboransicht* ansicht, const QString& titel);
     void starte();
     void einzelschritt();
@@ -52,3 +57,8 @@ private:
     bool gross_ = false;
     bool hatLauf_ = false;  // started and not reset, running or paused
 };
+
+// Where the window opens when it remembers no place: as large as `gewuenscht`
+// or four fifths of the screen, whichever is larger, but with its frame
+// within the screen's room `verfuegbar`, and centred in it.
+QRect Anfangsrahmen(QSize gewuenscht, const QRect& verfuegbar);

@@ -9,10 +9,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QShortcut>
 #include <QSlider>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 
@@ -160,4 +162,27 @@ void Laufleiste::setzeGross(bool gross)
 void Laufleiste::zeigeHinweis(const QString& text)
 {
     hinweis_->setText(text);
+}
+
+namespace {
+
+const QString tempoSchluessel = QStringLiteral("lauf/tempo");
+const QString zielSchluessel = QStringLiteral("lauf/ziel");
+
+}  // namespace
+
+void Laufleiste::merke(QSettings& einstellungen) const
+{
+    einstellungen.setValue(tempoSchluessel, QVariant::fromValue<qlonglong>(tempo()));
+    einstellungen.setValue(zielSchluessel, QVariant::fromValue<qlonglong>(ziel()));
+}
+
+void Laufleiste::stelleWiederHer(const QSettings& einstellungen)
+{
+    // Only values the bar offers; anything else keeps what it has.
+    const std::int64_t tempo = einstellungen.value(tempoSchluessel, -1).toLongLong();
+    const auto stufe = std::find(std::begin(tempostufen), std::end(tempostufen), tempo);
+    if (stufe != std::end(tempostufen)) tempo_->setValue(static_cast<int>(stufe - std::begin(tempostufen)));
+    const int zielStelle = ziel_->findData(einstellungen.value(zielSchluessel, -1).toLongLong());
+    if (zielStelle >= 0) ziel_->setCurrentIndex(zielStelle);
 }

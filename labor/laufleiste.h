@@ -10,6 +10,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
+class QSettings;
 class QSlider;
 
 // The run's bar: Start, Pause or Weiter, Zurücksetzen, Einzelschritt, where
@@ -28,6 +29,9 @@ public:
     // The buttons as a run stands: none, running, paused, or every series at its goal.
     void passeAn(bool hatLauf, bool laeuft, bool amZiel);
     void setzeGross(bool gross);
+    // The speed and the goal as a user left them, for the next start.
+    void merke(QSettings& einstellungen) const;
+    void stelleWiederHer(const QSettings& einstellungen);
     // A line on the run, such as that it reached its goal.
     void zeigeHinweis(const QString& text);
 

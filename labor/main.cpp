@@ -15,6 +15,5 @@ int main(int argc, char* argv[])
                                                      "live in ein Diagramm."),
                              .bedarf = {.deskriptoren = 20, .threads = 1, .adressraumMiB = 1024}});
     Laborfenster fenster;
-    fenster.resize(1000, 700);
     return schale.fuehreAus(fenster);
 }

@@ -13,10 +13,12 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 using wuerfel::Anteilsverlauf;
 
@@ -37,6 +39,13 @@ std::uint32_t Anfangsstart(int reihe)
     return zustaende[reihe];
 }
 
+QString Ungefaehr(double versuche)
+{
+    if (versuche >= 1e9) return Kommazahl(versuche / 1e9, 1) + QStringLiteral(" Mrd.");
+    if (versuche >= 1e6) return Ganzzahl(std::llround(versuche / 1e6)) + QStringLiteral(" Mio.");
+    return Ganzzahl(std::llround(versuche));
+}
+
 QStringList Ergebniszeilen(const Anteilsverlauf& reihe)
 {
     QStringList zeilen;
@@ -47,7 +56,13 @@ QStringList Ergebniszeilen(const Anteilsverlauf& reihe)
         zeilen << Ganzzahl(stand.treffer) + QStringLiteral(" Treffer = ") + Prozent(anteil);
     }
     zeilen << QStringLiteral("Theorie ") + Prozent(reihe.theorie());
-    if (stand.versuche > 0) {
+    const double periode = wuerfel::VersucheJePeriode(reihe.wuerfe());
+    if (static_cast<double>(stand.versuche) >= periode) {
+        // Past its period the series draws the same numbers again: its share
+        // no longer narrows in on the dice, however many trials follow.
+        zeilen << QStringLiteral("Die Zufallsfolge wiederholt sich ab etwa ") + Ungefaehr(periode) +
+                      QStringLiteral(" Versuchen; die Abweichung sagt danach nichts mehr über die Würfel.");
+    } else if (stand.versuche > 0) {
         zeilen << QStringLiteral("Abweichung ") +
                       Kommazahl(wuerfel::Abweichung(stand.treffer, stand.versuche, reihe.theorie()), 2) +
                       QStringLiteral(" σ");
@@ -65,7 +80,9 @@ Reihenspalte::Reihenspalte(QWidget* parent) : QScrollArea(parent)
     for (int i = 0; i < hoechstensReihen; ++i) {
         const QString nummer = QString::number(i + 1);
         Reihenfelder& felder = reihen_[static_cast<std::size_t>(i)];
-        felder.kasten = new QGroupBox(QStringLiteral("Reihe ") + nummer);
+        // The series' number is its key: Alt+1 goes to the first series' throws,
+        // Alt+2 to 4 switch the others on or off.
+        felder.kasten = new QGroupBox(QStringLiteral("Reihe &") + nummer);
         felder.kasten->setObjectName(QStringLiteral("reihe") + nummer);
         felder.kasten->setAccessibleName(QStringLiteral("Reihe ") + nummer);
         if (i > 0) {
@@ -79,14 +96,15 @@ Reihenspalte::Reihenspalte(QWidget* parent) : QScrollArea(parent)
         felder.start = new QLineEdit(QString::number(Anfangsstart(i)));
         felder.start->setObjectName(QStringLiteral("start") + nummer);
         felder.start->setValidator(new QRegularExpressionValidator(bis32Bit, felder.start));
-        felder.start->setAccessibleName(QStringLiteral("Startzustand der Reihe ") + nummer);
-        felder.start->setToolTip(QStringLiteral("Mit demselben Startzustand wiederholt sich die Reihe genau: "
+        felder.start->setAccessibleName(QStringLiteral("Startwert der Reihe ") + nummer);
+        felder.start->setToolTip(QStringLiteral("Mit demselben Startwert wiederholt sich die Reihe genau: "
                                                 "wuerfel-sim --wuerfe W --start S rechnet sie nach."));
         felder.ergebnis = new QLabel;
         felder.ergebnis->setObjectName(QStringLiteral("ergebnis") + nummer);
         felder.ergebnis->setAccessibleName(QStringLiteral("Ergebnis der Reihe ") + nummer);
         felder.ergebnis->setTextInteractionFlags(Qt::TextSelectableByMouse);
         felder.ergebnis->setTextFormat(Qt::RichText);
+        felder.ergebnis->setWordWrap(true);
         connect(felder.wuerfe, &QSpinBox::valueChanged, this, &Reihenspalte::geaendert);
         connect(felder.start, &QLineEdit::textChanged, this, &Reihenspalte::geaendert);
         // A series switched off shows only its title, so that the column
@@ -94,8 +112,8 @@ Reihenspalte::Reihenspalte(QWidget* parent) : QScrollArea(parent)
         auto* inhalt = new QWidget;
         auto* form = new QFormLayout(inhalt);
         form->setContentsMargins(0, 0, 0, 0);
-        form->addRow(QStringLiteral("&Würfe:"), felder.wuerfe);
-        form->addRow(QStringLiteral("S&tartzustand:"), felder.start);
+        form->addRow(QStringLiteral("Würfe:"), felder.wuerfe);
+        form->addRow(QStringLiteral("Startwert:"), felder.start);
         form->setRowWrapPolicy(QFormLayout::WrapLongRows);
         form->addRow(felder.ergebnis);
         auto* rahmen = new QVBoxLayout(felder.kasten);
@@ -188,7 +206,9 @@ void Reihenspalte::waehleGleicheFolge(bool gleich)
 {
     for (int i = 1; i < hoechstensReihen; ++i) {
         QLineEdit* start = reihen_[static_cast<std::size_t>(i)].start;
-        start->setText(gleich ? reihen_[0].start->text() : QString::number(Anfangsstart(i)));
+        // The series' own start values come back as they were.
+        if (gleich) eigeneStarts_[static_cast<std::size_t>(i)] = start->text();
+        start->setText(gleich ? reihen_[0].start->text() : eigeneStarts_[static_cast<std::size_t>(i)]);
     }
     setzeLauf(hatLauf_);
 }
@@ -225,4 +245,43 @@ void Reihenspalte::passeBreiteAn()
     for (Reihenfelder& felder : reihen_) breite = std::max(breite, felder.kasten->sizeHint().width());
     const QMargins rand = widget()->layout()->contentsMargins();
     setFixedWidth(breite + rand.left() + rand.right() + verticalScrollBar()->sizeHint().width());
+}
+
+namespace {
+
+QString schluessel(int reihe, const char* wert)
+{
+    return QStringLiteral("reihe%1/").arg(reihe + 1) + QLatin1String(wert);
+}
+
+const QString gleichSchluessel = QStringLiteral("reihen/gleicheFolge");
+
+}  // namespace
+
+void Reihenspalte::merke(QSettings& einstellungen) const
+{
+    const bool gleich = gleicheFolge_->isChecked();
+    for (int i = 0; i < hoechstensReihen; ++i) {
+        const Reihenfelder& felder = reihen_[static_cast<std::size_t>(i)];
+        if (i > 0) einstellungen.setValue(schluessel(i, "dabei"), felder.kasten->isChecked());
+        einstellungen.setValue(schluessel(i, "wuerfe"), felder.wuerfe->value());
+        einstellungen.setValue(schluessel(i, "start"),
+                               gleich && i > 0 ? eigeneStarts_[static_cast<std::size_t>(i)] : felder.start->text());
+    }
+    einstellungen.setValue(gleichSchluessel, gleich);
+}
+
+void Reihenspalte::stelleWiederHer(const QSettings& einstellungen)
+{
+    for (int i = 0; i < hoechstensReihen; ++i) {
+        Reihenfelder& felder = reihen_[static_cast<std::size_t>(i)];
+        if (i > 0)
+            felder.kasten->setChecked(einstellungen.value(schluessel(i, "dabei"), felder.kasten->isChecked()).toBool());
+        felder.wuerfe->setValue(einstellungen.value(schluessel(i, "wuerfe"), felder.wuerfe->value()).toInt());
+        // A value edited by hand in the file counts only if the field would take it.
+        QString start = einstellungen.value(schluessel(i, "start"), felder.start->text()).toString();
+        int stelle = 0;
+        if (felder.start->validator()->validate(start, stelle) == QValidator::Acceptable) felder.start->setText(start);
+    }
+    gleicheFolge_->setChecked(einstellungen.value(gleichSchluessel, false).toBool());
 }

@@ -13,10 +13,11 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QSettings;
 class QSpinBox;
 
 // The column of the series: for each of up to four its throws per trial, its
-// start state and its results, and whether all share one random sequence.
+// start value and its results, and whether all share one random sequence.
 class Reihenspalte : public QScrollArea {
     Q_OBJECT
 
@@ -35,6 +36,10 @@ public:
     void zeigeErgebnisse(const Laborbild& bild);
     // As wide as a series' box in the font it has now; it never scrolls sideways.
     void passeBreiteAn();
+    // The series as a user left them (switched on, throws, start values) and
+    // whether they share one sequence, for the next start.
+    void merke(QSettings& einstellungen) const;
+    void stelleWiederHer(const QSettings& einstellungen);
 
 signals:
     // The throws, the start states or the series switched on have changed.
@@ -52,13 +57,19 @@ private:
 
     std::array<Reihenfelder, hoechstensReihen> reihen_{};
     QCheckBox* gleicheFolge_ = nullptr;
+    // Each series' own start value while all share the first one's.
+    std::array<QString, hoechstensReihen> eigeneStarts_{};
     bool hatLauf_ = false;
     std::vector<int> imLauf_;  // the series the run started with
 };
 
-// The start state series `reihe` (from 0) is given until a user changes it.
+// The start value series `reihe` (from 0) is given until a user changes it.
 std::uint32_t Anfangsstart(int reihe);
 
+// About `versuche` trials in German words: "208 Mio.", "2,1 Mrd.".
+QString Ungefaehr(double versuche);
+
 // A series' figures, one line each: its trials, hits and share, the theory and
-// how far the share lies from it.
+// how far the share lies from it in σ; once the series has used the
+// generator's whole period, in place of σ the sentence why it no longer counts.
 QStringList Ergebniszeilen(const wuerfel::Anteilsverlauf& reihe);

@@ -34,9 +34,17 @@ Verlaufsansicht::Verlaufsansicht(const Laborlauf& lauf, QWidget* parent)
         engVonHand_ = true;
         diagramm_->setzeEng(eng);
     });
+    // A run that stops early gets a linear x-axis by itself; the box shows
+    // which axis is drawn and lets a user choose the other.
+    linear_ = new QCheckBox(QStringLiteral("lineare &Achse"));
+    linear_->setObjectName(QStringLiteral("linear"));
+    linear_->setAccessibleName(QStringLiteral("lineare Achse"));
+    linear_->setToolTip(QStringLiteral("Versuche auf einer linearen statt einer logarithmischen Achse"));
+    connect(linear_, &QCheckBox::toggled, diagramm_, &Anteilsdiagramm::setzeLinear);
     auto* unten = new QHBoxLayout;
     unten->setContentsMargins(0, 0, 0, 0);
     unten->addWidget(eng_);
+    unten->addWidget(linear_);
     unten->addStretch(1);
     unten->addWidget(baueAusgabe());
 
@@ -84,6 +92,11 @@ QWidget* Verlaufsansicht::baueAusgabe()
 
 void Verlaufsansicht::zeige(const Laborbild& bild)
 {
+    diagramm_->setzeZiel(bild.ziel);
+    {
+        const QSignalBlocker still(linear_);
+        linear_->setChecked(diagramm_->istLinear());
+    }
     diagramm_->zeige(bild.reihen, bild.nummern);
     QStringList beschreibung;
     for (std::size_t i = 0; i < bild.reihen.size() && i < bild.nummern.size(); ++i) {

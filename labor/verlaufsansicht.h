@@ -8,7 +8,7 @@ class Anteilsdiagramm;
 class Laborlauf;
 class QCheckBox;
 
-// The chart of the running shares with its setting of the y-axis, and the
+// The chart of the running shares with its settings of the axes, and the
 // exports: PNG, SVG, CSV and the clipboard.
 class Verlaufsansicht : public Laboransicht {
     Q_OBJECT
@@ -35,5 +35,6 @@ private:
     const Laborlauf& lauf_;
     Anteilsdiagramm* diagramm_;
     QCheckBox* eng_ = nullptr;
+    QCheckBox* linear_ = nullptr;
     bool engVonHand_ = false;  // the y-axis was chosen by hand: no automatic choice
 };

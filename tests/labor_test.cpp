@@ -45,10 +45,12 @@
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -62,6 +64,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -219,6 +222,42 @@ constexpr bool ohneKindprozesse = false;
 #endif
 
 const std::vector<Reihenwahl> zweiReihen = {{24, 0}, {25, 3491}};
+
+// Forgets what a window closed in a test has remembered, so that the next one starts afresh.
+void vergiss()
+{
+    QSettings(QStringLiteral("wuerfel"), QStringLiteral("wuerfellabor")).clear();
+}
+
+// The letter after a single '&' in `text`, lower case, or none.
+QChar taste(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&') continue;
+        if (text[i + 1] != u'&') return text[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+// Every mnemonic a user can reach in the window as it stands now, with what it belongs to.
+std::multimap<QChar, QString> tastenImFenster(QWidget& fenster)
+{
+    std::multimap<QChar, QString> tasten;
+    const auto nimm = [&](const QString& text) {
+        if (const QChar t = taste(text); !t.isNull()) tasten.emplace(t, text);
+    };
+    for (QWidget* teilstueck : fenster.findChildren<QWidget*>()) {
+        if (!teilstueck->isVisibleTo(&fenster)) continue;
+        if (auto* knopf = qobject_cast<QAbstractButton*>(teilstueck)) nimm(knopf->text());
+        if (auto* kasten = qobject_cast<QGroupBox*>(teilstueck)) nimm(kasten->title());
+        if (auto* name = qobject_cast<QLabel*>(teilstueck); name && name->buddy()) nimm(name->text());
+        if (auto* reiter = qobject_cast<QTabBar*>(teilstueck)) {
+            for (int i = 0; i < reiter->count(); ++i) nimm(reiter->tabText(i));
+        }
+    }
+    return tasten;
+}
 
 }  // namespace
 
@@ -851,6 +890,188 @@ private slots:
         }
     }
 
+    // The lesson a teacher prepared comes back at the next start, and a reset keeps it.
+    void lektionGemerkt()
+    {
+        auto fenster = std::make_unique<Laborfenster>();
+        fenster->show();
+        teil<QGroupBox>(*fenster, QStringLiteral("reihe3"))->setChecked(true);
+        teil<QGroupBox>(*fenster, QStringLiteral("reihe3"))->findChild<QSpinBox*>()->setValue(30);
+        teil<QLineEdit>(*fenster, QStringLiteral("start1"))->setText(QStringLiteral("17"));
+        teil<QLineEdit>(*fenster, QStringLiteral("start2"))->setText(QStringLiteral("777"));
+        // Shared and unshared again, a series has its own start value back.
+        auto* gleich = teil<QCheckBox>(*fenster, QStringLiteral("gleicheFolge"));
+        gleich->setChecked(true);
+        QCOMPARE(teil<QLineEdit>(*fenster, QStringLiteral("start2"))->text(), QStringLiteral("17"));
+        gleich->setChecked(false);
+        QCOMPARE(teil<QLineEdit>(*fenster, QStringLiteral("start2"))->text(), QStringLiteral("777"));
+        gleich->setChecked(true);
+        teil<QSlider>(*fenster, QStringLiteral("tempo"))->setValue(5);
+        auto* ziel = teil<QComboBox>(*fenster, QStringLiteral("ziel"));
+        ziel->setCurrentIndex(ziel->findText(QStringLiteral("1.000 Versuchen")));
+        teil<QTabWidget>(*fenster, QString())->setCurrentIndex(1);
+        fenster->resize(900, 650);
+        const QSize groesse = fenster->size();
+        QVERIFY(fenster->close());
+
+        fenster = std::make_unique<Laborfenster>();
+        fenster->show();
+        const auto pruefe = [&] {
+            QVERIFY(teil<QGroupBox>(*fenster, QStringLiteral("reihe3"))->isChecked());
+            QVERIFY(!teil<QGroupBox>(*fenster, QStringLiteral("reihe4"))->isChecked());
+            QCOMPARE(teil<QGroupBox>(*fenster, QStringLiteral("reihe3"))->findChild<QSpinBox*>()->value(), 30);
+            QVERIFY(teil<QCheckBox>(*fenster, QStringLiteral("gleicheFolge"))->isChecked());
+            QCOMPARE(teil<QLineEdit>(*fenster, QStringLiteral("start2"))->text(), QStringLiteral("17"));
+            QCOMPARE(teil<QSlider>(*fenster, QStringLiteral("tempo"))->value(), 5);
+            QCOMPARE(teil<QComboBox>(*fenster, QStringLiteral("ziel"))->currentText(),
+                     QStringLiteral("1.000 Versuchen"));
+            QCOMPARE(fenster->lauf().stand().ziel, 1000);
+            QCOMPARE(teil<QTabWidget>(*fenster, QString())->currentIndex(), 1);
+        };
+        pruefe();
+        QCOMPARE(fenster->size(), groesse);
+        QTest::mouseClick(teil<QPushButton>(*fenster, QStringLiteral("einzelschritt")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(wenigsteVersuche(*fenster) == 1, 60'000);
+        QTest::mouseClick(teil<QPushButton>(*fenster, QStringLiteral("zuruecksetzen")), Qt::LeftButton);
+        pruefe();
+        // The series' own start values outlive the shared sequence and the restart.
+        teil<QCheckBox>(*fenster, QStringLiteral("gleicheFolge"))->setChecked(false);
+        QCOMPARE(teil<QLineEdit>(*fenster, QStringLiteral("start2"))->text(), QStringLiteral("777"));
+        QCOMPARE(teil<QLineEdit>(*fenster, QStringLiteral("start3"))->text(), QString::number(Anfangsstart(2)));
+        fenster.reset();
+        vergiss();
+    }
+
+    void anfangsrahmen_data()
+    {
+        QTest::addColumn<QRect>("verfuegbar");
+        // The room left by a panel, in the logical pixels the window sees: a scale
+        // factor of 2 on 1280 × 1024 leaves 640 × 512 of them.
+        QTest::newRow("1024 × 768") << QRect(0, 0, 1024, 740);
+        QTest::newRow("1280 × 1024, Faktor 2") << QRect(0, 0, 640, 498);
+        QTest::newRow("1920 × 1080") << QRect(0, 27, 1920, 1053);
+        QTest::newRow("3840 × 2160, Faktor 1,5") << QRect(0, 0, 2560, 1440);
+        QTest::newRow("zweiter Bildschirm") << QRect(1920, 0, 1280, 1024);
+    }
+
+    // Where nothing is remembered, the window opens centred and whole, frame
+    // included, on any screen; and as large as it likes where there is room.
+    void anfangsrahmen()
+    {
+        QFETCH(QRect, verfuegbar);
+        const QSize gewuenscht(1000, 700);
+        const QRect rahmen = Anfangsrahmen(gewuenscht, verfuegbar);
+        QVERIFY(verfuegbar.contains(rahmen.marginsAdded(QMargins(8, 40, 8, 8))));
+        QVERIFY(std::abs(rahmen.center().x() - verfuegbar.center().x()) <= 1);
+        QVERIFY(rahmen.width() >= std::min(gewuenscht.width(), verfuegbar.width() - 16));
+        QVERIFY(rahmen.height() >= std::min(gewuenscht.height(), verfuegbar.height() - 48));
+        QVERIFY(rahmen.width() >= verfuegbar.width() * 0.8 - 16);
+    }
+
+    // At 1024 × 768 the normal view fits as it opens: no series' column that scrolls.
+    void normaleAnsichtBei1024()
+    {
+        Laborfenster fenster;
+        for (int reihe = 2; reihe <= Reihenspalte::hoechstensReihen; ++reihe)
+            teil<QGroupBox>(fenster, QStringLiteral("reihe%1").arg(reihe))->setChecked(true);
+        fenster.setGeometry(Anfangsrahmen(QSize(1000, 700), QRect(0, 0, 1024, 740)));
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        const QSize noetig = fenster.minimumSizeHint();
+        QVERIFY2(noetig.width() <= fenster.width() && noetig.height() <= fenster.height(),
+                 qPrintable(QStringLiteral("%1 × %2").arg(noetig.width()).arg(noetig.height())));
+        QTRY_COMPARE(fenster.findChild<Reihenspalte*>()->verticalScrollBar()->maximum(), 0);
+        // The check sees a column that scrolls.
+        fenster.resize(fenster.width(), noetig.height());
+        QTRY_VERIFY(fenster.findChild<Reihenspalte*>()->verticalScrollBar()->maximum() > 0);
+    }
+
+    // The chart names and colours a series as its column does, also where one before it is off.
+    void legendeNachSpalte()
+    {
+        Laborfenster fenster;
+        fenster.show();
+        teil<QGroupBox>(fenster, QStringLiteral("reihe2"))->setChecked(false);
+        teil<QGroupBox>(fenster, QStringLiteral("reihe3"))->setChecked(true);
+        QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("einzelschritt")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(wenigsteVersuche(fenster) == 1, 60'000);
+        fenster.zeichne();
+        const Anteilsdiagramm& diagramm = fenster.verlauf().diagramm();
+        QCOMPARE(diagramm.kurve(1)->name(), QStringLiteral("Reihe 3: 12 Würfe"));
+        QCOMPARE(diagramm.kurve(1)->pen().color(), Reihenfarbe(2));
+        QCOMPARE(diagramm.kurve(0)->pen().color(), Reihenfarbe(0));
+    }
+
+    // A goal of 1.000 trials or fewer draws the trials on a linear axis by
+    // itself; the box shows it, and a choice by hand stays.
+    void achseZumZiel()
+    {
+        Laborfenster fenster;
+        fenster.show();
+        auto* ziel = teil<QComboBox>(fenster, QStringLiteral("ziel"));
+        auto* linear = teil<QCheckBox>(fenster, QStringLiteral("linear"));
+        const Anteilsdiagramm& diagramm = fenster.verlauf().diagramm();
+        QVERIFY(!diagramm.istLinear() && !linear->isChecked());
+        ziel->setCurrentIndex(ziel->findText(QStringLiteral("1.000 Versuchen")));
+        QVERIFY(diagramm.istLinear() && linear->isChecked());
+        linear->setChecked(false);
+        QVERIFY(!diagramm.istLinear());
+        ziel->setCurrentIndex(ziel->findText(QStringLiteral("100 Versuchen")));
+        QVERIFY(!diagramm.istLinear() && !linear->isChecked());
+    }
+
+    // No two controls in sight share a mnemonic, whichever view is in front
+    // and however the run stands; Alt+W goes on after a pause, Ctrl+Q ends the lab.
+    void tastenEindeutig()
+    {
+        Laborfenster fenster;
+        fenster.show();
+        QApplication::setActiveWindow(&fenster);
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        for (int reihe = 2; reihe <= Reihenspalte::hoechstensReihen; ++reihe)
+            teil<QGroupBox>(fenster, QStringLiteral("reihe%1").arg(reihe))->setChecked(true);
+        auto* ansichten = teil<QTabWidget>(fenster, QString());
+        const auto pruefeJedeAnsicht = [&](const char* lage) {
+            for (int seite = 0; seite < ansichten->count(); ++seite) {
+                ansichten->setCurrentIndex(seite);
+                const auto tasten = tastenImFenster(fenster);
+                // The check would see a clash: the run's bar alone has a handful of keys.
+                QVERIFY(tasten.size() >= 8);
+                for (auto erste = tasten.begin(); erste != tasten.end(); erste = tasten.upper_bound(erste->first)) {
+                    const auto [von, bis] = tasten.equal_range(erste->first);
+                    QStringList woher;
+                    for (auto t = von; t != bis; ++t) woher << t->second;
+                    QVERIFY2(woher.size() == 1, qPrintable(QStringLiteral("%1, %2: Alt+%3 bei %4")
+                                                               .arg(QLatin1String(lage), ansichten->tabText(seite))
+                                                               .arg(erste->first)
+                                                               .arg(woher.join(QStringLiteral(", ")))));
+                }
+            }
+            ansichten->setCurrentIndex(0);
+        };
+        pruefeJedeAnsicht("vor dem Lauf");
+        auto* tempo = teil<QSlider>(fenster, QStringLiteral("tempo"));
+        tempo->setValue(tempo->maximum());
+        // A button's mnemonic clicks it a moment later, as it shows itself pressed.
+        QTest::keyClick(&fenster, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(fenster.lauf().stand().laeuft, 10'000);
+        pruefeJedeAnsicht("im Lauf");
+        const QSignalSpy angehalten(&fenster.lauf(), &Laborlauf::angehalten);
+        QTest::keyClick(&fenster, Qt::Key_P, Qt::AltModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(angehalten.count(), 1, 60'000);
+        pruefeJedeAnsicht("in der Pause");
+        QTest::keyClick(&fenster, Qt::Key_W, Qt::AltModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(fenster.lauf().stand().laeuft, 10'000);
+        auto* ziel = teil<QComboBox>(fenster, QStringLiteral("ziel"));
+        ziel->setCurrentIndex(ziel->findText(QStringLiteral("10 Versuchen")));
+        QTRY_VERIFY_WITH_TIMEOUT(!teil<QPushButton>(fenster, QStringLiteral("pause"))->isEnabled(), 60'000);
+        pruefeJedeAnsicht("am Ziel");
+
+        QTest::keyClick(&fenster, Qt::Key_Q, Qt::ControlModifier);
+        QVERIFY(!fenster.isVisible());
+        vergiss();
+    }
+
     void tastaturUndNamen()
     {
         Laborfenster fenster;
@@ -958,6 +1179,12 @@ private slots:
         QCOMPARE(diagramm.periodenende(0)->count(), 2);
         QCOMPARE(diagramm.periodenende(0)->at(0).x(), std::log10(static_cast<double>(ende)));
         QVERIFY(diagramm.periodenende(1)->points().isEmpty());
+        // Beside the chart, σ gives way to the reason it no longer counts.
+        const QString danach = Ergebniszeilen(reihen[0]).join(u' ');
+        QVERIFY2(!danach.contains(QStringLiteral("σ")) &&
+                     danach.contains(QStringLiteral("wiederholt sich ab etwa 208 Mio. Versuchen")),
+                 qPrintable(danach));
+        QVERIFY(Ergebniszeilen(reihen[1]).join(u' ').contains(QStringLiteral("Abweichung ")));
     }
 
     // The histogram shows the runs the core counts for the same series, run
