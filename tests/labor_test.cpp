@@ -1316,7 +1316,6 @@ private slots:
 
         ansicht.zeige({{0, 1, 2}, {}, reihen, true, false});
         QCOMPARE(ansicht.kurve()->points().size(), 60);
-        QTest::qWait(200);
         for (std::size_t i = 0; i < reihen.size(); ++i) {
             const wuerfel::Verlaufspunkt stand = reihen[i].stand();
             const double anteil = static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche);
