@@ -10,7 +10,7 @@
 #include "laufsteuerung.h"
 #include "messen.h"
 #include "systemzeitgeber.h"
-#include "versuchsreihe.h"
+#include "versuchsstapel.h"
 #include "zufall.h"
 
 #include <QApplication>
@@ -41,7 +41,7 @@ int main(int argc, char** argv)
     QObject::connect(&timer, &SystemZeitgeber::OnTimer, [&](std::uint32_t faellig) {
         ++weckrufe;
         ticks += faellig;
-        wuerfel::Versuchsreihe(stapel * faellig, zufall);
+        wuerfel::Versuchsstapel(stapel * faellig, zufall);
     });
     timer.setInterval(periode);
     messen::warte(1.0);

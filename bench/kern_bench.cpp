@@ -5,14 +5,14 @@
 // draws sets, and the cost of one tick at each batch size.
 
 #include "laufsteuerung.h"
-#include "reihe/avx2.h"
-#include "reihe/befehlssatz.h"
-#include "reihe/nebeneinander.h"
-#include "reihe/sechserbits.h"
 #include "sprung.h"
+#include "stapel/avx2.h"
+#include "stapel/befehlssatz.h"
+#include "stapel/nebeneinander.h"
+#include "stapel/sechserbits.h"
 #include "texte.h"
 #include "versuch.h"
-#include "versuchsreihe.h"
+#include "versuchsstapel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -51,7 +51,7 @@ void Einzeln(benchmark::State& state)
     setzeRate(state, versuche);
 }
 
-void Reihe(benchmark::State& state, Befehlssatz befehlssatz)
+void Stapel(benchmark::State& state, Befehlssatz befehlssatz)
 {
     if (!verfuegbar(befehlssatz)) {
         state.SkipWithError("der Prozessor hat diesen Befehlssatz nicht");
@@ -60,7 +60,7 @@ void Reihe(benchmark::State& state, Befehlssatz befehlssatz)
     Zufallsquelle quelle;
     std::int64_t versuche = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Versuchsreihe(befehlssatz, versucheJeDurchlauf, quelle));
+        benchmark::DoNotOptimize(Versuchsstapel(befehlssatz, versucheJeDurchlauf, quelle));
         versuche += versucheJeDurchlauf;
     }
     setzeRate(state, versuche);
@@ -74,7 +74,7 @@ void EinFaden(benchmark::State& state)
     Zufallsquelle quelle{1};
     std::int64_t versuche = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(VersuchsreiheInAbschnitten(16 * versucheJeDurchlauf, quelle, wuerfe, 1));
+        benchmark::DoNotOptimize(VersuchsstapelInAbschnitten(16 * versucheJeDurchlauf, quelle, wuerfe, 1));
         versuche += 16 * versucheJeDurchlauf;
     }
     setzeRate(state, versuche);
@@ -87,10 +87,10 @@ constexpr std::size_t woerterJeDurchlauf = std::size_t{1} << 20;
 
 WUERFEL_MIT_AVX2 std::uint64_t paareMitDoppelsechs(std::uint32_t zustand)
 {
-    std::array<std::uint64_t, reihe::woerterJeBlock> block{};
+    std::array<std::uint64_t, stapel::woerterJeBlock> block{};
     std::uint64_t paare = 0;
     for (std::size_t w = 0; w < woerterJeDurchlauf; w += block.size()) {
-        reihe::sechserbits::erzeuge<8>(zustand, block.data(), block.size());
+        stapel::sechserbits::erzeuge<8>(zustand, block.data(), block.size());
         for (const std::uint64_t sechsen : block)
             paare += static_cast<std::uint64_t>(std::popcount(sechsen & (sechsen >> 1)));
         zustand = SprungUm(64 * block.size())(zustand);
@@ -112,7 +112,7 @@ void Erzeugungsgrenze(benchmark::State& state)
         ziehungen += 64.0 * woerterJeDurchlauf;
     }
     state.counters["Versuche/s"] =
-        benchmark::Counter(ziehungen / reihe::ziehungenJeVersuch(wuerfeProVersuch), benchmark::Counter::kIsRate);
+        benchmark::Counter(ziehungen / stapel::ziehungenJeVersuch(wuerfeProVersuch), benchmark::Counter::kIsRate);
 }
 
 class OhneTimer : public Zeitgeber {
@@ -136,8 +136,8 @@ void Tick(benchmark::State& state)
 }
 
 BENCHMARK(Einzeln)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Reihe, Grund, Befehlssatz::Grund)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Reihe, Avx2, Befehlssatz::Avx2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Stapel, Grund, Befehlssatz::Grund)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Stapel, Avx2, Befehlssatz::Avx2)->Unit(benchmark::kMillisecond);
 BENCHMARK(EinFaden)->ArgName("Wuerfe")->Arg(24)->Arg(25)->Arg(1000)->MeasureProcessCPUTime()->Unit(
     benchmark::kMillisecond);
 BENCHMARK(Erzeugungsgrenze)->Unit(benchmark::kMillisecond);
@@ -173,10 +173,10 @@ int main(int argc, char** argv)
     std::fflush(stdout);
     const double einzeln = bericht.median["Einzeln"];
     for (const char* satz : {"Grund", "Avx2"}) {
-        const double reihe = bericht.median[std::string("Reihe/") + satz];
-        if (einzeln > 0 && reihe > 0) {
-            std::printf("Reihe (%s) gegen einzeln: %.1f-mal so viele Versuche je Sekunde (Median)\n", satz,
-                        reihe / einzeln);
+        const double stapel = bericht.median[std::string("Stapel/") + satz];
+        if (einzeln > 0 && stapel > 0) {
+            std::printf("Stapel (%s) gegen einzeln: %.1f-mal so viele Versuche je Sekunde (Median)\n", satz,
+                        stapel / einzeln);
         }
     }
     const double einFaden = bericht.median["EinFaden/Wuerfe:24"];

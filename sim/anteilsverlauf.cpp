@@ -51,7 +51,7 @@ std::int64_t Anteilsverlauf::rechne(std::int64_t hoechstens, Rechenfaeden& faede
     const auto einzeln = std::min(anzahl, static_cast<std::int64_t>(behalten_));
     const std::int64_t imStapel = anzahl - einzeln;
     if (imStapel > 0) {  // the batch in chunks wants at least one trial
-        stand_.treffer += faeden.versuchsreihe(imStapel, quelle, wuerfe_, meldung);
+        stand_.treffer += faeden.versuchsstapel(imStapel, quelle, wuerfe_, meldung);
         stand_.versuche += imStapel;
     }
     for (std::int64_t i = 0; i < einzeln; ++i) {

@@ -3,7 +3,7 @@
 #include "laeufe.h"
 
 #include "theorie.h"
-#include "versuchsreihe.h"
+#include "versuchsstapel.h"
 #include "zufall.h"
 
 #include <algorithm>
@@ -16,7 +16,7 @@ namespace wuerfel {
 
 namespace {
 
-// Runs this long are each cut into chunks on the threads (VersuchsreiheInAbschnitten);
+// Runs this long are each cut into chunks on the threads (VersuchsstapelInAbschnitten);
 // measured, that costs less from about 30,000 trials a run on. Shorter runs go
 // side by side, a share of them a thread, each run a sequential batch, which
 // costs two to three times as much a trial as the chunks with their runs in
@@ -28,7 +28,7 @@ void zaehleNacheinander(std::int64_t laeufe, std::int64_t versucheJeLauf, int wu
                         std::vector<std::int64_t>& verteilung)
 {
     for (std::int64_t i = 0; i < laeufe; ++i) {
-        ++verteilung[static_cast<std::size_t>(Versuchsreihe(versucheJeLauf, quelle, wuerfe))];
+        ++verteilung[static_cast<std::size_t>(Versuchsstapel(versucheJeLauf, quelle, wuerfe))];
     }
 }
 
@@ -54,7 +54,7 @@ std::int64_t Laeufe::rechne(std::int64_t laeufe, unsigned faeden)
         // leaves the runs before it counted.
         for (std::int64_t i = 0; i < laeufe; ++i) {
             ++verteilung_[static_cast<std::size_t>(
-                VersuchsreiheInAbschnitten(versucheJeLauf_, quelle, wuerfe_, faeden))];
+                VersuchsstapelInAbschnitten(versucheJeLauf_, quelle, wuerfe_, faeden))];
             zustand_ = quelle.zustand;
             ++laeufe_;
         }
@@ -73,7 +73,7 @@ std::int64_t Laeufe::rechne(std::int64_t laeufe, unsigned faeden)
             laeufeJeAnteil.push_back(laeufe * (a + 1) / anteile - laeufe * a / anteile);
             anfaenge.push_back(quelle.zustand);
             if (a + 1 < anteile) {
-                VersuchsreiheInAbschnitten(laeufeJeAnteil.back() * versucheJeLauf_, quelle, wuerfe_, faeden);
+                VersuchsstapelInAbschnitten(laeufeJeAnteil.back() * versucheJeLauf_, quelle, wuerfe_, faeden);
             }
         }
         std::vector<std::vector<std::int64_t>> teile(static_cast<std::size_t>(anteile),

@@ -19,7 +19,7 @@ public:
 
     // Runs `laeufe` more runs on `faeden` threads and returns the runs done.
     // The counts and the state afterwards are those of the runs made one by
-    // one with Versuchsreihe, whatever the threads. Should a thread not
+    // one with Versuchsstapel, whatever the threads. Should a thread not
     // start, it throws std::system_error and nothing has changed.
     std::int64_t rechne(std::int64_t laeufe, unsigned faeden = 1);
 

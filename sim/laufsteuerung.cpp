@@ -3,7 +3,7 @@
 #include "laufsteuerung.h"
 
 #include "texte.h"
-#include "versuchsreihe.h"
+#include "versuchsstapel.h"
 
 namespace wuerfel {
 
@@ -46,7 +46,7 @@ Anzeige Laufsteuerung::Tick(std::string_view dezimaltrenner, std::uint32_t ticks
 void Laufsteuerung::laufe(std::int64_t versuche)
 {
     anzahl_ += versuche;
-    treffer_ += Versuchsreihe(versuche, quelle_);
+    treffer_ += Versuchsstapel(versuche, quelle_);
 }
 
 }  // namespace wuerfel

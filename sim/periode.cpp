@@ -2,8 +2,8 @@
 
 #include "periode.h"
 
-#include "reihe/befehlssatz.h"
 #include "sprung.h"
+#include "stapel/befehlssatz.h"
 
 #include <array>
 #include <optional>
@@ -73,8 +73,8 @@ std::int64_t TrefferAusDerPeriode(std::int64_t anzahl)
     }
     Zufallsquelle quelle{SprungUm(abschnitt * woerterJePeriodenabschnitt * 64)(0)};
     // Counted from the chunk's start, so that counts near 2^63 cannot overflow within it.
-    return treffer + setzeReiheFort(besterBefehlssatz(), anzahl - versuche, quelle,
-                                    StandInPhase(static_cast<int>(phase)), wuerfeProVersuch);
+    return treffer + setzeStapelFort(besterBefehlssatz(), anzahl - versuche, quelle,
+                                     StandInPhase(static_cast<int>(phase)), wuerfeProVersuch);
 }
 
 }  // namespace wuerfel

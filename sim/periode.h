@@ -16,7 +16,7 @@ namespace wuerfel {
 // the program is built, answers any count at once.
 //
 // Hits in the first `anzahl` trials from state 0 with 24 throws: exactly what
-// Versuchsreihe gives, for any count up to 2^63 − 1. Past one period
+// Versuchsstapel gives, for any count up to 2^63 − 1. Past one period
 // (208,100,008 trials) this says something about the generator, not more
 // about the dice.
 std::int64_t TrefferAusDerPeriode(std::int64_t anzahl);

@@ -5,8 +5,8 @@
 // hits and the phase it leaves. Writes C++ source to the file named.
 
 #include "periode.h"
-#include "reihe/befehlssatz.h"
 #include "sprung.h"
+#include "stapel/befehlssatz.h"
 
 #include <algorithm>
 #include <cstdio>

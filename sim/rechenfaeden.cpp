@@ -2,7 +2,7 @@
 
 #include "rechenfaeden.h"
 
-#include "versuchsreihe.h"
+#include "versuchsstapel.h"
 
 #include <algorithm>
 #include <system_error>
@@ -10,20 +10,21 @@
 
 namespace wuerfel {
 
-Rechenfaeden::Rechenfaeden(unsigned gewuenscht, Reihe reihe)
+Rechenfaeden::Rechenfaeden(unsigned gewuenscht, Stapel stapel)
     : faeden_(gewuenscht != 0 ? gewuenscht : std::max(1u, std::thread::hardware_concurrency())),
-      reihe_(reihe ? std::move(reihe) : [](std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden) {
-          return VersuchsreiheInAbschnitten(anzahl, quelle, wuerfe, faeden);
+      stapel_(stapel ? std::move(stapel) : [](std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden) {
+          return VersuchsstapelInAbschnitten(anzahl, quelle, wuerfe, faeden);
       })
 {
 }
 
-std::int64_t Rechenfaeden::versuchsreihe(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, const Meldung& meldung)
+std::int64_t Rechenfaeden::versuchsstapel(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe,
+                                          const Meldung& meldung)
 {
     // A batch that cannot start its threads leaves `quelle` as it was.
     return mitFaeden(
         [&](unsigned faeden) {
-            return faeden == 0 ? Versuchsreihe(anzahl, quelle, wuerfe) : reihe_(anzahl, quelle, wuerfe, faeden);
+            return faeden == 0 ? Versuchsstapel(anzahl, quelle, wuerfe) : stapel_(anzahl, quelle, wuerfe, faeden);
         },
         meldung);
 }

@@ -16,18 +16,18 @@ namespace wuerfel {
 // same; the caller is told of each step down and tells the user its own way.
 class Rechenfaeden {
 public:
-    // The batch on `faeden` threads, as VersuchsreiheInAbschnitten: throws
+    // The batch on `faeden` threads, as VersuchsstapelInAbschnitten: throws
     // std::system_error where its threads cannot start, and leaves the source
     // as it was then. Tests give one that fails.
-    using Reihe = std::function<std::int64_t(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden)>;
+    using Stapel = std::function<std::int64_t(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden)>;
     // Told once for a run that had to step down: the threads it started with
     // and those it ended with (0: the calling thread alone).
     using Meldung = std::function<void(unsigned vorher, unsigned nachher)>;
 
-    explicit Rechenfaeden(unsigned gewuenscht = 0, Reihe reihe = {});
+    explicit Rechenfaeden(unsigned gewuenscht = 0, Stapel stapel = {});
 
     // `anzahl` trials from `quelle`; returns their hits.
-    std::int64_t versuchsreihe(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, const Meldung& meldung = {});
+    std::int64_t versuchsstapel(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, const Meldung& meldung = {});
 
     // Any work on threads: calls `rechnung` with the threads to use (0: the
     // calling thread alone), again with fewer where it throws
@@ -40,7 +40,7 @@ public:
 
 private:
     unsigned faeden_;
-    Reihe reihe_;
+    Stapel stapel_;
 };
 
 // The size of the next portion of a run that looks up between portions (to

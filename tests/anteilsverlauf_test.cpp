@@ -2,7 +2,7 @@
 
 #include "anteilsverlauf.h"
 #include "einzelversuch.h"
-#include "versuchsreihe.h"
+#include "versuchsstapel.h"
 #include "zufall.h"
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@ namespace {
 std::int64_t trefferVonAnfang(int wuerfe, std::uint32_t start, std::int64_t anzahl)
 {
     Zufallsquelle quelle{start};
-    return Versuchsreihe(anzahl, quelle, wuerfe);
+    return Versuchsstapel(anzahl, quelle, wuerfe);
 }
 
 TEST(Anteilsverlauf, logarithmischeStellen)
@@ -130,7 +130,7 @@ TEST(Anteilsverlauf, inPortionenWieEineReihe)
         const auto& letzte = verlauf.letzteVersuche();
         ASSERT_EQ(letzte.size(), fall.behalten);
         Zufallsquelle quelle{fall.start};
-        Versuchsreihe(bis - static_cast<std::int64_t>(fall.behalten), quelle, fall.wuerfe);
+        Versuchsstapel(bis - static_cast<std::int64_t>(fall.behalten), quelle, fall.wuerfe);
         for (std::size_t i = 0; i < letzte.size(); ++i) {
             const Einzelversuch erwartet = VersuchMitWuerfen(quelle, fall.wuerfe);
             EXPECT_EQ(letzte[i].nummer, bis - static_cast<std::int64_t>(letzte.size() - i) + 1);

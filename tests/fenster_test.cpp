@@ -547,15 +547,15 @@ private slots:
     void tastatur()
     {
         QCOMPARE(QApplication::focusWidget(), EAnzahl());
-        const QList<QWidget*> reihe = {EAnzahl(),        ETreffer(),       knopf("Button1"), knopf("Button2"),
+        const QList<QWidget*> folge = {EAnzahl(),        ETreffer(),       knopf("Button1"), knopf("Button2"),
                                        knopf("Button3"), knopf("Button4"), knopf("Button5")};
-        for (int i = 1; i <= reihe.size(); ++i) {
+        for (int i = 1; i <= folge.size(); ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), reihe[i % reihe.size()]);
+            QCOMPARE(QApplication::focusWidget(), folge[i % folge.size()]);
         }
-        for (int i = reihe.size() - 1; i >= 0; --i) {
+        for (int i = folge.size() - 1; i >= 0; --i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-            QCOMPARE(QApplication::focusWidget(), reihe[i]);
+            QCOMPARE(QApplication::focusWidget(), folge[i]);
         }
 
         // Arrow keys stay among the buttons and wrap round.

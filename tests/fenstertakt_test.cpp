@@ -8,7 +8,7 @@
 #include "laufsteuerung.h"
 #include "systemzeitgeber.h"
 #include "texte.h"
-#include "versuchsreihe.h"
+#include "versuchsstapel.h"
 #include "zufall.h"
 
 #include <QApplication>
@@ -105,7 +105,7 @@ private slots:
 
         const std::int64_t anzahl = std::int64_t{1024 / periode} * wuerfel::Stapelgroesse(periode);
         wuerfel::Zufallsquelle frisch;
-        const std::int64_t treffer = wuerfel::Versuchsreihe(anzahl, frisch);
+        const std::int64_t treffer = wuerfel::Versuchsstapel(anzahl, frisch);
         QCOMPARE(EAnzahl(), QString::number(anzahl));
         QCOMPARE(ETreffer(), QString::fromStdString(wuerfel::Prozenttext(treffer, anzahl, ".").value_or("")));
     }

@@ -20,7 +20,7 @@
 #include "theorieansicht.h"
 #include "verlaufsansicht.h"
 #include "versuchsansicht.h"
-#include "versuchsreihe.h"
+#include "versuchsstapel.h"
 #include "wuerfelbild.h"
 
 #include <QAbstractSpinBox>
@@ -150,7 +150,7 @@ wuerfel::Verlaufspunkt wieDerKern(const Anteilsverlauf& reihe)
 {
     wuerfel::Zufallsquelle quelle{reihe.start()};
     const std::int64_t versuche = reihe.stand().versuche;
-    return {versuche, wuerfel::Versuchsreihe(versuche, quelle, reihe.wuerfe())};
+    return {versuche, wuerfel::Versuchsstapel(versuche, quelle, reihe.wuerfe())};
 }
 
 // A clock that moves only when the test moves it.
@@ -183,7 +183,7 @@ public:
                     wecker_.wait(sperre, [this] { return !zu_; });
                     davor_ = false;
                 }
-                return wuerfel::VersuchsreiheInAbschnitten(anzahl, quelle, wuerfe, faeden);
+                return wuerfel::VersuchsstapelInAbschnitten(anzahl, quelle, wuerfe, faeden);
             });
     }
     void schliesse()
@@ -381,7 +381,7 @@ private slots:
         std::uint32_t ziehungen[Reihenspalte::hoechstensReihen];
         for (int reihe = 0; reihe < Reihenspalte::hoechstensReihen; ++reihe) {
             wuerfel::Zufallsquelle quelle{Anfangsstart(reihe)};
-            wuerfel::Versuchsreihe(versuche, quelle);
+            wuerfel::Versuchsstapel(versuche, quelle);
             anfang[reihe] = wuerfel::StelleInDerPeriode(Anfangsstart(reihe));
             ziehungen[reihe] = wuerfel::StelleInDerPeriode(quelle.zustand) - anfang[reihe];
             QVERIFY(ziehungen[reihe] > versuche);  // the places do count draws

@@ -3,7 +3,7 @@
 #include "periode.h"
 #include "sprung.h"
 #include "theorie.h"
-#include "versuchsreihe.h"
+#include "versuchsstapel.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,7 @@ namespace {
 // The summary of the period against the batch, at counts around one and two
 // periods (208,100,008 trials from the start) and at random counts, all
 // walked in one run of the batch from the start.
-TEST(Periode, wieDieVersuchsreihe)
+TEST(Periode, wieDerVersuchsstapel)
 {
     std::vector<std::int64_t> anzahlen = {1,         2,         5,         6,         4096,      1000000,
                                           208100007, 208100008, 208100009, 416200015, 416200016, 416200017};
@@ -31,7 +31,7 @@ TEST(Periode, wieDieVersuchsreihe)
     std::int64_t versuche = 0;
     std::int64_t treffer = 0;
     for (const std::int64_t anzahl : anzahlen) {
-        treffer += VersuchsreiheInAbschnitten(anzahl - versuche, quelle, wuerfeProVersuch, faeden);
+        treffer += VersuchsstapelInAbschnitten(anzahl - versuche, quelle, wuerfeProVersuch, faeden);
         versuche = anzahl;
         EXPECT_EQ(TrefferAusDerPeriode(anzahl), treffer) << anzahl << " trials";
     }
@@ -51,12 +51,12 @@ TEST(Periode, riesigeAnzahlen)
 // The mean draws of a trial against those the batch takes, and the trials to
 // the end of the period against the 208,100,008 after which the window's
 // sequence meets its first state again.
-TEST(Periode, ziehungenJeVersuchWieDieVersuchsreihe)
+TEST(Periode, ziehungenJeVersuchWieDieVersuchsstapel)
 {
     constexpr std::int64_t versuche = 2'000'000;
     for (const int wuerfe : {1, 2, 24, 25, 100, 1000}) {
         Zufallsquelle quelle;
-        VersuchsreiheInAbschnitten(versuche, quelle, wuerfe, 1);
+        VersuchsstapelInAbschnitten(versuche, quelle, wuerfe, 1);
         const double gezogen = static_cast<double>(StelleInDerPeriode(quelle.zustand)) / versuche;
         EXPECT_NEAR(gezogen / ZiehungenJeVersuch(wuerfe), 1.0, 0.005) << wuerfe << " throws";
     }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "rechenfaeden.h"
-#include "versuchsreihe.h"
+#include "versuchsstapel.h"
 
 #include <gtest/gtest.h>
 
@@ -31,14 +31,14 @@ TEST(Rechenfaeden, wenigerWoDasSystemWenigerStartet)
                 if (zahl > fall.startbar || fall.startbar == 0) {
                     throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
                 }
-                return Versuchsreihe(anzahl, quelle, wuerfe);
+                return Versuchsstapel(anzahl, quelle, wuerfe);
             });
         std::vector<std::pair<unsigned, unsigned>> gesagt;
         const auto sage = [&](unsigned vorher, unsigned nachher) { gesagt.emplace_back(vorher, nachher); };
         Zufallsquelle quelle{77};
         Zufallsquelle einzeln{77};
         for (int runde = 0; runde < 2; ++runde) {
-            EXPECT_EQ(faeden.versuchsreihe(100'000, quelle, 24, sage), Versuchsreihe(100'000, einzeln, 24));
+            EXPECT_EQ(faeden.versuchsstapel(100'000, quelle, 24, sage), Versuchsstapel(100'000, einzeln, 24));
             EXPECT_EQ(quelle.zustand, einzeln.zustand);
         }
         EXPECT_EQ(faeden.faeden(), fall.danach) << fall.gewuenscht << " " << fall.startbar;

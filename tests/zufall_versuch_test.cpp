@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "versuch.h"
-#include "versuchsreihe.h"
+#include "versuchsstapel.h"
 #include "zufall.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +83,7 @@ TEST(Versuch, doppelsechsImErstenWurfEndetNachZweiZiehungen)
     EXPECT_EQ(quelle.zustand, start.zustand);
 }
 
-TEST(Versuchsreihe, laufendeTrefferzahlVomAnfangszustand)
+TEST(Versuchsstapel, laufendeTrefferzahlVomAnfangszustand)
 {
     struct Stand {
         std::int64_t versuche;
@@ -97,7 +97,7 @@ TEST(Versuchsreihe, laufendeTrefferzahlVomAnfangszustand)
     std::int64_t trefferEinzeln = 0;
     std::int64_t trefferReihe = 0;
     for (const Stand& stand : staende) {
-        trefferReihe += Versuchsreihe(stand.versuche - versuche, reihe);
+        trefferReihe += Versuchsstapel(stand.versuche - versuche, reihe);
         for (; versuche < stand.versuche; ++versuche) {
             trefferEinzeln += Versuch(einzeln);
         }

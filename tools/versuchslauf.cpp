@@ -41,7 +41,7 @@ std::int64_t Versuchslauf::weiter(std::int64_t anzahl)
     const auto sage = [this](unsigned vorher, unsigned nachher) { sageWenigerFaeden(fortschritt_, vorher, nachher); };
     std::int64_t treffer = 0;
     portionen_.teile(anzahl, 1, [&](std::int64_t schritt) {
-        treffer += faeden_.versuchsreihe(schritt, quelle_, wuerfe_, sage);
+        treffer += faeden_.versuchsstapel(schritt, quelle_, wuerfe_, sage);
         erledigt_ += schritt;
         fortschritt_.melde(erledigt_);
     });

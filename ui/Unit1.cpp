@@ -4,7 +4,7 @@
 
 #include "fensterrahmen.h"
 #include "formular.h"
-#include "knopfreihe.h"
+#include "knopfleiste.h"
 #include "meldung.h"
 #include "sammelansage.h"
 #include "systemzeitgeber.h"
@@ -48,7 +48,7 @@ TForm1::TForm1(wuerfel::Zufallsquelle& zufall, QWidget* parent)
         anzeige->setFont(schrift);
     }
     ansage = std::make_unique<Sammelansage>(anzeigen);
-    new Knopfreihe({ui->Button1, ui->Button2, ui->Button3, ui->Button4, ui->Button5}, this);
+    new Knopfleiste({ui->Button1, ui->Button2, ui->Button3, ui->Button4, ui->Button5}, this);
 
     verbinde(ui->Button1, &TForm1::Button1Click);
     verbinde(ui->Button2, &TForm1::Button2Click);

@@ -18,7 +18,7 @@
 // its phases (see Phase), so that chunks can be counted apart, on threads or
 // when the program is built, and joined afterwards.
 
-namespace wuerfel::reihe {
+namespace wuerfel::stapel {
 
 // Counts the words [von, bis) of the sequence from `zustand` (the state
 // before word 0) into `stand`.
@@ -87,4 +87,4 @@ fasseInEinemLaufZusammen(std::uint32_t zustand, std::size_t woerter, const Wurfz
     return anlauf.staende;
 }
 
-}  // namespace wuerfel::reihe
+}  // namespace wuerfel::stapel

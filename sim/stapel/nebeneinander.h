@@ -16,7 +16,7 @@
 // The batch in chunks, side by side on threads: each chunk summarised for
 // every phase (abschnitt.h), the summaries joined in order.
 
-namespace wuerfel::reihe {
+namespace wuerfel::stapel {
 
 // Draws a trial of up to `wuerfe` throws takes on average: 7/6 draws a
 // throw, and 36 × (1 − (35/36)^wuerfe) throws, 36 times the chance of a hit.
@@ -72,4 +72,4 @@ template <int ZustaendeJeVektor>
     return setzeFort<ZustaendeJeVektor>(anzahl, quelle, stand, wuerfe);
 }
 
-}  // namespace wuerfel::reihe
+}  // namespace wuerfel::stapel

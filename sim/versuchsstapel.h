@@ -8,7 +8,7 @@
 #include <cstdint>
 
 // The batch: many trials at once, with exactly the results of trials run one
-// by one. Made in sim/reihe/, which chooses the fastest instruction set the
+// by one. Made in sim/stapel/, which chooses the fastest instruction set the
 // processor has.
 
 namespace wuerfel {
@@ -17,11 +17,11 @@ namespace wuerfel {
 // were hits. The result and the state the source is left in are exactly
 // those of `anzahl` calls of Versuch, only reached many times faster, for
 // every number of throws from 1 to 1000 alike (more run one by one).
-std::int64_t Versuchsreihe(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe = wuerfeProVersuch);
+std::int64_t Versuchsstapel(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe = wuerfeProVersuch);
 
 // The same for large counts: the draws cut into chunks, each summarised for
 // every way a run may enter it, on `faeden` threads (one thread is fine too),
 // then joined in order. The same hits, the same state afterwards.
-std::int64_t VersuchsreiheInAbschnitten(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden);
+std::int64_t VersuchsstapelInAbschnitten(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden);
 
 }  // namespace wuerfel

@@ -25,7 +25,7 @@
 // wort_avx2.h counts eight runs at once in the same steps, half a word at a
 // time.
 
-namespace wuerfel::reihe {
+namespace wuerfel::stapel {
 
 template <typename Woerter>
 struct ZweiteWuerfel {
@@ -182,4 +182,4 @@ inline constexpr int doppelsechsenOhneVerzweigung = 4;
     }
 }
 
-}  // namespace wuerfel::reihe
+}  // namespace wuerfel::stapel

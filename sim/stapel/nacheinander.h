@@ -18,11 +18,11 @@
 // found draw by draw within its word, and the source is then jumped to just
 // after that trial's last draw, as if the trials had been run one by one.
 
-namespace wuerfel::reihe {
+namespace wuerfel::stapel {
 
 // Below this the plain loop is faster than setting up a block of bits
 // (measured: about even at 3 trials, the batch twice as fast at 8).
-inline constexpr std::int64_t reiheAb = 4;
+inline constexpr std::int64_t stapelAb = 4;
 // Words of draws made in one go: enough that setting up the lanes (64 jumps)
 // costs little per word, few enough (2048 draws, about 100 trials) that the
 // block stays in the L1 cache and a small batch makes few draws it never uses.
@@ -64,4 +64,4 @@ template <int ZustaendeJeVektor>
     }
 }
 
-}  // namespace wuerfel::reihe
+}  // namespace wuerfel::stapel

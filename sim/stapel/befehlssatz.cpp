@@ -8,7 +8,7 @@
 #include "laufstand.h"
 #include "nacheinander.h"
 #include "nebeneinander.h"
-#include "versuchsreihe.h"
+#include "versuchsstapel.h"
 
 #include <algorithm>
 #include <vector>
@@ -18,7 +18,7 @@
 // when the program runs.
 
 namespace wuerfel {
-namespace reihe {
+namespace stapel {
 namespace {
 
 // The batch's entry points compiled for one instruction set.
@@ -87,7 +87,7 @@ const Einstiege& einstiege(Befehlssatz befehlssatz)
 }
 
 }  // namespace
-}  // namespace reihe
+}  // namespace stapel
 
 bool verfuegbar(Befehlssatz befehlssatz)
 {
@@ -103,24 +103,24 @@ Befehlssatz besterBefehlssatz()
     return bester;
 }
 
-std::int64_t Versuchsreihe(Befehlssatz befehlssatz, std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe)
+std::int64_t Versuchsstapel(Befehlssatz befehlssatz, std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe)
 {
-    if (anzahl < reihe::reiheAb || !reihe::zaehlbar(wuerfe)) {
+    if (anzahl < stapel::stapelAb || !stapel::zaehlbar(wuerfe)) {
         std::int64_t treffer = 0;
         for (std::int64_t i = 0; i < anzahl; ++i) {
             treffer += Versuch(quelle, wuerfe);
         }
         return treffer;
     }
-    return reihe::einstiege(befehlssatz).setzeFort(anzahl, quelle, Laufstand{}, wuerfe);
+    return stapel::einstiege(befehlssatz).setzeFort(anzahl, quelle, Laufstand{}, wuerfe);
 }
 
-std::int64_t VersuchsreiheInAbschnitten(Befehlssatz befehlssatz, std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe,
-                                        unsigned faeden, std::size_t woerterJeAbschnitt)
+std::int64_t VersuchsstapelInAbschnitten(Befehlssatz befehlssatz, std::int64_t anzahl, Zufallsquelle& quelle,
+                                         int wuerfe, unsigned faeden, std::size_t woerterJeAbschnitt)
 {
-    const reihe::Einstiege& satz = reihe::einstiege(befehlssatz);
-    if ((faeden <= 1 && !satz.abschnitteAufEinemFaden) || !reihe::zaehlbar(wuerfe)) {
-        return Versuchsreihe(befehlssatz, anzahl, quelle, wuerfe);
+    const stapel::Einstiege& satz = stapel::einstiege(befehlssatz);
+    if ((faeden <= 1 && !satz.abschnitteAufEinemFaden) || !stapel::zaehlbar(wuerfe)) {
+        return Versuchsstapel(befehlssatz, anzahl, quelle, wuerfe);
     }
     return satz.inAbschnitten(anzahl, quelle, wuerfe, std::max(faeden, 1u), woerterJeAbschnitt);
 }
@@ -128,23 +128,23 @@ std::int64_t VersuchsreiheInAbschnitten(Befehlssatz befehlssatz, std::int64_t an
 std::vector<Laufstand> fasseAbschnittZusammen(Befehlssatz befehlssatz, std::uint32_t zustand, std::size_t woerter,
                                               int wuerfe)
 {
-    return reihe::einstiege(befehlssatz).fasseZusammen(zustand, woerter, wuerfe);
+    return stapel::einstiege(befehlssatz).fasseZusammen(zustand, woerter, wuerfe);
 }
 
-std::int64_t setzeReiheFort(Befehlssatz befehlssatz, std::int64_t anzahl, Zufallsquelle& quelle, Laufstand stand,
-                            int wuerfe)
+std::int64_t setzeStapelFort(Befehlssatz befehlssatz, std::int64_t anzahl, Zufallsquelle& quelle, Laufstand stand,
+                             int wuerfe)
 {
-    return reihe::einstiege(befehlssatz).setzeFort(anzahl, quelle, stand, wuerfe);
+    return stapel::einstiege(befehlssatz).setzeFort(anzahl, quelle, stand, wuerfe);
 }
 
-std::int64_t Versuchsreihe(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe)
+std::int64_t Versuchsstapel(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe)
 {
-    return Versuchsreihe(besterBefehlssatz(), anzahl, quelle, wuerfe);
+    return Versuchsstapel(besterBefehlssatz(), anzahl, quelle, wuerfe);
 }
 
-std::int64_t VersuchsreiheInAbschnitten(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden)
+std::int64_t VersuchsstapelInAbschnitten(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden)
 {
-    return VersuchsreiheInAbschnitten(besterBefehlssatz(), anzahl, quelle, wuerfe, faeden);
+    return VersuchsstapelInAbschnitten(besterBefehlssatz(), anzahl, quelle, wuerfe, faeden);
 }
 
 }  // namespace wuerfel

@@ -13,7 +13,7 @@
 // The batch with its instruction set chosen by the caller, and its parts for
 // the summary of the generator's period (periode.cpp, periodentabelle.cpp).
 // Tests and benchmarks force each instruction set through these; callers of
-// the batch as such use versuchsreihe.h, which takes the best one.
+// the batch as such use versuchsstapel.h, which takes the best one.
 
 namespace wuerfel {
 
@@ -25,16 +25,16 @@ enum class Befehlssatz {
 bool verfuegbar(Befehlssatz befehlssatz);
 Befehlssatz besterBefehlssatz();
 
-// As Versuchsreihe and VersuchsreiheInAbschnitten, in an instruction set the
+// As Versuchsstapel and VersuchsstapelInAbschnitten, in an instruction set the
 // processor has. With `woerterJeAbschnitt` other than 0, each thread takes
 // that many words of 64 draws at a time, in rounds until a chunk reaches the
 // end, rather than as many as the trials still wanted call for.
-std::int64_t Versuchsreihe(Befehlssatz befehlssatz, std::int64_t anzahl, Zufallsquelle& quelle,
-                           int wuerfe = wuerfeProVersuch);
-std::int64_t VersuchsreiheInAbschnitten(Befehlssatz befehlssatz, std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe,
-                                        unsigned faeden, std::size_t woerterJeAbschnitt = 0);
+std::int64_t Versuchsstapel(Befehlssatz befehlssatz, std::int64_t anzahl, Zufallsquelle& quelle,
+                            int wuerfe = wuerfeProVersuch);
+std::int64_t VersuchsstapelInAbschnitten(Befehlssatz befehlssatz, std::int64_t anzahl, Zufallsquelle& quelle,
+                                         int wuerfe, unsigned faeden, std::size_t woerterJeAbschnitt = 0);
 
-// These two take trials of 1 to 1000 throws (reihe::hoechstensWuerfe).
+// These two take trials of 1 to 1000 throws (stapel::hoechstensWuerfe).
 // What `woerter` words of 64 draws from `zustand` do to a run entering them
 // in each phase (indexed as Phase): the trials ended and hits within them, and
 // where the run stands after them.
@@ -44,7 +44,7 @@ std::vector<Laufstand> fasseAbschnittZusammen(Befehlssatz befehlssatz, std::uint
 // Continues the run `stand`, whose next draw comes from `quelle`, until
 // `anzahl` trials in all have ended; returns the hits in all and leaves
 // `quelle` just after the last trial's last draw.
-std::int64_t setzeReiheFort(Befehlssatz befehlssatz, std::int64_t anzahl, Zufallsquelle& quelle, Laufstand stand,
-                            int wuerfe);
+std::int64_t setzeStapelFort(Befehlssatz befehlssatz, std::int64_t anzahl, Zufallsquelle& quelle, Laufstand stand,
+                             int wuerfe);
 
 }  // namespace wuerfel

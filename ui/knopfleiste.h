@@ -10,11 +10,11 @@ class QPushButton;
 // A row of buttons in their keyboard order. While one of them has the focus,
 // the arrow keys move it along the row, round and round (Right and Down
 // forward, Left and Up back), and Enter clicks it, as the space bar does.
-class Knopfreihe : public QObject {
+class Knopfleiste : public QObject {
     Q_OBJECT
 
 public:
-    Knopfreihe(QList<QPushButton*> knoepfe, QObject* parent);
+    Knopfleiste(QList<QPushButton*> knoepfe, QObject* parent);
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

@@ -19,9 +19,9 @@
 // step as a 32-bit one, and half a word holds few enough double sixes that
 // three are counted without a branch where a word needs four. Proven equal
 // to zaehleWort by the test table WortAvx2.wieAchtLaeufeMitZaehleWort in
-// tests/versuchsreihe_test.cpp.
+// tests/versuchsstapel_test.cpp.
 
-namespace wuerfel::reihe {
+namespace wuerfel::stapel {
 
 inline constexpr std::size_t laeufeAvx2 = 8;
 
@@ -192,4 +192,4 @@ WUERFEL_MIT_AVX2 inline void zaehleAchtLaeufeAvx2(const std::uint32_t* halbwoert
     }
 }
 
-}  // namespace wuerfel::reihe
+}  // namespace wuerfel::stapel

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 
-#include "reihe/befehlssatz.h"
-#include "reihe/sechserbits.h"
-#include "reihe/wort.h"
-#include "reihe/wort_avx2.h"
 #include "sprung.h"
+#include "stapel/befehlssatz.h"
+#include "stapel/sechserbits.h"
+#include "stapel/wort.h"
+#include "stapel/wort_avx2.h"
 #include "versuch.h"
-#include "versuchsreihe.h"
+#include "versuchsstapel.h"
 #include "zufall.h"
 
 #include <gtest/gtest.h>
@@ -54,12 +54,12 @@ std::string nameDesBefehlssatzes(const ::testing::TestParamInfo<Befehlssatz>& fa
     return fall.param == Befehlssatz::Grund ? "Grund" : "Avx2";
 }
 
-class VersuchsreiheTest : public JeBefehlssatz {
+class VersuchsstapelTest : public JeBefehlssatz {
 protected:
     static Ergebnis alsReihe(std::uint32_t start, std::int64_t anzahl, int wuerfe = wuerfeProVersuch)
     {
         Zufallsquelle quelle{start};
-        const std::int64_t treffer = Versuchsreihe(GetParam(), anzahl, quelle, wuerfe);
+        const std::int64_t treffer = Versuchsstapel(GetParam(), anzahl, quelle, wuerfe);
         return {treffer, quelle.zustand};
     }
 };
@@ -81,7 +81,7 @@ TEST(Sprung, stelleInDerPeriodeFindetDieSchritteWieder)
     }
 }
 
-TEST_P(VersuchsreiheTest, zehnMillionenVomAnfangszustandWieEinzeln)
+TEST_P(VersuchsstapelTest, zehnMillionenVomAnfangszustandWieEinzeln)
 {
     const Ergebnis erwartet = einzeln(0, 10'000'000);
     const Ergebnis ergebnis = alsReihe(0, 10'000'000);
@@ -89,7 +89,7 @@ TEST_P(VersuchsreiheTest, zehnMillionenVomAnfangszustandWieEinzeln)
     EXPECT_EQ(ergebnis.zustandDanach, erwartet.zustandDanach);
 }
 
-TEST_P(VersuchsreiheTest, andereWurfzahlenWieEinzeln)
+TEST_P(VersuchsstapelTest, andereWurfzahlenWieEinzeln)
 {
     std::mt19937 zufall(1654);
     for (const int wuerfe : wurfzahlen) {
@@ -105,7 +105,7 @@ TEST_P(VersuchsreiheTest, andereWurfzahlenWieEinzeln)
     }
 }
 
-TEST_P(VersuchsreiheTest, beliebigeStartzustaendeUndGroessen)
+TEST_P(VersuchsstapelTest, beliebigeStartzustaendeUndGroessen)
 {
     const std::vector<std::int64_t> groessen = {0,  1,  2,  3,   4,   5,    8,    15,   16,   17,   63,
                                                 64, 65, 97, 100, 191, 1000, 4095, 4096, 4097, 12345};
@@ -122,7 +122,7 @@ TEST_P(VersuchsreiheTest, beliebigeStartzustaendeUndGroessen)
 }
 
 // Starts just before a long run of sixes, where draws pair up across words.
-TEST_P(VersuchsreiheTest, langeSechserfolgenUndWortgrenzen)
+TEST_P(VersuchsstapelTest, langeSechserfolgenUndWortgrenzen)
 {
     int gefunden = 0;
     Zufallsquelle suche;
@@ -153,15 +153,15 @@ TEST_P(VersuchsreiheTest, langeSechserfolgenUndWortgrenzen)
     EXPECT_EQ(gefunden, 40);
 }
 
-INSTANTIATE_TEST_SUITE_P(Befehlssaetze, VersuchsreiheTest, alleBefehlssaetze, nameDesBefehlssatzes);
+INSTANTIATE_TEST_SUITE_P(Befehlssaetze, VersuchsstapelTest, alleBefehlssaetze, nameDesBefehlssatzes);
 
-TEST(Versuchsreihe, derBesteBefehlssatzGleichEinzeln)
+TEST(Versuchsstapel, derBesteBefehlssatzGleichEinzeln)
 {
     Zufallsquelle einzelnQuelle{99};
     Zufallsquelle reiheQuelle{99};
     std::int64_t treffer = 0;
     for (int i = 0; i < 4096; ++i) treffer += Versuch(einzelnQuelle);
-    EXPECT_EQ(Versuchsreihe(4096, reiheQuelle), treffer);
+    EXPECT_EQ(Versuchsstapel(4096, reiheQuelle), treffer);
     EXPECT_EQ(reiheQuelle.zustand, einzelnQuelle.zustand);
 }
 
@@ -177,7 +177,7 @@ TEST_P(InAbschnittenTest, wieEinFadenUndWieEinzeln)
         for (const unsigned faeden : {1u, 2u, 3u}) {
             Zufallsquelle quelle;
             const std::int64_t treffer =
-                VersuchsreiheInAbschnitten(GetParam(), anzahl, quelle, wuerfeProVersuch, faeden);
+                VersuchsstapelInAbschnitten(GetParam(), anzahl, quelle, wuerfeProVersuch, faeden);
             ASSERT_EQ(treffer, erwartet.treffer) << anzahl << " trials, " << faeden << " threads";
             ASSERT_EQ(quelle.zustand, erwartet.zustandDanach) << anzahl << " trials, " << faeden << " threads";
         }
@@ -194,7 +194,8 @@ TEST_P(InAbschnittenTest, jedeWurfzahlVonMehrerenStarts)
                 const Ergebnis erwartet = einzeln(start, anzahl, wuerfe);
                 for (const unsigned faeden : {1u, 2u}) {
                     Zufallsquelle quelle{start};
-                    const std::int64_t treffer = VersuchsreiheInAbschnitten(GetParam(), anzahl, quelle, wuerfe, faeden);
+                    const std::int64_t treffer =
+                        VersuchsstapelInAbschnitten(GetParam(), anzahl, quelle, wuerfe, faeden);
                     const auto wie = [&] {
                         return std::to_string(wuerfe) + " throws, start " + std::to_string(start) + ", " +
                                std::to_string(anzahl) + " trials, " + std::to_string(faeden) + " threads";
@@ -236,7 +237,7 @@ TEST_P(InAbschnittenTest, letzterVersuchEndetAnDerAbschnittsgrenze)
             for (const std::int64_t anzahl : {bisGrenze - 1, bisGrenze, bisGrenze + 1, 3 * bisGrenze}) {
                 Zufallsquelle parallel{start};
                 const std::int64_t treffer =
-                    VersuchsreiheInAbschnitten(GetParam(), anzahl, parallel, wuerfe, faeden, woerter);
+                    VersuchsstapelInAbschnitten(GetParam(), anzahl, parallel, wuerfe, faeden, woerter);
                 const Ergebnis erwartet = einzeln(start, anzahl, wuerfe);
                 ASSERT_EQ(treffer, erwartet.treffer) << anzahl << " trials, " << faeden << " threads, " << wuerfe;
                 ASSERT_EQ(parallel.zustand, erwartet.zustandDanach) << anzahl << " trials, " << faeden << " threads";
@@ -315,7 +316,7 @@ TEST(WortAvx2, wieAchtLaeufeMitZaehleWort)
     std::vector<std::uint64_t> gleichverteilt(300);  // a third of the draws are double sixes
     for (std::uint64_t& wort : gleichverteilt) wort = zufall();
     std::vector<std::uint64_t> gezogen(300);
-    reihe::sechserbits::erzeuge<4>(12345u, gezogen.data(), gezogen.size());
+    stapel::sechserbits::erzeuge<4>(12345u, gezogen.data(), gezogen.size());
     // Double sixes where a first die comes in: three in half a word are counted
     // without a branch, a fourth and fifth lane by lane.
     constexpr std::uint64_t drei = 0x030303u;
@@ -334,14 +335,14 @@ TEST(WortAvx2, wieAchtLaeufeMitZaehleWort)
         {"uniform bits", gleichverteilt},
         {"drawn as the batch draws", gezogen},
     };
-    constexpr std::size_t spuren = reihe::laeufeAvx2;
+    constexpr std::size_t spuren = stapel::laeufeAvx2;
     for (const int wuerfe : {1, 2, 23, 24, 25, 100, 1000}) {
-        const reihe::Wurfzahl wurfzahl(wuerfe);
+        const stapel::Wurfzahl wurfzahl(wuerfe);
         for (const auto& fall : faelle) {
             const std::size_t n = fall.woerter.size();
             for (int erstePhase = 0; erstePhase < 2 * wuerfe; erstePhase += static_cast<int>(spuren)) {
                 std::array<Laufstand, spuren> einzeln;
-                reihe::AchtLaeufe acht;
+                stapel::AchtLaeufe acht;
                 std::vector<std::uint32_t> verschraenkt(2 * spuren * n);  // half h of word w of lane l at 8(2w + h) + l
                 for (std::size_t l = 0; l < spuren; ++l) {
                     einzeln[l] = StandInPhase((erstePhase + static_cast<int>(l)) % (2 * wuerfe));
@@ -351,10 +352,10 @@ TEST(WortAvx2, wieAchtLaeufeMitZaehleWort)
                         const std::uint64_t wort = fall.woerter[(w + l) % n];
                         verschraenkt[spuren * 2 * w + l] = static_cast<std::uint32_t>(wort);
                         verschraenkt[spuren * (2 * w + 1) + l] = static_cast<std::uint32_t>(wort >> 32);
-                        reihe::zaehleWort(wort, einzeln[l], wurfzahl);
+                        stapel::zaehleWort(wort, einzeln[l], wurfzahl);
                     }
                 }
-                reihe::zaehleAchtLaeufeAvx2(verschraenkt.data(), 2 * n, acht, wurfzahl);
+                stapel::zaehleAchtLaeufeAvx2(verschraenkt.data(), 2 * n, acht, wurfzahl);
                 for (std::size_t l = 0; l < spuren; ++l) {
                     const auto wie = [&] {
                         return std::string(fall.name) + ", lane " + std::to_string(l) + ", " + std::to_string(wuerfe) +

@@ -14,7 +14,7 @@
 // Draws made many at a time, as bits that say which draws show a six.
 // Included only where an instruction set is chosen for it (befehlssatz.cpp).
 
-namespace wuerfel::reihe::sechserbits {
+namespace wuerfel::stapel::sechserbits {
 
 // Zufall(6) shows a six exactly when the new state is at least this value:
 // ⌊s × 6 / 2^32⌋ = 5  ⇔  s ≥ ⌈5 × 2^32 / 6⌉.
@@ -162,4 +162,4 @@ template <int ZustaendeJeVektor>
     });
 }
 
-}  // namespace wuerfel::reihe::sechserbits
+}  // namespace wuerfel::stapel::sechserbits

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: MIT
 
-#include "knopfreihe.h"
+#include "knopfleiste.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 
-Knopfreihe::Knopfreihe(QList<QPushButton*> knoepfe, QObject* parent) : QObject(parent), knoepfe_(std::move(knoepfe))
+Knopfleiste::Knopfleiste(QList<QPushButton*> knoepfe, QObject* parent) : QObject(parent), knoepfe_(std::move(knoepfe))
 {
     for (QPushButton* knopf : knoepfe_) {
         knopf->installEventFilter(this);
     }
 }
 
-bool Knopfreihe::eventFilter(QObject* objekt, QEvent* ereignis)
+bool Knopfleiste::eventFilter(QObject* objekt, QEvent* ereignis)
 {
     auto* knopf = qobject_cast<QPushButton*>(objekt);
     if (knopf == nullptr || ereignis->type() != QEvent::KeyPress) {
@@ -29,7 +29,7 @@ bool Knopfreihe::eventFilter(QObject* objekt, QEvent* ereignis)
     }
 }
 
-void Knopfreihe::wechsle(QPushButton* von, int schritt)
+void Knopfleiste::wechsle(QPushButton* von, int schritt)
 {
     const qsizetype anzahl = knoepfe_.size();
     const qsizetype stelle = knoepfe_.indexOf(von);

@@ -8,10 +8,10 @@
 
 // Mirrors fasseInEinemLaufZusammen (abschnitt.h) with the eight-run kernel of
 // wort_avx2.h. Both are held against following the draws one by one by
-// AbschnittTest in tests/versuchsreihe_test.cpp, which forces each
+// AbschnittTest in tests/versuchsstapel_test.cpp, which forces each
 // instruction set.
 
-namespace wuerfel::reihe {
+namespace wuerfel::stapel {
 
 // A chunk summary with AVX2, for chunks large enough: the chunk is cut into
 // eighths, each summarised in the same way, and the one run of each eighth
@@ -75,4 +75,4 @@ fasseInAchtLaeufenZusammenAvx2(std::uint32_t zustand, std::size_t woerter, const
     return staende;
 }
 
-}  // namespace wuerfel::reihe
+}  // namespace wuerfel::stapel
