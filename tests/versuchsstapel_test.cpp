@@ -3,6 +3,7 @@
 #include "sprung.h"
 #include "stapel/befehlssatz.h"
 #include "stapel/sechserbits.h"
+#include "stapel/strecke.h"
 #include "stapel/wort.h"
 #include "stapel/wort_avx2.h"
 #include "versuch.h"
@@ -302,8 +303,104 @@ TEST_P(AbschnittTest, zusammenfassungFuerJedePhaseWieDieZiehungen)
     }
 }
 
+// Where the draws are cut for the runs, every run stands between two trials,
+// whatever phase it came in: entered in each phase from many starts, the
+// draws followed one by one up to the common boundary leave it in phase 0.
+TEST(GemeinsameGrenze, jederLaufStehtDortZwischenZweiVersuchen)
+{
+    std::mt19937 zufall(23);
+    for (const int wuerfe : wurfzahlen) {
+        for (int durchlauf = 0; durchlauf < 200; ++durchlauf) {
+            const auto start = static_cast<std::uint32_t>(zufall());
+            const std::uint64_t ziehungen = stapel::ZiehungenBisZurGemeinsamenGrenze(start);
+            for (const int phase : phasenZumPruefen(wuerfe)) {
+                const Laufstand stand = folgeDenZiehungen(start, ziehungen, StandInPhase(phase), wuerfe);
+                ASSERT_EQ(Phase(stand), 0) << "start " << start << ", phase " << phase << ", " << wuerfe << " throws";
+            }
+        }
+    }
+}
+
+// The runs' histogram and the state afterwards against the runs made trial by
+// trial with the plain trial, for each instruction set, with the stretches
+// forced short: a round then has many, some empty (no common boundary within
+// a stretch of one word), most shorter than a waymark's span, and with one
+// trial a run every stretch ends with the end of a run.
+class LaeufeTest : public JeBefehlssatz {
+protected:
+    static void pruefe(int wuerfe, std::int64_t versucheJeLauf, std::int64_t laeufe, std::uint32_t start,
+                       std::size_t woerterJeStrecke, unsigned faeden)
+    {
+        const std::string wie = std::to_string(laeufe) + " runs of " + std::to_string(versucheJeLauf) + ", " +
+                                std::to_string(wuerfe) + " throws from " + std::to_string(start) + ", stretches of " +
+                                std::to_string(woerterJeStrecke) + " words, " + std::to_string(faeden) + " threads";
+        Zufallsquelle einzeln{start};
+        std::vector<std::int64_t> erwartet(static_cast<std::size_t>(versucheJeLauf + 1), 0);
+        for (std::int64_t lauf = 0; lauf < laeufe; ++lauf) {
+            std::int64_t treffer = 0;
+            for (std::int64_t i = 0; i < versucheJeLauf; ++i) treffer += Versuch(einzeln, wuerfe);
+            ++erwartet[static_cast<std::size_t>(treffer)];
+        }
+        Zufallsquelle quelle{start};
+        std::vector<std::int64_t> verteilung(erwartet.size(), 0);
+        zaehleLaeufe(GetParam(), laeufe, versucheJeLauf, quelle, wuerfe, faeden, verteilung, woerterJeStrecke);
+        ASSERT_EQ(verteilung, erwartet) << wie;
+        ASSERT_EQ(quelle.zustand, einzeln.zustand) << wie;
+    }
+};
+
+TEST_P(LaeufeTest, wieLaufFuerLaufMitDemSchlichtenVersuch)
+{
+    const struct {
+        int wuerfe;
+        std::int64_t versucheJeLauf;
+        std::int64_t laeufe;
+        std::uint32_t start;
+        std::size_t woerterJeStrecke;
+        unsigned faeden;
+    } faelle[] = {
+        {24, 1, 3000, 0, 1, 1},  // one trial a run, stretches of one word
+        {24, 1, 3000, 3491, 2, 3},
+        {24, 2, 2000, 0x9E3779B9u, 3, 2},  // runs shorter than a word of draws
+        {25, 3, 1500, 4294967295u, 9, 2},
+        {1, 5, 5000, 7, 1, 2},  // a trial a draw or two
+        {2, 17, 500, 12345, 17, 3},
+        {23, 100, 60, 99, 8, 2},  // runs longer than a stretch
+        {24, 1000, 12, 1, 64, 3},
+        {100, 40, 100, 5, 100, 1},
+        {1000, 7, 200, 0xDEADBEEFu, 200, 2},
+        {1000, 1, 1000, 42, 1, 3},
+        {24, 10000, 2, 0, 300, 2},
+    };
+    for (const auto& fall : faelle) {
+        pruefe(fall.wuerfe, fall.versucheJeLauf, fall.laeufe, fall.start, fall.woerterJeStrecke, fall.faeden);
+    }
+}
+
+// The first run ends exactly where the first stretch does, and so, run by
+// run, at the edges of later stretches wherever they meet.
+TEST_P(LaeufeTest, laufendeAnDerGrenzeEinerStrecke)
+{
+    for (const int wuerfe : {1, 24, 25, 1000}) {
+        for (const std::size_t woerter : {std::size_t{1}, std::size_t{8}, std::size_t{33}}) {
+            const std::uint32_t start = 3491;
+            const std::uint64_t bisGrenze =
+                64 * woerter + stapel::ZiehungenBisZurGemeinsamenGrenze(SprungUm(64 * woerter)(start));
+            Zufallsquelle quelle{start};
+            std::int64_t versuche = 0;
+            while (std::uint32_t(StelleInDerPeriode(quelle.zustand) - StelleInDerPeriode(start)) < bisGrenze) {
+                Versuch(quelle, wuerfe);
+                ++versuche;
+            }
+            ASSERT_EQ(quelle.zustand, SprungUm(bisGrenze)(start)) << "no trial ends at the boundary, " << wuerfe;
+            for (const unsigned faeden : {1u, 2u}) pruefe(wuerfe, versuche, 20, start, woerter, faeden);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Befehlssaetze, InAbschnittenTest, alleBefehlssaetze, nameDesBefehlssatzes);
 INSTANTIATE_TEST_SUITE_P(Befehlssaetze, AbschnittTest, alleBefehlssaetze, nameDesBefehlssatzes);
+INSTANTIATE_TEST_SUITE_P(Befehlssaetze, LaeufeTest, alleBefehlssaetze, nameDesBefehlssatzes);
 
 // The eight-run kernel of AVX2 against the one-run kernel it mirrors: each
 // row's words go through all eight lanes, half a word a step, each lane

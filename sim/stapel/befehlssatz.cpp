@@ -8,6 +8,8 @@
 #include "laufstand.h"
 #include "nacheinander.h"
 #include "nebeneinander.h"
+#include "strecke.h"
+#include "strecke_avx2.h"
 #include "versuchsstapel.h"
 
 #include <algorithm>
@@ -30,6 +32,9 @@ struct Einstiege {
     // Whether chunks gain on one thread already: only where their summaries
     // count eight runs at once.
     bool abschnitteAufEinemFaden;
+    // Counts streckenJeAufruf stretches of the runs at once (strecke.h).
+    void (*zaehleStrecken)(Strecke* strecken, int wuerfe);
+    std::size_t streckenJeAufruf;
 };
 
 template <int ZustaendeJeVektor, bool MitAchtLaeufen>
@@ -60,7 +65,13 @@ std::int64_t inAbschnittenGrund(std::int64_t anzahl, Zufallsquelle& quelle, int 
     return inAbschnitten<4>(anzahl, quelle, Wurfzahl(wuerfe), faeden, festeAbschnitte, &fasseZusammenGrund);
 }
 
-constexpr Einstiege grundEinstiege{&setzeFortGrund, &fasseZusammenGrund, &inAbschnittenGrund, false};
+void zaehleStreckenGrund(Strecke* strecken, int wuerfe)
+{
+    zaehleStreckenEinzeln<4>(strecken, 1, Wurfzahl(wuerfe));
+}
+
+constexpr Einstiege grundEinstiege{&setzeFortGrund, &fasseZusammenGrund,  &inAbschnittenGrund,
+                                   false,           &zaehleStreckenGrund, 1};
 
 // AVX2: eight generator states a vector, and eight runs at once in chunk summaries.
 WUERFEL_MIT_AVX2 std::int64_t setzeFortAvx2(std::int64_t anzahl, Zufallsquelle& quelle, Laufstand stand, int wuerfe)
@@ -79,7 +90,13 @@ WUERFEL_MIT_AVX2 std::int64_t inAbschnittenAvx2(std::int64_t anzahl, Zufallsquel
     return inAbschnitten<8>(anzahl, quelle, Wurfzahl(wuerfe), faeden, festeAbschnitte, &fasseZusammenAvx2);
 }
 
-constexpr Einstiege avx2Einstiege{&setzeFortAvx2, &fasseZusammenAvx2, &inAbschnittenAvx2, true};
+WUERFEL_MIT_AVX2 void zaehleStreckenAvx2(Strecke* strecken, int wuerfe)
+{
+    zaehleAchtStreckenAvx2(strecken, Wurfzahl(wuerfe));
+}
+
+constexpr Einstiege avx2Einstiege{&setzeFortAvx2, &fasseZusammenAvx2,  &inAbschnittenAvx2,
+                                  true,           &zaehleStreckenAvx2, laeufeAvx2};
 
 const Einstiege& einstiege(Befehlssatz befehlssatz)
 {
@@ -137,6 +154,16 @@ std::int64_t setzeStapelFort(Befehlssatz befehlssatz, std::int64_t anzahl, Zufal
     return stapel::einstiege(befehlssatz).setzeFort(anzahl, quelle, stand, wuerfe);
 }
 
+std::size_t streckenJeAufruf(Befehlssatz befehlssatz)
+{
+    return stapel::einstiege(befehlssatz).streckenJeAufruf;
+}
+
+void zaehleStrecken(Befehlssatz befehlssatz, stapel::Strecke* strecken, int wuerfe)
+{
+    stapel::einstiege(befehlssatz).zaehleStrecken(strecken, wuerfe);
+}
+
 std::int64_t Versuchsstapel(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe)
 {
     return Versuchsstapel(besterBefehlssatz(), anzahl, quelle, wuerfe);
@@ -145,6 +172,12 @@ std::int64_t Versuchsstapel(std::int64_t anzahl, Zufallsquelle& quelle, int wuer
 std::int64_t VersuchsstapelInAbschnitten(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden)
 {
     return VersuchsstapelInAbschnitten(besterBefehlssatz(), anzahl, quelle, wuerfe, faeden);
+}
+
+void zaehleLaeufe(std::int64_t laeufe, std::int64_t versucheJeLauf, Zufallsquelle& quelle, int wuerfe, unsigned faeden,
+                  std::vector<std::int64_t>& verteilung)
+{
+    zaehleLaeufe(besterBefehlssatz(), laeufe, versucheJeLauf, quelle, wuerfe, faeden, verteilung);
 }
 
 }  // namespace wuerfel
