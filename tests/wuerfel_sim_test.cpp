@@ -4,6 +4,7 @@
 
 #include "einzelversuch.h"
 #include "laeufe.h"
+#include "ordner.h"
 #include "programmlauf.h"
 #include "texte.h"
 #include "theorie.h"
@@ -87,29 +88,18 @@ Programmlauf starte(const std::vector<std::string>& argumente, const char* lcAll
     return fuehreAus({programm(), argumente, umgebung(lcAll, std::move(weitereUmgebung)), ausgabe, imKind});
 }
 
+// The user without privileges ("nobody") that a test run by root starts the
+// program as, and who owns the folders it writes into.
+constexpr uid_t niemand = 65534;
+
 // Makes the child a user without privileges, when the test runs as root:
-// "nobody" or another `nutzer`; else the child stays the test's own user.
-void ohneVorrechte(uid_t nutzer = 65534)
+// `niemand` or another `nutzer`; else the child stays the test's own user.
+void ohneVorrechte(uid_t nutzer = niemand)
 {
     if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nutzer) != 0 || setuid(nutzer) != 0)) {
         _exit(126);
     }
 }
-
-// A fresh folder that the user of ohneVorrechte owns; removed with its contents.
-struct Ordner {
-    std::string pfad;
-    Ordner()
-    {
-        char muster[] = "/tmp/wuerfel-simXXXXXX";
-        pfad = mkdtemp(muster);
-        if (geteuid() == 0) {
-            EXPECT_EQ(chown(pfad.c_str(), 65534, 65534), 0);
-        }
-    }
-    ~Ordner() { std::filesystem::remove_all(pfad); }
-    std::string operator/(const std::string& name) const { return pfad + "/" + name; }
-};
 
 TEST(WuerfelSim, zwischenstaendeWieImFenster)
 {
@@ -175,7 +165,7 @@ TEST(WuerfelSim, falscheArgumente)
         std::vector<std::string> argumente;
         std::string meldung;  // the whole line after "wuerfel-sim: "
     };
-    const Ordner ordner;
+    const Ordner ordner(niemand);
     const std::string einOrdner = ordner / "ordner.svg";
     const std::string eineDatei = ordner / "datei";
     ASSERT_EQ(mkdir(einOrdner.c_str(), 0755), 0);
@@ -372,9 +362,8 @@ std::string attribut(const std::string& svg, const std::string& id, const std::s
 // the theory where it belongs.
 TEST(WuerfelSim, verlaufAlsSvg)
 {
-    char ordner[] = "/tmp/verlaufXXXXXX";
-    ASSERT_NE(mkdtemp(ordner), nullptr);
-    const std::string datei = std::string(ordner) + "/verlauf.svg";
+    const Ordner ordner;
+    const std::string datei = ordner / "verlauf.svg";
     const Programmlauf ergebnis = starte({"--verlauf", datei, "1000000"}, "de_DE.UTF-8");
     ASSERT_EQ(ergebnis.status, 0) << ergebnis.fehler;
     std::ifstream strom(datei);
@@ -407,8 +396,6 @@ TEST(WuerfelSim, verlaufAlsSvg)
     EXPECT_NEAR(prozent(kurve.back().second), 49.1085, 0.01);
     EXPECT_DOUBLE_EQ(kurve.back().first, links + breite);
     EXPECT_NEAR(prozent(std::stod(attribut(svg, "theorie", "y1"))), 49.1404, 0.01);
-
-    std::filesystem::remove_all(ordner);
 }
 
 // A path that cannot take the chart is refused before the work (status 2),
@@ -441,7 +428,7 @@ TEST(WuerfelSim, verlaufGanzOderGarNicht)
          [](const std::string& pfad) {
              std::ofstream(pfad) << "bisher";
              if (geteuid() == 0) {
-                 EXPECT_EQ(chown(pfad.c_str(), 65534, 65534), 0);
+                 EXPECT_EQ(chown(pfad.c_str(), niemand, niemand), 0);
              }
              chmod(pfad.c_str(), 0444);
          },
@@ -468,23 +455,10 @@ TEST(WuerfelSim, verlaufGanzOderGarNicht)
             std::cout << "skipped " << fall.name << ": only root can give a file to another user\n";
             continue;
         }
-        const Ordner ordner;
+        const Ordner ordner(niemand);
         const std::string ziel = ordner / fall.name;
         fall.vorher(ziel);
-        const auto inhalt = [&] {
-            std::vector<std::string> eintraege;
-            for (const auto& eintrag : std::filesystem::directory_iterator(ordner.pfad)) {
-                if (!eintrag.is_regular_file() || eintrag.is_symlink()) {
-                    eintraege.push_back(eintrag.path().string() + " (no regular file)");
-                    continue;
-                }
-                std::ifstream strom(eintrag.path());
-                eintraege.push_back(eintrag.path().string() + ": " +
-                                    std::string(std::istreambuf_iterator<char>(strom), {}));
-            }
-            return eintraege;
-        };
-        const auto bisher = inhalt();
+        const auto bisher = inhalt(ordner.pfad);
         const Programmlauf ergebnis = starte({"--verlauf", ziel, "1000"}, "C", Standardausgabe::Rohr, [&] {
             const rlimit grenze{fall.groessteDatei, fall.groessteDatei};
             setrlimit(RLIMIT_FSIZE, &grenze);
@@ -494,7 +468,7 @@ TEST(WuerfelSim, verlaufGanzOderGarNicht)
         meldung.replace(meldung.find('%'), 1, ziel);
         EXPECT_EQ(ergebnis.status, fall.status) << fall.name;
         EXPECT_EQ(ergebnis.fehler, "wuerfel-sim: " + meldung + "\n") << fall.name;
-        EXPECT_EQ(inhalt(), bisher) << fall.name << ": left behind or changed";
+        EXPECT_EQ(inhalt(ordner.pfad), bisher) << fall.name << ": left behind or changed";
         chmod(ordner.pfad.c_str(), 0755);
     }
 }
@@ -512,9 +486,9 @@ TEST(WuerfelSim, verlaufBehaeltDieRechteDerDatei)
         {0600, 022, 0600}, {0664, 022, 0664}, {0604, 077, 0604}, {-1, 022, 0644}, {-1, 077, 0600},
     };
     for (const Fall& fall : faelle) {
-        const Ordner ordner;
+        const Ordner ordner(niemand);
         const std::string ziel = ordner / "verlauf.svg";
-        const uid_t besitzer = geteuid() == 0 ? 65534 : geteuid();
+        const uid_t besitzer = geteuid() == 0 ? niemand : geteuid();
         if (fall.modusVorher >= 0) {
             std::ofstream(ziel) << "bisher";
             chmod(ziel.c_str(), static_cast<mode_t>(fall.modusVorher));
@@ -653,7 +627,7 @@ TEST(WuerfelSim, fortschrittAufDemTerminalLaesstDieErgebnisseFrei)
         // first counts are a handful.
         bool rateInTausenden;
     };
-    const Ordner ordner;
+    const Ordner ordner(niemand);
     const std::vector<std::string> zwischenstaende = {"--start", "1", "10000000", "20000000"};
     const std::vector<std::string> bild = {"--start", "1", "--verlauf", ordner / "verlauf.svg", "20000000"};
     const std::vector<Fall> faelle = {
