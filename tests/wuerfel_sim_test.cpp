@@ -398,6 +398,30 @@ TEST(WuerfelSim, verlaufAlsSvg)
     EXPECT_NEAR(prozent(std::stod(attribut(svg, "theorie", "y1"))), 49.1404, 0.01);
 }
 
+// Below the chart its caption names the series and the moment, which
+// SOURCE_DATE_EPOCH fixes (in UTC), so that the same picture can be made again.
+TEST(WuerfelSim, verlaufMitBeschriftung)
+{
+    const Ordner ordner;
+    const std::string datei = ordner / "verlauf.svg";
+    const Ergebnis ergebnis = starte({"--wuerfe", "25", "--start", "3491", "--verlauf", datei, "1000"}, "C", Ziel::Rohr,
+                                     {}, {"SOURCE_DATE_EPOCH=1741943100"});
+    ASSERT_EQ(ergebnis.status, 0) << ergebnis.fehler;
+    std::ifstream strom(datei);
+    const std::string svg((std::istreambuf_iterator<char>(strom)), std::istreambuf_iterator<char>());
+    const std::size_t beschriftung = svg.find("<g id=\"beschriftung\"");
+    ASSERT_NE(beschriftung, std::string::npos);
+    const std::regex zeile("<text[^>]*>([^<]*)</text>");
+    std::vector<std::string> zeilen;
+    for (auto it = std::sregex_iterator(svg.begin() + static_cast<std::ptrdiff_t>(beschriftung), svg.end(), zeile);
+         it != std::sregex_iterator(); ++it) {
+        zeilen.push_back((*it)[1]);
+    }
+    EXPECT_EQ(zeilen, (std::vector<std::string>{
+                          "25 Würfe, Startwert 3491, 1.000 Versuche, 488 Treffer, Anteil 48,80 %, Theorie 50,55 %",
+                          "Stand: 14.03.2025, 09:05 Uhr"}));
+}
+
 // A path that cannot take the chart is refused before the work (status 2),
 // a failure while writing ends with status 1; both name the file and the cause
 // in German, and neither leaves anything behind, not even a part, nor writes
