@@ -36,6 +36,7 @@
 #include <QTimer>
 
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -58,6 +59,7 @@ public:
 
     struct Handler {
         qint64 nanosekunden = 0;
+        qint64 prozessor = 0;  // the main thread's processor time in it: what others on the machine do not add
         QEvent::Type art = QEvent::None;
         const char* klasse = "";
         QString name;
@@ -83,18 +85,26 @@ public:
         const QEvent::Type art = ereignis->type();
         const char* klasse = empfaenger->metaObject()->className();
         const QPointer<QObject> noch(empfaenger);
+        const qint64 prozessorVorher = prozessorDesFadens();
         QElapsedTimer dauer;
         dauer.start();
         ++tiefe_;
         const bool erledigt = QApplication::notify(empfaenger, ereignis);
         --tiefe_;
         if (const qint64 ns = dauer.nsecsElapsed(); ns > laengster_.nanosekunden) {
-            laengster_ = {ns, art, klasse, noch ? noch->objectName() : QString()};
+            laengster_ = {ns, prozessorDesFadens() - prozessorVorher, art, klasse,
+                          noch ? noch->objectName() : QString()};
         }
         return erledigt;
     }
 
     const Handler& laengster() const { return laengster_; }
+    static qint64 prozessorDesFadens()
+    {
+        timespec zeit{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &zeit);
+        return qint64{zeit.tv_sec} * 1'000'000'000 + zeit.tv_nsec;
+    }
     void vergiss() { laengster_ = {}; }
 
 private:
@@ -320,10 +330,11 @@ int main(int argc, char* argv[])
                 zeigeAnsicht();
                 return;
             }
-            std::printf("  längster Handler der Ereignisschleife und längste Lücke eines 10-ms-Timers, mit jeder "
-                        "Ansicht vorn, so schnell wie möglich\n  (Median, in Klammern kleinster bis größter Wert, aus "
-                        "%d Runden zu %.0f s):\n",
-                        runden, zahl);
+            std::printf(
+                "  längster Handler der Ereignisschleife (mit der Prozessorzeit des Hauptthreads darin) und "
+                "längste Lücke eines 10-ms-Timers,\n  mit jeder Ansicht vorn, so schnell wie möglich (Median, in "
+                "Klammern kleinster bis größter Wert, aus %d Runden zu %.0f s):\n",
+                runden, zahl);
             for (Ansichtenrunde::Ansicht& a : liste) {
                 std::sort(a.laengste.begin(), a.laengste.end(),
                           [](const auto& x, const auto& y) { return x.nanosekunden < y.nanosekunden; });
@@ -331,10 +342,13 @@ int main(int argc, char* argv[])
                 const auto ms = [](const Messanwendung::Handler& h) {
                     return static_cast<double>(h.nanosekunden) / 1e6;
                 };
-                std::printf("    %-27s %6.1f ms (%.1f–%.1f), Lücke %3lld ms (%lld–%lld); am längsten: %s\n", a.name,
-                            ms(a.laengste[runden / 2]), ms(a.laengste.front()), ms(a.laengste.back()),
-                            static_cast<long long>(a.luecken[runden / 2]), static_cast<long long>(a.luecken.front()),
-                            static_cast<long long>(a.luecken.back()), qPrintable(a.laengste.back().beschreibung()));
+                const Messanwendung::Handler& mitte = a.laengste[runden / 2];
+                std::printf("    %-27s %6.1f ms (%.1f–%.1f), davon %.1f ms Prozessorzeit, Lücke %3lld ms (%lld–%lld); "
+                            "am längsten: %s\n",
+                            a.name, ms(mitte), ms(a.laengste.front()), ms(a.laengste.back()),
+                            static_cast<double>(mitte.prozessor) / 1e6, static_cast<long long>(a.luecken[runden / 2]),
+                            static_cast<long long>(a.luecken.front()), static_cast<long long>(a.luecken.back()),
+                            qPrintable(a.laengste.back().beschreibung()));
             }
             anwendung.quit();
         });
