@@ -8,7 +8,7 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QGraphicsLayout>
-#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
 
@@ -236,16 +236,19 @@ void Anteilsdiagramm::mitBeschriftung(const wuerfel::Zeitpunkt& zeitpunkt, const
     QStringList zeilen;
     for (const std::string& zeile : wuerfel::Beschriftung(reihen(), zeitpunkt)) zeilen << QString::fromStdString(zeile);
     QChart* diagramm = chart();
-    QGraphicsSimpleTextItem text(zeilen.join(u'\n'), diagramm);
+    const QMargins vorher = diagramm->margins();
+    // Lines too long for the chart's width wrap rather than being cut.
+    QGraphicsTextItem text(diagramm);
     text.setFont(diagramm->legend()->font());
-    text.setBrush(Farbe(wuerfel::schwarz));
+    text.setDefaultTextColor(Farbe(wuerfel::schwarz));
+    text.setPlainText(zeilen.join(u'\n'));
+    text.setTextWidth(diagramm->size().width() - 2 * vorher.left());
     // The chart makes room below itself and lays itself out at once, so that
     // the picture taken next shows it so.
-    const QMargins vorher = diagramm->margins();
     const int hoehe = static_cast<int>(std::ceil(text.boundingRect().height()));
-    diagramm->setMargins(vorher + QMargins(0, 0, 0, hoehe + vorher.bottom()));
+    diagramm->setMargins(vorher + QMargins(0, 0, 0, hoehe));
     diagramm->layout()->activate();
-    text.setPos(diagramm->plotArea().left(), diagramm->size().height() - vorher.bottom() - hoehe);
+    text.setPos(vorher.left(), diagramm->size().height() - vorher.bottom() - hoehe);
     zeichnen();
     diagramm->setMargins(vorher);
     diagramm->layout()->activate();

@@ -92,6 +92,10 @@ Zeitpunkt WeltzeitAus(std::time_t sekunden)
 
 Zeitpunkt Jetzt()
 {
+    const char* festgelegt = std::getenv("SOURCE_DATE_EPOCH");
+    char* ende = nullptr;
+    const long long sekunden = festgelegt != nullptr ? std::strtoll(festgelegt, &ende, 10) : 0;
+    if (festgelegt != nullptr && *festgelegt != '\0' && *ende == '\0') return WeltzeitAus(sekunden);
     return OrtszeitAus(std::time(nullptr));
 }
 

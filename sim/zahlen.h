@@ -45,7 +45,8 @@ struct Zeitpunkt {
 // The moment `sekunden` after 1970 began (UTC), in the local time zone or in UTC.
 Zeitpunkt OrtszeitAus(std::time_t sekunden);
 Zeitpunkt WeltzeitAus(std::time_t sekunden);
-// Now, in the local time zone.
+// Now, in the local time zone; where SOURCE_DATE_EPOCH gives a moment (in
+// seconds after 1970), that moment in UTC, so that a picture can be made again the same.
 Zeitpunkt Jetzt();
 // "14.03.2025, 09:05 Uhr".
 std::string Datumstext(const Zeitpunkt& zeitpunkt);
