@@ -14,6 +14,7 @@
 #include "laeufeansicht.h"
 #include "laeufediagramm.h"
 #include "laeufelauf.h"
+#include "programmlauf.h"
 #include "reihenspalte.h"
 #include "sprung.h"
 #include "theorie.h"
@@ -42,7 +43,6 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QMimeData>
-#include <QProcess>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScopeGuard>
@@ -136,12 +136,12 @@ void laufeBisMindestens(Laborfenster& fenster, std::int64_t versuche)
 // The hits wuerfel-sim counts in `versuche` trials of `wuerfe` throws from `start`.
 std::int64_t trefferVonWuerfelSim(int wuerfe, std::uint32_t start, std::int64_t versuche)
 {
-    QProcess sim;
-    sim.start(QStringLiteral(WUERFEL_SIM),
-              {QStringLiteral("--wuerfe"), QString::number(wuerfe), QStringLiteral("--start"), QString::number(start),
-               QString::number(versuche)});
-    if (!sim.waitForFinished(120'000) || sim.exitCode() != 0) return -1;
-    const QStringList zeilen = QString::fromUtf8(sim.readAllStandardOutput()).trimmed().split(u'\n');
+    const Programmlauf sim =
+        fuehreAus({WUERFEL_SIM,
+                   {"--wuerfe", std::to_string(wuerfe), "--start", std::to_string(start), std::to_string(versuche)},
+                   eigeneUmgebung()});
+    if (sim.status != 0) return -1;
+    const QStringList zeilen = QString::fromStdString(sim.ausgabe).trimmed().split(u'\n');
     const QStringList felder = zeilen.last().split(u'\t');
     return felder.value(0).toLongLong() == versuche ? felder.value(1).toLongLong() : -1;
 }
@@ -629,7 +629,9 @@ private slots:
 
         const QString svg = ordner.filePath(QStringLiteral("bild.svg"));
         QCOMPARE(fenster.verlauf().speichereSvgAls(svg), QString());
-        QCOMPARE(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), svg}), 0);
+        const Programmlauf geprueft =
+            fuehreAus({"xmllint", {"--noout", QFile::encodeName(svg).toStdString()}, eigeneUmgebung()});
+        QVERIFY2(geprueft.status == 0, geprueft.fehler.c_str());
         QFile svgDatei(svg);
         QVERIFY(svgDatei.open(QIODevice::ReadOnly));
         QVERIFY(svgDatei.readAll().contains("<title>Würfellabor</title>"));
