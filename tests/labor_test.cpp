@@ -771,7 +771,9 @@ private slots:
 
         const QString svg = ordner.filePath(QStringLiteral("bild.svg"));
         QCOMPARE(ansicht.speichereSvgAls(svg), QString());
-        QCOMPARE(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), svg}), 0);
+        const Programmlauf geprueft =
+            fuehreAus({"xmllint", {"--noout", QFile::encodeName(svg).toStdString()}, eigeneUmgebung()});
+        QVERIFY2(geprueft.status == 0, geprueft.fehler.c_str());
         QFile svgDatei(svg);
         QVERIFY(svgDatei.open(QIODevice::ReadOnly));
         const QString zeichnung = QString::fromUtf8(svgDatei.readAll());
