@@ -2,7 +2,7 @@
 
 #include "laeufebild.h"
 
-#include "texte.h"
+#include "zahlen.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,8 +3,6 @@
 #include "verlauf.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cstddef>
 
 using namespace wuerfel;
@@ -33,9 +31,7 @@ constexpr double markenabstand = 16;
 // A coordinate, with the point SVG wants whatever the C library's locale.
 std::string zahl(double wert)
 {
-    std::array<char, 32> text{};
-    const auto ende = std::to_chars(text.data(), text.data() + text.size(), wert, std::chars_format::fixed, 2).ptr;
-    return {text.data(), ende};
+    return Dezimaltext(wert, 2, ".");
 }
 
 std::string xmlText(std::string_view text)

@@ -15,6 +15,7 @@
 #include "verlauf.h"
 #include "versuchslauf.h"
 #include "wuerfel_version.h"
+#include "zahlen.h"
 #include "zieldatei.h"
 #include "zufall.h"
 
