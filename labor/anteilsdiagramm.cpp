@@ -17,52 +17,6 @@
 
 using wuerfel::Anteilsverlauf;
 
-namespace {
-
-QList<QPointF> punkteVon(const std::vector<wuerfel::Punkt>& punkte)
-{
-    QList<QPointF> liste;
-    liste.reserve(static_cast<qsizetype>(punkte.size()));
-    for (const wuerfel::Punkt& punkt : punkte) liste.append({punkt.x, punkt.y});
-    return liste;
-}
-
-void setzePunkte(QXYSeries* linie, const std::vector<wuerfel::Punkt>& punkte)
-{
-    QList<QPointF> neu = punkteVon(punkte);
-    if (linie->points() != neu) linie->replace(neu);
-}
-
-// A line's entry in the legend shows only where the core names it; the
-// series keeps its last name for screen readers.
-void benenne(QChart* diagramm, QAbstractSeries* linie, const std::string& name)
-{
-    if (!name.empty() && linie->name() != QString::fromStdString(name)) linie->setName(QString::fromStdString(name));
-    for (QLegendMarker* marke : diagramm->legend()->markers(linie)) {
-        if (marke->isVisible() == name.empty()) marke->setVisible(!name.empty());
-    }
-}
-
-void setzeLinie(QChart* diagramm, QLineSeries* linie, const wuerfel::Linie& wie)
-{
-    benenne(diagramm, linie, wie.name);
-    if (const QPen stift = Stift(wie.stift); linie->pen() != stift) linie->setPen(stift);
-    setzePunkte(linie, wie.punkte);
-}
-
-void setzeFlaeche(QChart* diagramm, QAreaSeries* flaeche, const wuerfel::Flaeche& wie)
-{
-    benenne(diagramm, flaeche, wie.name);
-    if (const QColor farbe = Farbe(wie.farbe, wie.deckkraft); flaeche->brush().color() != farbe) {
-        flaeche->setBrush(farbe);
-    }
-    if (const QPen rand = Stift(wie.rand); flaeche->pen() != rand) flaeche->setPen(rand);
-    setzePunkte(flaeche->upperSeries(), wie.oben);
-    setzePunkte(flaeche->lowerSeries(), wie.unten);
-}
-
-}  // namespace
-
 QColor Reihenfarbe(std::size_t reihe)
 {
     return Farbe(wuerfel::Reihenfarbe(static_cast<int>(reihe)));

@@ -59,10 +59,12 @@ double breiteVon(std::string_view text)
 // The SVG attributes of a pen: colour, width, the dashes Qt draws it with.
 std::string strich(const Stift& stift)
 {
+    if (stift.art == Strichart::keine) return " stroke=\"none\"";
     std::string text = " stroke=\"" + Hexfarbe(stift.farbe) + "\" stroke-width=\"" + zahl(stift.breite) + "\"";
     const auto mal = [&](double laenge) { return zahl(laenge * stift.breite); };
     switch (stift.art) {
-    case Strichart::durchgezogen: break;
+    case Strichart::durchgezogen:
+    case Strichart::keine: break;
     case Strichart::gestrichelt: text += " stroke-dasharray=\"" + mal(4) + " " + mal(2) + "\""; break;
     case Strichart::gepunktet: text += " stroke-dasharray=\"" + mal(1) + " " + mal(2) + "\""; break;
     case Strichart::strichpunktiert:
