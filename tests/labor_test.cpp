@@ -810,9 +810,7 @@ private slots:
 
         const QString svg = ordner.filePath(QStringLiteral("bild.svg"));
         QCOMPARE(ansicht.speichereSvgAls(svg), QString());
-        const Programmlauf geprueft =
-            fuehreAus({"xmllint", {"--noout", QFile::encodeName(svg).toStdString()}, eigeneUmgebung()});
-        QVERIFY2(geprueft.status == 0, geprueft.fehler.c_str());
+        QCOMPARE(fuehreAus({"xmllint", {"--noout", QFile::encodeName(svg).toStdString()}, eigeneUmgebung()}).status, 0);
         QFile svgDatei(svg);
         QVERIFY(svgDatei.open(QIODevice::ReadOnly));
         const QString zeichnung = QString::fromUtf8(svgDatei.readAll());
