@@ -117,8 +117,6 @@ void Theorieansicht::setzeGross(bool gross)
     schrift.setPointSizeF(gross_ ? 16 : 13);
     schluss_->setFont(schrift);
     gestalteDiagramm(diagramm_->chart(), gross_ ? 15 : 12, gross_);
-    // New marks and pens for every series, and the axis' labels anew.
-    bild_ = {};
     zeichne(gezeigt_);
 }
 
