@@ -3,6 +3,7 @@
 #include "anteilsdiagramm.h"
 
 #include "deutsch.h"
+#include "diagrammachsen.h"
 #include "theorie.h"
 
 #include <QAreaSeries>
@@ -25,7 +26,7 @@ constexpr std::int64_t linearBis = 1000;
 // washed-out projector; each band's edge in its series' colour keeps
 // overlapping bands apart.
 constexpr int bandDeckkraft = 90;
-constexpr int bandDeckkraftGross = 110;
+constexpr int bandDeckkraftImVortrag = 110;
 
 double logAchse(std::int64_t versuche)
 {
@@ -73,7 +74,12 @@ QColor Reihenfarbe(std::size_t reihe)
 }
 
 Anteilsdiagramm::Anteilsdiagramm(QWidget* parent)
-    : QChartView(parent), fuenfzig_(new QLineSeries), xAchse_(new QCategoryAxis), yAchse_(new QCategoryAxis)
+    : QChartView(parent),
+      fuenfzig_(new QLineSeries),
+      xAchse_(new QCategoryAxis),
+      yAchse_(new QCategoryAxis),
+      mass_(Fenstermass(font())),
+      standardrand_(chart()->margins())
 {
     setAccessibleName(QStringLiteral("Diagramm: Anteil der Treffer"));
     setRenderHint(QPainter::Antialiasing);
@@ -97,8 +103,9 @@ Anteilsdiagramm::Anteilsdiagramm(QWidget* parent)
     fuenfzig_->attachAxis(yAchse_);
     ohneLegende(diagramm, fuenfzig_);
     connect(diagramm, &QChart::plotAreaChanged, this, [this] {
-        if (markenschritt() != schritt_) passeAchsenAn();
+        if (markenschritt() != schritt_ || anteilsteile() != anteilsteile_) passeAchsenAn();
     });
+    gestalte();
     zeige({}, {});
 }
 
@@ -225,9 +232,9 @@ double Anteilsdiagramm::xWert(std::int64_t versuche) const
     return istLinear() ? static_cast<double>(versuche) : logAchse(versuche);
 }
 
-void Anteilsdiagramm::setzeGross(bool gross)
+void Anteilsdiagramm::setzeZeichenmass(const Zeichenmass& mass)
 {
-    gross_ = gross;
+    mass_ = mass;
     gestalte();
     passeAchsenAn();
 }
@@ -244,9 +251,15 @@ int Anteilsdiagramm::markenschritt() const
     return schritt;
 }
 
+int Anteilsdiagramm::anteilsteile() const
+{
+    return Markenplatz(chart()->plotArea().height(), yAchse_->labelsFont(), 20);
+}
+
 void Anteilsdiagramm::passeAchsenAn()
 {
     schritt_ = markenschritt();
+    anteilsteile_ = anteilsteile();
     double xBis = 0;
     std::vector<std::int64_t> bandZahlen;
     if (istLinear()) {
@@ -280,9 +293,12 @@ void Anteilsdiagramm::passeAchsenAn()
         von = std::floor(std::min(50.0, *std::min_element(theorien_.begin(), theorien_.end())) - 4);
         bis = std::ceil(std::max(50.0, *std::max_element(theorien_.begin(), theorien_.end())) + 4);
         schritt = bis - von > 20 ? 5 : 1;
-        von = std::max(0.0, std::floor(von / schritt) * schritt);
-        bis = std::min(100.0, std::ceil(bis / schritt) * schritt);
     }
+    // Labels a line apart at least, however low the plot: a label with too
+    // little room is cut.
+    schritt = Teilungsschritt(bis - von, schritt, anteilsteile_);
+    von = std::max(0.0, std::floor(von / schritt) * schritt);
+    bis = std::min(100.0, std::ceil(bis / schritt) * schritt);
     beschrifte(yAchse_, von, bis, schritt, [](double wert) { return Kommazahl(wert, 0) + QStringLiteral(" %"); });
 
     fuenfzig_->replace({{0, 50}, {xBis, 50}});
@@ -304,31 +320,35 @@ void Anteilsdiagramm::passeAchsenAn()
 
 void Anteilsdiagramm::gestalte()
 {
-    const qreal breite = gross_ ? 5 : 2;
-    QFont schrift = font();
-    schrift.setPointSizeF(gross_ ? 16 : 10);
+    const qreal breite = mass_.linie;
+    const QFont& schrift = mass_.schrift;
     QFont titelschrift = schrift;
     titelschrift.setBold(true);
     QChart* diagramm = chart();
     diagramm->setTitleFont(titelschrift);
-    // The legend a little smaller than the axes, so that it leaves the plot its width.
-    QFont legendenschrift = schrift;
-    legendenschrift.setPointSizeF(gross_ ? 13 : 10);
-    diagramm->legend()->setFont(legendenschrift);
+    diagramm->legend()->setFont(schrift);
+    setzeLegendeImDiagramm(diagramm, !mass_.vortrag);
+    // Without the legend beside it, the last label of the trials axis, centred
+    // on the plot's right edge, needs half its width beyond it.
+    QMargins rand = standardrand_;
+    if (mass_.vortrag) {
+        rand.setRight(std::max(rand.right(), QFontMetrics(schrift).horizontalAdvance(Zehnerpotenz(11)) / 2 + 4));
+    }
+    diagramm->setMargins(rand);
     for (QCategoryAxis* achse : {xAchse_, yAchse_}) {
         achse->setLabelsFont(schrift);
         achse->setTitleFont(schrift);
         achse->setLabelsColor(Qt::black);
         achse->setTitleBrush(Qt::black);
-        achse->setGridLineColor(gross_ ? QColor(0x90, 0x90, 0x90) : QColor(0xd0, 0xd0, 0xd0));
+        achse->setGridLineColor(mass_.vortrag ? QColor(0x90, 0x90, 0x90) : QColor(0xd0, 0xd0, 0xd0));
     }
     fuenfzig_->setPen(QPen(Qt::black, breite, Qt::SolidLine, Qt::FlatCap));
     for (std::size_t i = 0; i < linien_.size(); ++i) {
         const QColor farbe = Reihenfarbe(static_cast<std::size_t>(linien_[i].nummer));
-        linien_[i].kurve->setPen(QPen(farbe, breite + 1));
+        linien_[i].kurve->setPen(QPen(farbe, 1.5 * breite));
         linien_[i].theorie->setPen(QPen(farbe, breite, Qt::DashLine, Qt::FlatCap));
         QColor flaeche = farbe;
-        flaeche.setAlpha(gross_ ? bandDeckkraftGross : bandDeckkraft);
+        flaeche.setAlpha(mass_.vortrag ? bandDeckkraftImVortrag : bandDeckkraft);
         linien_[i].band->setBrush(flaeche);
         linien_[i].band->setPen(QPen(farbe, breite / 2, Qt::DotLine, Qt::FlatCap));
         linien_[i].periodenende->setPen(QPen(farbe, breite, Qt::DashDotLine, Qt::FlatCap));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "anteilsverlauf.h"
+#include "zeichenmass.h"
 
 #include <QChartView>
 
@@ -37,8 +38,8 @@ public:
     void setzeZiel(std::int64_t ziel);
     void setzeLinear(bool linear);
     bool istLinear() const;
-    // Thick lines and large letters, for a projector.
-    void setzeGross(bool gross);
+    // Letters and lines as the window or a presentation has them.
+    void setzeZeichenmass(const Zeichenmass& mass);
 
     // Runs `zeichnen` with every line held within the axes' ranges, for
     // painters that do not clip, such as the SVG generator: what lies beyond
@@ -75,6 +76,8 @@ private:
     // On the logarithmic axis the decades between two labels; on the linear
     // one the most labels that fit.
     int markenschritt() const;
+    // How many parts the share's axis has room for.
+    int anteilsteile() const;
     void gestalte();
 
     std::vector<Linien> linien_;
@@ -88,8 +91,10 @@ private:
     std::int64_t ziel_ = 0;
     std::optional<bool> linearVonHand_;
     int schritt_ = 1;  // markenschritt() as the axis was last labelled
+    int anteilsteile_ = 0;  // anteilsteile() as the y-axis was last labelled
     bool eng_ = false;
-    bool gross_ = false;
+    Zeichenmass mass_;
+    QMargins standardrand_;  // the chart's margins as Qt has them
 };
 
 // The colour of series `reihe` (from 0): four that stay apart on a projector.

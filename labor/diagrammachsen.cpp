@@ -3,6 +3,7 @@
 #include "diagrammachsen.h"
 
 #include <QChart>
+#include <QFontMetricsF>
 #include <QLegend>
 #include <QLocale>
 #include <QValueAxis>
@@ -20,6 +21,12 @@ double Teilungsschritt(double spanne, double wenigstens, int teile)
     }
 }
 
+int Markenplatz(double laenge, const QFont& schrift, int hoechstens)
+{
+    if (laenge <= 0) return hoechstens;
+    return std::clamp(static_cast<int>(laenge / (1.3 * QFontMetricsF(schrift).height())), 1, hoechstens);
+}
+
 void setzeTeilung(QValueAxis* achse, double von, double bis, const QString& einheit, double wenigstens, int teile)
 {
     const double schritt = Teilungsschritt(bis - von, wenigstens, teile);
@@ -32,20 +39,44 @@ void setzeTeilung(QValueAxis* achse, double von, double bis, const QString& einh
     achse->setRange(von, bis);
 }
 
-void gestalteDiagramm(QChart* diagramm, double punkte, bool gross)
+void setzeLegendeImDiagramm(QChart* diagramm, bool imDiagramm)
+{
+    QLegend* legende = diagramm->legend();
+    if (legende->isAttachedToChart() == imDiagramm) return;
+    // Detached, the legend takes no room; transparent, it draws nothing but
+    // keeps its entries visible, so that a `Legende` can read which they are
+    // (those of a hidden legend count as hidden).
+    if (imDiagramm) {
+        legende->attachToChart();
+    } else {
+        legende->detachFromChart();
+    }
+    legende->setOpacity(imDiagramm ? 1 : 0);
+}
+
+QFont Skaliert(QFont schrift, double faktor)
+{
+    if (schrift.pixelSize() > 0) {
+        schrift.setPixelSize(static_cast<int>(std::lround(schrift.pixelSize() * faktor)));
+    } else {
+        schrift.setPointSizeF(schrift.pointSizeF() * faktor);
+    }
+    return schrift;
+}
+
+void gestalteDiagramm(QChart* diagramm, const QFont& schrift, bool vortrag)
 {
     diagramm->setLocalizeNumbers(true);
     diagramm->setLocale(QLocale(QLocale::German, QLocale::Germany));
-    QFont schrift = diagramm->font();
-    schrift.setPointSizeF(punkte);
     diagramm->setTitleFont(schrift);
     diagramm->legend()->setFont(schrift);
     diagramm->legend()->setLabelColor(Qt::black);
+    setzeLegendeImDiagramm(diagramm, !vortrag);
     for (QAbstractAxis* achse : diagramm->axes()) {
         achse->setLabelsFont(schrift);
         achse->setTitleFont(schrift);
         achse->setLabelsColor(Qt::black);
         achse->setTitleBrush(Qt::black);
-        achse->setGridLineColor(gross ? QColor(0x90, 0x90, 0x90) : QColor(0xd0, 0xd0, 0xd0));
+        achse->setGridLineColor(vortrag ? QColor(0x90, 0x90, 0x90) : QColor(0xd0, 0xd0, 0xd0));
     }
 }

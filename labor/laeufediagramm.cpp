@@ -64,7 +64,8 @@ Laeufediagramm::Laeufediagramm(QWidget* parent)
       bereich_(new QAreaSeries(new QLineSeries, new QLineSeries)),
       theorie_(new QLineSeries),
       xAchse_(new QValueAxis),
-      yAchse_(new QValueAxis)
+      yAchse_(new QValueAxis),
+      mass_(Fenstermass(font()))
 {
     setAccessibleName(QStringLiteral("Diagramm: Anteil der Treffer in vielen Läufen"));
     setRenderHint(QPainter::Antialiasing);
@@ -94,6 +95,10 @@ Laeufediagramm::Laeufediagramm(QWidget* parent)
     }
     gestalte();
     zeige({});
+    // Labels a line apart at least, however low the plot: a label with too little room is cut.
+    connect(diagramm, &QChart::plotAreaChanged, this, [this] {
+        if (Markenplatz(chart()->plotArea().height(), yAchse_->labelsFont()) != laeufeteile_) zeige(bild_);
+    });
 }
 
 QLineSeries* Laeufediagramm::balken() const
@@ -103,13 +108,14 @@ QLineSeries* Laeufediagramm::balken() const
 
 void Laeufediagramm::zeige(const Laeufebild& bild)
 {
+    if (&bild != &bild_) bild_ = bild;
     if (bild.klassen.empty()) {
         chart()->setTitle(QStringLiteral("<b>Viele Läufe</b><br>Noch keine Läufe: „Würfeln“ beginnt sie."));
         for (QLineSeries* linie : {balken(), binomial_, theorie_, bereich_->upperSeries(), bereich_->lowerSeries()}) {
             linie->clear();
         }
         setzeTeilung(xAchse_, 0, 100, QStringLiteral(" %"));
-        setzeTeilung(yAchse_, 0, 10, {}, 1);
+        teileLaeufeachse(0);
         return;
     }
     const auto n = static_cast<double>(bild.versucheJeLauf);
@@ -128,11 +134,8 @@ void Laeufediagramm::zeige(const Laeufebild& bild)
     balken_->upperSeries()->replace(balken);
     binomial_->replace(erwartet);
 
-    // The y-axis counts whole runs and ends at a label, a little above the highest bar or point.
-    const double schritt = Teilungsschritt(1.08 * hoechste, 1);
-    const double oben = std::ceil(1.08 * hoechste / schritt) * schritt;
-    setzeTeilung(yAchse_, 0, oben, {}, 1);
-    setzeTeilung(xAchse_, balken.first().x(), balken.last().x(), QStringLiteral(" %"), 0, gross_ ? 5 : 10);
+    const double oben = teileLaeufeachse(hoechste);
+    setzeTeilung(xAchse_, balken.first().x(), balken.last().x(), QStringLiteral(" %"), 0, mass_.vortrag ? 5 : 10);
     const double unten = 100 * bild.bereich.unten;
     const double ende = 100 * bild.bereich.oben;
     bereich_->upperSeries()->replace({{unten, oben}, {ende, oben}});
@@ -159,23 +162,32 @@ void Laeufediagramm::zeige(const Laeufebild& bild)
                                  .replace(QStringLiteral("<br>"), QStringLiteral("; ")));
 }
 
-void Laeufediagramm::setzeGross(bool gross)
+double Laeufediagramm::teileLaeufeachse(double hoechste)
 {
-    gross_ = gross;
+    // The y-axis counts whole runs and ends at a label, a little above the
+    // highest bar or point; its labels a line apart at least, however low the plot.
+    laeufeteile_ = Markenplatz(chart()->plotArea().height(), yAchse_->labelsFont());
+    const double spanne = hoechste > 0 ? 1.08 * hoechste : 10;
+    const double schritt = Teilungsschritt(spanne, 1, laeufeteile_);
+    const double oben = std::ceil(spanne / schritt) * schritt;
+    setzeTeilung(yAchse_, 0, oben, {}, 1, laeufeteile_);
+    return oben;
+}
+
+void Laeufediagramm::setzeZeichenmass(const Zeichenmass& mass)
+{
+    mass_ = mass;
     gestalte();
 }
 
 void Laeufediagramm::gestalte()
 {
-    gestalteDiagramm(chart(), gross_ ? 16 : 10, gross_);
-    QFont titelschrift = chart()->titleFont();
-    titelschrift.setPointSizeF(gross_ ? 13 : 10);
-    chart()->setTitleFont(titelschrift);
-    const qreal breite = gross_ ? 4 : 2;
+    gestalteDiagramm(chart(), mass_.schrift, mass_.vortrag);
+    const qreal breite = mass_.linie;
     balken_->setBrush(balkenfarbe);
-    balken_->setPen(QPen(balkenrand, gross_ ? 2 : 1));
+    balken_->setPen(QPen(balkenrand, breite / 2));
     binomial_->setPen(QPen(binomialfarbe, breite));
-    binomial_->setMarkerSize(5);
+    binomial_->setMarkerSize(2.5 * breite);
     bereich_->setBrush(bereichsfarbe);
     bereich_->setPen(Qt::NoPen);
     theorie_->setPen(QPen(Qt::black, breite, Qt::DashLine, Qt::FlatCap));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "laeufebild.h"
+#include "zeichenmass.h"
 
 #include <QChartView>
 
@@ -22,8 +23,8 @@ public:
     explicit Laeufediagramm(QWidget* parent = nullptr);
 
     void zeige(const wuerfel::Laeufebild& bild);
-    // Thick lines and large letters, for a projector.
-    void setzeGross(bool gross);
+    // Letters and lines as the window or a presentation has them.
+    void setzeZeichenmass(const Zeichenmass& mass);
 
     // The bars as a closed outline: for each class its left edge at 0, its
     // two corners at the runs in it, its right edge at 0 again.
@@ -34,6 +35,8 @@ public:
 
 private:
     void gestalte();
+    // Labels the runs' axis a little above `hoechste` runs; returns its top.
+    double teileLaeufeachse(double hoechste);
 
     QAreaSeries* balken_;
     QLineSeries* binomial_;
@@ -41,7 +44,9 @@ private:
     QLineSeries* theorie_;
     QValueAxis* xAchse_;
     QValueAxis* yAchse_;
-    bool gross_ = false;
+    Zeichenmass mass_;
+    wuerfel::Laeufebild bild_;  // as last shown, for a new label of the axes
+    int laeufeteile_ = 0;       // the parts of the runs' axis as last labelled
 };
 
 // The words for a plan of runs: "30 Läufe zu je 100 Versuchen".

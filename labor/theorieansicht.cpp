@@ -42,8 +42,8 @@ QString wuerfeMitChance(int wuerfe)
 
 Theorieansicht::Theorieansicht(QWidget* parent)
     : Laboransicht(parent),
-      formel_(new QLabel(QStringLiteral("P(mindestens eine Doppelsechs in <i>K</i> Würfen) = "
-                                        "1 − (35/36)<sup><i>K</i></sup>"))),
+      formel_(new QLabel(QStringLiteral("P(mindestens eine Doppelsechs in <i>K</i> Würfen) "
+                                        "=&nbsp;1&nbsp;−&nbsp;(35/36)<sup><i>K</i></sup>"))),
       diagramm_(new QChartView),
       schluss_(new QLabel),
       kurve_(new QLineSeries),
@@ -51,7 +51,8 @@ Theorieansicht::Theorieansicht(QWidget* parent)
       schnitt_(new QAreaSeries(new QLineSeries, new QLineSeries)),
       nachbarn_(new QScatterSeries),
       xAchse_(new QValueAxis),
-      yAchse_(new QValueAxis)
+      yAchse_(new QValueAxis),
+      mass_(Fenstermass(font()))
 {
     const int guenstig = wuerfel::KleinsteGuenstigeWuerfezahl();
     formel_->setObjectName(QStringLiteral("formel"));
@@ -79,7 +80,8 @@ Theorieansicht::Theorieansicht(QWidget* parent)
     yAchse_->setTitleVisible(false);  // the formula above says it
     diagramm->addAxis(xAchse_, Qt::AlignBottom);
     diagramm->addAxis(yAchse_, Qt::AlignLeft);
-    setzeTeilung(yAchse_, 0, 100, QStringLiteral(" %"));
+    // Labels a line apart at least, however low the plot: a label with too little room is cut.
+    connect(diagramm, &QChart::plotAreaChanged, this, &Theorieansicht::teileAnteilsachse);
 
     schnitt_->upperSeries()->setParent(schnitt_);
     schnitt_->lowerSeries()->setParent(schnitt_);
@@ -123,7 +125,7 @@ void Theorieansicht::zeichneKurve(int bisWuerfe)
     }
     kurve_->replace(punkte);
     fuenfzig_->replace({{0, 50}, {static_cast<double>(bisWuerfe), 50}});
-    setzeTeilung(xAchse_, 0, bisWuerfe, {}, 1, gross_ ? 5 : 10);
+    setzeTeilung(xAchse_, 0, bisWuerfe, {}, 1, mass_.vortrag ? 5 : 10);
 }
 
 void Theorieansicht::zeige(const Laborbild& bild)
@@ -197,23 +199,39 @@ void Theorieansicht::zeige(const Laborbild& bild)
     diagramm_->setAccessibleDescription(beschreibung.join(QStringLiteral("; ")));
 }
 
-void Theorieansicht::setzeGross(bool gross)
+void Theorieansicht::setzeZeichenmass(const Zeichenmass& mass)
 {
-    gross_ = gross;
+    mass_ = mass;
     gestalte();
+}
+
+const QChart* Theorieansicht::legendenquelle() const
+{
+    return diagramm_->chart();
+}
+
+void Theorieansicht::teileAnteilsachse()
+{
+    const int teile = Markenplatz(diagramm_->chart()->plotArea().height(), yAchse_->labelsFont());
+    if (teile == anteilsteile_) return;
+    anteilsteile_ = teile;
+    setzeTeilung(yAchse_, 0, 100, QStringLiteral(" %"), 0, teile);
 }
 
 void Theorieansicht::gestalte()
 {
     // Larger than the lab's other charts: this view is read from the back of the room.
-    QFont schrift = font();
-    schrift.setPointSizeF(gross_ ? 20 : 15);
-    formel_->setFont(schrift);
-    schrift.setPointSizeF(gross_ ? 16 : 13);
-    schluss_->setFont(schrift);
-    gestalteDiagramm(diagramm_->chart(), gross_ ? 15 : 12, gross_);
-    setzeTeilung(xAchse_, 0, bisWuerfe_, {}, 1, gross_ ? 5 : 10);
-    const qreal breite = gross_ ? 4 : 3;
+    // In a presentation every chart's letters are large: there the chart's
+    // are as large as the others', the formula a little larger.
+    const bool vortrag = mass_.vortrag;
+    formel_->setFont(Skaliert(mass_.schrift, vortrag ? 1.25 : 1.5));
+    schluss_->setFont(Skaliert(mass_.schrift, vortrag ? 1.1 : 1.3));
+    const QFont schrift = Skaliert(mass_.schrift, vortrag ? 1 : 1.2);
+    gestalteDiagramm(diagramm_->chart(), schrift, mass_.vortrag);
+    setzeTeilung(xAchse_, 0, bisWuerfe_, {}, 1, mass_.vortrag ? 5 : 10);
+    teileAnteilsachse();
+    const qreal breite = 1.5 * mass_.linie;
+    const int zeile = QFontInfo(schrift).pixelSize();
     kurve_->setPen(QPen(kurvenfarbe, breite));
     kurve_->setMarkerSize(5);
     fuenfzig_->setPen(QPen(Qt::black, breite, Qt::DashLine, Qt::FlatCap));
@@ -224,9 +242,9 @@ void Theorieansicht::gestalte()
     // An outline only, around the curve's point and a series' point that lies on it.
     nachbarn_->setBrush(Qt::NoBrush);
     nachbarn_->setPen(QPen(schnittfarbe, breite));
-    nachbarn_->setMarkerSize(gross_ ? 30 : 22);
+    nachbarn_->setMarkerSize(1.4 * zeile);
     for (const Reihenlinien& linien : reihen_) {
-        linien.punkt->setMarkerSize(gross_ ? 16 : 11);
+        linien.punkt->setMarkerSize(0.7 * zeile);
         QPen stift = linien.balken->pen();
         stift.setWidthF(breite);
         linien.balken->setPen(stift);

@@ -25,7 +25,8 @@ public:
     explicit Theorieansicht(QWidget* parent = nullptr);
 
     void zeige(const Laborbild& bild) override;
-    void setzeGross(bool gross) override;
+    void setzeZeichenmass(const Zeichenmass& mass) override;
+    const QChart* legendenquelle() const override;
 
     QChartView& diagramm() { return *diagramm_; }
     // The chance in percent at K = 1, 2, … throws.
@@ -40,6 +41,7 @@ private:
     };
 
     void zeichneKurve(int bisWuerfe);
+    void teileAnteilsachse();
     void gestalte();
 
     QLabel* formel_;
@@ -53,5 +55,6 @@ private:
     QValueAxis* yAchse_;
     std::vector<Reihenlinien> reihen_;
     int bisWuerfe_ = 0;
-    bool gross_ = false;
+    int anteilsteile_ = 0;
+    Zeichenmass mass_;
 };

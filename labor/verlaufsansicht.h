@@ -17,7 +17,8 @@ public:
     explicit Verlaufsansicht(const Laborlauf& lauf, QWidget* parent = nullptr);
 
     void zeige(const Laborbild& bild) override;
-    void setzeGross(bool gross) override;
+    void setzeZeichenmass(const Zeichenmass& mass) override;
+    const QChart* legendenquelle() const override;
     void setzeZurueck() override;
 
     Anteilsdiagramm& diagramm() { return *diagramm_; }
@@ -36,5 +37,6 @@ private:
     Anteilsdiagramm* diagramm_;
     QCheckBox* eng_ = nullptr;
     QCheckBox* linear_ = nullptr;
+    QWidget* bedienung_;  // the axes' boxes and the exports beneath the chart
     bool engVonHand_ = false;  // the y-axis was chosen by hand: no automatic choice
 };
