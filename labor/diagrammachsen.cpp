@@ -2,41 +2,53 @@
 
 #include "diagrammachsen.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QFontMetricsF>
 #include <QLegend>
-#include <QLocale>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
 
-double Teilungsschritt(double spanne, double wenigstens, int teile)
+QColor Farbe(wuerfel::Farbe farbe, double deckkraft)
 {
-    double zehner = std::pow(10.0, std::floor(std::log10(std::max(spanne, 1e-9))) - 1);
-    for (;; zehner *= 10) {
-        for (const double faktor : {1.0, 2.0, 5.0}) {
-            if (spanne / (faktor * zehner) <= teile + 1e-9) return std::max(wenigstens, faktor * zehner);
-        }
+    QColor qt(farbe.rot, farbe.gruen, farbe.blau);
+    qt.setAlphaF(static_cast<float>(deckkraft));
+    return qt;
+}
+
+QPen Stift(const wuerfel::Stift& stift)
+{
+    static constexpr Qt::PenStyle arten[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+    return QPen(Farbe(stift.farbe), stift.breite, arten[static_cast<int>(stift.art)], Qt::FlatCap);
+}
+
+QCategoryAxis* NeueAchse()
+{
+    auto* achse = new QCategoryAxis;
+    achse->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    return achse;
+}
+
+void setzeAchse(QCategoryAxis* achse, const wuerfel::Achse& wie)
+{
+    for (const QString& alt : achse->categoriesLabels()) achse->remove(alt);
+    // A category axis labels the upper ends of its categories; this one starts a
+    // hair below its first tick, so that a tick at the axis' lower end is labelled too.
+    const double erste = wie.marken.empty() ? wie.von : std::min(wie.von, wie.marken.front().wert);
+    achse->setStartValue(erste - 1e-9 * std::max(1.0, wie.bis - wie.von));
+    for (const wuerfel::Achsenmarke& marke : wie.marken) {
+        achse->append(QString::fromStdString(marke.text), marke.wert);
     }
+    achse->setRange(wie.von, wie.bis);
+    achse->setTitleText(QString::fromStdString(wie.titel));
+    achse->setTitleVisible(!wie.titel.empty());
 }
 
 int Markenplatz(double laenge, const QFont& schrift, int hoechstens)
 {
     if (laenge <= 0) return hoechstens;
     return std::clamp(static_cast<int>(laenge / (1.3 * QFontMetricsF(schrift).height())), 1, hoechstens);
-}
-
-void setzeTeilung(QValueAxis* achse, double von, double bis, const QString& einheit, double wenigstens, int teile)
-{
-    const double schritt = Teilungsschritt(bis - von, wenigstens, teile);
-    const int nachkommastellen = std::max(0, static_cast<int>(-std::floor(std::log10(schritt) + 1e-9)));
-    // The chart writes the numbers with its German locale; the unit stands as it is.
-    achse->setLabelFormat(QStringLiteral("%.%1f").arg(nachkommastellen) + einheit);
-    achse->setTickType(QValueAxis::TicksDynamic);
-    achse->setTickAnchor(0);
-    achse->setTickInterval(schritt);
-    achse->setRange(von, bis);
 }
 
 void setzeLegendeImDiagramm(QChart* diagramm, bool imDiagramm)
@@ -66,17 +78,15 @@ QFont Skaliert(QFont schrift, double faktor)
 
 void gestalteDiagramm(QChart* diagramm, const QFont& schrift, bool vortrag)
 {
-    diagramm->setLocalizeNumbers(true);
-    diagramm->setLocale(QLocale(QLocale::German, QLocale::Germany));
     diagramm->setTitleFont(schrift);
     diagramm->legend()->setFont(schrift);
-    diagramm->legend()->setLabelColor(Qt::black);
+    diagramm->legend()->setLabelColor(Farbe(wuerfel::schwarz));
     setzeLegendeImDiagramm(diagramm, !vortrag);
     for (QAbstractAxis* achse : diagramm->axes()) {
         achse->setLabelsFont(schrift);
         achse->setTitleFont(schrift);
-        achse->setLabelsColor(Qt::black);
-        achse->setTitleBrush(Qt::black);
-        achse->setGridLineColor(vortrag ? QColor(0x90, 0x90, 0x90) : QColor(0xd0, 0xd0, 0xd0));
+        achse->setLabelsColor(Farbe(wuerfel::schwarz));
+        achse->setTitleBrush(Farbe(wuerfel::schwarz));
+        achse->setGridLineColor(Farbe(wuerfel::Gitterfarbe(vortrag)));
     }
 }

@@ -6,9 +6,9 @@
 #include "diagrammachsen.h"
 
 #include <QAreaSeries>
+#include <QCategoryAxis>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -18,10 +18,8 @@ using wuerfel::Laeufeklasse;
 
 namespace {
 
-const QColor balkenfarbe(0x8f, 0xb3, 0xe0);
-const QColor balkenrand(0x1f, 0x4e, 0xb4);
-const QColor binomialfarbe(0xc8, 0x28, 0x1e);
-const QColor bereichsfarbe(0xf2, 0xc1, 0x4e, 110);
+const std::string xTitel = "Anteil der Treffer im Lauf";
+const std::string yTitel = "Läufe";
 
 // Decimals for the shares of runs of this spread: three significant digits
 // of σ, two decimals at least.
@@ -63,8 +61,8 @@ Laeufediagramm::Laeufediagramm(QWidget* parent)
       binomial_(new QLineSeries),
       bereich_(new QAreaSeries(new QLineSeries, new QLineSeries)),
       theorie_(new QLineSeries),
-      xAchse_(new QValueAxis),
-      yAchse_(new QValueAxis),
+      xAchse_(NeueAchse()),
+      yAchse_(NeueAchse()),
       mass_(Fenstermass(font()))
 {
     setAccessibleName(QStringLiteral("Diagramm: Anteil der Treffer in vielen Läufen"));
@@ -83,8 +81,6 @@ Laeufediagramm::Laeufediagramm(QWidget* parent)
     binomial_->setName(QStringLiteral("Binomialverteilung"));
     binomial_->setPointsVisible(true);
     theorie_->setName(QStringLiteral("Theorie"));
-    xAchse_->setTitleText(QStringLiteral("Anteil der Treffer im Lauf"));
-    yAchse_->setTitleText(QStringLiteral("Läufe"));
     diagramm->addAxis(xAchse_, Qt::AlignBottom);
     diagramm->addAxis(yAchse_, Qt::AlignLeft);
     // The range beneath, the bars on it, the theory and the expectation on top.
@@ -114,7 +110,7 @@ void Laeufediagramm::zeige(const Laeufebild& bild)
         for (QLineSeries* linie : {balken(), binomial_, theorie_, bereich_->upperSeries(), bereich_->lowerSeries()}) {
             linie->clear();
         }
-        setzeTeilung(xAchse_, 0, 100, QStringLiteral(" %"));
+        setzeAchse(xAchse_, wuerfel::Teilung(xTitel, 0, 100, " %"));
         teileLaeufeachse(0);
         return;
     }
@@ -135,7 +131,8 @@ void Laeufediagramm::zeige(const Laeufebild& bild)
     binomial_->replace(erwartet);
 
     const double oben = teileLaeufeachse(hoechste);
-    setzeTeilung(xAchse_, balken.first().x(), balken.last().x(), QStringLiteral(" %"), 0, mass_.vortrag ? 5 : 10);
+    setzeAchse(xAchse_,
+               wuerfel::Teilung(xTitel, balken.first().x(), balken.last().x(), " %", 0, mass_.vortrag ? 5 : 10));
     const double unten = 100 * bild.bereich.unten;
     const double ende = 100 * bild.bereich.oben;
     bereich_->upperSeries()->replace({{unten, oben}, {ende, oben}});
@@ -168,9 +165,9 @@ double Laeufediagramm::teileLaeufeachse(double hoechste)
     // highest bar or point; its labels a line apart at least, however low the plot.
     laeufeteile_ = Markenplatz(chart()->plotArea().height(), yAchse_->labelsFont());
     const double spanne = hoechste > 0 ? 1.08 * hoechste : 10;
-    const double schritt = Teilungsschritt(spanne, 1, laeufeteile_);
+    const double schritt = wuerfel::Teilungsschritt(spanne, 1, laeufeteile_);
     const double oben = std::ceil(spanne / schritt) * schritt;
-    setzeTeilung(yAchse_, 0, oben, {}, 1, laeufeteile_);
+    setzeAchse(yAchse_, wuerfel::Teilung(yTitel, 0, oben, {}, 1, laeufeteile_));
     return oben;
 }
 
@@ -184,11 +181,11 @@ void Laeufediagramm::gestalte()
 {
     gestalteDiagramm(chart(), mass_.schrift, mass_.vortrag);
     const qreal breite = mass_.linie;
-    balken_->setBrush(balkenfarbe);
-    balken_->setPen(QPen(balkenrand, breite / 2));
-    binomial_->setPen(QPen(binomialfarbe, breite));
+    balken_->setBrush(Farbe(wuerfel::balkenfarbe));
+    balken_->setPen(QPen(Farbe(wuerfel::balkenrand), breite / 2));
+    binomial_->setPen(QPen(Farbe(wuerfel::binomialfarbe), breite));
     binomial_->setMarkerSize(2.5 * breite);
-    bereich_->setBrush(bereichsfarbe);
+    bereich_->setBrush(Farbe(wuerfel::bereichsfarbe, wuerfel::bereichsdeckkraft));
     bereich_->setPen(Qt::NoPen);
     theorie_->setPen(QPen(Qt::black, breite, Qt::DashLine, Qt::FlatCap));
 }

@@ -9,21 +9,20 @@
 #include "theorie.h"
 
 #include <QAreaSeries>
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int wenigstensBisWuerfe = 50;
-const QColor kurvenfarbe(0x22, 0x22, 0x22);
-const QColor schnittfarbe(0xe0, 0x8a, 0x00);
+const std::string xTitel = "Würfe je Versuch (K)";
 
 void ohneLegende(QChart* diagramm, QAbstractSeries* linie)
 {
@@ -50,8 +49,8 @@ Theorieansicht::Theorieansicht(QWidget* parent)
       fuenfzig_(new QLineSeries),
       schnitt_(new QAreaSeries(new QLineSeries, new QLineSeries)),
       nachbarn_(new QScatterSeries),
-      xAchse_(new QValueAxis),
-      yAchse_(new QValueAxis),
+      xAchse_(NeueAchse()),
+      yAchse_(NeueAchse()),
       mass_(Fenstermass(font()))
 {
     const int guenstig = wuerfel::KleinsteGuenstigeWuerfezahl();
@@ -75,9 +74,6 @@ Theorieansicht::Theorieansicht(QWidget* parent)
     QChart* diagramm = diagramm_->chart();
     diagramm->setBackgroundRoundness(0);
     diagramm->legend()->setAlignment(Qt::AlignRight);
-    xAchse_->setTitleText(QStringLiteral("Würfe je Versuch (K)"));
-    yAchse_->setTitleText(QStringLiteral("Wahrscheinlichkeit eines Treffers"));
-    yAchse_->setTitleVisible(false);  // the formula above says it
     diagramm->addAxis(xAchse_, Qt::AlignBottom);
     diagramm->addAxis(yAchse_, Qt::AlignLeft);
     // Labels a line apart at least, however low the plot: a label with too little room is cut.
@@ -125,7 +121,7 @@ void Theorieansicht::zeichneKurve(int bisWuerfe)
     }
     kurve_->replace(punkte);
     fuenfzig_->replace({{0, 50}, {static_cast<double>(bisWuerfe), 50}});
-    setzeTeilung(xAchse_, 0, bisWuerfe, {}, 1, mass_.vortrag ? 5 : 10);
+    setzeAchse(xAchse_, wuerfel::Teilung(xTitel, 0, bisWuerfe, {}, 1, mass_.vortrag ? 5 : 10));
 }
 
 void Theorieansicht::zeige(const Laborbild& bild)
@@ -215,7 +211,8 @@ void Theorieansicht::teileAnteilsachse()
     const int teile = Markenplatz(diagramm_->chart()->plotArea().height(), yAchse_->labelsFont());
     if (teile == anteilsteile_) return;
     anteilsteile_ = teile;
-    setzeTeilung(yAchse_, 0, 100, QStringLiteral(" %"), 0, teile);
+    // Without a title: the formula above says what it shows.
+    setzeAchse(yAchse_, wuerfel::Teilung({}, 0, 100, " %", 0, teile));
 }
 
 void Theorieansicht::gestalte()
@@ -227,21 +224,19 @@ void Theorieansicht::gestalte()
     formel_->setFont(Skaliert(mass_.schrift, vortrag ? 1.25 : 1.5));
     schluss_->setFont(Skaliert(mass_.schrift, vortrag ? 1.1 : 1.3));
     const QFont schrift = Skaliert(mass_.schrift, vortrag ? 1 : 1.2);
-    gestalteDiagramm(diagramm_->chart(), schrift, mass_.vortrag);
-    setzeTeilung(xAchse_, 0, bisWuerfe_, {}, 1, mass_.vortrag ? 5 : 10);
+    gestalteDiagramm(diagramm_->chart(), schrift, vortrag);
+    setzeAchse(xAchse_, wuerfel::Teilung(xTitel, 0, bisWuerfe_, {}, 1, vortrag ? 5 : 10));
     teileAnteilsachse();
     const qreal breite = 1.5 * mass_.linie;
     const int zeile = QFontInfo(schrift).pixelSize();
-    kurve_->setPen(QPen(kurvenfarbe, breite));
+    kurve_->setPen(QPen(Farbe(wuerfel::theoriekurvenfarbe), breite));
     kurve_->setMarkerSize(5);
     fuenfzig_->setPen(QPen(Qt::black, breite, Qt::DashLine, Qt::FlatCap));
-    QColor flaeche = schnittfarbe;
-    flaeche.setAlpha(70);
-    schnitt_->setBrush(flaeche);
+    schnitt_->setBrush(Farbe(wuerfel::schnittfarbe, wuerfel::schnittdeckkraft));
     schnitt_->setPen(Qt::NoPen);
     // An outline only, around the curve's point and a series' point that lies on it.
     nachbarn_->setBrush(Qt::NoBrush);
-    nachbarn_->setPen(QPen(schnittfarbe, breite));
+    nachbarn_->setPen(QPen(Farbe(wuerfel::schnittfarbe), breite));
     nachbarn_->setMarkerSize(1.4 * zeile);
     for (const Reihenlinien& linien : reihen_) {
         linien.punkt->setMarkerSize(0.7 * zeile);
