@@ -864,7 +864,7 @@ private slots:
 
         const QString svg = ordner.filePath(QStringLiteral("bild.svg"));
         QCOMPARE(ansicht.speichereSvgAls(svg), QString());
-        QCOMPARE(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), svg}), 0);
+        QCOMPARE(fuehreAus({"xmllint", {"--noout", QFile::encodeName(svg).toStdString()}, eigeneUmgebung()}).status, 0);
         QFile svgDatei(svg);
         QVERIFY(svgDatei.open(QIODevice::ReadOnly));
         const QString zeichnung = QString::fromUtf8(svgDatei.readAll());
