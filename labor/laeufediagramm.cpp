@@ -93,7 +93,10 @@ Laeufediagramm::Laeufediagramm(QWidget* parent)
     zeige({});
     // Labels a line apart at least, however low the plot: a label with too little room is cut.
     connect(diagramm, &QChart::plotAreaChanged, this, [this] {
-        if (Markenplatz(chart()->plotArea().height(), yAchse_->labelsFont()) != laeufeteile_) zeige(bild_);
+        if (Markenplatz(chart()->plotArea().height(), yAchse_->labelsFont()) != laeufeteile_ ||
+            anteilsteile() != anteilsteile_) {
+            zeige(bild_);
+        }
     });
 }
 
@@ -105,12 +108,13 @@ QLineSeries* Laeufediagramm::balken() const
 void Laeufediagramm::zeige(const Laeufebild& bild)
 {
     if (&bild != &bild_) bild_ = bild;
+    anteilsteile_ = anteilsteile();
     if (bild.klassen.empty()) {
         chart()->setTitle(QStringLiteral("<b>Viele Läufe</b><br>Noch keine Läufe: „Würfeln“ beginnt sie."));
         for (QLineSeries* linie : {balken(), binomial_, theorie_, bereich_->upperSeries(), bereich_->lowerSeries()}) {
             linie->clear();
         }
-        setzeAchse(xAchse_, wuerfel::Teilung(xTitel, 0, 100, " %"));
+        setzeAchse(xAchse_, wuerfel::Teilung(xTitel, 0, 100, " %", 0, anteilsteile_));
         teileLaeufeachse(0);
         return;
     }
@@ -131,8 +135,7 @@ void Laeufediagramm::zeige(const Laeufebild& bild)
     binomial_->replace(erwartet);
 
     const double oben = teileLaeufeachse(hoechste);
-    setzeAchse(xAchse_,
-               wuerfel::Teilung(xTitel, balken.first().x(), balken.last().x(), " %", 0, mass_.vortrag ? 5 : 10));
+    setzeAchse(xAchse_, wuerfel::Teilung(xTitel, balken.first().x(), balken.last().x(), " %", 0, anteilsteile_));
     const double unten = 100 * bild.bereich.unten;
     const double ende = 100 * bild.bereich.oben;
     bereich_->upperSeries()->replace({{unten, oben}, {ende, oben}});
@@ -157,6 +160,15 @@ void Laeufediagramm::zeige(const Laeufebild& bild)
                                  .remove(QStringLiteral("<b>"))
                                  .remove(QStringLiteral("</b>"))
                                  .replace(QStringLiteral("<br>"), QStringLiteral("; ")));
+}
+
+int Laeufediagramm::anteilsteile() const
+{
+    // Qt gives each label of a category axis an equal share of the axis'
+    // width and cuts what does not fit: one more label than parts.
+    const double breite = chart()->plotArea().width();
+    const int marke = QFontMetrics(xAchse_->labelsFont()).horizontalAdvance(QStringLiteral("100,0 %")) + 16;
+    return breite > 0 ? std::clamp(static_cast<int>(breite / marke) - 1, 2, 10) : 10;
 }
 
 double Laeufediagramm::teileLaeufeachse(double hoechste)

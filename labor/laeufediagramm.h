@@ -37,6 +37,8 @@ private:
     void gestalte();
     // Labels the runs' axis a little above `hoechste` runs; returns its top.
     double teileLaeufeachse(double hoechste);
+    // How many parts the share's axis has room for, its labels side by side.
+    int anteilsteile() const;
 
     QAreaSeries* balken_;
     QLineSeries* binomial_;
@@ -47,6 +49,7 @@ private:
     Zeichenmass mass_;
     wuerfel::Laeufebild bild_;  // as last shown, for a new label of the axes
     int laeufeteile_ = 0;       // the parts of the runs' axis as last labelled
+    int anteilsteile_ = 0;      // anteilsteile() as the share's axis was last labelled
 };
 
 // The words for a plan of runs: "30 Läufe zu je 100 Versuchen".

@@ -6,6 +6,7 @@
 
 #include <QAreaSeries>
 #include <QChart>
+#include <QGraphicsLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLegend>
@@ -87,6 +88,8 @@ Legende::Legende(QWidget* parent) : QWidget(parent), fluss_(new Fliesslayout(thi
 void Legende::folge(const QChart* diagramm)
 {
     std::vector<Eintrag> eintraege;
+    // A series just added hides every entry until the legend is laid out anew.
+    if (diagramm && diagramm->legend()->layout()) diagramm->legend()->layout()->activate();
     const QList<QLegendMarker*> marken = diagramm ? diagramm->legend()->markers() : QList<QLegendMarker*>();
     for (QLegendMarker* marke : marken) {
         if (!marke->isVisible()) continue;
