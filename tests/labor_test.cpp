@@ -987,10 +987,7 @@ private slots:
     {
         QTest::addColumn<int>("bildschirm");
         const QList<QScreen*> bildschirme = QGuiApplication::screens();
-        for (int i = 0; i < bildschirme.size(); ++i) {
-            const QSize punkte = bildschirme[i]->geometry().size() * bildschirme[i]->devicePixelRatio();
-            QTest::addRow("%d × %d", punkte.width(), punkte.height()) << i;
-        }
+        for (int i = 0; i < bildschirme.size(); ++i) QTest::addRow("%s", qPrintable(bildschirme[i]->name())) << i;
     }
 
     // On every screen from 1024 × 768 to 3840 × 2160, at any scale, each view
@@ -1034,8 +1031,8 @@ private slots:
         ansichten->setCurrentIndex(0);
         fenster.zeichne();
         const double hoehe = schirm->geometry().height();
-        qInfo("%s: Ziffern der Anzeigen %.0f px (%.1f %%), der Achsen %.0f px (%.1f %%), Diagramm %.0f %% der Breite",
-              QTest::currentDataTag(), Ziffernhoehe(fenster.praesentation().anzeigen().front()->font()),
+        qInfo("%d × %d: Ziffern der Anzeigen %.0f px (%.1f %%), der Achsen %.0f px (%.1f %%), Diagramm %.0f %% der Breite",
+              punkte.width(), punkte.height(), Ziffernhoehe(fenster.praesentation().anzeigen().front()->font()),
               100 * Ziffernhoehe(fenster.praesentation().anzeigen().front()->font()) / hoehe,
               Ziffernhoehe(fenster.verlauf().diagramm().xAchse()->labelsFont()),
               100 * Ziffernhoehe(fenster.verlauf().diagramm().xAchse()->labelsFont()) / hoehe,
