@@ -910,6 +910,9 @@ private slots:
     void praesentation()
     {
         auto fenster = std::make_unique<Laborfenster>();
+        if (fenster->minimumSizeHint().width() > fenster->screen()->availableGeometry().width()) {
+            QSKIP("ein Bildschirm schmaler als das Fenster");
+        }
         fenster->show();
         QApplication::setActiveWindow(fenster.get());
         QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
@@ -1320,7 +1323,9 @@ private slots:
                 // The check would see a clash: the run's bar alone has a handful of keys.
                 // A presentation shows no control, whose letter would be the class's to see.
                 if (fenster.istPraesentation()) {
-                    QVERIFY2(tasten.empty(), qPrintable(tasten.begin()->second));
+                    QStringList gezeigt;
+                    for (const auto& [taste, wo] : tasten) gezeigt << wo;
+                    QVERIFY2(tasten.empty(), qPrintable(gezeigt.join(QStringLiteral(", "))));
                 } else {
                     QVERIFY(tasten.size() >= 8);
                 }
