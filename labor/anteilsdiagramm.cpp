@@ -220,8 +220,7 @@ void Anteilsdiagramm::gestalte()
     // on the plot's right edge, needs half its width beyond it.
     QMargins rand = standardrand_;
     if (mass_.vortrag) {
-        rand.setRight(
-            std::max(rand.right(), QFontMetrics(mass_.schrift).horizontalAdvance(Zehnerpotenz(11)) / 2 + 4));
+        rand.setRight(std::max(rand.right(), QFontMetrics(mass_.schrift).horizontalAdvance(Zehnerpotenz(11)) / 2 + 4));
     }
     diagramm->setMargins(rand);
 }

@@ -123,7 +123,7 @@ int Fliesslayout::abstand(Qt::Orientation richtung) const
     if (gesetzt >= 0) return gesetzt;
     const QWidget* eltern = parentWidget();
     if (eltern == nullptr) return 0;
-    return eltern->style()->pixelMetric(
-        richtung == Qt::Horizontal ? QStyle::PM_LayoutHorizontalSpacing : QStyle::PM_LayoutVerticalSpacing, nullptr,
-        eltern);
+    return eltern->style()->pixelMetric(richtung == Qt::Horizontal ? QStyle::PM_LayoutHorizontalSpacing
+                                                                   : QStyle::PM_LayoutVerticalSpacing,
+                                        nullptr, eltern);
 }

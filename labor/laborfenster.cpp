@@ -103,12 +103,15 @@ Laborfenster::Laborfenster(QWidget* parent)
         addAction(aktion);
         return aktion;
     };
-    neueTaste(QStringLiteral("Präsentation"), {QKeySequence(Qt::Key_F11)}, [this] { setzePraesentation(!istPraesentation()); });
+    neueTaste(QStringLiteral("Präsentation"), {QKeySequence(Qt::Key_F11)},
+              [this] { setzePraesentation(!istPraesentation()); });
     // The bar's step also where the bar is hidden.
-    neueTaste(QStringLiteral("Einzelschritt"), {QKeySequence(Qt::Key_F10)}, [this] { leiste_->drueckeEinzelschritt(); });
+    neueTaste(QStringLiteral("Einzelschritt"), {QKeySequence(Qt::Key_F10)},
+              [this] { leiste_->drueckeEinzelschritt(); });
     neueTaste(QStringLiteral("Beenden"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &QWidget::close);
     vortragstasten_ = {
-        neueTaste(QStringLiteral("Präsentation beenden"), {QKeySequence(Qt::Key_Escape)}, [this] { setzePraesentation(false); }),
+        neueTaste(QStringLiteral("Präsentation beenden"), {QKeySequence(Qt::Key_Escape)},
+                  [this] { setzePraesentation(false); }),
         neueTaste(QStringLiteral("Start, Pause, Weiter"), {QKeySequence(Qt::Key_Space)}, &Laborfenster::leertaste),
         neueTaste(QStringLiteral("Nächste Ansicht"), QKeySequence::keyBindings(QKeySequence::NextChild),
                   [this] { blaettere(1); }),

@@ -65,8 +65,8 @@ protected:
                 maler.drawEllipse(feld.center(), halb, halb);
             } else {
                 const QPointF m = feld.center();
-                maler.drawPolygon(QPolygonF({m + QPointF(0, -halb), m + QPointF(halb, 0), m + QPointF(0, halb),
-                                             m + QPointF(-halb, 0)}));
+                maler.drawPolygon(QPolygonF(
+                    {m + QPointF(0, -halb), m + QPointF(halb, 0), m + QPointF(0, halb), m + QPointF(-halb, 0)}));
             }
             break;
         }

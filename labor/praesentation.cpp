@@ -48,10 +48,7 @@ QFont Anzeigeschrift(int hoehe, const QFont& schrift)
 }
 
 Praesentation::Praesentation(QWidget* parent)
-    : QWidget(parent),
-      legende_(new Legende),
-      anzeigen_(new QWidget),
-      anzeigenfluss_(new Fliesslayout(anzeigen_))
+    : QWidget(parent), legende_(new Legende), anzeigen_(new QWidget), anzeigenfluss_(new Fliesslayout(anzeigen_))
 {
     setObjectName(QStringLiteral("praesentation"));
     anzeigenfluss_->setContentsMargins(0, 0, 0, 0);

@@ -28,8 +28,8 @@ void Reihenanzeige::zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf*
     QString text = Anzeigetext(nummer, wuerfe, reihe).toHtmlEscaped();
     const qsizetype teiler = text.lastIndexOf(QStringLiteral(": ")) + 2;
     text.insert(teiler, QStringLiteral("<b>")).append(QStringLiteral("</b>"));
-    setText(QStringLiteral("<span style=\"color:%1\">■</span> ")
-                .arg(Reihenfarbe(static_cast<std::size_t>(nummer)).name()) +
-            text);
+    setText(
+        QStringLiteral("<span style=\"color:%1\">■</span> ").arg(Reihenfarbe(static_cast<std::size_t>(nummer)).name()) +
+        text);
     setAccessibleName(Anzeigetext(nummer, wuerfe, reihe, true));
 }

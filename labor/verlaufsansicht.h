@@ -48,6 +48,6 @@ private:
     Anteilsdiagramm* diagramm_;
     QCheckBox* eng_ = nullptr;
     QCheckBox* linear_ = nullptr;
-    QWidget* bedienung_;  // the axes' boxes and the exports beneath the chart
+    QWidget* bedienung_;       // the axes' boxes and the exports beneath the chart
     bool engVonHand_ = false;  // the y-axis was chosen by hand: no automatic choice
 };

@@ -40,6 +40,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -48,11 +50,9 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
-#include <QGraphicsScene>
-#include <QGraphicsTextItem>
 #include <QScatterSeries>
-#include <QScreen>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -316,8 +316,7 @@ QString praesentationsmaengel(Laborfenster& fenster, Laboransicht& ansicht, QSiz
         const bool passt = text->wordWrap() ? text->height() >= text->heightForWidth(text->width())
                                             : text->width() >= text->sizeHint().width();
         if (!passt) maengel << QStringLiteral("abgeschnitten: ") + text->text();
-        klein(text->text(), text->font(),
-              qobject_cast<const Reihenanzeige*>(text) ? 0.04 : 0.025);
+        klein(text->text(), text->font(), qobject_cast<const Reihenanzeige*>(text) ? 0.04 : 0.025);
     }
     if (ansicht.zeigtReihen() && fenster.praesentation().anzeigen().empty()) maengel << QStringLiteral("keine Anzeige");
 
@@ -1034,7 +1033,8 @@ private slots:
         ansichten->setCurrentIndex(0);
         fenster.zeichne();
         const double hoehe = schirm->geometry().height();
-        qInfo("%d × %d: Ziffern der Anzeigen %.0f px (%.1f %%), der Achsen %.0f px (%.1f %%), Diagramm %.0f %% der Breite",
+        qInfo("%d × %d: Ziffern der Anzeigen %.0f px (%.1f %%), der Achsen %.0f px (%.1f %%), Diagramm %.0f %% der "
+              "Breite",
               punkte.width(), punkte.height(), Ziffernhoehe(fenster.praesentation().anzeigen().front()->font()),
               100 * Ziffernhoehe(fenster.praesentation().anzeigen().front()->font()) / hoehe,
               Ziffernhoehe(fenster.verlauf().diagramm().xAchse()->labelsFont()),
