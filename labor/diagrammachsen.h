@@ -7,13 +7,17 @@
 #include <QColor>
 #include <QPen>
 
+class QAreaSeries;
 class QCategoryAxis;
 class QChart;
 class QFont;
+class QScatterSeries;
+class QXYSeries;
 
 // What the charts of the lab's views share: the core's description of a
 // chart (sim/diagramm.h) in Qt Charts' terms, and the letters and grid of
-// the window and of a presentation.
+// the window and of a presentation. Each series is given only what changed, so
+// that a chart redrawn every frame lays itself out anew only when it must.
 
 QColor Farbe(wuerfel::Farbe farbe, double deckkraft = 1);
 QPen Stift(const wuerfel::Stift& stift);
@@ -34,3 +38,12 @@ void gestalteDiagramm(QChart* diagramm, const QFont& schrift, bool vortrag);
 void setzeLegendeImDiagramm(QChart* diagramm, bool imDiagramm);
 // `schrift` `faktor` times as large, whether its size is in points or pixels.
 QFont Skaliert(QFont schrift, double faktor);
+
+// A line or an area as the core describes it: its pen, its colour, its points,
+// its marks, and its entry in the legend, shown only where the core names it
+// (the series keeps its last name for screen readers).
+void setzeLinie(QChart* diagramm, QXYSeries* linie, const wuerfel::Linie& wie);
+void setzeFlaeche(QChart* diagramm, QAreaSeries* flaeche, const wuerfel::Flaeche& wie);
+// Marks alone, their outline the line's pen, filled in its colour where
+// `gefuellt`; their shape is the series' own.
+void setzeMarken(QChart* diagramm, QScatterSeries* marken, const wuerfel::Linie& wie, bool gefuellt);

@@ -23,7 +23,7 @@ public:
     explicit Laeufediagramm(QWidget* parent = nullptr);
 
     void zeige(const wuerfel::Laeufebild& bild);
-    // Letters and lines as the window or a presentation has them.
+    // Letters and lines as the window or a presentation has them, from the next picture on.
     void setzeZeichenmass(const Zeichenmass& mass);
 
     // The bars as a closed outline: for each class its left edge at 0, its
@@ -34,11 +34,9 @@ public:
     QCategoryAxis* xAchse() const { return xAchse_; }
 
 private:
-    void gestalte();
-    // Labels the runs' axis a little above `hoechste` runs; returns its top.
-    double teileLaeufeachse(double hoechste);
-    // How many parts the share's axis has room for, its labels side by side.
-    int anteilsteile() const;
+    // Its lines as wide as the window or presentation asks, its axes in as
+    // many parts as their lengths have room for.
+    wuerfel::Zeichenraum raum() const;
 
     QAreaSeries* balken_;
     QLineSeries* binomial_;
@@ -47,9 +45,8 @@ private:
     QCategoryAxis* xAchse_;
     QCategoryAxis* yAchse_;
     Zeichenmass mass_;
-    wuerfel::Laeufebild bild_;  // as last shown, for a new label of the axes
-    int laeufeteile_ = 0;       // the parts of the runs' axis as last labelled
-    int anteilsteile_ = 0;      // anteilsteile() as the share's axis was last labelled
+    wuerfel::Laeufebild bild_;   // as last shown, for a new label of the axes
+    wuerfel::Zeichenraum raum_;  // raum() as the axes were last labelled
 };
 
 // The words for a plan of runs: "30 Läufe zu je 100 Versuchen".

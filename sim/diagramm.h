@@ -42,7 +42,7 @@ inline constexpr Farbe theoriekurvenfarbe{0x22, 0x22, 0x22};
 inline constexpr Farbe schnittfarbe{0xe0, 0x8a, 0x00};
 inline constexpr double schnittdeckkraft = 70 / 255.0;
 
-enum class Strichart { durchgezogen, gestrichelt, gepunktet, strichpunktiert };
+enum class Strichart { durchgezogen, gestrichelt, gepunktet, strichpunktiert, keine };
 
 struct Stift {
     Farbe farbe;
@@ -62,6 +62,7 @@ struct Linie {
     std::string name;  // its entry in the legend; none where empty
     Stift stift;
     std::vector<Punkt> punkte;
+    double marke = 0;  // a mark this wide (in pixels) at each point; none where 0
 };
 
 // The area between two edges that run through the same x values.
@@ -87,6 +88,16 @@ struct Achse {
     double bis = 1;
     std::vector<Achsenmarke> marken;  // ascending, within von and bis
     bool operator==(const Achse&) const = default;
+};
+
+// What a chart's screen asks of its drawing: its lines and marks as wide as
+// the window or a presentation has them, and as many parts to each axis as
+// its length has room for, so that no label is cut.
+struct Zeichenraum {
+    double linie = 2;   // the thinner lines, in pixels
+    double marke = 11;  // a series' mark, in pixels
+    int xTeile = 10;
+    int yTeile = 10;
 };
 
 // The step of 1, 2 or 5 times a power of ten that divides `spanne` into at
