@@ -73,7 +73,7 @@ Versuchsansicht::Versuchsansicht(QWidget* parent)
     tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelle_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tabelle_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     tabelle_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(tabelle_, &QTableWidget::itemSelectionChanged, this, &Versuchsansicht::waehleZeile);
@@ -169,7 +169,9 @@ void Versuchsansicht::zeigeReihen(const Laborbild& bild)
 void Versuchsansicht::fuelleTabelle()
 {
     // At full speed every row changes every frame: the cells stay and take
-    // new texts, since sixty new cells held the event loop 13 to 27 ms a frame.
+    // new texts (sixty new cells held the event loop 13 to 27 ms a frame), and
+    // the columns fit their contents once here (fitting them by themselves
+    // cost another 10 ms of processor time a frame).
     const QSignalBlocker still(tabelle_);
     const int vorher = tabelle_->rowCount();
     tabelle_->setRowCount(static_cast<int>(letzte_.size()));
@@ -188,6 +190,7 @@ void Versuchsansicht::fuelleTabelle()
             if (feld->text() != felder[spalte]) feld->setText(felder[spalte]);
         }
     }
+    tabelle_->resizeColumnsToContents();
     if (!letzte_.empty() && !vorschau_) tabelle_->selectRow(0);
 }
 
