@@ -173,11 +173,12 @@ void Theorieansicht::zeige(const Laborbild& bild)
             reihen_[i].balken->replace(
                 {{k - 0.4, unten}, {k + 0.4, unten}, {k, unten}, {k, oben}, {k - 0.4, oben}, {k + 0.4, oben}});
             reihen_[i].punkt->replace({{k, 100 * beobachtung->anteil}});
-            name += Prozent(beobachtung->anteil);
-            beschreibung << QStringLiteral("Reihe %1, %2 Würfe: %3 in %4 Versuchen, 2σ-Balken %5 bis %6")
+            name += QStringLiteral("Anteil ") + Prozent(beobachtung->anteil);
+            beschreibung << QStringLiteral("Reihe %1, %2: %3 in %4, 2σ-Balken %5 bis %6")
                                 .arg(nummer + 1)
-                                .arg(reihe.wuerfe())
-                                .arg(Prozent(beobachtung->anteil), Ganzzahl(reihe.stand().versuche),
+                                .arg(Anzahl(reihe.wuerfe(), "Wurf", "Würfe"))
+                                .arg(Prozent(beobachtung->anteil),
+                                     Anzahl(reihe.stand().versuche, "Versuch", "Versuchen"),
                                      Prozent(beobachtung->balken.unten), Prozent(beobachtung->balken.oben));
         } else {
             reihen_[i].balken->clear();
