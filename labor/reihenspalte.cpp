@@ -53,7 +53,9 @@ QStringList Ergebniszeilen(const Anteilsverlauf& reihe)
     zeilen << Anzahl(stand.versuche, "Versuch", "Versuche");
     if (stand.versuche > 0) {
         const double anteil = static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche);
-        zeilen << Ganzzahl(stand.treffer) + QStringLiteral(" Treffer, Anteil ") + Prozent(anteil);
+        // A narrow column breaks the line after the comma, never inside the share.
+        zeilen << Ganzzahl(stand.treffer) + QStringLiteral(" Treffer, Anteil\u00a0") +
+                      Prozent(anteil).replace(u' ', QChar::Nbsp);
     }
     zeilen << QStringLiteral("Theorie ") + Prozent(reihe.theorie());
     const double periode = wuerfel::VersucheJePeriode(reihe.wuerfe());
