@@ -28,3 +28,8 @@ QString Anzahl(std::int64_t zahl, std::string_view einzahl, std::string_view meh
 {
     return QString::fromStdString(wuerfel::Anzahl(zahl, einzahl, mehrzahl));
 }
+
+QString Gerundet(double zahl)
+{
+    return QString::fromStdString(wuerfel::Gerundet(zahl));
+}

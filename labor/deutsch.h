@@ -17,3 +17,5 @@ QString Prozent(double anteil, int nachkommastellen = 2);
 QString Zehnerpotenz(int exponent);
 // A count with its noun: Anzahl(1, "Wurf", "Würfe") is "1 Wurf".
 QString Anzahl(std::int64_t zahl, std::string_view einzahl, std::string_view mehrzahl);
+// A large count rounded for reading: "208 Mio.", "1,5 Mrd."
+QString Gerundet(double zahl);
