@@ -12,7 +12,9 @@
 
 namespace {
 
-// A portion runs on all cores once it is large enough to pay for starting them.
+// A portion runs on all cores but one once it is large enough to pay for
+// starting them: the core left over is the window's, which otherwise waits
+// for one behind the runs' threads and the series' and shows each picture late.
 constexpr std::int64_t portionFuerAlleKerne = std::int64_t{1} << 20;
 // Portions begin at about this many trials, grow while they take less than
 // `portionsdauer` and shrink above four times it: the picture moves on about
@@ -96,7 +98,7 @@ void Laeufelauf::weiter()
     if (anzahl == 0 && !erstesBild) return;
 
     const unsigned faeden =
-        anzahl * versucheJeLauf >= portionFuerAlleKerne ? std::max(1u, std::thread::hardware_concurrency()) : 1;
+        anzahl * versucheJeLauf >= portionFuerAlleKerne ? std::max(2u, std::thread::hardware_concurrency()) - 1 : 1;
     rechnet_ = true;
     wache_.setFuture(QtConcurrent::run([rechnung = rechnung_, anzahl, faeden] {
         const auto beginn = Uhr::now();

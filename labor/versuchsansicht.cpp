@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 
 using wuerfel::Einzelversuch;
 
@@ -173,11 +174,14 @@ void Versuchsansicht::fuelleTabelle()
 {
     // At full speed every row changes every frame: the cells stay and take
     // new texts (sixty new cells held the event loop 13 to 27 ms a frame), and
-    // the columns fit their contents once here (fitting them by themselves
-    // cost another 10 ms of processor time a frame).
+    // the columns fit their contents here, not by themselves (another 10 ms of
+    // processor time a frame), and only when a column's longest text grew or
+    // shrank: digits are as wide as each other, so texts of the same length
+    // take the same room.
     const QSignalBlocker still(tabelle_);
     const int vorher = tabelle_->rowCount();
     tabelle_->setRowCount(static_cast<int>(letzte_.size()));
+    std::array<qsizetype, 3> laengste{};
     int zeile = 0;
     for (auto versuch = letzte_.rbegin(); versuch != letzte_.rend(); ++versuch, ++zeile) {
         const QString felder[] = {Ganzzahl(versuch->nummer),
@@ -191,9 +195,14 @@ void Versuchsansicht::fuelleTabelle()
             }
             QTableWidgetItem* feld = tabelle_->item(zeile, spalte);
             if (feld->text() != felder[spalte]) feld->setText(felder[spalte]);
+            laengste[static_cast<std::size_t>(spalte)] =
+                std::max(laengste[static_cast<std::size_t>(spalte)], felder[spalte].size());
         }
     }
-    tabelle_->resizeColumnsToContents();
+    if (laengste != spaltenFuer_) {
+        spaltenFuer_ = laengste;
+        tabelle_->resizeColumnsToContents();
+    }
     if (!letzte_.empty() && !vorschau_) tabelle_->selectRow(0);
 }
 

@@ -5,6 +5,7 @@
 #include "einzelversuch.h"
 #include "laboransicht.h"
 
+#include <array>
 #include <optional>
 
 class QComboBox;
@@ -61,4 +62,5 @@ private:
     std::vector<wuerfel::Einzelversuch> letzte_;  // of the series shown, the newest last
     std::int64_t gewaehlt_ = 0;                   // the trial chosen in the table; 0: the newest
     std::optional<Vorschau> vorschau_;
+    std::array<qsizetype, 3> spaltenFuer_{};  // each column's longest text when the columns were last fitted
 };

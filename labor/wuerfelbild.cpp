@@ -54,13 +54,10 @@ void maleWuerfel(QPainter& maler, const QRectF& feld, int augen, const QColor& t
     }
 }
 
-// The second die that was not thrown: an empty, dashed place.
-void maleUngeworfen(QPainter& maler, const QRectF& feld, const QColor& farbe)
+// Room around a die in its picture, for the red frame of a double six and its pen.
+int Bildrand(double kante)
 {
-    const double kante = feld.width();
-    maler.setPen(QPen(farbe, std::max(1.0, kante / 24), Qt::DashLine));
-    maler.setBrush(Qt::NoBrush);
-    maler.drawRoundedRect(feld, kante / 6, kante / 6);
+    return static_cast<int>(std::ceil(kante / 8 + std::max(1.0, kante / 20))) + 1;
 }
 
 }  // namespace
@@ -129,12 +126,9 @@ void Wuerfelbild::paintEvent(QPaintEvent* /*ereignis*/)
     if (kante < 4) return;
 
     QPainter maler(this);
-    maler.setRenderHint(QPainter::Antialiasing);
     const QColor tinte = palette().color(QPalette::Text);
     QColor blass = tinte;
     blass.setAlphaF(0.35);
-    QColor ganzBlass = tinte;
-    ganzBlass.setAlphaF(0.12);
     QFont schrift = font();
     schrift.setPixelSize(std::max(8, static_cast<int>(kante * 0.38)));
     maler.setFont(schrift);
@@ -142,6 +136,7 @@ void Wuerfelbild::paintEvent(QPaintEvent* /*ereignis*/)
     const int zeilen = (plaetze + spalten - 1) / spalten;
     const QPointF ursprung = flaeche.topLeft() + QPointF((flaeche.width() - spalten * platzBreite * kante) / 2,
                                                          (flaeche.height() - zeilen * platzHoehe * kante) / 2);
+    const int bildrand = Bildrand(kante);
     for (int i = 0; i < plaetze; ++i) {
         const QPointF ecke =
             ursprung + QPointF((i % spalten) * platzBreite * kante, (i / spalten) * platzHoehe * kante);
@@ -150,32 +145,84 @@ void Wuerfelbild::paintEvent(QPaintEvent* /*ereignis*/)
         const QRectF erster(ecke + QPointF(rand, 0.15 * kante), QSizeF(kante, kante));
         const QRectF zweiter = erster.translated((1 + luecke) * kante, 0);
         const QRectF nummer(platz.left(), erster.bottom(), platz.width(), platz.bottom() - erster.bottom());
+        const auto blitte = [&](const QRectF& feld, Teil teil, int augen) {
+            maler.drawPixmap(feld.topLeft().toPoint() - QPoint(bildrand, bildrand), bildVon(teil, augen, kante));
+        };
 
         if (i >= gezeigt_) {
             // A throw not (yet) made: only its place.
-            maler.setPen(QPen(ganzBlass, 1, Qt::DotLine));
-            maler.setBrush(Qt::NoBrush);
-            maler.drawRoundedRect(erster.united(zweiter), kante / 6, kante / 6);
+            blitte(erster, Teil::Leer, 0);
             maler.setPen(blass);
             maler.drawText(nummer, Qt::AlignCenter, QString::number(i + 1));
             continue;
         }
         const Wurf wurf = versuch_.wuerfe[static_cast<std::size_t>(i)];
         const bool doppelsechs = wurf.erster == 6 && wurf.zweiter == 6;
-        const QColor farbe = doppelsechs ? treffer : tinte;
         if (doppelsechs) {
-            maler.setPen(QPen(treffer, std::max(2.0, kante / 10)));
-            maler.setBrush(QColor(treffer.red(), treffer.green(), treffer.blue(), 40));
-            maler.drawRoundedRect(erster.united(zweiter).adjusted(-kante / 8, -kante / 8, kante / 8, kante / 8),
-                                  kante / 4, kante / 4);
-        }
-        maleWuerfel(maler, erster, wurf.erster, farbe);
-        if (wurf.zweiter == 0) {
-            maleUngeworfen(maler, zweiter, blass);
+            blitte(erster, Teil::Doppelsechs, 6);
         } else {
-            maleWuerfel(maler, zweiter, wurf.zweiter, farbe);
+            blitte(erster, Teil::Wuerfel, wurf.erster);
+            if (wurf.zweiter == 0) {
+                blitte(zweiter, Teil::Ungeworfen, 0);
+            } else {
+                blitte(zweiter, Teil::Wuerfel, wurf.zweiter);
+            }
         }
         maler.setPen(doppelsechs ? treffer : tinte);
         maler.drawText(nummer, Qt::AlignCenter, QString::number(i + 1));
     }
+}
+
+const QPixmap& Wuerfelbild::bildVon(Teil teil, int augen, double kante)
+{
+    const std::tuple<double, qint64, qreal> fuer{kante, palette().cacheKey(), devicePixelRatioF()};
+    if (fuer != bilderFuer_) {
+        bilder_.clear();
+        bilderFuer_ = fuer;
+    }
+    const int schluessel = static_cast<int>(teil) * 8 + augen;
+    if (const auto gemalt = bilder_.constFind(schluessel); gemalt != bilder_.constEnd()) return *gemalt;
+
+    // The die's place at (rand, rand); a pair's second die beside it.
+    const double rand = Bildrand(kante);
+    const QRectF erster(rand, rand, kante, kante);
+    const QRectF zweiter = erster.translated((1 + luecke) * kante, 0);
+    const bool paar = teil == Teil::Leer || teil == Teil::Doppelsechs;
+    const QSizeF groesse((paar ? zweiter.right() : erster.right()) + rand, erster.bottom() + rand);
+    QPixmap bild((groesse * devicePixelRatioF()).toSize());
+    bild.setDevicePixelRatio(devicePixelRatioF());
+    bild.fill(Qt::transparent);
+
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::Antialiasing);
+    const QColor tinte = palette().color(QPalette::Text);
+    switch (teil) {
+    case Teil::Leer: {
+        QColor ganzBlass = tinte;
+        ganzBlass.setAlphaF(0.12);
+        maler.setPen(QPen(ganzBlass, 1, Qt::DotLine));
+        maler.setBrush(Qt::NoBrush);
+        maler.drawRoundedRect(erster.united(zweiter), kante / 6, kante / 6);
+        break;
+    }
+    case Teil::Ungeworfen: {
+        // The second die that was not thrown: an empty, dashed place.
+        QColor blass = tinte;
+        blass.setAlphaF(0.35);
+        maler.setPen(QPen(blass, std::max(1.0, kante / 24), Qt::DashLine));
+        maler.setBrush(Qt::NoBrush);
+        maler.drawRoundedRect(erster, kante / 6, kante / 6);
+        break;
+    }
+    case Teil::Wuerfel: maleWuerfel(maler, erster, augen, tinte); break;
+    case Teil::Doppelsechs:
+        maler.setPen(QPen(treffer, std::max(2.0, kante / 10)));
+        maler.setBrush(QColor(treffer.red(), treffer.green(), treffer.blue(), 40));
+        maler.drawRoundedRect(erster.united(zweiter).adjusted(-kante / 8, -kante / 8, kante / 8, kante / 8), kante / 4,
+                              kante / 4);
+        maleWuerfel(maler, erster, 6, treffer);
+        maleWuerfel(maler, zweiter, 6, treffer);
+        break;
+    }
+    return *bilder_.insert(schluessel, bild);
 }

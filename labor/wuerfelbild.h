@@ -4,7 +4,11 @@
 
 #include "einzelversuch.h"
 
+#include <QHash>
+#include <QPixmap>
 #include <QWidget>
+
+#include <tuple>
 
 // One trial drawn throw by throw as pairs of dice, in the order thrown: the
 // pips painted, the double six framed in red, a second die that was not
@@ -32,6 +36,14 @@ protected:
     void paintEvent(QPaintEvent* ereignis) override;
 
 private:
+    // What a place shows, painted once for each die's edge and blitted: the
+    // outlines with their dashes and dots cost most of a frame's paint at
+    // full speed, when every throw changes every frame.
+    enum class Teil { Leer, Ungeworfen, Wuerfel, Doppelsechs };
+    const QPixmap& bildVon(Teil teil, int augen, double kante);
+
+    QHash<int, QPixmap> bilder_;                             // by Teil and pips, as `bilderFuer_` says
+    std::tuple<double, qint64, qreal> bilderFuer_{0, 0, 0};  // the edge, the palette's key, the pixel ratio
     wuerfel::Einzelversuch versuch_;
     int hoechstens_ = 0;
     int gezeigt_ = 0;
