@@ -98,8 +98,15 @@ void Laeufediagramm::zeige(const Laeufebild& bild)
     raum_ = raum();
     const wuerfel::Laeufezeichnung zeichnung = wuerfel::LaeufezeichnungAus(bild, raum_);
     QChart* diagramm = chart();
-    setzeAchse(xAchse_, zeichnung.x);
-    setzeAchse(yAchse_, zeichnung.y);
+    // Relabelling an axis makes the chart lay itself out anew: only when its ticks change.
+    if (zeichnung.x != x_) {
+        x_ = zeichnung.x;
+        setzeAchse(xAchse_, *x_);
+    }
+    if (zeichnung.y != y_) {
+        y_ = zeichnung.y;
+        setzeAchse(yAchse_, *y_);
+    }
     setzeFlaeche(diagramm, bereich_, zeichnung.bereich);
     setzeFlaeche(diagramm, balken_, zeichnung.balken);
     setzeLinie(diagramm, theorie_, zeichnung.theorie);

@@ -7,6 +7,8 @@
 
 #include <QChartView>
 
+#include <optional>
+
 class QAreaSeries;
 class QLineSeries;
 class QCategoryAxis;
@@ -45,8 +47,10 @@ private:
     QCategoryAxis* xAchse_;
     QCategoryAxis* yAchse_;
     Zeichenmass mass_;
-    wuerfel::Laeufebild bild_;   // as last shown, for a new label of the axes
-    wuerfel::Zeichenraum raum_;  // raum() as the axes were last labelled
+    wuerfel::Laeufebild bild_;         // as last shown, for a new label of the axes
+    wuerfel::Zeichenraum raum_;        // raum() as the axes were last labelled
+    std::optional<wuerfel::Achse> x_;  // the axes as last labelled
+    std::optional<wuerfel::Achse> y_;
 };
 
 // The words for a plan of runs: "30 Läufe zu je 100 Versuchen".

@@ -1449,6 +1449,38 @@ private slots:
                  qPrintable(diagramm->text(QAccessible::Description)));
     }
 
+    // The table of the last trials fits its columns to their texts as the trials' numbers
+    // grow past the header's width and, after a reset, shrink again.
+    void versuchstabelleSpalten()
+    {
+        Versuchsansicht ansicht;
+        ansicht.show();
+        QTableWidget& tabelle = ansicht.tabelle();
+        const auto passt = [&tabelle] {
+            QList<int> breiten;
+            for (int spalte = 0; spalte < tabelle.columnCount(); ++spalte) breiten << tabelle.columnWidth(spalte);
+            tabelle.resizeColumnsToContents();
+            for (int spalte = 0; spalte < tabelle.columnCount(); ++spalte) {
+                if (breiten[spalte] != tabelle.columnWidth(spalte)) return false;
+            }
+            return true;
+        };
+        Anteilsverlauf reihe(24, 0);
+        wuerfel::Rechenfaeden faeden;
+        QList<int> ersteBreiten;
+        for (const std::int64_t versuche : {30, 10'000'000, 40}) {
+            if (versuche < reihe.stand().versuche) reihe = Anteilsverlauf(24, 0);
+            reihe.behalteLetzteVersuche(20);
+            while (reihe.stand().versuche < versuche) reihe.rechne(versuche - reihe.stand().versuche, faeden);
+            ansicht.zeige({.nummern = {0}, .wahl = {{24, 0}}, .reihen = {reihe}, .hatLauf = true});
+            QCOMPARE(tabelle.item(0, 0)->text(), Ganzzahl(versuche));
+            QVERIFY(passt());
+            if (ersteBreiten.isEmpty()) ersteBreiten << tabelle.columnWidth(0);
+            // "10.000.000" is wider than the header "Versuch", which the first numbers are not.
+            if (versuche == 10'000'000) QVERIFY(tabelle.columnWidth(0) > ersteBreiten[0]);
+        }
+    }
+
     // What the chart says in its legend, how far its axis runs, how its bands stand out and where
     // a series has used the generator's whole period.
     void diagrammZeichen()
