@@ -3,6 +3,7 @@
 #include "anteilsdiagramm.h"
 
 #include "deutsch.h"
+#include "diagrammachsen.h"
 #include "theorie.h"
 
 #include <QAreaSeries>
@@ -310,6 +311,7 @@ void Anteilsdiagramm::gestalte()
     QFont titelschrift = schrift;
     titelschrift.setBold(true);
     QChart* diagramm = chart();
+    gestalteAlsPapier(diagramm);
     diagramm->setTitleFont(titelschrift);
     // The legend a little smaller than the axes, so that it leaves the plot its width.
     QFont legendenschrift = schrift;

@@ -32,15 +32,23 @@ void setzeTeilung(QValueAxis* achse, double von, double bis, const QString& einh
     achse->setRange(von, bis);
 }
 
+void gestalteAlsPapier(QChart* diagramm)
+{
+    diagramm->setBackgroundBrush(Qt::white);
+    diagramm->setBackgroundVisible(true);
+    diagramm->setTitleBrush(Qt::black);
+    diagramm->legend()->setLabelColor(Qt::black);
+}
+
 void gestalteDiagramm(QChart* diagramm, double punkte, bool gross)
 {
+    gestalteAlsPapier(diagramm);
     diagramm->setLocalizeNumbers(true);
     diagramm->setLocale(QLocale(QLocale::German, QLocale::Germany));
     QFont schrift = diagramm->font();
     schrift.setPointSizeF(punkte);
     diagramm->setTitleFont(schrift);
     diagramm->legend()->setFont(schrift);
-    diagramm->legend()->setLabelColor(Qt::black);
     for (QAbstractAxis* achse : diagramm->axes()) {
         achse->setLabelsFont(schrift);
         achse->setTitleFont(schrift);

@@ -17,6 +17,10 @@ double Teilungsschritt(double spanne, double wenigstens = 0, int teile = 10);
 // their distance, with the decimals the step needs and `einheit` after each.
 void setzeTeilung(QValueAxis* achse, double von, double bis, const QString& einheit, double wenigstens = 0,
                   int teile = 10);
+// The chart on white with black letters, whatever the desktop's scheme: the
+// lab's pictures are paper, the same on the screen, on a projector and in an
+// export, and the series' colours were chosen against white.
+void gestalteAlsPapier(QChart* diagramm);
 // The chart's numbers in German, its letters at `punkte` points, black on
-// light grid lines (darker for a projector, where light ones fade).
+// light grid lines (darker for a projector, where light ones fade), on paper.
 void gestalteDiagramm(QChart* diagramm, double punkte, bool gross);

@@ -3,6 +3,7 @@
 #include "laborfenster.h"
 
 #include "laboransicht.h"
+#include "laborzugang.h"
 #include "laeufeansicht.h"
 #include "laufleiste.h"
 #include "reihenspalte.h"
@@ -54,6 +55,7 @@ Laborfenster::Laborfenster(QWidget* parent)
       verlauf_(new Verlaufsansicht(lauf_)),
       laeufe_(new Laeufeansicht)
 {
+    meldeLaborFuerBildschirmleser();
     setWindowTitle(QStringLiteral("Würfellabor"));
     ansichten_->setDocumentMode(true);
     ansichten_->setAccessibleName(QStringLiteral("Ansichten"));

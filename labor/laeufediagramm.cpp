@@ -4,6 +4,7 @@
 
 #include "deutsch.h"
 #include "diagrammachsen.h"
+#include "laborzugang.h"
 
 #include <QAreaSeries>
 #include <QLegendMarker>
@@ -110,6 +111,7 @@ void Laeufediagramm::zeige(const Laeufebild& bild)
         }
         setzeTeilung(xAchse_, 0, 100, QStringLiteral(" %"));
         setzeTeilung(yAchse_, 0, 10, {}, 1);
+        beschreibeTitel();
         return;
     }
     const auto n = static_cast<double>(bild.versucheJeLauf);
@@ -152,11 +154,16 @@ void Laeufediagramm::zeige(const Laeufebild& bild)
                           Prozent(wuerfel::Standardfehler(bild.theorie, bild.versucheJeLauf), Stellen(bild)));
     }
     chart()->setTitle(QStringLiteral("<b>") + titel + QStringLiteral("</b><br>") + laeufeImBereich(bild) + mittel);
-    setAccessibleDescription(chart()
-                                 ->title()
-                                 .remove(QStringLiteral("<b>"))
-                                 .remove(QStringLiteral("</b>"))
-                                 .replace(QStringLiteral("<br>"), QStringLiteral("; ")));
+    beschreibeTitel();
+}
+
+void Laeufediagramm::beschreibeTitel()
+{
+    beschreibe(this, chart()
+                         ->title()
+                         .remove(QStringLiteral("<b>"))
+                         .remove(QStringLiteral("</b>"))
+                         .replace(QStringLiteral("<br>"), QStringLiteral("; ")));
 }
 
 void Laeufediagramm::setzeGross(bool gross)

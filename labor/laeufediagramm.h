@@ -34,6 +34,8 @@ public:
 
 private:
     void gestalte();
+    // The title as a screen reader reads it, in one line.
+    void beschreibeTitel();
 
     QAreaSeries* balken_;
     QLineSeries* binomial_;

@@ -11,7 +11,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QSettings;
-class QSlider;
+class Wortregler;
 
 // The run's bar: Start, Pause or Weiter, Zurücksetzen, Einzelschritt, where
 // the run stops by itself, the speed, and the large view. It says what was
@@ -54,7 +54,7 @@ private:
     QComboBox* ziel_ = nullptr;
     QLabel* hinweis_ = nullptr;
     QString zielHinweis_;  // the line last shown on a goal reached
-    QSlider* tempo_ = nullptr;
+    Wortregler* tempo_ = nullptr;
     QLabel* tempoText_ = nullptr;
     QCheckBox* grossKasten_ = nullptr;
 };

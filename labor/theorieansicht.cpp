@@ -6,6 +6,7 @@
 #include "beobachtung.h"
 #include "deutsch.h"
 #include "diagrammachsen.h"
+#include "laborzugang.h"
 #include "theorie.h"
 
 #include <QAreaSeries>
@@ -112,6 +113,7 @@ Theorieansicht::Theorieansicht(QWidget* parent)
     spalte->addWidget(schluss_);
     zeichneKurve(wenigstensBisWuerfe);
     gestalte();
+    beschreibe(diagramm_, schluss_->text());
 }
 
 void Theorieansicht::zeichneKurve(int bisWuerfe)
@@ -194,7 +196,7 @@ void Theorieansicht::zeige(const Laborbild& bild)
         reihen_[i].balken->setColor(farbe);
     }
     beschreibung.prepend(schluss_->text());
-    diagramm_->setAccessibleDescription(beschreibung.join(QStringLiteral("; ")));
+    beschreibe(diagramm_, beschreibung.join(QStringLiteral("; ")));
 }
 
 void Theorieansicht::setzeGross(bool gross)
