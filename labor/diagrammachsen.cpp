@@ -2,58 +2,156 @@
 
 #include "diagrammachsen.h"
 
+#include <QAreaSeries>
+#include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QLegend>
-#include <QLocale>
-#include <QValueAxis>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QScatterSeries>
+
+namespace {
+
+QList<QPointF> punkteVon(const std::vector<wuerfel::Punkt>& punkte)
+{
+    QList<QPointF> liste;
+    liste.reserve(static_cast<qsizetype>(punkte.size()));
+    for (const wuerfel::Punkt& punkt : punkte) liste.append({punkt.x, punkt.y});
+    return liste;
+}
+
+void setzePunkte(QXYSeries* linie, const std::vector<wuerfel::Punkt>& punkte)
+{
+    QList<QPointF> neu = punkteVon(punkte);
+    if (linie->points() != neu) linie->replace(neu);
+}
+
+void benenne(QChart* diagramm, QAbstractSeries* linie, const std::string& name)
+{
+    if (!name.empty() && linie->name() != QString::fromStdString(name)) linie->setName(QString::fromStdString(name));
+    for (QLegendMarker* marke : diagramm->legend()->markers(linie)) {
+        if (marke->isVisible() == name.empty()) marke->setVisible(!name.empty());
+    }
+}
+
+}  // namespace
 
 #include <algorithm>
 #include <cmath>
 
-double Teilungsschritt(double spanne, double wenigstens, int teile)
+QColor Farbe(wuerfel::Farbe farbe, double deckkraft)
 {
-    double zehner = std::pow(10.0, std::floor(std::log10(std::max(spanne, 1e-9))) - 1);
-    for (;; zehner *= 10) {
-        for (const double faktor : {1.0, 2.0, 5.0}) {
-            if (spanne / (faktor * zehner) <= teile + 1e-9) return std::max(wenigstens, faktor * zehner);
-        }
+    QColor qt(farbe.rot, farbe.gruen, farbe.blau);
+    qt.setAlphaF(static_cast<float>(deckkraft));
+    return qt;
+}
+
+QPen Stift(const wuerfel::Stift& stift)
+{
+    static constexpr Qt::PenStyle arten[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::NoPen};
+    return QPen(Farbe(stift.farbe), stift.breite, arten[static_cast<int>(stift.art)], Qt::FlatCap);
+}
+
+QCategoryAxis* NeueAchse()
+{
+    auto* achse = new QCategoryAxis;
+    achse->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    return achse;
+}
+
+void setzeAchse(QCategoryAxis* achse, const wuerfel::Achse& wie)
+{
+    for (const QString& alt : achse->categoriesLabels()) achse->remove(alt);
+    // A category axis labels the upper ends of its categories; this one starts a
+    // hair below its first tick, so that a tick at the axis' lower end is labelled too.
+    const double erste = wie.marken.empty() ? wie.von : std::min(wie.von, wie.marken.front().wert);
+    achse->setStartValue(erste - 1e-9 * std::max(1.0, wie.bis - wie.von));
+    for (const wuerfel::Achsenmarke& marke : wie.marken) {
+        achse->append(QString::fromStdString(marke.text), marke.wert);
     }
+    achse->setRange(wie.von, wie.bis);
+    achse->setTitleText(QString::fromStdString(wie.titel));
+    achse->setTitleVisible(!wie.titel.empty());
 }
 
-void setzeTeilung(QValueAxis* achse, double von, double bis, const QString& einheit, double wenigstens, int teile)
+int Markenplatz(double laenge, const QFont& schrift, int hoechstens)
 {
-    const double schritt = Teilungsschritt(bis - von, wenigstens, teile);
-    const int nachkommastellen = std::max(0, static_cast<int>(-std::floor(std::log10(schritt) + 1e-9)));
-    // The chart writes the numbers with its German locale; the unit stands as it is.
-    achse->setLabelFormat(QStringLiteral("%.%1f").arg(nachkommastellen) + einheit);
-    achse->setTickType(QValueAxis::TicksDynamic);
-    achse->setTickAnchor(0);
-    achse->setTickInterval(schritt);
-    achse->setRange(von, bis);
+    if (laenge <= 0) return hoechstens;
+    return std::clamp(static_cast<int>(laenge / (1.3 * QFontMetricsF(schrift).height())), 1, hoechstens);
 }
 
-void gestalteAlsPapier(QChart* diagramm)
+void setzeLegendeImDiagramm(QChart* diagramm, bool imDiagramm)
 {
-    diagramm->setBackgroundBrush(Qt::white);
+    QLegend* legende = diagramm->legend();
+    if (legende->isAttachedToChart() == imDiagramm) return;
+    // Detached, the legend takes no room; transparent, it draws nothing but
+    // keeps its entries visible, so that a `Legende` can read which they are
+    // (those of a hidden legend count as hidden).
+    if (imDiagramm) {
+        legende->attachToChart();
+    } else {
+        legende->detachFromChart();
+    }
+    legende->setOpacity(imDiagramm ? 1 : 0);
+}
+
+QFont Skaliert(QFont schrift, double faktor)
+{
+    if (schrift.pixelSize() > 0) {
+        schrift.setPixelSize(static_cast<int>(std::lround(schrift.pixelSize() * faktor)));
+    } else {
+        schrift.setPointSizeF(schrift.pointSizeF() * faktor);
+    }
+    return schrift;
+}
+
+void gestalteDiagramm(QChart* diagramm, const QFont& schrift, bool vortrag)
+{
+    diagramm->setBackgroundBrush(Farbe(wuerfel::weiss));
     diagramm->setBackgroundVisible(true);
-    diagramm->setTitleBrush(Qt::black);
-    diagramm->legend()->setLabelColor(Qt::black);
-}
-
-void gestalteDiagramm(QChart* diagramm, double punkte, bool gross)
-{
-    gestalteAlsPapier(diagramm);
-    diagramm->setLocalizeNumbers(true);
-    diagramm->setLocale(QLocale(QLocale::German, QLocale::Germany));
-    QFont schrift = diagramm->font();
-    schrift.setPointSizeF(punkte);
+    diagramm->setTitleBrush(Farbe(wuerfel::schwarz));
     diagramm->setTitleFont(schrift);
     diagramm->legend()->setFont(schrift);
+    diagramm->legend()->setLabelColor(Farbe(wuerfel::schwarz));
+    setzeLegendeImDiagramm(diagramm, !vortrag);
     for (QAbstractAxis* achse : diagramm->axes()) {
         achse->setLabelsFont(schrift);
         achse->setTitleFont(schrift);
-        achse->setLabelsColor(Qt::black);
-        achse->setTitleBrush(Qt::black);
-        achse->setGridLineColor(gross ? QColor(0x90, 0x90, 0x90) : QColor(0xd0, 0xd0, 0xd0));
+        achse->setLabelsColor(Farbe(wuerfel::schwarz));
+        achse->setTitleBrush(Farbe(wuerfel::schwarz));
+        achse->setGridLineColor(Farbe(wuerfel::Gitterfarbe(vortrag)));
     }
+}
+
+void setzeLinie(QChart* diagramm, QXYSeries* linie, const wuerfel::Linie& wie)
+{
+    benenne(diagramm, linie, wie.name);
+    if (const QPen stift = Stift(wie.stift); linie->pen() != stift) linie->setPen(stift);
+    if (linie->pointsVisible() != (wie.marke > 0)) linie->setPointsVisible(wie.marke > 0);
+    if (wie.marke > 0 && linie->markerSize() != wie.marke) linie->setMarkerSize(wie.marke);
+    setzePunkte(linie, wie.punkte);
+}
+
+void setzeFlaeche(QChart* diagramm, QAreaSeries* flaeche, const wuerfel::Flaeche& wie)
+{
+    benenne(diagramm, flaeche, wie.name);
+    if (const QColor farbe = Farbe(wie.farbe, wie.deckkraft); flaeche->brush().color() != farbe) {
+        flaeche->setBrush(farbe);
+    }
+    if (const QPen rand = Stift(wie.rand); flaeche->pen() != rand) flaeche->setPen(rand);
+    setzePunkte(flaeche->upperSeries(), wie.oben);
+    setzePunkte(flaeche->lowerSeries(), wie.unten);
+}
+
+void setzeMarken(QChart* diagramm, QScatterSeries* marken, const wuerfel::Linie& wie, bool gefuellt)
+{
+    benenne(diagramm, marken, wie.name);
+    if (const QPen stift = Stift(wie.stift); marken->pen() != stift) marken->setPen(stift);
+    if (const QBrush fuellung = gefuellt ? QBrush(Farbe(wie.stift.farbe)) : QBrush(Qt::NoBrush);
+        marken->brush() != fuellung) {
+        marken->setBrush(fuellung);
+    }
+    if (marken->markerSize() != wie.marke) marken->setMarkerSize(wie.marke);
+    setzePunkte(marken, wie.punkte);
 }

@@ -2,25 +2,50 @@
 
 #pragma once
 
-#include <QString>
+#include "diagramm.h"
 
+#include <QColor>
+#include <QPen>
+
+class QAreaSeries;
+class QCategoryAxis;
 class QChart;
-class QValueAxis;
+class QFont;
+class QScatterSeries;
+class QXYSeries;
 
-// What the charts of the lab's views share: round ticks with German labels,
-// and the letters and lines of the normal and the large view.
+// What the charts of the lab's views share: the core's description of a
+// chart (sim/diagramm.h) in Qt Charts' terms, and the letters and grid of
+// the window and of a presentation. Each series is given only what changed, so
+// that a chart redrawn every frame lays itself out anew only when it must.
 
-// The step of 1, 2 or 5 times a power of ten that divides `spanne` into at
-// most `teile` parts, `wenigstens` at least.
-double Teilungsschritt(double spanne, double wenigstens = 0, int teile = 10);
-// The axis from `von` to `bis`, a label at each multiple of the step for
-// their distance, with the decimals the step needs and `einheit` after each.
-void setzeTeilung(QValueAxis* achse, double von, double bis, const QString& einheit, double wenigstens = 0,
-                  int teile = 10);
-// The chart on white with black letters, whatever the desktop's scheme: the
-// lab's pictures are paper, the same on the screen, on a projector and in an
-// export, and the series' colours were chosen against white.
-void gestalteAlsPapier(QChart* diagramm);
-// The chart's numbers in German, its letters at `punkte` points, black on
-// light grid lines (darker for a projector, where light ones fade), on paper.
-void gestalteDiagramm(QChart* diagramm, double punkte, bool gross);
+QColor Farbe(wuerfel::Farbe farbe, double deckkraft = 1);
+QPen Stift(const wuerfel::Stift& stift);
+// The axis' range, its ticks with their grid lines and labels, and its title
+// (hidden where it has none).
+void setzeAchse(QCategoryAxis* achse, const wuerfel::Achse& wie);
+// A category axis labelled at its ticks, not between them.
+QCategoryAxis* NeueAchse();
+// How many parts an axis `laenge` pixels long may be cut into, so that its
+// labels in `schrift` stand a line and a bit apart: `hoechstens` at most, and
+// so many before the chart is laid out.
+int Markenplatz(double laenge, const QFont& schrift, int hoechstens = 10);
+// The chart's letters in `schrift`, black on light grid lines (darker in a
+// presentation, where light ones fade), on white whatever the desktop's
+// scheme: the lab's pictures are paper, the same on the screen, on a
+// projector and in an export, and the series' colours were chosen against white.
+void gestalteDiagramm(QChart* diagramm, const QFont& schrift, bool vortrag);
+// The chart's own legend beside or beneath it, or in a presentation out of
+// the way: a `Legende` beneath the chart draws it there from its entries.
+void setzeLegendeImDiagramm(QChart* diagramm, bool imDiagramm);
+// `schrift` `faktor` times as large, whether its size is in points or pixels.
+QFont Skaliert(QFont schrift, double faktor);
+
+// A line or an area as the core describes it: its pen, its colour, its points,
+// its marks, and its entry in the legend, shown only where the core names it
+// (the series keeps its last name for screen readers).
+void setzeLinie(QChart* diagramm, QXYSeries* linie, const wuerfel::Linie& wie);
+void setzeFlaeche(QChart* diagramm, QAreaSeries* flaeche, const wuerfel::Flaeche& wie);
+// Marks alone, their outline the line's pen, filled in its colour where
+// `gefuellt`; their shape is the series' own.
+void setzeMarken(QChart* diagramm, QScatterSeries* marken, const wuerfel::Linie& wie, bool gefuellt);

@@ -7,9 +7,9 @@
 #include "laborzugang.h"
 
 #include <QAreaSeries>
+#include <QCategoryAxis>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -18,11 +18,6 @@ using wuerfel::Laeufebild;
 using wuerfel::Laeufeklasse;
 
 namespace {
-
-const QColor balkenfarbe(0x8f, 0xb3, 0xe0);
-const QColor balkenrand(0x1f, 0x4e, 0xb4);
-const QColor binomialfarbe(0xc8, 0x28, 0x1e);
-const QColor bereichsfarbe(0xf2, 0xc1, 0x4e, 110);
 
 // Decimals for the shares of runs of this spread: three significant digits
 // of σ, two decimals at least.
@@ -60,12 +55,13 @@ QString Laeufetext(std::int64_t laeufe, std::int64_t versucheJeLauf)
 
 Laeufediagramm::Laeufediagramm(QWidget* parent)
     : QChartView(parent),
-      balken_(new QAreaSeries(new QLineSeries)),
+      balken_(new QAreaSeries(new QLineSeries, new QLineSeries)),
       binomial_(new QLineSeries),
       bereich_(new QAreaSeries(new QLineSeries, new QLineSeries)),
       theorie_(new QLineSeries),
-      xAchse_(new QValueAxis),
-      yAchse_(new QValueAxis)
+      xAchse_(NeueAchse()),
+      yAchse_(NeueAchse()),
+      mass_(Fenstermass(font()))
 {
     setAccessibleName(QStringLiteral("Diagramm: Anteil der Treffer in vielen Läufen"));
     setRenderHint(QPainter::Antialiasing);
@@ -76,15 +72,9 @@ Laeufediagramm::Laeufediagramm(QWidget* parent)
     diagramm->legend()->setAlignment(Qt::AlignBottom);
     // The area series does not own its edges: they are its children, to go with it.
     balken_->upperSeries()->setParent(balken_);
+    balken_->lowerSeries()->setParent(balken_);
     bereich_->upperSeries()->setParent(bereich_);
     bereich_->lowerSeries()->setParent(bereich_);
-    bereich_->setName(QStringLiteral("2σ-Bereich"));
-    balken_->setName(QStringLiteral("Läufe"));
-    binomial_->setName(QStringLiteral("Binomialverteilung"));
-    binomial_->setPointsVisible(true);
-    theorie_->setName(QStringLiteral("Theorie"));
-    xAchse_->setTitleText(QStringLiteral("Anteil der Treffer im Lauf"));
-    yAchse_->setTitleText(QStringLiteral("Läufe"));
     diagramm->addAxis(xAchse_, Qt::AlignBottom);
     diagramm->addAxis(yAchse_, Qt::AlignLeft);
     // The range beneath, the bars on it, the theory and the expectation on top.
@@ -93,8 +83,13 @@ Laeufediagramm::Laeufediagramm(QWidget* parent)
         linie->attachAxis(xAchse_);
         linie->attachAxis(yAchse_);
     }
-    gestalte();
-    zeige({});
+    setzeZeichenmass(mass_);
+    zeige(bild_);  // the empty chart, its title and description before any run
+    // Labels a line apart at least, however low the plot, and side by side
+    // however narrow: a label with too little room is cut.
+    connect(diagramm, &QChart::plotAreaChanged, this, [this] {
+        if (raum().xTeile != raum_.xTeile || raum().yTeile != raum_.yTeile) zeige(bild_);
+    });
 }
 
 QLineSeries* Laeufediagramm::balken() const
@@ -104,42 +99,21 @@ QLineSeries* Laeufediagramm::balken() const
 
 void Laeufediagramm::zeige(const Laeufebild& bild)
 {
+    if (&bild != &bild_) bild_ = bild;
+    raum_ = raum();
+    const wuerfel::Laeufezeichnung zeichnung = wuerfel::LaeufezeichnungAus(bild, raum_);
+    QChart* diagramm = chart();
+    setzeAchse(xAchse_, zeichnung.x);
+    setzeAchse(yAchse_, zeichnung.y);
+    setzeFlaeche(diagramm, bereich_, zeichnung.bereich);
+    setzeFlaeche(diagramm, balken_, zeichnung.balken);
+    setzeLinie(diagramm, theorie_, zeichnung.theorie);
+    setzeLinie(diagramm, binomial_, zeichnung.binomial);
     if (bild.klassen.empty()) {
-        chart()->setTitle(QStringLiteral("<b>Viele Läufe</b><br>Noch keine Läufe: „Würfeln“ beginnt sie."));
-        for (QLineSeries* linie : {balken(), binomial_, theorie_, bereich_->upperSeries(), bereich_->lowerSeries()}) {
-            linie->clear();
-        }
-        setzeTeilung(xAchse_, 0, 100, QStringLiteral(" %"));
-        setzeTeilung(yAchse_, 0, 10, {}, 1);
+        diagramm->setTitle(QStringLiteral("<b>Viele Läufe</b><br>Noch keine Läufe: „Würfeln“ beginnt sie."));
         beschreibeTitel();
         return;
     }
-    const auto n = static_cast<double>(bild.versucheJeLauf);
-    const auto prozent = [n](double treffer) { return std::clamp(100.0 * treffer / n, 0.0, 100.0); };
-    QList<QPointF> balken;
-    QList<QPointF> erwartet;
-    double hoechste = 1;
-    for (const Laeufeklasse& klasse : bild.klassen) {
-        const double links = prozent(static_cast<double>(klasse.von) - 0.5);
-        const double rechts = prozent(static_cast<double>(klasse.bis) + 0.5);
-        const auto laeufe = static_cast<double>(klasse.laeufe);
-        balken << QPointF(links, 0) << QPointF(links, laeufe) << QPointF(rechts, laeufe) << QPointF(rechts, 0);
-        erwartet << QPointF((links + rechts) / 2, klasse.erwartet);
-        hoechste = std::max({hoechste, laeufe, klasse.erwartet});
-    }
-    balken_->upperSeries()->replace(balken);
-    binomial_->replace(erwartet);
-
-    // The y-axis counts whole runs and ends at a label, a little above the highest bar or point.
-    const double schritt = Teilungsschritt(1.08 * hoechste, 1);
-    const double oben = std::ceil(1.08 * hoechste / schritt) * schritt;
-    setzeTeilung(yAchse_, 0, oben, {}, 1);
-    setzeTeilung(xAchse_, balken.first().x(), balken.last().x(), QStringLiteral(" %"), 0, gross_ ? 5 : 10);
-    const double unten = 100 * bild.bereich.unten;
-    const double ende = 100 * bild.bereich.oben;
-    bereich_->upperSeries()->replace({{unten, oben}, {ende, oben}});
-    bereich_->lowerSeries()->replace({{unten, 0}, {ende, 0}});
-    theorie_->replace({{100 * bild.theorie, 0}, {100 * bild.theorie, oben}});
 
     const QString plan = Laeufetext(bild.geplant, bild.versucheJeLauf);
     const QString titel =
@@ -166,24 +140,20 @@ void Laeufediagramm::beschreibeTitel()
                          .replace(QStringLiteral("<br>"), QStringLiteral("; ")));
 }
 
-void Laeufediagramm::setzeGross(bool gross)
+wuerfel::Zeichenraum Laeufediagramm::raum() const
 {
-    gross_ = gross;
-    gestalte();
+    // Qt gives each label of a category axis an equal share of the axis'
+    // width and cuts what does not fit: one more label than parts.
+    const double breite = chart()->plotArea().width();
+    const int marke = QFontMetrics(xAchse_->labelsFont()).horizontalAdvance(QStringLiteral("100,0 %")) + 16;
+    const int xTeile = breite > 0 ? std::clamp(static_cast<int>(breite / marke) - 1, 2, 10) : 10;
+    return {.linie = mass_.linie,
+            .xTeile = xTeile,
+            .yTeile = Markenplatz(chart()->plotArea().height(), yAchse_->labelsFont())};
 }
 
-void Laeufediagramm::gestalte()
+void Laeufediagramm::setzeZeichenmass(const Zeichenmass& mass)
 {
-    gestalteDiagramm(chart(), gross_ ? 16 : 10, gross_);
-    QFont titelschrift = chart()->titleFont();
-    titelschrift.setPointSizeF(gross_ ? 13 : 10);
-    chart()->setTitleFont(titelschrift);
-    const qreal breite = gross_ ? 4 : 2;
-    balken_->setBrush(balkenfarbe);
-    balken_->setPen(QPen(balkenrand, gross_ ? 2 : 1));
-    binomial_->setPen(QPen(binomialfarbe, breite));
-    binomial_->setMarkerSize(5);
-    bereich_->setBrush(bereichsfarbe);
-    bereich_->setPen(Qt::NoPen);
-    theorie_->setPen(QPen(Qt::black, breite, Qt::DashLine, Qt::FlatCap));
+    mass_ = mass;
+    gestalteDiagramm(chart(), mass_.schrift, mass_.vortrag);
 }

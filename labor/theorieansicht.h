@@ -3,6 +3,7 @@
 #pragma once
 
 #include "laboransicht.h"
+#include "theoriebild.h"
 
 #include <vector>
 
@@ -11,7 +12,7 @@ class QChartView;
 class QLabel;
 class QLineSeries;
 class QScatterSeries;
-class QValueAxis;
+class QCategoryAxis;
 
 // The lesson's answer: the chance of at least one double six in K throws for
 // K from 1 to 50 (further where a series throws more), with the formula
@@ -25,13 +26,14 @@ public:
     explicit Theorieansicht(QWidget* parent = nullptr);
 
     void zeige(const Laborbild& bild) override;
-    void setzeGross(bool gross) override;
+    void setzeZeichenmass(const Zeichenmass& mass) override;
+    const QChart* legendenquelle() const override;
 
     QChartView& diagramm() { return *diagramm_; }
     // The chance in percent at K = 1, 2, … throws.
     QLineSeries* kurve() const { return kurve_; }
     // The share of the series shown `reihe`-th (from 0), in percent at its throws.
-    QScatterSeries* beobachtung(std::size_t reihe) const { return reihen_.at(reihe).punkt; }
+    QScatterSeries* beobachtung(std::size_t reihe) const { return reihenlinien_.at(reihe).punkt; }
 
 private:
     struct Reihenlinien {
@@ -39,8 +41,8 @@ private:
         QLineSeries* balken;
     };
 
-    void zeichneKurve(int bisWuerfe);
-    void gestalte();
+    // Draws the chart the core describes for these series, new lines where their number changed.
+    void zeichne(std::vector<wuerfel::Theoriereihe> reihen);
 
     QLabel* formel_;
     QChartView* diagramm_;
@@ -49,9 +51,11 @@ private:
     QLineSeries* fuenfzig_;
     QAreaSeries* schnitt_;
     QScatterSeries* nachbarn_;  // the chance at the last throws below 50 % and the first above
-    QValueAxis* xAchse_;
-    QValueAxis* yAchse_;
-    std::vector<Reihenlinien> reihen_;
-    int bisWuerfe_ = 0;
-    bool gross_ = false;
+    QCategoryAxis* xAchse_;
+    QCategoryAxis* yAchse_;
+    std::vector<Reihenlinien> reihenlinien_;
+    std::vector<wuerfel::Theoriereihe> gezeigt_;
+    wuerfel::Theoriebild bild_;  // as drawn now
+    int anteilsteile_ = 0;       // the parts of the share's axis as last labelled
+    Zeichenmass mass_;
 };

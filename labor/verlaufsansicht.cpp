@@ -8,11 +8,12 @@
 #include "laborzugang.h"
 #include "laufleiste.h"
 #include "reihenspalte.h"
+#include "speicherknopf.h"
 #include "theorie.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QMessageBox>
+#include <QImage>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -27,8 +28,8 @@ constexpr double engeBandbreite = 0.02;
 
 }  // namespace
 
-Verlaufsansicht::Verlaufsansicht(const Laborlauf& lauf, QWidget* parent)
-    : Laboransicht(parent), lauf_(lauf), diagramm_(new Anteilsdiagramm)
+Verlaufsansicht::Verlaufsansicht(const Laborlauf& lauf, QWidget* parent, std::function<wuerfel::Zeitpunkt()> uhr)
+    : Laboransicht(parent), lauf_(lauf), uhr_(std::move(uhr)), diagramm_(new Anteilsdiagramm), bedienung_(new QWidget)
 {
     eng_ = new QCheckBox(QStringLiteral("y-Achse &eng um die Theorie"));
     eng_->setObjectName(QStringLiteral("eng"));
@@ -44,7 +45,7 @@ Verlaufsansicht::Verlaufsansicht(const Laborlauf& lauf, QWidget* parent)
     linear_->setAccessibleName(QStringLiteral("lineare Achse"));
     linear_->setToolTip(QStringLiteral("Versuche auf einer linearen statt einer logarithmischen Achse"));
     connect(linear_, &QCheckBox::toggled, diagramm_, &Anteilsdiagramm::setzeLinear);
-    auto* unten = new QHBoxLayout;
+    auto* unten = new QHBoxLayout(bedienung_);
     unten->setContentsMargins(0, 0, 0, 0);
     unten->addWidget(eng_);
     unten->addWidget(linear_);
@@ -54,7 +55,7 @@ Verlaufsansicht::Verlaufsansicht(const Laborlauf& lauf, QWidget* parent)
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->addWidget(diagramm_, 1);
-    spalte->addLayout(unten);
+    spalte->addWidget(bedienung_);
 }
 
 QWidget* Verlaufsansicht::baueAusgabe()
@@ -66,28 +67,8 @@ QWidget* Verlaufsansicht::baueAusgabe()
     auto* kopieren = NeuerKnopf(QStringLiteral("&Kopieren"), QStringLiteral("kopieren"));
     connect(kopieren, &QPushButton::clicked, this, &Verlaufsansicht::kopiere);
     reihe->addWidget(kopieren);
-    const struct {
-        const char* knopf;
-        const char* titel;
-        const char* endung;
-        const char* filter;
-        QString (Verlaufsansicht::*speichere)(const QString&);
-    } formate[] = {
-        {"P&NG …", "Diagramm als PNG speichern", "png", "PNG-Bild (*.png)", &Verlaufsansicht::speicherePngAls},
-        {"S&VG …", "Diagramm als SVG speichern", "svg", "SVG-Zeichnung (*.svg)", &Verlaufsansicht::speichereSvgAls},
-        {"&CSV …", "Reihen als CSV speichern", "csv", "CSV-Tabelle (*.csv)", &Verlaufsansicht::speichereCsvAls},
-    };
-    for (const auto& format : formate) {
-        auto* knopf = NeuerKnopf(QString::fromUtf8(format.knopf), QString::fromLatin1(format.endung));
-        knopf->setToolTip(QString::fromUtf8(format.titel));
-        connect(knopf, &QPushButton::clicked, this, [this, format] {
-            const QString pfad = FrageNachDatei(this, QString::fromUtf8(format.titel),
-                                                QStringLiteral("wuerfellabor.") + QString::fromLatin1(format.endung),
-                                                QString::fromUtf8(format.filter));
-            if (pfad.isEmpty()) return;
-            const QString fehler = (this->*format.speichere)(pfad);
-            if (!fehler.isEmpty()) QMessageBox::warning(this, window()->windowTitle(), fehler);
-        });
+    for (QPushButton* knopf : NeueSpeicherknoepfe(
+             this, {QStringLiteral("Diagramm"), QStringLiteral("Reihen"), QStringLiteral("wuerfellabor")})) {
         reihe->addWidget(knopf);
     }
     return ausgabe;
@@ -95,6 +76,7 @@ QWidget* Verlaufsansicht::baueAusgabe()
 
 void Verlaufsansicht::zeige(const Laborbild& bild)
 {
+    nummern_ = bild.nummern;
     diagramm_->setzeZiel(bild.ziel);
     {
         const QSignalBlocker still(linear_);
@@ -127,9 +109,15 @@ void Verlaufsansicht::zeige(const Laborbild& bild)
     }
 }
 
-void Verlaufsansicht::setzeGross(bool gross)
+void Verlaufsansicht::setzeZeichenmass(const Zeichenmass& mass)
 {
-    diagramm_->setzeGross(gross);
+    diagramm_->setzeZeichenmass(mass);
+    bedienung_->setVisible(!mass.vortrag);
+}
+
+const QChart* Verlaufsansicht::legendenquelle() const
+{
+    return diagramm_->chart();
 }
 
 void Verlaufsansicht::setzeZurueck()
@@ -142,22 +130,38 @@ void Verlaufsansicht::setzeZurueck()
     diagramm_->setzeEng(false);
 }
 
+std::vector<wuerfel::Anteilsverlauf> Verlaufsansicht::zeigeStand()
+{
+    std::vector<Anteilsverlauf> reihen = lauf_.stand().reihen;
+    diagramm_->zeige(reihen, nummern_);
+    return reihen;
+}
+
 QString Verlaufsansicht::speicherePngAls(const QString& pfad)
 {
-    return SpeicherePng(*diagramm_, pfad);
+    zeigeStand();
+    QString fehler;
+    diagramm_->mitBeschriftung(uhr_(), [&] { fehler = SpeicherePng(*diagramm_, pfad); });
+    return fehler;
 }
 
 QString Verlaufsansicht::speichereSvgAls(const QString& pfad)
 {
-    return SpeichereSvg(*diagramm_, pfad, window()->windowTitle());
+    zeigeStand();
+    QString fehler;
+    diagramm_->mitBeschriftung(uhr_(), [&] { fehler = SpeichereSvg(*diagramm_, pfad, window()->windowTitle()); });
+    return fehler;
 }
 
 QString Verlaufsansicht::speichereCsvAls(const QString& pfad)
 {
-    return SpeichereCsv(CsvText(lauf_.stand().reihen), pfad);
+    return SpeichereCsv(CsvText(lauf_.stand().reihen, nummern_), pfad);
 }
 
 void Verlaufsansicht::kopiere()
 {
-    Kopiere(*diagramm_, CsvText(lauf_.stand().reihen));
+    const std::vector<Anteilsverlauf> reihen = zeigeStand();
+    QImage bild;
+    diagramm_->mitBeschriftung(uhr_(), [&] { bild = diagramm_->grab().toImage(); });
+    Kopiere(bild, Reihentabelle(reihen, nummern_));
 }

@@ -3,14 +3,24 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <string_view>
 
-// Numbers as a German reader expects them, in UTF-8, for every program that
-// writes them for people rather than for other programs: grouped thousands,
-// a decimal comma, a true minus sign, "Mio." and "Mrd.".
+// Numbers as text, for all three programs: plain digits and decimals for
+// tables other programs read, and, for people, numbers as a German reader
+// expects them, in UTF-8: grouped thousands, a decimal comma, a true minus
+// sign, "Mio." and "Mrd.".
 
 namespace wuerfel {
+
+// Plain decimal digits, a leading "-" for negative values, nothing else:
+// for tables that other programs read.
+std::string Zahltext(std::int64_t zahl);
+
+// A number with `nachkommastellen` decimals and the given separator ("-0,45",
+// never "-0,00"), whatever the C library's numeric locale (Qt sets the user's).
+std::string Dezimaltext(double wert, int nachkommastellen, std::string_view dezimaltrenner);
 
 // The digits grouped in threes from the right, with `trenner` between the
 // groups and "-" before a negative number: Gruppiert(1234567, ".") is "1.234.567".
@@ -28,5 +38,26 @@ std::string Prozent(double anteil, int nachkommastellen = 2);
 
 // A power of ten as a count of trials: "1", "1.000", "1 Mio.", "10 Mrd.".
 std::string Zehnerpotenz(int exponent);
+
+// A count with its noun: Anzahl(1, "Wurf", "Würfe") is "1 Wurf",
+// Anzahl(1234, "Versuch", "Versuche") "1.234 Versuche".
+std::string Anzahl(std::int64_t zahl, std::string_view einzahl, std::string_view mehrzahl);
+
+// A moment to the minute, as a clock shows it.
+struct Zeitpunkt {
+    int jahr = 1970;
+    int monat = 1;  // 1 to 12
+    int tag = 1;
+    int stunde = 0;
+    int minute = 0;
+};
+// The moment `sekunden` after 1970 began (UTC), in the local time zone or in UTC.
+Zeitpunkt OrtszeitAus(std::time_t sekunden);
+Zeitpunkt WeltzeitAus(std::time_t sekunden);
+// Now, in the local time zone; where SOURCE_DATE_EPOCH gives a moment (in
+// seconds after 1970), that moment in UTC, so that a picture can be made again the same.
+Zeitpunkt Jetzt();
+// "14.03.2025, 09:05 Uhr".
+std::string Datumstext(const Zeitpunkt& zeitpunkt);
 
 }  // namespace wuerfel

@@ -12,10 +12,11 @@ programm=$1
 hier=$(dirname "$0")
 source "$hier/x11_hilfen.sh"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 XDG_CONFIG_HOME
+eigener_barrierefreiheitsbus
 XDG_CONFIG_HOME=$(mktemp -d)  # a lesson of its own: two series, 1.000 trials a second
 "$programm" &
 pid=$!
-trap 'kill $pid 2>/dev/null && wait $pid; rm -rf "$XDG_CONFIG_HOME"' EXIT
+trap 'kill $pid 2>/dev/null && wait $pid; rm -rf "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"' EXIT
 fenster=$(timeout $frist xdotool search --sync --onlyvisible --classname '^wuerfellabor$' | head -1)
 
 # Expects each line given in what barrierefreiheit.py labor prints.

@@ -95,6 +95,15 @@ kasten_bestaetigen() {
     warte_bis "$1: der Kasten ging auf Enter nicht zu (das Programm hängt)" kein_fenster_namens Wuerfel
 }
 
+# Ends the program as its user does: "Schließen", then Enter on the theory
+# box; expects status 0, and no longer ends the program when the caller ends.
+beende_ueber_die_theorie() {
+    klicke Schließen
+    kasten_bestaetigen "Theoriekasten"
+    endet_mit_null $pid "nach dem Theoriekasten"
+    trap - EXIT
+}
+
 # Waits for the program to end and expects status 0.
 endet_mit_null() {
     local status=0
@@ -114,4 +123,15 @@ warte_auf_server() {
         sleep 0.05
     done
     fehler "$name wurde nicht bereit"
+}
+
+# Gives the session bus's accessibility bus a runtime folder of this test's
+# own: without one its socket lies in the user's cache, one path for every
+# session on the machine, and sessions testing at once take it from each
+# other. Before anything asks for that bus; the folder goes with the test.
+#   eigener_barrierefreiheitsbus
+eigener_barrierefreiheitsbus() {
+    export XDG_RUNTIME_DIR
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    dbus-update-activation-environment XDG_RUNTIME_DIR
 }

@@ -15,6 +15,7 @@
 #include "verlauf.h"
 #include "versuchslauf.h"
 #include "wuerfel_version.h"
+#include "zahlen.h"
 #include "zieldatei.h"
 #include "zufall.h"
 
@@ -25,6 +26,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,10 +65,20 @@ void verlauf(const Aufruf& aufruf, const std::string& trenner)
     // then meets the file's own handling, which removes what it began.
     const Verlauf verlauf = [&] {
         Versuchslauf lauf(aufruf.start, aufruf.wuerfe, aufruf.faeden, aufruf.verlaufsversuche);
-        return berechneVerlauf(aufruf.verlaufsversuche, aufruf.wuerfe,
-                               [&](std::int64_t anzahl) { return lauf.weiter(anzahl); });
+        return berechneVerlauf(aufruf.verlaufsversuche, [&](std::int64_t anzahl) { return lauf.weiter(anzahl); });
     }();
-    datei.schreibe(VerlaufAlsSvg(verlauf, aufruf.wuerfe, trenner));
+    const std::vector<Verlaufsreihe> reihen{{std::nullopt, aufruf.wuerfe, aufruf.start, verlauf.punkte}};
+    // The whole share in sight on a logarithmic axis, as the manual promises.
+    Verlaufswahl wahl;
+    wahl.linear = false;
+    wahl.markenplatz = Markenplatz();
+    Verlaufsbild bild = VerlaufsbildAus(reihen, wahl);
+    bild.beschriftung = Beschriftung(reihen, Jetzt());
+    const Verlaufspunkt ende = verlauf.punkte.back();
+    const std::string titel = "Anteil der Treffer in " + Zahltext(ende.versuche) + " Versuchen zu je " +
+                              Zahltext(aufruf.wuerfe) +
+                              " Würfen: " + Prozenttext(ende.treffer, ende.versuche, trenner).value_or("0%");
+    datei.schreibe(VerlaufAlsSvg(bild, titel));
 }
 
 void ziehungen(std::int64_t anzahl, std::uint32_t start, Ausgabe& ausgabe)
