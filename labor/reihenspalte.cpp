@@ -19,7 +19,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 using wuerfel::Anteilsverlauf;
 
@@ -40,28 +39,23 @@ std::uint32_t Anfangsstart(int reihe)
     return zustaende[reihe];
 }
 
-QString Ungefaehr(double versuche)
-{
-    if (versuche >= 1e9) return Kommazahl(versuche / 1e9, 1) + QStringLiteral(" Mrd.");
-    if (versuche >= 1e6) return Ganzzahl(std::llround(versuche / 1e6)) + QStringLiteral(" Mio.");
-    return Ganzzahl(std::llround(versuche));
-}
-
 QStringList Ergebniszeilen(const Anteilsverlauf& reihe)
 {
     QStringList zeilen;
     const wuerfel::Verlaufspunkt stand = reihe.stand();
-    zeilen << Ganzzahl(stand.versuche) + QStringLiteral(" Versuche");
+    zeilen << Anzahl(stand.versuche, "Versuch", "Versuche");
     if (stand.versuche > 0) {
         const double anteil = static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche);
-        zeilen << Ganzzahl(stand.treffer) + QStringLiteral(" Treffer = ") + Prozent(anteil);
+        // A narrow column breaks the line after the comma, never inside the share.
+        zeilen << Ganzzahl(stand.treffer) + QStringLiteral(" Treffer, Anteil\u00a0") +
+                      Prozent(anteil).replace(u' ', QChar::Nbsp);
     }
     zeilen << QStringLiteral("Theorie ") + Prozent(reihe.theorie());
     const double periode = wuerfel::VersucheJePeriode(reihe.wuerfe());
     if (static_cast<double>(stand.versuche) >= periode) {
         // Past its period the series draws the same numbers again: its share
         // no longer narrows in on the dice, however many trials follow.
-        zeilen << QStringLiteral("Die Zufallsfolge wiederholt sich ab etwa ") + Ungefaehr(periode) +
+        zeilen << QStringLiteral("Die Zufallsfolge wiederholt sich ab etwa ") + Gerundet(periode) +
                       QStringLiteral(" Versuchen; die Abweichung sagt danach nichts mehr über die Würfel.");
     } else if (stand.versuche > 0) {
         zeilen << QStringLiteral("Abweichung ") +
@@ -100,7 +94,7 @@ Reihenspalte::Reihenspalte(QWidget* parent) : QScrollArea(parent)
         felder.start->setValidator(new QRegularExpressionValidator(bis32Bit, felder.start));
         felder.start->setAccessibleName(QStringLiteral("Startwert der Reihe ") + nummer);
         felder.start->setToolTip(QStringLiteral("Mit demselben Startwert wiederholt sich die Reihe genau: "
-                                                "wuerfel-sim --wuerfe W --start S rechnet sie nach."));
+                                                "wuerfel-sim --wuerfe K --start S N rechnet sie nach."));
         felder.ergebnis = new QLabel;
         felder.ergebnis->setObjectName(QStringLiteral("ergebnis") + nummer);
         felder.ergebnis->setAccessibleName(QStringLiteral("Ergebnis der Reihe ") + nummer);

@@ -88,7 +88,7 @@ void Verlaufsansicht::zeige(const Laborbild& bild)
     if (bild.reihen.empty()) beschreibung << QStringLiteral("Noch kein Versuch");
     for (std::size_t i = 0; i < bild.nummern.size() && i < bild.wahl.size(); ++i) {
         const int wuerfe = bild.wahl[i].wuerfe;
-        beschreibung << QStringLiteral("Reihe %1, %2 Würfe: ").arg(bild.nummern[i] + 1).arg(wuerfe) +
+        beschreibung << QStringLiteral("Reihe %1, %2: ").arg(bild.nummern[i] + 1).arg(Anzahl(wuerfe, "Wurf", "Würfe")) +
                             (i < bild.reihen.size()
                                  ? Ergebniszeilen(bild.reihen[i]).join(QStringLiteral(", "))
                                  : QStringLiteral("Theorie ") + Prozent(wuerfel::Trefferwahrscheinlichkeit(wuerfe)));
