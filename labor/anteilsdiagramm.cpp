@@ -14,8 +14,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 using wuerfel::Anteilsverlauf;
+
+namespace {
+
+// `name` in two lines, broken at the space nearest its middle, as Qt Charts'
+// legend reads a line break.
+std::string inZweiZeilen(std::string name)
+{
+    const std::size_t mitte = name.size() / 2;
+    const std::size_t vorn = name.rfind(' ', mitte);
+    const std::size_t hinten = name.find(' ', mitte);
+    const std::size_t bruch =
+        vorn == std::string::npos || (hinten != std::string::npos && hinten - mitte < mitte - vorn) ? hinten : vorn;
+    if (bruch != std::string::npos) name.replace(bruch, 1, "<br>");
+    return name;
+}
+
+}  // namespace
 
 QColor Reihenfarbe(std::size_t reihe)
 {
@@ -121,7 +139,12 @@ void Anteilsdiagramm::zeichne()
         setzeFlaeche(diagramm, linien_[i].band, reihe.band);
         setzeLinie(diagramm, linien_[i].theorie, reihe.theorie);
         setzeLinie(diagramm, linien_[i].kurve, reihe.kurve);
-        setzeLinie(diagramm, linien_[i].periodenende, reihe.periodenende);
+        // The chart's own legend beside the plot takes 40 % of the chart's
+        // width at most and elides a longer entry, as this one is on a small
+        // screen; a presentation's legend beneath the chart has room for it.
+        wuerfel::Linie periodenende = reihe.periodenende;
+        if (!mass_.vortrag) periodenende.name = inZweiZeilen(periodenende.name);
+        setzeLinie(diagramm, linien_[i].periodenende, periodenende);
     }
     bild_ = std::move(bild);
 }

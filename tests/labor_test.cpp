@@ -293,6 +293,24 @@ QString bandmaengel(const Anteilsdiagramm& diagramm, std::size_t reihen)
     return maengel.join(QStringLiteral("; "));
 }
 
+// The texts of a chart that Qt elided ("...") or that reach beyond the chart,
+// of those in sight (a presentation's chart has its own legend out of sight).
+QStringList gekuerzteTexte(const QChart& diagramm)
+{
+    QStringList maengel;
+    const QRectF flaeche = diagramm.scene()->sceneRect();
+    for (const QGraphicsItem* teil : diagramm.scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(teil);
+        if (text == nullptr || !text->isVisible() || text->effectiveOpacity() == 0) continue;
+        if (text->toPlainText().endsWith(QStringLiteral("..."))) {
+            maengel << QStringLiteral("gekürzt: ") + text->toPlainText();
+        } else if (!flaeche.contains(text->sceneBoundingRect())) {
+            maengel << QStringLiteral("angeschnitten: ") + text->toPlainText();
+        }
+    }
+    return maengel;
+}
+
 // Where a presentation on a screen `bildschirm` high and wide falls short, in
 // the view in front: digits of the readouts 4 % of its height, of every other
 // text 2.5 %, lines 0.4 %, the plot 60 % of its width, and nothing cut, off
@@ -335,17 +353,7 @@ QString praesentationsmaengel(Laborfenster& fenster, Laboransicht& ansicht, QSiz
             }
         }
         if (fenster.praesentation().legende().texte().isEmpty()) maengel << QStringLiteral("keine Legende");
-        // Qt writes "..." for what does not fit; the chart's own legend is out of sight.
-        const QRectF flaeche = diagramm->scene()->sceneRect();
-        for (const QGraphicsItem* teil : diagramm->scene()->items()) {
-            const auto* text = dynamic_cast<const QGraphicsTextItem*>(teil);
-            if (text == nullptr || !text->isVisible() || text->effectiveOpacity() == 0) continue;
-            if (text->toPlainText().endsWith(QStringLiteral("..."))) {
-                maengel << QStringLiteral("gekürzt: ") + text->toPlainText();
-            } else if (!flaeche.contains(text->sceneBoundingRect())) {
-                maengel << QStringLiteral("angeschnitten: ") + text->toPlainText();
-            }
-        }
+        maengel << gekuerzteTexte(*diagramm);
     }
     if (&ansicht == &fenster.verlauf()) {
         const QString baender = bandmaengel(fenster.verlauf().diagramm(), fenster.lauf().stand().reihen.size());
@@ -1498,6 +1506,19 @@ private slots:
         QCOMPARE(diagramm.periodenende(0)->count(), 2);
         QCOMPARE(diagramm.periodenende(0)->at(0).x(), std::log10(static_cast<double>(ende)));
         QVERIFY(diagramm.periodenende(1)->points().isEmpty());
+        // As narrow as the window has the chart at 1024 × 768, its legend names the mark in full.
+        diagramm.resize(700, 500);
+        diagramm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&diagramm));
+        const auto zeigtMarke = [&] {
+            const QList<QGraphicsItem*> teile = diagramm.scene()->items();
+            return std::any_of(teile.begin(), teile.end(), [](const QGraphicsItem* teil) {
+                const auto* text = dynamic_cast<const QGraphicsTextItem*>(teil);
+                return text && text->isVisible() && text->toPlainText().startsWith(QStringLiteral("ab hier"));
+            });
+        };
+        QTRY_VERIFY(zeigtMarke());
+        QCOMPARE(gekuerzteTexte(*diagramm.chart()), QStringList());
         // Beside the chart, σ gives way to the reason it no longer counts.
         const QString danach = Ergebniszeilen(reihen[0]).join(u' ');
         QVERIFY2(!danach.contains(QStringLiteral("σ")) &&
