@@ -225,11 +225,12 @@ void Anteilsdiagramm::mitBeschriftung(const wuerfel::Zeitpunkt& zeitpunkt, const
     for (const std::string& zeile : wuerfel::Beschriftung(reihen(), zeitpunkt)) zeilen << QString::fromStdString(zeile);
     QChart* diagramm = chart();
     const QMargins vorher = diagramm->margins();
-    // Lines too long for the chart's width wrap rather than being cut.
+    // Lines too long for the chart's width wrap rather than being cut, but
+    // never between a share and its percent sign.
     QGraphicsTextItem text(diagramm);
     text.setFont(diagramm->legend()->font());
     text.setDefaultTextColor(Farbe(wuerfel::schwarz));
-    text.setPlainText(zeilen.join(u'\n'));
+    text.setPlainText(zeilen.join(u'\n').replace(QStringLiteral(" %"), QStringLiteral("\u00a0%")));
     text.setTextWidth(diagramm->size().width() - 2 * vorher.left());
     // The chart makes room below itself and lays itself out at once, so that
     // the picture taken next shows it so.

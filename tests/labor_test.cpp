@@ -51,6 +51,7 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QScopeGuard>
 #include <QScreen>
@@ -64,6 +65,9 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -924,7 +928,9 @@ private slots:
                   "Reihe 3: 12 Würfe, Startwert 9861, 1.000 Versuche, %1 Treffer, Anteil %2, Theorie 28,68 %")
                   .arg(Ganzzahl(reihen[1].stand().treffer), anteil(reihen[1])),
               QStringLiteral("Stand: 14.03.2025, 09:05 Uhr")}) {
-            QVERIFY2(zeichnung.contains(u'>' + zeile + QStringLiteral("</text>")), qPrintable(zeile));
+            // Each share kept with its percent sign by a no-break space.
+            const QString gebunden = QString(zeile).replace(QStringLiteral(" %"), QStringLiteral("\u00a0%"));
+            QVERIFY2(zeichnung.contains(u'>' + gebunden + QStringLiteral("</text>")), qPrintable(zeile));
         }
 
         QApplication::clipboard()->clear();
@@ -1525,6 +1531,41 @@ private slots:
                      danach.contains(QStringLiteral("wiederholt sich ab etwa 208 Mio. Versuchen")),
                  qPrintable(danach));
         QVERIFY(Ergebniszeilen(reihen[1]).join(u' ').contains(QStringLiteral("Abweichung ")));
+    }
+
+    // The caption of an export wraps within the chart's width, but never
+    // between a number and its percent sign: at none of many widths does a
+    // line begin with "%".
+    void beschriftungUmbruch()
+    {
+        Anteilsdiagramm diagramm;
+        std::vector<Anteilsverlauf> reihen{Anteilsverlauf(24, 0), Anteilsverlauf(25, 3491)};
+        wuerfel::Rechenfaeden faeden(1);
+        for (Anteilsverlauf& reihe : reihen) reihe.rechne(12'345, faeden);
+        diagramm.zeige(reihen);
+        diagramm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&diagramm));
+        QStringList zeilen;
+        for (int breite = 400; breite <= 900; breite += 10) {
+            diagramm.resize(breite, 500);
+            QCoreApplication::processEvents();
+            diagramm.mitBeschriftung({2025, 3, 14, 9, 5}, [&] {
+                for (const QGraphicsItem* teil : diagramm.scene()->items()) {
+                    const auto* text = dynamic_cast<const QGraphicsTextItem*>(teil);
+                    if (text == nullptr || !text->toPlainText().contains(QStringLiteral("Stand:"))) continue;
+                    for (QTextBlock absatz = text->document()->begin(); absatz.isValid(); absatz = absatz.next()) {
+                        for (int i = 0; i < absatz.layout()->lineCount(); ++i) {
+                            const QTextLine zeile = absatz.layout()->lineAt(i);
+                            zeilen << QString::number(breite) + u' ' +
+                                          absatz.text().mid(zeile.textStart(), zeile.textLength());
+                        }
+                    }
+                }
+            });
+        }
+        // The caption was there to be read, and wrapped.
+        QVERIFY(zeilen.size() > 51 * 3);
+        QCOMPARE(zeilen.filter(QRegularExpression(QStringLiteral("^\\d+ %"))), QStringList());
     }
 
     void diagrammWieDasModell_data()
