@@ -24,6 +24,11 @@ QString Zehnerpotenz(int exponent)
     return QString::fromStdString(wuerfel::Zehnerpotenz(exponent));
 }
 
+QString Wuerfetext(int wuerfe)
+{
+    return QString::fromStdString(wuerfel::Anzahl(wuerfe, "Wurf", "Würfe"));
+}
+
 QString Gerundet(double zahl)
 {
     return QString::fromStdString(wuerfel::Gerundet(zahl));

@@ -15,5 +15,8 @@ QString Prozent(double anteil, int nachkommastellen = 2);
 // A power of ten on the trials axis: "1", "1.000", "1 Mio.", "10 Mrd."
 QString Zehnerpotenz(int exponent);
 
+// A number of throws with its noun: "1 Wurf", "24 Würfe".
+QString Wuerfetext(int wuerfe);
+
 // A large count rounded for reading: "208 Mio.", "1,5 Mrd."
 QString Gerundet(double zahl);

@@ -3,6 +3,7 @@
 #include "laeufeansicht.h"
 
 #include "ausfuhr.h"
+#include "deutsch.h"
 #include "laeufediagramm.h"
 #include "speicherknopf.h"
 
@@ -108,7 +109,8 @@ void Laeufeansicht::zeige(const Laborbild& bild)
     const QSignalBlocker still(reihe_);
     reihe_->clear();
     for (std::size_t i = 0; i < nummern_.size() && i < wahl_.size(); ++i) {
-        reihe_->addItem(QStringLiteral("Reihe %1: %2 Würfe").arg(nummern_[i] + 1).arg(wahl_[i].wuerfe), nummern_[i]);
+        reihe_->addItem(QStringLiteral("Reihe %1: %2").arg(nummern_[i] + 1).arg(Wuerfetext(wahl_[i].wuerfe)),
+                        nummern_[i]);
     }
     reihe_->setCurrentIndex(std::max(0, reihe_->findData(gewaehlt)));
 }

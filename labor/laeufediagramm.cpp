@@ -115,7 +115,7 @@ void Laeufediagramm::zeige(const Laeufebild& bild)
     const QString plan = Laeufetext(bild.geplant, bild.versucheJeLauf);
     const QString titel =
         (bild.geplant == 30 && bild.versucheJeLauf == 100 ? QStringLiteral("Eine Klasse: ") + plan : plan) +
-        QStringLiteral(" (%1 Würfe)").arg(bild.wuerfe);
+        QStringLiteral(" (%1)").arg(Wuerfetext(bild.wuerfe));
     QString mittel;
     if (bild.laeufe > 0) {
         // Short lines: a title line too wide for the chart cuts the whole title to one.

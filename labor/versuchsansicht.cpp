@@ -155,7 +155,7 @@ void Versuchsansicht::zeigeReihen(const Laborbild& bild)
     const int vorher = reihe_->currentData().toInt();
     QStringList namen;
     for (std::size_t i = 0; i < bild.nummern.size(); ++i) {
-        namen << QStringLiteral("Reihe %1 (%2 Würfe)").arg(bild.nummern[i] + 1).arg(bild.wahl[i].wuerfe);
+        namen << QStringLiteral("Reihe %1 (%2)").arg(bild.nummern[i] + 1).arg(Wuerfetext(bild.wahl[i].wuerfe));
     }
     QStringList bisher;
     for (int i = 0; i < reihe_->count(); ++i) bisher << reihe_->itemText(i);

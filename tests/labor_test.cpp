@@ -1631,6 +1631,43 @@ private slots:
         QTest::newRow("lange Läufe: Balken über mehrere Trefferzahlen") << 40 << 200'000 << 3;
     }
 
+    // A series of one throw is "1 Wurf" wherever a view names its throws:
+    // in the views' choices of a series, the histogram's title, the charts'
+    // descriptions for screen readers and a presentation's readout.
+    void einWurf()
+    {
+        const std::vector<Reihenwahl> wahl = {{1, 0}};
+        std::vector<Anteilsverlauf> reihen{Anteilsverlauf(1, 0)};
+        wuerfel::Rechenfaeden faeden(1);
+        reihen[0].rechne(100, faeden);
+        const Laborbild bild{{0}, wahl, reihen, true, false};
+        Laborlauf lauf;
+        Verlaufsansicht verlauf(lauf);
+        Versuchsansicht versuche;
+        Theorieansicht theorie;
+        Laeufeansicht laeufe;
+        for (Laboransicht* ansicht : std::initializer_list<Laboransicht*>{&verlauf, &versuche, &theorie, &laeufe}) {
+            ansicht->zeige(bild);
+        }
+        laeufe.setzeTempo(0);
+        QTest::mouseClick(teil<QPushButton>(laeufe, QStringLiteral("wuerfeln")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!laeufe.lauf().laeuft(), 60'000);
+        Reihenanzeige anzeige;
+        anzeige.zeige(0, 1, &reihen[0]);
+        const QStringList texte = {
+            teil<QComboBox>(versuche, QStringLiteral("gezeigteReihe"))->itemText(0),
+            teil<QComboBox>(laeufe, QStringLiteral("laeufeReihe"))->itemText(0),
+            laeufe.diagramm().chart()->title(),
+            verlauf.diagramm().accessibleDescription(),
+            theorie.diagramm().accessibleDescription(),
+            anzeige.accessibleName(),
+        };
+        for (const QString& text : texte) {
+            QVERIFY2(text.contains(QStringLiteral("1 Wurf")) && !text.contains(QStringLiteral("1 Würfe")),
+                     qPrintable(text));
+        }
+    }
+
     void laeufeWieDerKern()
     {
         QFETCH(int, laeufe);
