@@ -60,6 +60,8 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -1305,17 +1307,39 @@ private slots:
         QVERIFY(rahmen.width() >= verfuegbar.width() * 0.8 - 16);
     }
 
-    // At 1024 × 768 the normal view fits as it opens: no series' column that scrolls.
+    void normaleAnsichtBei1024_data()
+    {
+        QTest::addColumn<QString>("stil");
+        QTest::addColumn<int>("reihen");
+        QTest::newRow("Stil der Tests") << QString() << Reihenspalte::hoechstensReihen;
+        // A style with larger fields, as a desktop may set it: the lesson's
+        // two series (four make the column scroll by two lines there).
+        QTest::newRow("Adwaita-Dark") << QStringLiteral("Adwaita-Dark") << 2;
+    }
+
+    // At 1024 × 768 the normal view fits as it opens: no series' column that
+    // scrolls, no control beyond the screen.
     void normaleAnsichtBei1024()
     {
+        QFETCH(QString, stil);
+        QFETCH(int, reihen);
+        const QString vorher = QApplication::style()->name();
+        if (!stil.isEmpty()) {
+            if (!QStyleFactory::keys().contains(stil, Qt::CaseInsensitive)) QSKIP("Stil nicht installiert");
+            QApplication::setStyle(stil);
+        }
+        const auto zurueck = qScopeGuard([&] { QApplication::setStyle(vorher); });
         Laborfenster fenster;
         for (int reihe = 2; reihe <= Reihenspalte::hoechstensReihen; ++reihe)
-            teil<QGroupBox>(fenster, QStringLiteral("reihe%1").arg(reihe))->setChecked(true);
-        fenster.setGeometry(Anfangsrahmen(QSize(1000, 700), QRect(0, 0, 1024, 740)));
+            teil<QGroupBox>(fenster, QStringLiteral("reihe%1").arg(reihe))->setChecked(reihe <= reihen);
+        const QRect bildschirm(0, 0, 1024, 740);
+        fenster.setGeometry(Anfangsrahmen(QSize(1000, 700), bildschirm));
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        // Qt widens a window to its minimum size, past the screen if need be.
         const QSize noetig = fenster.minimumSizeHint();
-        QVERIFY2(noetig.width() <= fenster.width() && noetig.height() <= fenster.height(),
+        QVERIFY2(noetig.width() <= fenster.width() && noetig.height() <= fenster.height() &&
+                     bildschirm.contains(fenster.geometry()),
                  qPrintable(QStringLiteral("%1 × %2").arg(noetig.width()).arg(noetig.height())));
         QTRY_COMPARE(fenster.findChild<Reihenspalte*>()->verticalScrollBar()->maximum(), 0);
         // The check sees a column that scrolls.
