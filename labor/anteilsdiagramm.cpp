@@ -3,10 +3,12 @@
 #include "anteilsdiagramm.h"
 
 #include "deutsch.h"
-#include "theorie.h"
+#include "diagrammachsen.h"
 
 #include <QAreaSeries>
 #include <QCategoryAxis>
+#include <QGraphicsLayout>
+#include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
 
@@ -17,147 +19,101 @@ using wuerfel::Anteilsverlauf;
 
 namespace {
 
-// The band is drawn through this many counts across the axis.
-constexpr int bandstellen = 80;
-// Runs that stop at this many trials or fewer are shown on a linear axis.
-constexpr std::int64_t linearBis = 1000;
-// The bands' fill: opaque enough to stand 1.5:1 against the white chart on a
-// washed-out projector; each band's edge in its series' colour keeps
-// overlapping bands apart.
-constexpr int bandDeckkraft = 90;
-constexpr int bandDeckkraftGross = 110;
-
-double logAchse(std::int64_t versuche)
+QList<QPointF> punkteVon(const std::vector<wuerfel::Punkt>& punkte)
 {
-    return std::log10(static_cast<double>(versuche));
+    QList<QPointF> liste;
+    liste.reserve(static_cast<qsizetype>(punkte.size()));
+    for (const wuerfel::Punkt& punkt : punkte) liste.append({punkt.x, punkt.y});
+    return liste;
 }
 
-void ohneLegende(QChart* diagramm, QAbstractSeries* linie)
+void setzePunkte(QXYSeries* linie, const std::vector<wuerfel::Punkt>& punkte)
 {
-    for (QLegendMarker* marke : diagramm->legend()->markers(linie)) marke->setVisible(false);
+    QList<QPointF> neu = punkteVon(punkte);
+    if (linie->points() != neu) linie->replace(neu);
 }
 
-// A category axis labels the upper ends of its categories; this one starts a
-// hair below its first label, so that the axis' lower end is labelled too.
-void beschrifte(QCategoryAxis* achse, double von, double bis, double schritt, const auto& text)
+// A line's entry in the legend shows only where the core names it; the
+// series keeps its last name for screen readers.
+void benenne(QChart* diagramm, QAbstractSeries* linie, const std::string& name)
 {
-    for (const QString& alt : achse->categoriesLabels()) achse->remove(alt);
-    achse->setStartValue(von - 1e-9);
-    for (double wert = von; wert <= bis + 1e-9; wert += schritt) achse->append(text(wert), wert);
-    achse->setRange(von, bis);
-}
-
-// A step of 1, 2 or 5 times a power of ten that cuts 0 … `ende` into at most
-// `hoechstens` parts.
-std::int64_t runderSchritt(std::int64_t ende, int hoechstens)
-{
-    for (std::int64_t zehner = 1;; zehner *= 10) {
-        for (const std::int64_t faktor : {1, 2, 5}) {
-            if (ende <= faktor * zehner * hoechstens) return faktor * zehner;
-        }
+    if (!name.empty() && linie->name() != QString::fromStdString(name)) linie->setName(QString::fromStdString(name));
+    for (QLegendMarker* marke : diagramm->legend()->markers(linie)) {
+        if (marke->isVisible() == name.empty()) marke->setVisible(!name.empty());
     }
 }
 
-QString wurftext(int wuerfe)
+void setzeLinie(QChart* diagramm, QLineSeries* linie, const wuerfel::Linie& wie)
 {
-    return wuerfe == 1 ? QStringLiteral("1 Wurf") : QStringLiteral("%1 Würfe").arg(wuerfe);
+    benenne(diagramm, linie, wie.name);
+    if (const QPen stift = Stift(wie.stift); linie->pen() != stift) linie->setPen(stift);
+    setzePunkte(linie, wie.punkte);
+}
+
+void setzeFlaeche(QChart* diagramm, QAreaSeries* flaeche, const wuerfel::Flaeche& wie)
+{
+    benenne(diagramm, flaeche, wie.name);
+    if (const QColor farbe = Farbe(wie.farbe, wie.deckkraft); flaeche->brush().color() != farbe) {
+        flaeche->setBrush(farbe);
+    }
+    if (const QPen rand = Stift(wie.rand); flaeche->pen() != rand) flaeche->setPen(rand);
+    setzePunkte(flaeche->upperSeries(), wie.oben);
+    setzePunkte(flaeche->lowerSeries(), wie.unten);
 }
 
 }  // namespace
 
 QColor Reihenfarbe(std::size_t reihe)
 {
-    static const QColor farben[] = {QColor(0x1f, 0x4e, 0xb4), QColor(0xc8, 0x28, 0x1e), QColor(0x1b, 0x7a, 0x2e),
-                                    QColor(0x7b, 0x2c, 0x9e)};
-    return farben[reihe % std::size(farben)];
+    return Farbe(wuerfel::Reihenfarbe(static_cast<int>(reihe)));
 }
 
 Anteilsdiagramm::Anteilsdiagramm(QWidget* parent)
-    : QChartView(parent), fuenfzig_(new QLineSeries), xAchse_(new QCategoryAxis), yAchse_(new QCategoryAxis)
+    : QChartView(parent), fuenfzig_(new QLineSeries), xAchse_(NeueAchse()), yAchse_(NeueAchse())
 {
     setAccessibleName(QStringLiteral("Diagramm: Anteil der Treffer"));
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::NoFocus);  // nothing in it to operate: its figures stand beside it as text
     viewport()->setFocusPolicy(Qt::NoFocus);
     QChart* diagramm = chart();
-    diagramm->setTitle(QStringLiteral("Anteil der Treffer"));
     diagramm->legend()->setAlignment(Qt::AlignRight);
     diagramm->setBackgroundRoundness(0);
-    xAchse_->setTitleText(QStringLiteral("Versuche (logarithmisch)"));
-    yAchse_->setTitleText(QStringLiteral("Anteil der Treffer"));
-    yAchse_->setTitleVisible(false);  // the chart's title says it
-    for (QCategoryAxis* achse : {xAchse_, yAchse_}) {
-        achse->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
-    }
     diagramm->addAxis(xAchse_, Qt::AlignBottom);
     diagramm->addAxis(yAchse_, Qt::AlignLeft);
     fuenfzig_->setName(QStringLiteral("50 %"));
     diagramm->addSeries(fuenfzig_);
     fuenfzig_->attachAxis(xAchse_);
     fuenfzig_->attachAxis(yAchse_);
-    ohneLegende(diagramm, fuenfzig_);
-    connect(diagramm, &QChart::plotAreaChanged, this, [this] {
-        if (markenschritt() != schritt_) passeAchsenAn();
-    });
+    // The x-axis labels as many ticks as its width has room for.
+    connect(diagramm, &QChart::plotAreaChanged, this, &Anteilsdiagramm::zeichne);
+    gestalte();
     zeige({}, {});
 }
 
 void Anteilsdiagramm::zeige(const std::vector<Anteilsverlauf>& reihen, const std::vector<int>& nummern)
 {
-    std::vector<int> plaetze = nummern;
-    for (std::size_t i = plaetze.size(); i < reihen.size(); ++i) plaetze.push_back(static_cast<int>(i));
-    punkte_.clear();
-    for (const Anteilsverlauf& reihe : reihen) punkte_.push_back(reihe.punkte());
-    bool andere = reihen.size() != linien_.size();
-    for (std::size_t i = 0; !andere && i < reihen.size(); ++i) {
-        andere = reihen[i].wuerfe() != linien_[i].wuerfe || reihen[i].start() != linien_[i].start ||
-                 plaetze[i] != linien_[i].nummer;
+    std::vector<Gezeigt> neu;
+    for (std::size_t i = 0; i < reihen.size(); ++i) {
+        neu.push_back({i < nummern.size() ? nummern[i] : static_cast<int>(i), reihen[i].wuerfe(), reihen[i].start(),
+                       reihen[i].punkte()});
     }
-    if (andere) baueLinien(reihen, plaetze);
-
-    std::int64_t hoechste = 10;
-    for (const Anteilsverlauf& reihe : reihen) hoechste = std::max(hoechste, reihe.stand().versuche);
-    const int dekaden = static_cast<int>(std::ceil(logAchse(hoechste) - 1e-9));
-    // A linear axis without an end of its own grows with the trials.
-    const bool linearWaechst = istLinear() && ziel_ == 0 && hoechste != hoechste_;
-    hoechste_ = hoechste;
-    if (andere || dekaden != dekaden_ || linearWaechst) {
-        dekaden_ = dekaden;
-        passeAchsenAn();
-    } else {
-        zeichneKurven();
-    }
+    const bool andere =
+        !std::equal(neu.begin(), neu.end(), gezeigt_.begin(), gezeigt_.end(), [](const Gezeigt& a, const Gezeigt& b) {
+            return a.nummer == b.nummer && a.wuerfe == b.wuerfe && a.start == b.start;
+        });
+    gezeigt_ = std::move(neu);
+    if (andere) baueLinien();
+    zeichne();
 }
 
-void Anteilsdiagramm::zeichneKurven()
+std::vector<wuerfel::Verlaufsreihe> Anteilsdiagramm::reihen() const
 {
-    bool erstesEnde = true;
-    for (std::size_t i = 0; i < linien_.size(); ++i) {
-        QList<QPointF> punkte;
-        for (const wuerfel::Verlaufspunkt& punkt : punkte_[i]) {
-            punkte.append({xWert(punkt.versuche),
-                           100.0 * static_cast<double>(punkt.treffer) / static_cast<double>(punkt.versuche)});
-        }
-        linien_[i].kurve->replace(punkte);
-
-        // Once a series has used the whole period, its line marks where.
-        const double ende = linien_[i].versucheJePeriode;
-        const bool erreicht = !punkte_[i].empty() && static_cast<double>(punkte_[i].back().versuche) >= ende;
-        QList<QPointF> strich;
-        if (erreicht) {
-            const double x = xWert(static_cast<std::int64_t>(ende));
-            strich = {{x, yAchse_->min()}, {x, yAchse_->max()}};
-        }
-        linien_[i].periodenende->replace(strich);
-        // One entry in the legend says what the lines mean.
-        for (QLegendMarker* marke : chart()->legend()->markers(linien_[i].periodenende)) {
-            marke->setVisible(erreicht && erstesEnde);
-        }
-        if (erreicht) erstesEnde = false;
-    }
+    std::vector<wuerfel::Verlaufsreihe> reihen;
+    for (const Gezeigt& reihe : gezeigt_) reihen.push_back({reihe.nummer, reihe.wuerfe, reihe.start, reihe.punkte});
+    return reihen;
 }
 
-void Anteilsdiagramm::baueLinien(const std::vector<Anteilsverlauf>& reihen, const std::vector<int>& nummern)
+void Anteilsdiagramm::baueLinien()
 {
     QChart* diagramm = chart();
     for (const Linien& alt : linien_) {
@@ -168,20 +124,11 @@ void Anteilsdiagramm::baueLinien(const std::vector<Anteilsverlauf>& reihen, cons
         }
     }
     linien_.clear();
-    theorien_.clear();
-    for (std::size_t i = 0; i < reihen.size(); ++i) {
-        const Anteilsverlauf& reihe = reihen[i];
-        Linien linien{nummern[i],      reihe.wuerfe(), reihe.start(),   new QLineSeries,
-                      new QLineSeries, nullptr,        new QLineSeries, wuerfel::VersucheJePeriode(reihe.wuerfe())};
+    for (std::size_t i = 0; i < gezeigt_.size(); ++i) {
+        Linien linien{new QLineSeries, new QLineSeries, new QAreaSeries, new QLineSeries};
         // The area does not own its edges: they are its children, to go with it.
-        linien.band = new QAreaSeries;
         linien.band->setUpperSeries(new QLineSeries(linien.band));
         linien.band->setLowerSeries(new QLineSeries(linien.band));
-        const QString name = QStringLiteral("Reihe %1: ").arg(nummern[i] + 1);
-        linien.band->setName(name + QStringLiteral("2σ-Bereich"));
-        linien.theorie->setName(name + QStringLiteral("Theorie ") + Prozent(reihe.theorie()));
-        linien.kurve->setName(name + wurftext(reihe.wuerfe()));
-        linien.periodenende->setName(QStringLiteral("ab hier wiederholt sich die Zufallsfolge"));
         // The band beneath, the theory above it, the run on top.
         for (QAbstractSeries* linie :
              std::initializer_list<QAbstractSeries*>{linien.band, linien.theorie, linien.kurve, linien.periodenende}) {
@@ -190,149 +137,81 @@ void Anteilsdiagramm::baueLinien(const std::vector<Anteilsverlauf>& reihen, cons
             linie->attachAxis(yAchse_);
         }
         linien_.push_back(linien);
-        theorien_.push_back(100.0 * reihe.theorie());
     }
-    gestalte();
+}
+
+void Anteilsdiagramm::zeichne()
+{
+    wahl_.markenplatz = markenplatz();
+    wuerfel::Verlaufsbild bild = wuerfel::VerlaufsbildAus(reihen(), wahl_);
+    // Relabelling an axis makes the chart lay itself out anew: only when its ticks change.
+    if (bild.x != bild_.x) {
+        bild_.x = bild.x;
+        setzeAchse(xAchse_, bild.x);
+    }
+    if (bild.y != bild_.y) {
+        bild_.y = bild.y;
+        setzeAchse(yAchse_, bild.y);
+    }
+    QChart* diagramm = chart();
+    if (const QString titel = QString::fromStdString(bild.titel); diagramm->title() != titel) diagramm->setTitle(titel);
+    setzeLinie(diagramm, fuenfzig_, bild.fuenfzig);
+    for (std::size_t i = 0; i < linien_.size(); ++i) {
+        const wuerfel::Verlaufsbild::Reihe& reihe = bild.reihen[i];
+        setzeFlaeche(diagramm, linien_[i].band, reihe.band);
+        setzeLinie(diagramm, linien_[i].theorie, reihe.theorie);
+        setzeLinie(diagramm, linien_[i].kurve, reihe.kurve);
+        setzeLinie(diagramm, linien_[i].periodenende, reihe.periodenende);
+    }
+    bild_ = std::move(bild);
 }
 
 void Anteilsdiagramm::setzeEng(bool eng)
 {
-    if (eng == eng_) return;
-    eng_ = eng;
-    passeAchsenAn();
+    if (eng == wahl_.eng) return;
+    wahl_.eng = eng;
+    zeichne();
 }
 
 void Anteilsdiagramm::setzeZiel(std::int64_t ziel)
 {
-    if (ziel == ziel_) return;
-    ziel_ = ziel;
-    passeAchsenAn();
+    if (ziel == wahl_.ziel) return;
+    wahl_.ziel = ziel;
+    zeichne();
 }
 
 void Anteilsdiagramm::setzeLinear(bool linear)
 {
-    linearVonHand_ = linear;
-    passeAchsenAn();
-}
-
-bool Anteilsdiagramm::istLinear() const
-{
-    return linearVonHand_.value_or(ziel_ > 0 && ziel_ <= linearBis);
-}
-
-double Anteilsdiagramm::xWert(std::int64_t versuche) const
-{
-    return istLinear() ? static_cast<double>(versuche) : logAchse(versuche);
+    wahl_.linear = linear;
+    zeichne();
 }
 
 void Anteilsdiagramm::setzeGross(bool gross)
 {
-    gross_ = gross;
+    wahl_.gross = gross;
     gestalte();
-    passeAchsenAn();
+    zeichne();
 }
 
-int Anteilsdiagramm::markenschritt() const
+double Anteilsdiagramm::markenplatz() const
 {
     // Qt gives each label of a category axis an equal share of the axis'
     // width, and cuts what does not fit; so every label must fit its share.
-    const double platz = chart()->plotArea().width();
     const int marke = QFontMetrics(xAchse_->labelsFont()).horizontalAdvance(Zehnerpotenz(8)) + 16;
-    if (istLinear()) return static_cast<int>(std::clamp<double>(platz / marke, 2, 10));
-    int schritt = 1;
-    while (platz > 0 && schritt < dekaden_ && (dekaden_ / schritt + 2) * marke > platz) ++schritt;
-    return schritt;
-}
-
-void Anteilsdiagramm::passeAchsenAn()
-{
-    schritt_ = markenschritt();
-    double xBis = 0;
-    std::vector<std::int64_t> bandZahlen;
-    if (istLinear()) {
-        // From no trial to the run's end, or to a round count above the trials so far.
-        const std::int64_t bis = ziel_ > 0 ? ziel_ : hoechste_;
-        const std::int64_t schritt = runderSchritt(bis, schritt_);
-        const std::int64_t ende = ziel_ > 0 ? ziel_ : (bis + schritt - 1) / schritt * schritt;
-        xBis = static_cast<double>(ende);
-        xAchse_->setTitleText(QStringLiteral("Versuche"));
-        beschrifte(xAchse_, 0, xBis, static_cast<double>(schritt),
-                   [](double wert) { return Ganzzahl(std::llround(wert)); });
-        for (int i = 1; i <= bandstellen; ++i) {
-            const std::int64_t zahl = std::max<std::int64_t>(1, ende * i / bandstellen);
-            if (bandZahlen.empty() || zahl != bandZahlen.back()) bandZahlen.push_back(zahl);
-        }
-    } else {
-        // To the decade the trials reach, labelled every few decades.
-        xBis = std::max(1, dekaden_);
-        xAchse_->setTitleText(QStringLiteral("Versuche (logarithmisch)"));
-        beschrifte(xAchse_, 0, xBis, schritt_,
-                   [](double wert) { return Zehnerpotenz(static_cast<int>(std::lround(wert))); });
-        bandZahlen =
-            wuerfel::LogarithmischeStellen(static_cast<std::int64_t>(std::llround(std::pow(10.0, xBis))), bandstellen);
-    }
-
-    double von = 0;
-    double bis = 100;
-    double schritt = 10;
-    if (eng_ && !theorien_.empty()) {
-        // A few percent on either side of the theory values, and 50 % always in sight.
-        von = std::floor(std::min(50.0, *std::min_element(theorien_.begin(), theorien_.end())) - 4);
-        bis = std::ceil(std::max(50.0, *std::max_element(theorien_.begin(), theorien_.end())) + 4);
-        schritt = bis - von > 20 ? 5 : 1;
-        von = std::max(0.0, std::floor(von / schritt) * schritt);
-        bis = std::min(100.0, std::ceil(bis / schritt) * schritt);
-    }
-    beschrifte(yAchse_, von, bis, schritt, [](double wert) { return Kommazahl(wert, 0) + QStringLiteral(" %"); });
-
-    fuenfzig_->replace({{0, 50}, {xBis, 50}});
-    for (std::size_t i = 0; i < linien_.size(); ++i) {
-        const double p = theorien_[i] / 100.0;
-        linien_[i].theorie->replace({{0, theorien_[i]}, {xBis, theorien_[i]}});
-        QList<QPointF> oben;
-        QList<QPointF> unten;
-        for (const std::int64_t versuche : bandZahlen) {
-            const wuerfel::Band band = wuerfel::ZweiSigmaBand(p, versuche);
-            oben.append({xWert(versuche), 100.0 * band.oben});
-            unten.append({xWert(versuche), 100.0 * band.unten});
-        }
-        linien_[i].band->upperSeries()->replace(oben);
-        linien_[i].band->lowerSeries()->replace(unten);
-    }
-    zeichneKurven();
+    return chart()->plotArea().width() / marke;
 }
 
 void Anteilsdiagramm::gestalte()
 {
-    const qreal breite = gross_ ? 5 : 2;
-    QFont schrift = font();
-    schrift.setPointSizeF(gross_ ? 16 : 10);
-    QFont titelschrift = schrift;
-    titelschrift.setBold(true);
     QChart* diagramm = chart();
+    gestalteDiagramm(diagramm, wahl_.gross ? 16 : 10, wahl_.gross);
+    QFont titelschrift = diagramm->titleFont();
+    titelschrift.setBold(true);
     diagramm->setTitleFont(titelschrift);
     // The legend a little smaller than the axes, so that it leaves the plot its width.
-    QFont legendenschrift = schrift;
-    legendenschrift.setPointSizeF(gross_ ? 13 : 10);
+    QFont legendenschrift = diagramm->legend()->font();
+    legendenschrift.setPointSizeF(wahl_.gross ? 13 : 10);
     diagramm->legend()->setFont(legendenschrift);
-    for (QCategoryAxis* achse : {xAchse_, yAchse_}) {
-        achse->setLabelsFont(schrift);
-        achse->setTitleFont(schrift);
-        achse->setLabelsColor(Qt::black);
-        achse->setTitleBrush(Qt::black);
-        achse->setGridLineColor(gross_ ? QColor(0x90, 0x90, 0x90) : QColor(0xd0, 0xd0, 0xd0));
-    }
-    fuenfzig_->setPen(QPen(Qt::black, breite, Qt::SolidLine, Qt::FlatCap));
-    for (std::size_t i = 0; i < linien_.size(); ++i) {
-        const QColor farbe = Reihenfarbe(static_cast<std::size_t>(linien_[i].nummer));
-        linien_[i].kurve->setPen(QPen(farbe, breite + 1));
-        linien_[i].theorie->setPen(QPen(farbe, breite, Qt::DashLine, Qt::FlatCap));
-        QColor flaeche = farbe;
-        flaeche.setAlpha(gross_ ? bandDeckkraftGross : bandDeckkraft);
-        linien_[i].band->setBrush(flaeche);
-        linien_[i].band->setPen(QPen(farbe, breite / 2, Qt::DotLine, Qt::FlatCap));
-        linien_[i].periodenende->setPen(QPen(farbe, breite, Qt::DashDotLine, Qt::FlatCap));
-    }
 }
 
 void Anteilsdiagramm::ohneUeberstand(const std::function<void()>& zeichnen)
@@ -350,6 +229,26 @@ void Anteilsdiagramm::ohneUeberstand(const std::function<void()>& zeichnen)
     }
     zeichnen();
     for (std::size_t i = 0; i < linien.size(); ++i) linien[i]->replace(vorher[i]);
+}
+
+void Anteilsdiagramm::mitBeschriftung(const wuerfel::Zeitpunkt& zeitpunkt, const std::function<void()>& zeichnen)
+{
+    QStringList zeilen;
+    for (const std::string& zeile : wuerfel::Beschriftung(reihen(), zeitpunkt)) zeilen << QString::fromStdString(zeile);
+    QChart* diagramm = chart();
+    QGraphicsSimpleTextItem text(zeilen.join(u'\n'), diagramm);
+    text.setFont(diagramm->legend()->font());
+    text.setBrush(Farbe(wuerfel::schwarz));
+    // The chart makes room below itself and lays itself out at once, so that
+    // the picture taken next shows it so.
+    const QMargins vorher = diagramm->margins();
+    const int hoehe = static_cast<int>(std::ceil(text.boundingRect().height()));
+    diagramm->setMargins(vorher + QMargins(0, 0, 0, hoehe + vorher.bottom()));
+    diagramm->layout()->activate();
+    text.setPos(diagramm->plotArea().left(), diagramm->size().height() - vorher.bottom() - hoehe);
+    zeichnen();
+    diagramm->setMargins(vorher);
+    diagramm->layout()->activate();
 }
 
 QLineSeries* Anteilsdiagramm::kurve(std::size_t reihe) const

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "anteilsverlauf.h"
+#include "verlaufsbild.h"
 
 #include <QChartView>
 
 #include <functional>
-#include <optional>
 #include <vector>
 
 class QAreaSeries;
@@ -17,7 +17,8 @@ class QLineSeries;
 // The running share of hits of every series against the trials on a
 // logarithmic axis, with each series' theory line and 2σ band, and a strong
 // 50 % line. The y-axis shows 0 to 100 % or, narrowed, a few percent around
-// the theory values, where 24 against 25 throws shows at a glance.
+// the theory values, where 24 against 25 throws shows at a glance. What it
+// draws is the core's `Verlaufsbild`; this class puts it into Qt Charts.
 class Anteilsdiagramm : public QChartView {
     Q_OBJECT
 
@@ -30,20 +31,28 @@ public:
     // its colour and its name; by default 0, 1, 2, …
     void zeige(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::vector<int>& nummern = {});
     void setzeEng(bool eng);
-    bool istEng() const { return eng_; }
+    bool istEng() const { return wahl_.eng; }
     // The trials each series stops at (0: open). Runs that stop at 1.000
     // trials or fewer get a linear axis up to their end, unless the axis was
     // chosen by hand with `setzeLinear`.
     void setzeZiel(std::int64_t ziel);
     void setzeLinear(bool linear);
-    bool istLinear() const;
+    bool istLinear() const { return wuerfel::IstLinear(wahl_); }
     // Thick lines and large letters, for a projector.
     void setzeGross(bool gross);
+
+    // The chart as it is drawn now.
+    const wuerfel::Verlaufsbild& bild() const { return bild_; }
+    // The series as they are drawn now, each with its place in the lab.
+    std::vector<wuerfel::Verlaufsreihe> reihen() const;
 
     // Runs `zeichnen` with every line held within the axes' ranges, for
     // painters that do not clip, such as the SVG generator: what lies beyond
     // an axis runs along its edge instead.
     void ohneUeberstand(const std::function<void()>& zeichnen);
+    // Runs `zeichnen` with the caption of an export below the chart, which
+    // makes room for it: the series drawn and the moment `zeitpunkt`.
+    void mitBeschriftung(const wuerfel::Zeitpunkt& zeitpunkt, const std::function<void()>& zeichnen);
 
     // The lines of series `reihe`: the running share, the theory, the band.
     QLineSeries* kurve(std::size_t reihe) const;
@@ -56,40 +65,34 @@ public:
     QCategoryAxis* xAchse() const { return xAchse_; }
 
 private:
-    struct Linien {
+    // A series as last shown: its place, throws and start, and its points.
+    struct Gezeigt {
         int nummer;
         int wuerfe;
         std::uint32_t start;
+        std::vector<wuerfel::Verlaufspunkt> punkte;
+    };
+    struct Linien {
         QLineSeries* kurve;
         QLineSeries* theorie;
         QAreaSeries* band;
         QLineSeries* periodenende;
-        double versucheJePeriode;
     };
 
-    void baueLinien(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::vector<int>& nummern);
-    void passeAchsenAn();
-    void zeichneKurven();
-    // Where `versuche` trials stand on the x-axis, logarithmic or linear.
-    double xWert(std::int64_t versuche) const;
-    // On the logarithmic axis the decades between two labels; on the linear
-    // one the most labels that fit.
-    int markenschritt() const;
+    void baueLinien();
+    // Draws the series as the core describes them, touching only what changed.
+    void zeichne();
+    // How many labels as wide as the widest fit side by side on the x-axis.
+    double markenplatz() const;
     void gestalte();
 
+    std::vector<Gezeigt> gezeigt_;
     std::vector<Linien> linien_;
-    std::vector<std::vector<wuerfel::Verlaufspunkt>> punkte_;  // as last shown, for a change of axis
-    std::vector<double> theorien_;                             // in percent
+    wuerfel::Verlaufswahl wahl_;
+    wuerfel::Verlaufsbild bild_;
     QLineSeries* fuenfzig_;
     QCategoryAxis* xAchse_;
     QCategoryAxis* yAchse_;
-    int dekaden_ = 0;             // the trials reach 10^dekaden_
-    std::int64_t hoechste_ = 10;  // the most trials of any series
-    std::int64_t ziel_ = 0;
-    std::optional<bool> linearVonHand_;
-    int schritt_ = 1;  // markenschritt() as the axis was last labelled
-    bool eng_ = false;
-    bool gross_ = false;
 };
 
 // The colour of series `reihe` (from 0): four that stay apart on a projector.

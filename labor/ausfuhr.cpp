@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImage>
 #include <QMimeData>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -38,6 +39,17 @@ QString speichere(const QString& pfad, const char* endung, const std::function<Q
     } catch (const std::runtime_error& fehler) {
         return QString::fromUtf8(fehler.what());
     }
+}
+
+// The series' name in the tables: its place in the lab, from 1.
+int reihennummer(const std::vector<int>& nummern, std::size_t i)
+{
+    return (i < nummern.size() ? nummern[i] : static_cast<int>(i)) + 1;
+}
+
+QStringList felder(const std::string& zeile)
+{
+    return QString::fromStdString(zeile).trimmed().split(u';');
 }
 
 }  // namespace
@@ -68,6 +80,7 @@ QString SpeichereSvg(QChartView& diagramm, const QString& pfad, const QString& t
         zeichnung.setOutputDevice(&puffer);
         zeichnung.setSize(diagramm.size());
         zeichnung.setViewBox(QRect(QPoint(0, 0), diagramm.size()));
+        zeichnung.setResolution(diagramm.logicalDpiX());
         zeichnung.setTitle(titel);
         zeichnung.setDescription(QStringLiteral("Gezeichnet mit dem Würfellabor"));
         {
@@ -85,15 +98,46 @@ QString SpeichereSvg(Anteilsdiagramm& diagramm, const QString& pfad, const QStri
     return fehler;
 }
 
-QString CsvText(const std::vector<wuerfel::Anteilsverlauf>& reihen)
+QString CsvText(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::vector<int>& nummern)
 {
     std::string text = wuerfel::CsvKopf();
     for (std::size_t i = 0; i < reihen.size(); ++i) {
         for (const wuerfel::Verlaufspunkt& punkt : reihen[i].punkte()) {
-            text += wuerfel::CsvZeile(static_cast<int>(i + 1), reihen[i], punkt);
+            text += wuerfel::CsvZeile(reihennummer(nummern, i), reihen[i], punkt);
         }
     }
     return QString::fromStdString(text);
+}
+
+QList<QStringList> Reihentabelle(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::vector<int>& nummern)
+{
+    QList<QStringList> tabelle{felder(wuerfel::CsvKopf())};
+    for (std::size_t i = 0; i < reihen.size(); ++i) {
+        tabelle.append(felder(wuerfel::CsvZeile(reihennummer(nummern, i), reihen[i], reihen[i].stand())));
+    }
+    return tabelle;
+}
+
+QString TabelleAlsText(const QList<QStringList>& tabelle)
+{
+    QString text;
+    for (const QStringList& zeile : tabelle) text += zeile.join(u'\t') + u'\n';
+    return text;
+}
+
+QString TabelleAlsHtml(const QList<QStringList>& tabelle)
+{
+    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"></head><body><table border=\"1\">\n");
+    for (qsizetype i = 0; i < tabelle.size(); ++i) {
+        // The header's cells as such, so that a word processor repeats them on each page.
+        const QString zelle = i == 0 ? QStringLiteral("th") : QStringLiteral("td");
+        html += QStringLiteral("<tr>");
+        for (const QString& feld : tabelle[i]) {
+            html += QStringLiteral("<%1>%2</%1>").arg(zelle, feld.toHtmlEscaped());
+        }
+        html += QStringLiteral("</tr>\n");
+    }
+    return html + QStringLiteral("</table></body></html>\n");
 }
 
 QString SpeichereCsv(const QString& text, const QString& pfad)
@@ -101,11 +145,11 @@ QString SpeichereCsv(const QString& text, const QString& pfad)
     return speichere(pfad, "csv", [&] { return "\xEF\xBB\xBF" + text.toUtf8(); });
 }
 
-void Kopiere(QChartView& diagramm, const QString& csv)
+void Kopiere(const QImage& bild, const QList<QStringList>& tabelle)
 {
     auto* daten = new QMimeData;
-    daten->setImageData(diagramm.grab().toImage());
-    // Spreadsheets split pasted text at tabs, files at the separator.
-    daten->setText(QString(csv).replace(u';', u'\t'));
+    daten->setImageData(bild);
+    daten->setText(TabelleAlsText(tabelle));
+    daten->setHtml(TabelleAlsHtml(tabelle));
     QApplication::clipboard()->setMimeData(daten);
 }

@@ -4,12 +4,15 @@
 
 #include "anteilsverlauf.h"
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
 class Anteilsdiagramm;
 class QChartView;
+class QImage;
 class QWidget;
 
 // The chart and the series as they leave the program. Each saving function
@@ -31,12 +34,20 @@ QString SpeichereSvg(QChartView& diagramm, const QString& pfad, const QString& t
 // The same with the lines held within the axes, which the SVG generator does not clip.
 QString SpeichereSvg(Anteilsdiagramm& diagramm, const QString& pfad, const QString& titel);
 
-// Every point of every series, one line each, as German spreadsheets read them.
-QString CsvText(const std::vector<wuerfel::Anteilsverlauf>& reihen);
+// Every point of every series, one line each, as German spreadsheets read them;
+// `nummern[i]` is the place of `reihen[i]` in the lab (from 0), which the
+// table names it by.
+QString CsvText(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::vector<int>& nummern);
 // Saved in UTF-8 with a byte-order mark, without which Excel takes the umlauts
 // and σ for another encoding.
 QString SpeichereCsv(const QString& text, const QString& pfad);
 
-// The chart as a picture and the series as text with tabs on the clipboard,
-// so that a document takes the picture and a spreadsheet the table.
-void Kopiere(QChartView& diagramm, const QString& csv);
+// The series as they stand, one row each below the CSV's header, in the CSV's fields.
+QList<QStringList> Reihentabelle(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::vector<int>& nummern);
+// The table as text with tabs, which a spreadsheet splits into cells, and as
+// HTML, which a word processor pastes as a table.
+QString TabelleAlsText(const QList<QStringList>& tabelle);
+QString TabelleAlsHtml(const QList<QStringList>& tabelle);
+// The picture and the table, in both forms, on the clipboard: each program
+// takes the form it reads best.
+void Kopiere(const QImage& bild, const QList<QStringList>& tabelle);

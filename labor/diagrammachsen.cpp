@@ -2,50 +2,57 @@
 
 #include "diagrammachsen.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QLegend>
-#include <QLocale>
-#include <QValueAxis>
 
-#include <algorithm>
-#include <cmath>
-
-double Teilungsschritt(double spanne, double wenigstens, int teile)
+QColor Farbe(wuerfel::Farbe farbe, double deckkraft)
 {
-    double zehner = std::pow(10.0, std::floor(std::log10(std::max(spanne, 1e-9))) - 1);
-    for (;; zehner *= 10) {
-        for (const double faktor : {1.0, 2.0, 5.0}) {
-            if (spanne / (faktor * zehner) <= teile + 1e-9) return std::max(wenigstens, faktor * zehner);
-        }
-    }
+    QColor qt(farbe.rot, farbe.gruen, farbe.blau);
+    qt.setAlphaF(static_cast<float>(deckkraft));
+    return qt;
 }
 
-void setzeTeilung(QValueAxis* achse, double von, double bis, const QString& einheit, double wenigstens, int teile)
+QPen Stift(const wuerfel::Stift& stift)
 {
-    const double schritt = Teilungsschritt(bis - von, wenigstens, teile);
-    const int nachkommastellen = std::max(0, static_cast<int>(-std::floor(std::log10(schritt) + 1e-9)));
-    // The chart writes the numbers with its German locale; the unit stands as it is.
-    achse->setLabelFormat(QStringLiteral("%.%1f").arg(nachkommastellen) + einheit);
-    achse->setTickType(QValueAxis::TicksDynamic);
-    achse->setTickAnchor(0);
-    achse->setTickInterval(schritt);
-    achse->setRange(von, bis);
+    static constexpr Qt::PenStyle arten[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+    return QPen(Farbe(stift.farbe), stift.breite, arten[static_cast<int>(stift.art)], Qt::FlatCap);
+}
+
+QCategoryAxis* NeueAchse()
+{
+    auto* achse = new QCategoryAxis;
+    achse->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    return achse;
+}
+
+void setzeAchse(QCategoryAxis* achse, const wuerfel::Achse& wie)
+{
+    for (const QString& alt : achse->categoriesLabels()) achse->remove(alt);
+    // A category axis labels the upper ends of its categories; this one starts a
+    // hair below its first tick, so that a tick at the axis' lower end is labelled too.
+    const double erste = wie.marken.empty() ? wie.von : std::min(wie.von, wie.marken.front().wert);
+    achse->setStartValue(erste - 1e-9 * std::max(1.0, wie.bis - wie.von));
+    for (const wuerfel::Achsenmarke& marke : wie.marken) {
+        achse->append(QString::fromStdString(marke.text), marke.wert);
+    }
+    achse->setRange(wie.von, wie.bis);
+    achse->setTitleText(QString::fromStdString(wie.titel));
+    achse->setTitleVisible(!wie.titel.empty());
 }
 
 void gestalteDiagramm(QChart* diagramm, double punkte, bool gross)
 {
-    diagramm->setLocalizeNumbers(true);
-    diagramm->setLocale(QLocale(QLocale::German, QLocale::Germany));
     QFont schrift = diagramm->font();
     schrift.setPointSizeF(punkte);
     diagramm->setTitleFont(schrift);
     diagramm->legend()->setFont(schrift);
-    diagramm->legend()->setLabelColor(Qt::black);
+    diagramm->legend()->setLabelColor(Farbe(wuerfel::schwarz));
     for (QAbstractAxis* achse : diagramm->axes()) {
         achse->setLabelsFont(schrift);
         achse->setTitleFont(schrift);
-        achse->setLabelsColor(Qt::black);
-        achse->setTitleBrush(Qt::black);
-        achse->setGridLineColor(gross ? QColor(0x90, 0x90, 0x90) : QColor(0xd0, 0xd0, 0xd0));
+        achse->setLabelsColor(Farbe(wuerfel::schwarz));
+        achse->setTitleBrush(Farbe(wuerfel::schwarz));
+        achse->setGridLineColor(Farbe(wuerfel::Gitterfarbe(gross)));
     }
 }

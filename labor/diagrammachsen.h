@@ -2,21 +2,25 @@
 
 #pragma once
 
-#include <QString>
+#include "diagramm.h"
 
+#include <QColor>
+#include <QPen>
+
+class QCategoryAxis;
 class QChart;
-class QValueAxis;
 
-// What the charts of the lab's views share: round ticks with German labels,
-// and the letters and lines of the normal and the large view.
+// What the charts of the lab's views share: the core's description of a
+// chart (sim/diagramm.h) in Qt Charts' terms, and the letters and lines of
+// the normal and the large view.
 
-// The step of 1, 2 or 5 times a power of ten that divides `spanne` into at
-// most `teile` parts, `wenigstens` at least.
-double Teilungsschritt(double spanne, double wenigstens = 0, int teile = 10);
-// The axis from `von` to `bis`, a label at each multiple of the step for
-// their distance, with the decimals the step needs and `einheit` after each.
-void setzeTeilung(QValueAxis* achse, double von, double bis, const QString& einheit, double wenigstens = 0,
-                  int teile = 10);
-// The chart's numbers in German, its letters at `punkte` points, black on
-// light grid lines (darker for a projector, where light ones fade).
+QColor Farbe(wuerfel::Farbe farbe, double deckkraft = 1);
+QPen Stift(const wuerfel::Stift& stift);
+// The axis' range, its ticks with their grid lines and labels, and its title
+// (hidden where it has none).
+void setzeAchse(QCategoryAxis* achse, const wuerfel::Achse& wie);
+// A category axis labelled at its ticks, not between them.
+QCategoryAxis* NeueAchse();
+// The chart's letters at `punkte` points, black on light grid lines (darker
+// for a projector, where light ones fade).
 void gestalteDiagramm(QChart* diagramm, double punkte, bool gross);

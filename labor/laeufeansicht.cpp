@@ -77,9 +77,11 @@ Laeufeansicht::Laeufeansicht(QWidget* parent, std::function<Laeufelauf::Uhr::tim
     auto* ausgabe = new QHBoxLayout;
     ausgabe->addStretch(1);
     const Speicherformat formate[] = {
-        {"P&NG …", "Läufe als PNG speichern", "wuerfellabor-laeufe.png", "PNG-Bild (*.png)"},
-        {"S&VG …", "Läufe als SVG speichern", "wuerfellabor-laeufe.svg", "SVG-Zeichnung (*.svg)"},
-        {"&CSV …", "Läufe als CSV speichern", "wuerfellabor-laeufe.csv", "CSV-Tabelle (*.csv)"},
+        {"wuerfellabor-laeufe.png", "P&NG …", "Läufe als PNG speichern", "wuerfellabor-laeufe.png", "PNG-Bild (*.png)"},
+        {"wuerfellabor-laeufe.svg", "S&VG …", "Läufe als SVG speichern", "wuerfellabor-laeufe.svg",
+         "SVG-Zeichnung (*.svg)"},
+        {"wuerfellabor-laeufe.csv", "&CSV …", "Läufe als CSV speichern", "wuerfellabor-laeufe.csv",
+         "CSV-Tabelle (*.csv)"},
     };
     QString (Laeufeansicht::*speichere[])(const QString&) = {
         &Laeufeansicht::speicherePngAls, &Laeufeansicht::speichereSvgAls, &Laeufeansicht::speichereCsvAls};

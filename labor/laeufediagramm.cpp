@@ -6,9 +6,9 @@
 #include "diagrammachsen.h"
 
 #include <QAreaSeries>
+#include <QCategoryAxis>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -18,10 +18,8 @@ using wuerfel::Laeufeklasse;
 
 namespace {
 
-const QColor balkenfarbe(0x8f, 0xb3, 0xe0);
-const QColor balkenrand(0x1f, 0x4e, 0xb4);
-const QColor binomialfarbe(0xc8, 0x28, 0x1e);
-const QColor bereichsfarbe(0xf2, 0xc1, 0x4e, 110);
+const std::string xTitel = "Anteil der Treffer im Lauf";
+const std::string yTitel = "Läufe";
 
 // Decimals for the shares of runs of this spread: three significant digits
 // of σ, two decimals at least.
@@ -63,8 +61,8 @@ Laeufediagramm::Laeufediagramm(QWidget* parent)
       binomial_(new QLineSeries),
       bereich_(new QAreaSeries(new QLineSeries, new QLineSeries)),
       theorie_(new QLineSeries),
-      xAchse_(new QValueAxis),
-      yAchse_(new QValueAxis)
+      xAchse_(NeueAchse()),
+      yAchse_(NeueAchse())
 {
     setAccessibleName(QStringLiteral("Diagramm: Anteil der Treffer in vielen Läufen"));
     setRenderHint(QPainter::Antialiasing);
@@ -82,8 +80,6 @@ Laeufediagramm::Laeufediagramm(QWidget* parent)
     binomial_->setName(QStringLiteral("Binomialverteilung"));
     binomial_->setPointsVisible(true);
     theorie_->setName(QStringLiteral("Theorie"));
-    xAchse_->setTitleText(QStringLiteral("Anteil der Treffer im Lauf"));
-    yAchse_->setTitleText(QStringLiteral("Läufe"));
     diagramm->addAxis(xAchse_, Qt::AlignBottom);
     diagramm->addAxis(yAchse_, Qt::AlignLeft);
     // The range beneath, the bars on it, the theory and the expectation on top.
@@ -108,8 +104,8 @@ void Laeufediagramm::zeige(const Laeufebild& bild)
         for (QLineSeries* linie : {balken(), binomial_, theorie_, bereich_->upperSeries(), bereich_->lowerSeries()}) {
             linie->clear();
         }
-        setzeTeilung(xAchse_, 0, 100, QStringLiteral(" %"));
-        setzeTeilung(yAchse_, 0, 10, {}, 1);
+        setzeAchse(xAchse_, wuerfel::Teilung(xTitel, 0, 100, " %"));
+        setzeAchse(yAchse_, wuerfel::Teilung(yTitel, 0, 10, {}, 1));
         return;
     }
     const auto n = static_cast<double>(bild.versucheJeLauf);
@@ -129,10 +125,10 @@ void Laeufediagramm::zeige(const Laeufebild& bild)
     binomial_->replace(erwartet);
 
     // The y-axis counts whole runs and ends at a label, a little above the highest bar or point.
-    const double schritt = Teilungsschritt(1.08 * hoechste, 1);
+    const double schritt = wuerfel::Teilungsschritt(1.08 * hoechste, 1);
     const double oben = std::ceil(1.08 * hoechste / schritt) * schritt;
-    setzeTeilung(yAchse_, 0, oben, {}, 1);
-    setzeTeilung(xAchse_, balken.first().x(), balken.last().x(), QStringLiteral(" %"), 0, gross_ ? 5 : 10);
+    setzeAchse(yAchse_, wuerfel::Teilung(yTitel, 0, oben, {}, 1));
+    setzeAchse(xAchse_, wuerfel::Teilung(xTitel, balken.first().x(), balken.last().x(), " %", 0, gross_ ? 5 : 10));
     const double unten = 100 * bild.bereich.unten;
     const double ende = 100 * bild.bereich.oben;
     bereich_->upperSeries()->replace({{unten, oben}, {ende, oben}});
@@ -172,11 +168,11 @@ void Laeufediagramm::gestalte()
     titelschrift.setPointSizeF(gross_ ? 13 : 10);
     chart()->setTitleFont(titelschrift);
     const qreal breite = gross_ ? 4 : 2;
-    balken_->setBrush(balkenfarbe);
-    balken_->setPen(QPen(balkenrand, gross_ ? 2 : 1));
-    binomial_->setPen(QPen(binomialfarbe, breite));
+    balken_->setBrush(Farbe(wuerfel::balkenfarbe));
+    balken_->setPen(QPen(Farbe(wuerfel::balkenrand), gross_ ? 2 : 1));
+    binomial_->setPen(QPen(Farbe(wuerfel::binomialfarbe), breite));
     binomial_->setMarkerSize(5);
-    bereich_->setBrush(bereichsfarbe);
+    bereich_->setBrush(Farbe(wuerfel::bereichsfarbe, wuerfel::bereichsdeckkraft));
     bereich_->setPen(Qt::NoPen);
     theorie_->setPen(QPen(Qt::black, breite, Qt::DashLine, Qt::FlatCap));
 }

@@ -8,7 +8,7 @@
 
 class QAreaSeries;
 class QLineSeries;
-class QValueAxis;
+class QCategoryAxis;
 
 // The histogram of many runs: a bar for each class of hits over the share of
 // hits in a run, the runs the binomial distribution expects drawn over it,
@@ -30,7 +30,7 @@ public:
     QLineSeries* balken() const;
     // The runs expected in each class, one point at each class' middle.
     QLineSeries* binomial() const { return binomial_; }
-    QValueAxis* xAchse() const { return xAchse_; }
+    QCategoryAxis* xAchse() const { return xAchse_; }
 
 private:
     void gestalte();
@@ -39,8 +39,8 @@ private:
     QLineSeries* binomial_;
     QAreaSeries* bereich_;
     QLineSeries* theorie_;
-    QValueAxis* xAchse_;
-    QValueAxis* yAchse_;
+    QCategoryAxis* xAchse_;
+    QCategoryAxis* yAchse_;
     bool gross_ = false;
 };
 

@@ -11,7 +11,7 @@
 QPushButton* NeuerSpeicherknopf(QWidget* ansicht, const Speicherformat& format,
                                 std::function<QString(const QString&)> speichere)
 {
-    auto* knopf = NeuerKnopf(QString::fromUtf8(format.knopf), QString::fromUtf8(format.datei));
+    auto* knopf = NeuerKnopf(QString::fromUtf8(format.knopf), QString::fromUtf8(format.name));
     knopf->setToolTip(QString::fromUtf8(format.titel));
     QObject::connect(knopf, &QPushButton::clicked, ansicht, [ansicht, format, speichere = std::move(speichere)] {
         const QString pfad = FrageNachDatei(ansicht, QString::fromUtf8(format.titel), QString::fromUtf8(format.datei),

@@ -9,9 +9,11 @@
 class QPushButton;
 class QWidget;
 
-// What a button of the exports saves: its caption, the title of the dialog
-// that asks for the file, the file's name offered first and the dialog's filter.
+// What a button of the exports saves: its object's name, its caption, the
+// title of the dialog that asks for the file, the file's name offered first
+// and the dialog's filter.
 struct Speicherformat {
+    const char* name;
     const char* knopf;
     const char* titel;
     const char* datei;

@@ -9,21 +9,20 @@
 #include "theorie.h"
 
 #include <QAreaSeries>
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QLabel>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include <algorithm>
 
 namespace {
 
 constexpr int wenigstensBisWuerfe = 50;
-const QColor kurvenfarbe(0x22, 0x22, 0x22);
-const QColor schnittfarbe(0xe0, 0x8a, 0x00);
+const std::string xTitel = "Würfe je Versuch (K)";
 
 void ohneLegende(QChart* diagramm, QAbstractSeries* linie)
 {
@@ -50,8 +49,8 @@ Theorieansicht::Theorieansicht(QWidget* parent)
       fuenfzig_(new QLineSeries),
       schnitt_(new QAreaSeries(new QLineSeries, new QLineSeries)),
       nachbarn_(new QScatterSeries),
-      xAchse_(new QValueAxis),
-      yAchse_(new QValueAxis)
+      xAchse_(NeueAchse()),
+      yAchse_(NeueAchse())
 {
     const int guenstig = wuerfel::KleinsteGuenstigeWuerfezahl();
     formel_->setObjectName(QStringLiteral("formel"));
@@ -74,12 +73,10 @@ Theorieansicht::Theorieansicht(QWidget* parent)
     QChart* diagramm = diagramm_->chart();
     diagramm->setBackgroundRoundness(0);
     diagramm->legend()->setAlignment(Qt::AlignRight);
-    xAchse_->setTitleText(QStringLiteral("Würfe je Versuch (K)"));
-    yAchse_->setTitleText(QStringLiteral("Wahrscheinlichkeit eines Treffers"));
-    yAchse_->setTitleVisible(false);  // the formula above says it
     diagramm->addAxis(xAchse_, Qt::AlignBottom);
     diagramm->addAxis(yAchse_, Qt::AlignLeft);
-    setzeTeilung(yAchse_, 0, 100, QStringLiteral(" %"));
+    // Without a title: the formula above says what it shows.
+    setzeAchse(yAchse_, wuerfel::Teilung({}, 0, 100, " %"));
 
     schnitt_->upperSeries()->setParent(schnitt_);
     schnitt_->lowerSeries()->setParent(schnitt_);
@@ -123,7 +120,7 @@ void Theorieansicht::zeichneKurve(int bisWuerfe)
     }
     kurve_->replace(punkte);
     fuenfzig_->replace({{0, 50}, {static_cast<double>(bisWuerfe), 50}});
-    setzeTeilung(xAchse_, 0, bisWuerfe, {}, 1, gross_ ? 5 : 10);
+    setzeAchse(xAchse_, wuerfel::Teilung(xTitel, 0, bisWuerfe, {}, 1, gross_ ? 5 : 10));
 }
 
 void Theorieansicht::zeige(const Laborbild& bild)
@@ -212,18 +209,16 @@ void Theorieansicht::gestalte()
     schrift.setPointSizeF(gross_ ? 16 : 13);
     schluss_->setFont(schrift);
     gestalteDiagramm(diagramm_->chart(), gross_ ? 15 : 12, gross_);
-    setzeTeilung(xAchse_, 0, bisWuerfe_, {}, 1, gross_ ? 5 : 10);
+    setzeAchse(xAchse_, wuerfel::Teilung(xTitel, 0, bisWuerfe_, {}, 1, gross_ ? 5 : 10));
     const qreal breite = gross_ ? 4 : 3;
-    kurve_->setPen(QPen(kurvenfarbe, breite));
+    kurve_->setPen(QPen(Farbe(wuerfel::theoriekurvenfarbe), breite));
     kurve_->setMarkerSize(5);
     fuenfzig_->setPen(QPen(Qt::black, breite, Qt::DashLine, Qt::FlatCap));
-    QColor flaeche = schnittfarbe;
-    flaeche.setAlpha(70);
-    schnitt_->setBrush(flaeche);
+    schnitt_->setBrush(Farbe(wuerfel::schnittfarbe, wuerfel::schnittdeckkraft));
     schnitt_->setPen(Qt::NoPen);
     // An outline only, around the curve's point and a series' point that lies on it.
     nachbarn_->setBrush(Qt::NoBrush);
-    nachbarn_->setPen(QPen(schnittfarbe, breite));
+    nachbarn_->setPen(QPen(Farbe(wuerfel::schnittfarbe), breite));
     nachbarn_->setMarkerSize(gross_ ? 30 : 22);
     for (const Reihenlinien& linien : reihen_) {
         linien.punkt->setMarkerSize(gross_ ? 16 : 11);

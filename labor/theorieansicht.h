@@ -11,7 +11,7 @@ class QChartView;
 class QLabel;
 class QLineSeries;
 class QScatterSeries;
-class QValueAxis;
+class QCategoryAxis;
 
 // The lesson's answer: the chance of at least one double six in K throws for
 // K from 1 to 50 (further where a series throws more), with the formula
@@ -49,8 +49,8 @@ private:
     QLineSeries* fuenfzig_;
     QAreaSeries* schnitt_;
     QScatterSeries* nachbarn_;  // the chance at the last throws below 50 % and the first above
-    QValueAxis* xAchse_;
-    QValueAxis* yAchse_;
+    QCategoryAxis* xAchse_;
+    QCategoryAxis* yAchse_;
     std::vector<Reihenlinien> reihen_;
     int bisWuerfe_ = 0;
     bool gross_ = false;

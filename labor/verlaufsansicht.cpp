@@ -6,10 +6,11 @@
 #include "ausfuhr.h"
 #include "laufleiste.h"
 #include "reihenspalte.h"
+#include "speicherknopf.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QMessageBox>
+#include <QImage>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -24,8 +25,8 @@ constexpr double engeBandbreite = 0.02;
 
 }  // namespace
 
-Verlaufsansicht::Verlaufsansicht(const Laborlauf& lauf, QWidget* parent)
-    : Laboransicht(parent), lauf_(lauf), diagramm_(new Anteilsdiagramm)
+Verlaufsansicht::Verlaufsansicht(const Laborlauf& lauf, QWidget* parent, std::function<wuerfel::Zeitpunkt()> uhr)
+    : Laboransicht(parent), lauf_(lauf), uhr_(std::move(uhr)), diagramm_(new Anteilsdiagramm)
 {
     eng_ = new QCheckBox(QStringLiteral("y-Achse &eng um die Theorie"));
     eng_->setObjectName(QStringLiteral("eng"));
@@ -63,35 +64,21 @@ QWidget* Verlaufsansicht::baueAusgabe()
     auto* kopieren = NeuerKnopf(QStringLiteral("&Kopieren"), QStringLiteral("kopieren"));
     connect(kopieren, &QPushButton::clicked, this, &Verlaufsansicht::kopiere);
     reihe->addWidget(kopieren);
-    const struct {
-        const char* knopf;
-        const char* titel;
-        const char* endung;
-        const char* filter;
-        QString (Verlaufsansicht::*speichere)(const QString&);
-    } formate[] = {
-        {"P&NG …", "Diagramm als PNG speichern", "png", "PNG-Bild (*.png)", &Verlaufsansicht::speicherePngAls},
-        {"S&VG …", "Diagramm als SVG speichern", "svg", "SVG-Zeichnung (*.svg)", &Verlaufsansicht::speichereSvgAls},
-        {"&CSV …", "Reihen als CSV speichern", "csv", "CSV-Tabelle (*.csv)", &Verlaufsansicht::speichereCsvAls},
-    };
-    for (const auto& format : formate) {
-        auto* knopf = NeuerKnopf(QString::fromUtf8(format.knopf), QString::fromLatin1(format.endung));
-        knopf->setToolTip(QString::fromUtf8(format.titel));
-        connect(knopf, &QPushButton::clicked, this, [this, format] {
-            const QString pfad = FrageNachDatei(this, QString::fromUtf8(format.titel),
-                                                QStringLiteral("wuerfellabor.") + QString::fromLatin1(format.endung),
-                                                QString::fromUtf8(format.filter));
-            if (pfad.isEmpty()) return;
-            const QString fehler = (this->*format.speichere)(pfad);
-            if (!fehler.isEmpty()) QMessageBox::warning(this, window()->windowTitle(), fehler);
-        });
-        reihe->addWidget(knopf);
-    }
+    reihe->addWidget(NeuerSpeicherknopf(
+        this, {"png", "P&NG …", "Diagramm als PNG speichern", "wuerfellabor.png", "PNG-Bild (*.png)"},
+        [this](const QString& pfad) { return speicherePngAls(pfad); }));
+    reihe->addWidget(NeuerSpeicherknopf(
+        this, {"svg", "S&VG …", "Diagramm als SVG speichern", "wuerfellabor.svg", "SVG-Zeichnung (*.svg)"},
+        [this](const QString& pfad) { return speichereSvgAls(pfad); }));
+    reihe->addWidget(NeuerSpeicherknopf(
+        this, {"csv", "&CSV …", "Reihen als CSV speichern", "wuerfellabor.csv", "CSV-Tabelle (*.csv)"},
+        [this](const QString& pfad) { return speichereCsvAls(pfad); }));
     return ausgabe;
 }
 
 void Verlaufsansicht::zeige(const Laborbild& bild)
 {
+    nummern_ = bild.nummern;
     diagramm_->setzeZiel(bild.ziel);
     {
         const QSignalBlocker still(linear_);
@@ -134,22 +121,38 @@ void Verlaufsansicht::setzeZurueck()
     diagramm_->setzeEng(false);
 }
 
+std::vector<wuerfel::Anteilsverlauf> Verlaufsansicht::zeigeStand()
+{
+    std::vector<Anteilsverlauf> reihen = lauf_.stand().reihen;
+    diagramm_->zeige(reihen, nummern_);
+    return reihen;
+}
+
 QString Verlaufsansicht::speicherePngAls(const QString& pfad)
 {
-    return SpeicherePng(*diagramm_, pfad);
+    zeigeStand();
+    QString fehler;
+    diagramm_->mitBeschriftung(uhr_(), [&] { fehler = SpeicherePng(*diagramm_, pfad); });
+    return fehler;
 }
 
 QString Verlaufsansicht::speichereSvgAls(const QString& pfad)
 {
-    return SpeichereSvg(*diagramm_, pfad, window()->windowTitle());
+    zeigeStand();
+    QString fehler;
+    diagramm_->mitBeschriftung(uhr_(), [&] { fehler = SpeichereSvg(*diagramm_, pfad, window()->windowTitle()); });
+    return fehler;
 }
 
 QString Verlaufsansicht::speichereCsvAls(const QString& pfad)
 {
-    return SpeichereCsv(CsvText(lauf_.stand().reihen), pfad);
+    return SpeichereCsv(CsvText(lauf_.stand().reihen, nummern_), pfad);
 }
 
 void Verlaufsansicht::kopiere()
 {
-    Kopiere(*diagramm_, CsvText(lauf_.stand().reihen));
+    const std::vector<Anteilsverlauf> reihen = zeigeStand();
+    QImage bild;
+    diagramm_->mitBeschriftung(uhr_(), [&] { bild = diagramm_->grab().toImage(); });
+    Kopiere(bild, Reihentabelle(reihen, nummern_));
 }

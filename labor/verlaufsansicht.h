@@ -3,18 +3,24 @@
 #pragma once
 
 #include "laboransicht.h"
+#include "zahlen.h"
+
+#include <functional>
+#include <vector>
 
 class Anteilsdiagramm;
 class Laborlauf;
 class QCheckBox;
 
 // The chart of the running shares with its settings of the axes, and the
-// exports: PNG, SVG, CSV and the clipboard.
+// exports: PNG, SVG, CSV and the clipboard. The pictures carry a caption
+// that names the series and the moment, read from `uhr`.
 class Verlaufsansicht : public Laboransicht {
     Q_OBJECT
 
 public:
-    explicit Verlaufsansicht(const Laborlauf& lauf, QWidget* parent = nullptr);
+    explicit Verlaufsansicht(const Laborlauf& lauf, QWidget* parent = nullptr,
+                             std::function<wuerfel::Zeitpunkt()> uhr = wuerfel::Jetzt);
 
     void zeige(const Laborbild& bild) override;
     void setzeGross(bool gross) override;
@@ -24,6 +30,7 @@ public:
 
     // The exports, each asking for a file name first; `speichere…Als` saves
     // under the name given and returns the reason it failed, or nothing.
+    // Each takes the series as they stand, by their places in the column.
     QString speicherePngAls(const QString& pfad);
     QString speichereSvgAls(const QString& pfad);
     QString speichereCsvAls(const QString& pfad);
@@ -31,8 +38,12 @@ public:
 
 private:
     QWidget* baueAusgabe();
+    // Draws the run's series as they stand now and gives them.
+    std::vector<wuerfel::Anteilsverlauf> zeigeStand();
 
     const Laborlauf& lauf_;
+    std::function<wuerfel::Zeitpunkt()> uhr_;
+    std::vector<int> nummern_;  // the series' places in the column, as last shown
     Anteilsdiagramm* diagramm_;
     QCheckBox* eng_ = nullptr;
     QCheckBox* linear_ = nullptr;

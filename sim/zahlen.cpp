@@ -5,7 +5,9 @@
 #include "texte.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 namespace wuerfel {
@@ -18,6 +20,11 @@ std::string mitMinuszeichen(std::string text)
 {
     if (!text.empty() && text.front() == '-') text.replace(0, 1, minuszeichen);
     return text;
+}
+
+Zeitpunkt zeitpunktAus(const std::tm& zeit)
+{
+    return {zeit.tm_year + 1900, zeit.tm_mon + 1, zeit.tm_mday, zeit.tm_hour, zeit.tm_min};
 }
 
 }  // namespace
@@ -62,6 +69,38 @@ std::string Zehnerpotenz(int exponent)
     const int stufe = std::min((exponent - 6) / 3, 2);
     const int rest = exponent - 6 - 3 * stufe;
     return Ganzzahl(static_cast<std::int64_t>(std::llround(std::pow(10, rest)))) + ' ' + namen[stufe];
+}
+
+std::string Anzahl(std::int64_t zahl, std::string_view einzahl, std::string_view mehrzahl)
+{
+    return Ganzzahl(zahl) + ' ' + std::string(zahl == 1 ? einzahl : mehrzahl);
+}
+
+Zeitpunkt OrtszeitAus(std::time_t sekunden)
+{
+    std::tm zeit{};
+    localtime_r(&sekunden, &zeit);
+    return zeitpunktAus(zeit);
+}
+
+Zeitpunkt WeltzeitAus(std::time_t sekunden)
+{
+    std::tm zeit{};
+    gmtime_r(&sekunden, &zeit);
+    return zeitpunktAus(zeit);
+}
+
+Zeitpunkt Jetzt()
+{
+    return OrtszeitAus(std::time(nullptr));
+}
+
+std::string Datumstext(const Zeitpunkt& zeitpunkt)
+{
+    std::array<char, 64> text{};
+    std::snprintf(text.data(), text.size(), "%02d.%02d.%04d, %02d:%02d Uhr", zeitpunkt.tag, zeitpunkt.monat,
+                  zeitpunkt.jahr, zeitpunkt.stunde, zeitpunkt.minute);
+    return text.data();
 }
 
 }  // namespace wuerfel

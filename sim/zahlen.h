@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <string>
 #include <string_view>
 
@@ -28,5 +29,25 @@ std::string Prozent(double anteil, int nachkommastellen = 2);
 
 // A power of ten as a count of trials: "1", "1.000", "1 Mio.", "10 Mrd.".
 std::string Zehnerpotenz(int exponent);
+
+// A count with its noun: Anzahl(1, "Wurf", "Würfe") is "1 Wurf",
+// Anzahl(1234, "Versuch", "Versuche") "1.234 Versuche".
+std::string Anzahl(std::int64_t zahl, std::string_view einzahl, std::string_view mehrzahl);
+
+// A moment to the minute, as a clock shows it.
+struct Zeitpunkt {
+    int jahr = 1970;
+    int monat = 1;  // 1 to 12
+    int tag = 1;
+    int stunde = 0;
+    int minute = 0;
+};
+// The moment `sekunden` after 1970 began (UTC), in the local time zone or in UTC.
+Zeitpunkt OrtszeitAus(std::time_t sekunden);
+Zeitpunkt WeltzeitAus(std::time_t sekunden);
+// Now, in the local time zone.
+Zeitpunkt Jetzt();
+// "14.03.2025, 09:05 Uhr".
+std::string Datumstext(const Zeitpunkt& zeitpunkt);
 
 }  // namespace wuerfel

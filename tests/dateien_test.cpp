@@ -4,6 +4,7 @@
 // system, a failing device, a node, links, long names, the size limit, and a
 // signal during the writing.
 
+#include "ordner.h"
 #include "zieldatei.h"
 
 #include <gtest/gtest.h>
@@ -29,40 +30,9 @@
 namespace wuerfel {
 namespace {
 
-// A fresh folder, removed with its contents.
-struct Ordner {
-    std::string pfad;
-    Ordner()
-    {
-        char muster[] = "/tmp/dateienXXXXXX";
-        pfad = mkdtemp(muster);
-    }
-    ~Ordner() { std::filesystem::remove_all(pfad); }
-    std::string operator/(const std::string& name) const { return pfad + "/" + name; }
-};
-
 void legeAn(const std::string& pfad, const std::string& inhalt = "bisher")
 {
     std::ofstream(pfad) << inhalt;
-}
-
-// Every entry of `ordner`, hidden ones too: links with their target, regular
-// files with their content.
-std::vector<std::string> inhalt(const std::string& ordner)
-{
-    std::vector<std::string> eintraege;
-    for (const auto& eintrag : std::filesystem::directory_iterator(ordner)) {
-        std::string zeile = eintrag.path().filename();
-        if (eintrag.is_symlink()) {
-            zeile += " -> " + std::filesystem::read_symlink(eintrag.path()).string();
-        } else if (eintrag.is_regular_file()) {
-            std::ifstream strom(eintrag.path());
-            zeile += ": " + std::string(std::istreambuf_iterator<char>(strom), {});
-        }
-        eintraege.push_back(zeile);
-    }
-    std::sort(eintraege.begin(), eintraege.end());
-    return eintraege;
 }
 
 // Failing calls in place of the system's: a write that stores a part and

@@ -23,8 +23,5 @@ for grenze in 8 7 6 5 4 3; do
 done
 
 prlimit --pid $pid --nofile="$normal":
-klicke Schließen
-kasten_bestaetigen "Theoriekasten"
-endet_mit_null $pid "nach dem Theoriekasten"
-trap - EXIT
+beende_ueber_die_theorie
 echo "ok: Fehlerkasten bei 8 bis 3 Deskriptoren gezeichnet und bestätigt, Exit-Status 0"

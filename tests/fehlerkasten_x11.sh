@@ -28,9 +28,5 @@ kasten_bestaetigen "Fehlerkasten nach Schneller"
 prlimit --pid $pid --nofile="$normal":
 klicke Schneller  # a timer can be had again
 warte_bis "mit Timer zählt das Fenster nicht" zeigt_text EAnzahl
-klicke Schließen
-kasten_bestaetigen "Theoriekasten"
-
-endet_mit_null $pid "nach dem Theoriekasten"
-trap - EXIT
+beende_ueber_die_theorie
 echo "ok: Fehlerkasten zweimal bestätigt, danach Lauf, Theorie und Exit-Status 0"

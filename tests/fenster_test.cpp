@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QXmlStreamReader>
 #include <qdrawutil.h>
 
 #include <fcntl.h>
@@ -66,6 +68,125 @@ T* teil(QWidget& fenster, const char* name)
     }
     return gefunden;
 }
+
+// A control as the window's form describes it, with the font it takes from
+// the widgets it lies in where it names none of its own.
+struct Steuerelement {
+    QString name;
+    QString art;  // the class
+    QRect platz;  // in the widget it lies in
+    QString text;
+    QString schrift;
+    int hoehe = 0;  // of the font, in pixels ("schrifthoehe")
+    bool fett = false;
+    bool unterstrichen = false;
+    bool selbstGroesse = false;  // "autoSize"
+};
+
+// Every control of the form file: each widget with a place of its own, but
+// the form itself.
+class Formular {
+public:
+    explicit Formular(const QString& pfad)
+    {
+        QFile datei(pfad);
+        if (!datei.open(QIODevice::ReadOnly)) {
+            fehler_ = datei.errorString();
+            return;
+        }
+        xml_.setDevice(&datei);
+        if (xml_.readNextStartElement() && xml_.name() == u"ui") {
+            while (xml_.readNextStartElement()) {
+                if (xml_.name() == u"widget") {
+                    liesWidget({}, true);
+                } else {
+                    xml_.skipCurrentElement();
+                }
+            }
+        }
+        if (xml_.hasError()) fehler_ = xml_.errorString();
+    }
+
+    const QList<Steuerelement>& steuerelemente() const { return steuerelemente_; }
+    const QString& fehler() const { return fehler_; }
+
+private:
+    QXmlStreamReader xml_;
+    QList<Steuerelement> steuerelemente_;
+    QString fehler_;
+
+    // The <widget> the reader stands in, its children too. A form file gives
+    // a widget's properties before the widgets inside it.
+    void liesWidget(Steuerelement element, bool istDasFormular)
+    {
+        element.art = xml_.attributes().value(QStringLiteral("class")).toString();
+        element.name = xml_.attributes().value(QStringLiteral("name")).toString();
+        element.platz = {};
+        element.text.clear();
+        element.selbstGroesse = false;
+        bool mitPlatz = false;
+        while (xml_.readNextStartElement()) {
+            if (xml_.name() != u"property") {
+                liesInhalt(xml_.name() == u"widget" || xml_.name() == u"layout" || xml_.name() == u"item", element);
+                continue;
+            }
+            const QString eigenschaft = xml_.attributes().value(QStringLiteral("name")).toString();
+            if (eigenschaft == u"geometry") {
+                const QMap<QString, QString> rechteck = liesTeile();
+                element.platz = QRect(rechteck["x"].toInt(), rechteck["y"].toInt(), rechteck["width"].toInt(),
+                                      rechteck["height"].toInt());
+                mitPlatz = true;
+            } else if (eigenschaft == u"font") {
+                const QMap<QString, QString> schrift = liesTeile();
+                if (schrift.contains("family")) element.schrift = schrift["family"];
+                if (schrift.contains("bold")) element.fett = schrift["bold"] == u"true";
+                if (schrift.contains("underline")) element.unterstrichen = schrift["underline"] == u"true";
+            } else if (eigenschaft == u"schrifthoehe") {
+                element.hoehe = liesWert().toInt();
+            } else if (eigenschaft == u"autoSize") {
+                element.selbstGroesse = liesWert() == u"true";
+            } else if (eigenschaft == u"text") {
+                element.text = liesWert();
+            } else {
+                xml_.skipCurrentElement();
+            }
+        }
+        if (mitPlatz && !istDasFormular) steuerelemente_.append(element);
+    }
+
+    // A widget, or the layout and its items that hold widgets, inside the
+    // widget `aussen`; anything else is passed over.
+    void liesInhalt(bool mitWidgets, const Steuerelement& aussen)
+    {
+        if (!mitWidgets) {
+            xml_.skipCurrentElement();
+        } else if (xml_.name() == u"widget") {
+            liesWidget(aussen, false);
+        } else {
+            while (xml_.readNextStartElement()) {
+                liesInhalt(xml_.name() == u"widget" || xml_.name() == u"layout" || xml_.name() == u"item", aussen);
+            }
+        }
+    }
+
+    // The one value inside a <property>: <number>11</number>.
+    QString liesWert()
+    {
+        QString wert;
+        while (xml_.readNextStartElement()) wert = xml_.readElementText();
+        return wert;
+    }
+
+    // The parts of the value inside a <property>: <rect><x>…</x>…</rect>.
+    QMap<QString, QString> liesTeile()
+    {
+        QMap<QString, QString> teile;
+        while (xml_.readNextStartElement()) {
+            while (xml_.readNextStartElement()) teile.insert(xml_.name().toString(), xml_.readElementText());
+        }
+        return teile;
+    }
+};
 
 // The ways the theory box can be dismissed.
 enum class Schliessweise { Enter, Esc, Leertaste, Schliessfeld };
@@ -125,6 +246,8 @@ private slots:
 
     void cleanup() { fenster.reset(); }
 
+    // Each control of the form, read from ui/Unit1.ui: the window must show it
+    // there, in that size and font.
     void komponenten_data()
     {
         QTest::addColumn<QString>("name");
@@ -134,44 +257,16 @@ private slots:
         QTest::addColumn<QString>("schrift");
         QTest::addColumn<int>("hoehe");
         QTest::addColumn<bool>("fett");
+        QTest::addColumn<bool>("unterstrichen");
         QTest::addColumn<bool>("selbstGroesse");
 
-        const QString ms = "MS Sans Serif";
-        // clang-format off
-        QTest::newRow("Label1") << "Label1" << "TLabel" << QRect(48, 24, 394, 29)
-                                << "Ein Würfelpaar wird 24 mal geworfen" << ms << 24 << false << true;
-        QTest::newRow("Label2") << "Label2" << "TLabel" << QRect(56, 64, 393, 20)
-                                << "Quirindal stellte 1654 Lorbeckh  die Frage:" << ms << 16 << false << true;
-        QTest::newRow("Label3") << "Label3" << "TLabel" << QRect(16, 96, 494, 24)
-                                << "Wie gross ist die Wahrscheinlichkeit für eine Doppelsechs?" << ms << 19
-                                << false << true;
-        QTest::newRow("Label4") << "Label4" << "TLabel" << QRect(160, 128, 161, 37) << "Simulation" << ms
-                                << 32 << true << true;
-        QTest::newRow("Label5") << "Label5" << "TLabel" << QRect(64, 176, 98, 13) << "Anzahl der Versuche"
-                                << ms << 11 << false << true;
-        QTest::newRow("Label6") << "Label6" << "TLabel" << QRect(224, 176, 39, 16) << "Treffer" << ms << 13
-                                << false << true;
-        QTest::newRow("Label7") << "Label7" << "TLabel" << QRect(368, 176, 109, 13) << "Versuche pro Sekunde"
-                                << ms << 11 << false << true;
-        QTest::newRow("LGeschwindigkeit") << "LGeschwindigkeit" << "TLabel" << QRect(376, 200, 100, 13) << ""
-                                          << ms << 11 << false << false;
-        QTest::newRow("EAnzahl") << "EAnzahl" << "TEdit" << QRect(64, 200, 73, 28) << "" << ms << 16
-                                 << false << false;
-        QTest::newRow("ETreffer") << "ETreffer" << "TEdit" << QRect(224, 200, 121, 32) << "" << ms << 19
-                                  << false << false;
-        QTest::newRow("Panel1") << "Panel1" << "TPanel" << QRect(32, 240, 457, 41) << "" << "Arial" << 13
-                                << false << false;
-        QTest::newRow("Button1") << "Button1" << "QPushButton" << QRect(16, 8, 65, 25) << "Start" << "Arial"
-                                 << 13 << false << false;
-        QTest::newRow("Button2") << "Button2" << "QPushButton" << QRect(192, 8, 73, 25) << "Stop" << "Arial"
-                                 << 13 << false << false;
-        QTest::newRow("Button3") << "Button3" << "QPushButton" << QRect(280, 8, 75, 25) << "Weiter" << "Arial"
-                                 << 13 << false << false;
-        QTest::newRow("Button4") << "Button4" << "QPushButton" << QRect(368, 8, 75, 25) << "Schließen"
-                                 << "Arial" << 13 << false << false;
-        QTest::newRow("Button5") << "Button5" << "QPushButton" << QRect(104, 8, 75, 25) << "Schneller"
-                                 << "Arial" << 13 << false << false;
-        // clang-format on
+        const Formular formular(QStringLiteral(WUERFEL_FORMULAR));
+        QVERIFY2(formular.fehler().isEmpty(), qPrintable(formular.fehler()));
+        QVERIFY(!formular.steuerelemente().isEmpty());
+        for (const Steuerelement& s : formular.steuerelemente()) {
+            QTest::newRow(qPrintable(s.name)) << s.name << s.art << s.platz << s.text << s.schrift << s.hoehe << s.fett
+                                              << s.unterstrichen << s.selbstGroesse;
+        }
     }
 
     void komponenten()
@@ -183,6 +278,7 @@ private slots:
         QFETCH(QString, schrift);
         QFETCH(int, hoehe);
         QFETCH(bool, fett);
+        QFETCH(bool, unterstrichen);
         QFETCH(bool, selbstGroesse);
 
         auto* widget = fenster->findChild<QWidget*>(name);
@@ -200,7 +296,7 @@ private slots:
         QCOMPARE(widget->font().family(), schrift);
         QCOMPARE(widget->font().pixelSize(), hoehe);
         QCOMPARE(widget->font().bold(), fett);
-        QCOMPARE(widget->font().underline(), fett);
+        QCOMPARE(widget->font().underline(), unterstrichen);
         QCOMPARE(QFontInfo(widget->font()).family(), QString("Liberation Sans"));
     }
 

@@ -43,9 +43,5 @@ grep -q '= "Quirindal"$' <<<"$titel" || fehler "Titel: $titel"
 
 klicke Start
 warte_bis "nach Start zählt das Fenster nicht" zeigt_text EAnzahl
-klicke Schließen
-
-kasten_bestaetigen "Theoriekasten"
-endet_mit_null $pid "nach dem Theoriekasten"
-trap - EXIT
+beende_ueber_die_theorie
 echo "ok: Fenster, Start, Schließen, Theorie, Exit-Status 0"

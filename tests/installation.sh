@@ -39,6 +39,12 @@ for id in "${ids[@]}"; do
         || appstreamcli validate --no-net --pedantic "$usr/share/metainfo/$id.metainfo.xml"
     grep -q "release version=\"$version\"" "$usr/share/metainfo/$id.metainfo.xml" || fehler "$id: Metainfo ohne Version $version"
 done
+# The history's newest entry is this version, of the day the metainfo names.
+aenderungen=$(zcat "$usr/share/doc/wuerfel/changelog.gz")
+[ "$(head -1 <<<"$aenderungen" | cut -d' ' -f2)" = "($version)" ] || fehler "changelog beginnt nicht mit $version"
+tag=$(grep -o 'date="[0-9-]*"' "$usr/share/metainfo/${ids[0]}.metainfo.xml" | cut -d'"' -f2)
+[ "$(date -u -d "$(grep -m1 '^ -- ' <<<"$aenderungen" | sed 's/.*>  //')" +%F)" = "$tag" ] \
+    || fehler "der neueste Eintrag des changelog ist nicht vom $tag"
 
 for seite in Wuerfel wuerfel-sim wuerfellabor; do
     warnungen=$(zcat "$usr/share/man/man1/$seite.1.gz" | groff -ww -z -man 2>&1)

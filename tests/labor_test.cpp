@@ -14,11 +14,13 @@
 #include "laeufeansicht.h"
 #include "laeufediagramm.h"
 #include "laeufelauf.h"
+#include "programmlauf.h"
 #include "reihenspalte.h"
 #include "sprung.h"
 #include "theorie.h"
 #include "theorieansicht.h"
 #include "verlaufsansicht.h"
+#include "verlaufsbild_faelle.h"
 #include "versuchsansicht.h"
 #include "versuchsstapel.h"
 #include "wuerfelbild.h"
@@ -41,7 +43,6 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QMimeData>
-#include <QProcess>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QScopeGuard>
@@ -135,12 +136,12 @@ void laufeBisMindestens(Laborfenster& fenster, std::int64_t versuche)
 // The hits wuerfel-sim counts in `versuche` trials of `wuerfe` throws from `start`.
 std::int64_t trefferVonWuerfelSim(int wuerfe, std::uint32_t start, std::int64_t versuche)
 {
-    QProcess sim;
-    sim.start(QStringLiteral(WUERFEL_SIM),
-              {QStringLiteral("--wuerfe"), QString::number(wuerfe), QStringLiteral("--start"), QString::number(start),
-               QString::number(versuche)});
-    if (!sim.waitForFinished(120'000) || sim.exitCode() != 0) return -1;
-    const QStringList zeilen = QString::fromUtf8(sim.readAllStandardOutput()).trimmed().split(u'\n');
+    const Programmlauf sim =
+        fuehreAus({WUERFEL_SIM,
+                   {"--wuerfe", std::to_string(wuerfe), "--start", std::to_string(start), std::to_string(versuche)},
+                   eigeneUmgebung()});
+    if (sim.status != 0) return -1;
+    const QStringList zeilen = QString::fromStdString(sim.ausgabe).trimmed().split(u'\n');
     const QStringList felder = zeilen.last().split(u'\t');
     return felder.value(0).toLongLong() == versuche ? felder.value(1).toLongLong() : -1;
 }
@@ -628,7 +629,9 @@ private slots:
 
         const QString svg = ordner.filePath(QStringLiteral("bild.svg"));
         QCOMPARE(fenster.verlauf().speichereSvgAls(svg), QString());
-        QCOMPARE(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), svg}), 0);
+        const Programmlauf geprueft =
+            fuehreAus({"xmllint", {"--noout", QFile::encodeName(svg).toStdString()}, eigeneUmgebung()});
+        QVERIFY2(geprueft.status == 0, geprueft.fehler.c_str());
         QFile svgDatei(svg);
         QVERIFY(svgDatei.open(QIODevice::ReadOnly));
         QVERIFY(svgDatei.readAll().contains("<title>Würfellabor</title>"));
@@ -642,12 +645,14 @@ private slots:
         const QStringList zeilen = QString::fromUtf8(inhalt.mid(3)).split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(zeilen.first() + u'\n', QString::fromStdString(wuerfel::CsvKopf()));
         const QLocale deutsch(QLocale::German, QLocale::Germany);
+        QStringList letzteZeilen{zeilen.first()};
         for (std::size_t i = 0; i < reihen.size(); ++i) {
             // The series' last line: its count and hits, its share as a German number.
             QString letzte;
             for (const QString& zeile : zeilen) {
                 if (zeile.startsWith(QString::number(i + 1) + u';')) letzte = zeile;
             }
+            letzteZeilen << letzte;
             const QStringList felder = letzte.split(u';');
             QCOMPARE(felder.size(), 10);
             QCOMPARE(felder[3].toLongLong(), reihen[i].stand().versuche);
@@ -673,7 +678,8 @@ private slots:
         fenster.verlauf().kopiere();
         const QMimeData* ablage = QApplication::clipboard()->mimeData();
         QVERIFY(ablage != nullptr);
-        QCOMPARE(ablage->text(), QString::fromUtf8(inhalt.mid(3)).replace(u';', u'\t'));
+        // For a worksheet, a row a series as it stands; the picture beside it.
+        QCOMPARE(ablage->text(), QString(letzteZeilen.join(u'\n') + u'\n').replace(u';', u'\t'));
         QVERIFY(ablage->hasImage());
     }
 
@@ -730,6 +736,77 @@ private slots:
                 QCOMPARE(inhalt(ordner.path()) + inhalt(anderswo.path()), bisher);
             }
         }
+    }
+
+    // Series 3 running without series 2 is "Reihe 3" in the exports, as it is
+    // in the chart: in the CSV, in the pictures' caption, which names each
+    // series and the moment, and in the table that "Kopieren" gives as text
+    // and as HTML.
+    void ausfuhrNachSpalte()
+    {
+        if (ohneKindprozesse) QSKIP("starts xmllint");
+        Laborlauf lauf;
+        const QSignalSpy angehalten(&lauf, &Laborlauf::angehalten);
+        const std::vector<Reihenwahl> wahl = {{24, 0}, {12, 9861}};
+        lauf.starte(wahl, false);
+        lauf.einzelschritt(1000);
+        QTRY_COMPARE_WITH_TIMEOUT(angehalten.count(), 1, 60'000);
+        const auto reihen = lauf.stand().reihen;
+        Verlaufsansicht ansicht(lauf, nullptr, [] { return wuerfel::Zeitpunkt{2025, 3, 14, 9, 5}; });
+        ansicht.resize(900, 600);
+        ansicht.show();
+        ansicht.zeige({{0, 2}, wahl, reihen, true, false});
+
+        QTemporaryDir ordner;
+        const QString csv = ordner.filePath(QStringLiteral("reihen.csv"));
+        QCOMPARE(ansicht.speichereCsvAls(csv), QString());
+        QFile datei(csv);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        std::map<QString, int> zeilenJeReihe;
+        for (const QString& zeile : QString::fromUtf8(datei.readAll().mid(3)).split(u'\n', Qt::SkipEmptyParts).mid(1))
+            ++zeilenJeReihe[zeile.section(u';', 0, 0)];
+        QCOMPARE(zeilenJeReihe,
+                 (std::map<QString, int>{{QStringLiteral("1"), static_cast<int>(reihen[0].punkte().size())},
+                                         {QStringLiteral("3"), static_cast<int>(reihen[1].punkte().size())}}));
+
+        const QString svg = ordner.filePath(QStringLiteral("bild.svg"));
+        QCOMPARE(ansicht.speichereSvgAls(svg), QString());
+        QCOMPARE(fuehreAus({"xmllint", {"--noout", QFile::encodeName(svg).toStdString()}, eigeneUmgebung()}).status, 0);
+        QFile svgDatei(svg);
+        QVERIFY(svgDatei.open(QIODevice::ReadOnly));
+        const QString zeichnung = QString::fromUtf8(svgDatei.readAll());
+        const auto anteil = [](const Anteilsverlauf& reihe) {
+            return Prozent(static_cast<double>(reihe.stand().treffer) / static_cast<double>(reihe.stand().versuche));
+        };
+        for (const QString& zeile :
+             {QStringLiteral("Reihe 1: 24 Würfe, Startwert 0, 1.000 Versuche, %1 Treffer, Anteil %2, Theorie 49,14 %")
+                  .arg(Ganzzahl(reihen[0].stand().treffer), anteil(reihen[0])),
+              QStringLiteral(
+                  "Reihe 3: 12 Würfe, Startwert 9861, 1.000 Versuche, %1 Treffer, Anteil %2, Theorie 28,68 %")
+                  .arg(Ganzzahl(reihen[1].stand().treffer), anteil(reihen[1])),
+              QStringLiteral("Stand: 14.03.2025, 09:05 Uhr")}) {
+            QVERIFY2(zeichnung.contains(u'>' + zeile + QStringLiteral("</text>")), qPrintable(zeile));
+        }
+
+        QApplication::clipboard()->clear();
+        ansicht.kopiere();
+        const QMimeData* ablage = QApplication::clipboard()->mimeData();
+        QVERIFY(ablage != nullptr && ablage->hasImage());
+        const QStringList zeilen = ablage->text().split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(zeilen.size(), 3);
+        QCOMPARE(zeilen[0] + u'\n', QString::fromStdString(wuerfel::CsvKopf()).replace(u';', u'\t'));
+        for (std::size_t i = 0; i < reihen.size(); ++i) {
+            const QString nummer = i == 0 ? QStringLiteral("1") : QStringLiteral("3");
+            QCOMPARE(zeilen[static_cast<qsizetype>(i) + 1] + u'\n',
+                     QString::fromStdString(wuerfel::CsvZeile(nummer.toInt(), reihen[i], reihen[i].stand()))
+                         .replace(u';', u'\t'));
+        }
+        // The same table in HTML, its header as such, which a word processor pastes as a table.
+        const QString html = ablage->html();
+        QCOMPARE(html.count(QStringLiteral("<tr>")), 3);
+        QVERIFY(html.contains(QStringLiteral("<table")) && html.contains(QStringLiteral("<th>Würfe</th>")));
+        QVERIFY2(html.contains(QStringLiteral("<tr><td>3</td><td>12</td><td>9861</td><td>1000</td>")),
+                 qPrintable(html));
     }
 
     void grosseAnsicht()
@@ -1185,6 +1262,57 @@ private slots:
                      danach.contains(QStringLiteral("wiederholt sich ab etwa 208 Mio. Versuchen")),
                  qPrintable(danach));
         QVERIFY(Ergebniszeilen(reihen[1]).join(u' ').contains(QStringLiteral("Abweichung ")));
+    }
+
+    void diagrammWieDasModell_data()
+    {
+        QTest::addColumn<std::size_t>("fall");
+        for (std::size_t i = 0; i < verlaufsfaelle.size(); ++i) QTest::newRow(verlaufsfaelle[i].name) << i;
+    }
+
+    // The chart against the table of cases wuerfel-sim's SVG is held against
+    // too: the axes' ticks and labels, each band's edges, the theory lines,
+    // the series' colours and names.
+    void diagrammWieDasModell()
+    {
+        QFETCH(std::size_t, fall);
+        const Verlaufsfall& wie = verlaufsfaelle[fall];
+        Anteilsdiagramm diagramm;
+        diagramm.resize(1000, 600);
+        diagramm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&diagramm));
+        diagramm.setzeZiel(wie.ziel);
+        if (wie.linear) diagramm.setzeLinear(*wie.linear);
+        diagramm.setzeEng(wie.eng);
+        diagramm.zeige(reihenDes(wie), nummernDes(wie));
+
+        const auto pruefe = [](QCategoryAxis* achse, const Verlaufsfall::Achse& soll) {
+            QStringList texte;
+            for (const auto& [wert, text] : soll.marken) texte << QString::fromStdString(text);
+            // The chart lays itself out after it is shown, and labels as many ticks as then fit.
+            QTRY_COMPARE(achse->categoriesLabels(), texte);
+            for (const auto& [wert, text] : soll.marken) QCOMPARE(achse->endValue(QString::fromStdString(text)), wert);
+            QCOMPARE(achse->min(), soll.von);
+            QCOMPARE(achse->max(), soll.bis);
+            QCOMPARE(achse->isTitleVisible() ? achse->titleText() : QString(), QString::fromStdString(soll.titel));
+        };
+        pruefe(diagramm.xAchse(), wie.x);
+        pruefe(diagramm.yAchse(), wie.y);
+        const auto nahe = [](double a, double b) { return std::abs(a - b) < 1e-3; };
+        for (std::size_t i = 0; i < wie.reihen.size(); ++i) {
+            const Verlaufsfall::Reihe& reihe = wie.reihen[i];
+            const QLineSeries* oben = diagramm.band(i)->upperSeries();
+            const QLineSeries* unten = diagramm.band(i)->lowerSeries();
+            QCOMPARE(oben->at(0).x(), wie.bandVonBis.first);
+            QCOMPARE(oben->points().last().x(), wie.bandVonBis.second);
+            QVERIFY(nahe(oben->at(0).y(), reihe.obenZuerst) && nahe(unten->at(0).y(), reihe.untenZuerst));
+            QVERIFY(nahe(oben->points().last().y(), reihe.obenZuletzt));
+            QVERIFY(nahe(unten->points().last().y(), reihe.untenZuletzt));
+            QVERIFY(nahe(diagramm.theorie(i)->at(0).y(), reihe.theorie));
+            QCOMPARE(diagramm.theorie(i)->pen().color().name(), QString::fromStdString(reihe.farbe));
+            QCOMPARE(diagramm.kurve(i)->pen().color().name(), QString::fromStdString(reihe.farbe));
+            QCOMPARE(diagramm.kurve(i)->name(), QString::fromStdString(reihe.kurvenname));
+        }
     }
 
     // The histogram shows the runs the core counts for the same series, run

@@ -4,6 +4,8 @@
 
 #include "einzelversuch.h"
 #include "laeufe.h"
+#include "ordner.h"
+#include "programmlauf.h"
 #include "texte.h"
 #include "theorie.h"
 #include "versuch.h"
@@ -11,18 +13,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <grp.h>
-#include <poll.h>
-#include <pty.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <csignal>
 #include <cstdlib>
@@ -36,27 +33,6 @@
 #include <vector>
 
 namespace {
-
-struct Ergebnis {
-    int status = -1;
-    std::string ausgabe;
-    std::string fehler;
-};
-
-std::string liesAlles(int fd)
-{
-    std::string text;
-    std::array<char, 4096> puffer{};
-    ssize_t gelesen = 0;
-    while ((gelesen = read(fd, puffer.data(), puffer.size())) > 0) {
-        text.append(puffer.data(), static_cast<std::size_t>(gelesen));
-    }
-    close(fd);
-    return text;
-}
-
-// Where the program's standard output goes.
-enum class Ziel { Rohr, VollesGeraet, Geschlossen };
 
 // The program where a user without privileges may run it. The build tree can
 // lie in a folder that only its owner enters (a fresh clone under mktemp -d),
@@ -90,84 +66,44 @@ const std::string& programm()
     return kopie.pfad();
 }
 
-// Runs wuerfel-sim with `lcAll`, `umgebung`, LOCPATH and the sanitizers' options;
-// `imKind` runs in the child just before the program starts (limits, another
-// user, a umask).
-Ergebnis starte(const std::vector<std::string>& argumente, const char* lcAll = "C", Ziel ziel = Ziel::Rohr,
-                const std::function<void()>& imKind = {}, std::vector<std::string> umgebung = {})
+// What wuerfel-sim sees of the environment: `lcAll`, `weitere`, and LOCPATH,
+// which points at the German locale that the test set-up compiles, and the
+// sanitizers' options, which carry their suppressions.
+std::vector<std::string> umgebung(const char* lcAll, std::vector<std::string> weitere = {})
 {
-    int aus[2];
-    int err[2];
-    if (pipe(aus) != 0 || pipe(err) != 0) return {};
-    std::vector<std::string> alle = {programm()};
-    alle.insert(alle.end(), argumente.begin(), argumente.end());
-    std::vector<char*> argv;
-    for (auto& a : alle) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    umgebung.push_back(std::string("LC_ALL=") + lcAll);
-    // LOCPATH points at the German locale that the test set-up compiles; the
-    // sanitizers' options carry their suppressions.
+    weitere.push_back(std::string("LC_ALL=") + lcAll);
     for (const char* name : {"LOCPATH", "LSAN_OPTIONS", "UBSAN_OPTIONS"}) {
         const char* wert = std::getenv(name);
-        umgebung.push_back(std::string(name) + "=" + (wert ? wert : ""));
+        weitere.push_back(std::string(name) + "=" + (wert ? wert : ""));
     }
-    std::vector<char*> envp;
-    for (auto& e : umgebung) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    const pid_t pid = fork();
-    if (pid == 0) {
-        switch (ziel) {
-        case Ziel::Rohr: dup2(aus[1], STDOUT_FILENO); break;
-        case Ziel::VollesGeraet: dup2(open("/dev/full", O_WRONLY | O_CLOEXEC), STDOUT_FILENO); break;
-        case Ziel::Geschlossen: close(STDOUT_FILENO); break;
-        }
-        dup2(err[1], STDERR_FILENO);
-        for (const int fd : {aus[0], aus[1], err[0], err[1]}) close(fd);
-        if (imKind) imKind();
-        execve(alle.front().c_str(), argv.data(), envp.data());
-        _exit(127);
-    }
-    close(aus[1]);
-    close(err[1]);
-    Ergebnis ergebnis;
-    if (pid < 0) return ergebnis;
-    // Small outputs only: reading one pipe after the other cannot block here.
-    ergebnis.ausgabe = liesAlles(aus[0]);
-    ergebnis.fehler = liesAlles(err[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    ergebnis.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return ergebnis;
+    return weitere;
 }
 
+// Runs wuerfel-sim with `lcAll` and `weitereUmgebung`; `imKind` runs in the
+// child just before the program starts (limits, another user, a umask).
+Programmlauf starte(const std::vector<std::string>& argumente, const char* lcAll = "C",
+                    Standardausgabe ausgabe = Standardausgabe::Rohr, const std::function<void()>& imKind = {},
+                    std::vector<std::string> weitereUmgebung = {})
+{
+    return fuehreAus({programm(), argumente, umgebung(lcAll, std::move(weitereUmgebung)), ausgabe, imKind});
+}
+
+// The user without privileges ("nobody") that a test run by root starts the
+// program as, and who owns the folders it writes into.
+constexpr uid_t niemand = 65534;
+
 // Makes the child a user without privileges, when the test runs as root:
-// "nobody" or another `nutzer`; else the child stays the test's own user.
-void ohneVorrechte(uid_t nutzer = 65534)
+// `niemand` or another `nutzer`; else the child stays the test's own user.
+void ohneVorrechte(uid_t nutzer = niemand)
 {
     if (geteuid() == 0 && (setgroups(0, nullptr) != 0 || setgid(nutzer) != 0 || setuid(nutzer) != 0)) {
         _exit(126);
     }
 }
 
-// A fresh folder that the user of ohneVorrechte owns; removed with its contents.
-struct Ordner {
-    std::string pfad;
-    Ordner()
-    {
-        char muster[] = "/tmp/wuerfel-simXXXXXX";
-        pfad = mkdtemp(muster);
-        if (geteuid() == 0) {
-            EXPECT_EQ(chown(pfad.c_str(), 65534, 65534), 0);
-        }
-    }
-    ~Ordner() { std::filesystem::remove_all(pfad); }
-    std::string operator/(const std::string& name) const { return pfad + "/" + name; }
-};
-
 TEST(WuerfelSim, zwischenstaendeWieImFenster)
 {
-    const Ergebnis ergebnis = starte({});
+    const Programmlauf ergebnis = starte({});
     EXPECT_EQ(ergebnis.status, 0);
     EXPECT_EQ(ergebnis.fehler, "");
     EXPECT_EQ(ergebnis.ausgabe, "Versuche\tTreffer\tProzent\n"
@@ -181,14 +117,14 @@ TEST(WuerfelSim, zwischenstaendeWieImFenster)
 
 TEST(WuerfelSim, ohneTrefferLeeresFeldUndKommaImDeutschenGebietsschema)
 {
-    const Ergebnis ergebnis = starte({"5", "7"}, "de_DE.UTF-8");
+    const Programmlauf ergebnis = starte({"5", "7"}, "de_DE.UTF-8");
     EXPECT_EQ(ergebnis.status, 0);
     EXPECT_EQ(ergebnis.ausgabe, "Versuche\tTreffer\tProzent\n5\t0\t\n7\t1\t14,2857%\n");
 }
 
 TEST(WuerfelSim, ziehungen)
 {
-    const Ergebnis ergebnis = starte({"--draws", "6"});
+    const Programmlauf ergebnis = starte({"--draws", "6"});
     EXPECT_EQ(ergebnis.status, 0);
     EXPECT_EQ(ergebnis.ausgabe, "0\n0\n5\n1\n1\n4\n");
 }
@@ -216,7 +152,7 @@ TEST(WuerfelSim, optionenWieBeiGnuProgrammen)
         {{"--laeufe", "1", "--threads", "2", "--", "10"}, "Treffer\tLäufe\n1\t1\n"},
     };
     for (const Fall& fall : faelle) {
-        const Ergebnis ergebnis = starte(fall.argumente);
+        const Programmlauf ergebnis = starte(fall.argumente);
         EXPECT_EQ(ergebnis.status, 0) << fall.argumente.front();
         EXPECT_EQ(ergebnis.fehler, "") << fall.argumente.front();
         EXPECT_EQ(ergebnis.ausgabe.rfind(fall.beginn, 0), 0u) << fall.argumente.front() << ": " << ergebnis.ausgabe;
@@ -229,7 +165,7 @@ TEST(WuerfelSim, falscheArgumente)
         std::vector<std::string> argumente;
         std::string meldung;  // the whole line after "wuerfel-sim: "
     };
-    const Ordner ordner;
+    const Ordner ordner(niemand);
     const std::string einOrdner = ordner / "ordner.svg";
     const std::string eineDatei = ordner / "datei";
     ASSERT_EQ(mkdir(einOrdner.c_str(), 0755), 0);
@@ -313,7 +249,7 @@ TEST(WuerfelSim, falscheArgumente)
          "„" + ordner / std::string(252, 'x') + ".svg“ kann nicht angelegt werden: Name zu lang"},
     };
     for (const Fall& fall : faelle) {
-        const Ergebnis ergebnis = starte(fall.argumente);
+        const Programmlauf ergebnis = starte(fall.argumente);
         const std::string wofuer = fall.argumente.front() + " …";
         EXPECT_EQ(ergebnis.status, 2) << wofuer;
         EXPECT_EQ(ergebnis.ausgabe, "") << wofuer;
@@ -348,7 +284,7 @@ TEST(WuerfelSim, startzustandUndWurfzahlWieDieEinfacheSchleife)
                                 wuerfel::Prozenttext(treffer, anzahl, ".").value_or("") + "\n";
                 }
             }
-            const Ergebnis ergebnis =
+            const Programmlauf ergebnis =
                 starte({"--start", std::to_string(start), "--wuerfe=" + std::to_string(wuerfe), "7", "1000"});
             EXPECT_EQ(ergebnis.status, 0);
             EXPECT_EQ(ergebnis.ausgabe, erwartet) << "start " << start << ", " << wuerfe << " throws";
@@ -368,7 +304,7 @@ TEST(WuerfelSim, einzelneVersucheUndLaeufeWieDerKern)
     const std::regex zeile(R"((\d+)\t(?:[1-5]|6-[1-6])(?: (?:[1-5]|6-[1-6]))*\t(Treffer|kein Treffer))");
     for (const std::uint32_t start : {0u, 41u, 4294967295u}) {
         for (const int wuerfe : {1, 24, 25}) {
-            const Ergebnis ergebnis =
+            const Programmlauf ergebnis =
                 starte({"--einzeln", "300", "--start", std::to_string(start), "--wuerfe", std::to_string(wuerfe)});
             EXPECT_EQ(ergebnis.status, 0);
             std::istringstream zeilen(ergebnis.ausgabe);
@@ -399,7 +335,7 @@ TEST(WuerfelSim, einzelneVersucheUndLaeufeWieDerKern)
         erwartet += std::to_string(treffer) + "\t" + std::to_string(laeufe.verteilung()[treffer]) + "\t" +
                     wuerfel::Dezimaltext(500 * binomial[treffer], 2, ",") + "\n";
     }
-    const Ergebnis ergebnis =
+    const Programmlauf ergebnis =
         starte({"--laeufe", "500", "--wuerfe", "25", "--start", "7", "--theorie", "40"}, "de_DE.UTF-8");
     EXPECT_EQ(ergebnis.status, 0);
     EXPECT_EQ(ergebnis.ausgabe, erwartet);
@@ -407,7 +343,7 @@ TEST(WuerfelSim, einzelneVersucheUndLaeufeWieDerKern)
 
 TEST(WuerfelSim, theorieSpalten)
 {
-    const Ergebnis ergebnis = starte({"--theorie", "--wuerfe", "25", "100", "1000000"}, "de_DE.UTF-8");
+    const Programmlauf ergebnis = starte({"--theorie", "--wuerfe", "25", "100", "1000000"}, "de_DE.UTF-8");
     EXPECT_EQ(ergebnis.status, 0);
     EXPECT_EQ(ergebnis.ausgabe, "Versuche\tTreffer\tProzent\tTheorie\tAbweichung (σ)\n"
                                 "100\t37\t37%\t50,5532%\t-2,71\n"
@@ -426,16 +362,17 @@ std::string attribut(const std::string& svg, const std::string& id, const std::s
 // the theory where it belongs.
 TEST(WuerfelSim, verlaufAlsSvg)
 {
-    char ordner[] = "/tmp/verlaufXXXXXX";
-    ASSERT_NE(mkdtemp(ordner), nullptr);
-    const std::string datei = std::string(ordner) + "/verlauf.svg";
-    const Ergebnis ergebnis = starte({"--verlauf", datei, "1000000"}, "de_DE.UTF-8");
+    const Ordner ordner;
+    const std::string datei = ordner / "verlauf.svg";
+    const Programmlauf ergebnis = starte({"--verlauf", datei, "1000000"}, "de_DE.UTF-8");
     ASSERT_EQ(ergebnis.status, 0) << ergebnis.fehler;
     std::ifstream strom(datei);
     const std::string svg((std::istreambuf_iterator<char>(strom)), std::istreambuf_iterator<char>());
 
-    EXPECT_EQ(std::system(("xmllint --noout " + datei).c_str()), 0);
-    EXPECT_EQ(std::system(("rsvg-convert -o " + datei + ".png " + datei).c_str()), 0);
+    const Programmlauf geprueft = fuehreAus({"xmllint", {"--noout", datei}, eigeneUmgebung()});
+    EXPECT_EQ(geprueft.status, 0) << geprueft.fehler;
+    const Programmlauf gezeichnet = fuehreAus({"rsvg-convert", {"-o", datei + ".png", datei}, eigeneUmgebung()});
+    EXPECT_EQ(gezeichnet.status, 0) << gezeichnet.fehler;
     EXPECT_NE(svg.find("<title>Anteil der Treffer in 1000000 Versuchen zu je 24 Würfen: 49,1085%</title>"),
               std::string::npos);
 
@@ -459,8 +396,30 @@ TEST(WuerfelSim, verlaufAlsSvg)
     EXPECT_NEAR(prozent(kurve.back().second), 49.1085, 0.01);
     EXPECT_DOUBLE_EQ(kurve.back().first, links + breite);
     EXPECT_NEAR(prozent(std::stod(attribut(svg, "theorie", "y1"))), 49.1404, 0.01);
+}
 
-    std::filesystem::remove_all(ordner);
+// Below the chart its caption names the series and the moment, which
+// SOURCE_DATE_EPOCH fixes (in UTC), so that the same picture can be made again.
+TEST(WuerfelSim, verlaufMitBeschriftung)
+{
+    const Ordner ordner;
+    const std::string datei = ordner / "verlauf.svg";
+    const Programmlauf ergebnis = starte({"--wuerfe", "25", "--start", "3491", "--verlauf", datei, "1000"}, "C",
+                                         Standardausgabe::Rohr, {}, {"SOURCE_DATE_EPOCH=1741943100"});
+    ASSERT_EQ(ergebnis.status, 0) << ergebnis.fehler;
+    std::ifstream strom(datei);
+    const std::string svg((std::istreambuf_iterator<char>(strom)), std::istreambuf_iterator<char>());
+    const std::size_t beschriftung = svg.find("<g id=\"beschriftung\"");
+    ASSERT_NE(beschriftung, std::string::npos);
+    const std::regex zeile("<text[^>]*>([^<]*)</text>");
+    std::vector<std::string> zeilen;
+    for (auto it = std::sregex_iterator(svg.begin() + static_cast<std::ptrdiff_t>(beschriftung), svg.end(), zeile);
+         it != std::sregex_iterator(); ++it) {
+        zeilen.push_back((*it)[1]);
+    }
+    EXPECT_EQ(zeilen, (std::vector<std::string>{
+                          "25 Würfe, Startwert 3491, 1.000 Versuche, 488 Treffer, Anteil 48,80 %, Theorie 50,55 %",
+                          "Stand: 14.03.2025, 09:05 Uhr"}));
 }
 
 // A path that cannot take the chart is refused before the work (status 2),
@@ -493,7 +452,7 @@ TEST(WuerfelSim, verlaufGanzOderGarNicht)
          [](const std::string& pfad) {
              std::ofstream(pfad) << "bisher";
              if (geteuid() == 0) {
-                 EXPECT_EQ(chown(pfad.c_str(), 65534, 65534), 0);
+                 EXPECT_EQ(chown(pfad.c_str(), niemand, niemand), 0);
              }
              chmod(pfad.c_str(), 0444);
          },
@@ -520,24 +479,11 @@ TEST(WuerfelSim, verlaufGanzOderGarNicht)
             std::cout << "skipped " << fall.name << ": only root can give a file to another user\n";
             continue;
         }
-        const Ordner ordner;
+        const Ordner ordner(niemand);
         const std::string ziel = ordner / fall.name;
         fall.vorher(ziel);
-        const auto inhalt = [&] {
-            std::vector<std::string> eintraege;
-            for (const auto& eintrag : std::filesystem::directory_iterator(ordner.pfad)) {
-                if (!eintrag.is_regular_file() || eintrag.is_symlink()) {
-                    eintraege.push_back(eintrag.path().string() + " (no regular file)");
-                    continue;
-                }
-                std::ifstream strom(eintrag.path());
-                eintraege.push_back(eintrag.path().string() + ": " +
-                                    std::string(std::istreambuf_iterator<char>(strom), {}));
-            }
-            return eintraege;
-        };
-        const auto bisher = inhalt();
-        const Ergebnis ergebnis = starte({"--verlauf", ziel, "1000"}, "C", Ziel::Rohr, [&] {
+        const auto bisher = inhalt(ordner.pfad);
+        const Programmlauf ergebnis = starte({"--verlauf", ziel, "1000"}, "C", Standardausgabe::Rohr, [&] {
             const rlimit grenze{fall.groessteDatei, fall.groessteDatei};
             setrlimit(RLIMIT_FSIZE, &grenze);
             ohneVorrechte();
@@ -546,7 +492,7 @@ TEST(WuerfelSim, verlaufGanzOderGarNicht)
         meldung.replace(meldung.find('%'), 1, ziel);
         EXPECT_EQ(ergebnis.status, fall.status) << fall.name;
         EXPECT_EQ(ergebnis.fehler, "wuerfel-sim: " + meldung + "\n") << fall.name;
-        EXPECT_EQ(inhalt(), bisher) << fall.name << ": left behind or changed";
+        EXPECT_EQ(inhalt(ordner.pfad), bisher) << fall.name << ": left behind or changed";
         chmod(ordner.pfad.c_str(), 0755);
     }
 }
@@ -564,15 +510,16 @@ TEST(WuerfelSim, verlaufBehaeltDieRechteDerDatei)
         {0600, 022, 0600}, {0664, 022, 0664}, {0604, 077, 0604}, {-1, 022, 0644}, {-1, 077, 0600},
     };
     for (const Fall& fall : faelle) {
-        const Ordner ordner;
+        const Ordner ordner(niemand);
         const std::string ziel = ordner / "verlauf.svg";
-        const uid_t besitzer = geteuid() == 0 ? 65534 : geteuid();
+        const uid_t besitzer = geteuid() == 0 ? niemand : geteuid();
         if (fall.modusVorher >= 0) {
             std::ofstream(ziel) << "bisher";
             chmod(ziel.c_str(), static_cast<mode_t>(fall.modusVorher));
             ASSERT_EQ(chown(ziel.c_str(), besitzer, besitzer), 0);
         }
-        const Ergebnis ergebnis = starte({"--verlauf", ziel, "1000"}, "C", Ziel::Rohr, [&] { umask(fall.umask); });
+        const Programmlauf ergebnis =
+            starte({"--verlauf", ziel, "1000"}, "C", Standardausgabe::Rohr, [&] { umask(fall.umask); });
         ASSERT_EQ(ergebnis.status, 0) << ergebnis.fehler;
         struct stat stand {};
         ASSERT_EQ(stat(ziel.c_str(), &stand), 0);
@@ -607,7 +554,8 @@ TEST(WuerfelSim, ohneThreadsImHauptthread)
     for (const auto& argumente : aufrufe) {
         const std::string wofuer = argumente[4] + " " + argumente.back();
         // The sanitizers' leak check needs a thread of its own at the end.
-        const Ergebnis ergebnis = starte(argumente, "C", Ziel::Rohr, einThread, {"ASAN_OPTIONS=detect_leaks=0"});
+        const Programmlauf ergebnis =
+            starte(argumente, "C", Standardausgabe::Rohr, einThread, {"ASAN_OPTIONS=detect_leaks=0"});
         if (ergebnis.status == 77) {
             GTEST_SKIP() << "RLIMIT_NPROC does not hold threads back here (a user with CAP_SYS_RESOURCE?)";
         }
@@ -623,12 +571,12 @@ TEST(WuerfelSim, schreibfehlerSindFehler)
 {
     const std::vector<std::vector<std::string>> aufrufe = {{"1000000"}, {"--draws", "1000"}, {"--help"}};
     for (const auto& argumente : aufrufe) {
-        const Ergebnis voll = starte(argumente, "C", Ziel::VollesGeraet);
+        const Programmlauf voll = starte(argumente, "C", Standardausgabe::VollesGeraet);
         EXPECT_EQ(voll.status, 1) << argumente.front();
         EXPECT_EQ(voll.fehler, "wuerfel-sim: Schreibfehler in der Standardausgabe: kein Platz mehr auf dem Gerät\n")
             << argumente.front();
     }
-    const Ergebnis geschlossen = starte({"1000"}, "C", Ziel::Geschlossen);
+    const Programmlauf geschlossen = starte({"1000"}, "C", Standardausgabe::Geschlossen);
     EXPECT_EQ(geschlossen.status, 1);
     EXPECT_EQ(geschlossen.fehler, "wuerfel-sim: Schreibfehler in der Standardausgabe: Ausgabe nicht geöffnet\n");
 }
@@ -673,53 +621,21 @@ std::vector<std::string> terminalzeilen(const std::string& roh, std::size_t brei
     return text;
 }
 
-struct Terminallauf {
-    std::string roh;  // all the terminal received
-    int status = -1;  // the wait status
-};
-
 // Runs wuerfel-sim on a terminal `breite` columns wide, its progress line
 // from the first report on (or after `ersteAnzeige` milliseconds). With
 // `signal`, sends it once the line shows.
-Terminallauf aufDemTerminal(const std::vector<std::string>& argumente, unsigned short breite, int signal = 0,
+Programmlauf aufDemTerminal(const std::vector<std::string>& argumente, unsigned short breite, int signal = 0,
                             const char* ersteAnzeige = "0")
 {
-    int terminal = -1;
-    winsize groesse{24, breite, 0, 0};
-    const pid_t pid = forkpty(&terminal, nullptr, nullptr, &groesse);
-    if (pid == 0) {
-        setenv("LC_ALL", "C", 1);
-        setenv("WUERFEL_SIM_FORTSCHRITT_AB_MS", ersteAnzeige, 1);
-        std::vector<std::string> alle = {WUERFEL_SIM};
-        alle.insert(alle.end(), argumente.begin(), argumente.end());
-        std::vector<char*> argv;
-        for (auto& a : alle) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(WUERFEL_SIM, argv.data());
-        _exit(127);
-    }
-    Terminallauf lauf;
-    if (pid < 0) return lauf;
-    std::array<char, 4096> puffer{};
-    for (bool gesendet = signal == 0;;) {
-        // Generous: only a hung program reaches it.
-        pollfd lesbar{terminal, POLLIN, 0};
-        if (poll(&lesbar, 1, 120'000) != 1) {
-            ADD_FAILURE() << "no output for two minutes: " << lauf.roh;
-            kill(pid, SIGKILL);
-            break;
-        }
-        const ssize_t gelesen = read(terminal, puffer.data(), puffer.size());
-        if (gelesen <= 0) break;  // EIO once the program has ended
-        lauf.roh.append(puffer.data(), static_cast<std::size_t>(gelesen));
-        if (!gesendet && lauf.roh.find("erledigt") != std::string::npos) {
-            kill(pid, signal);
-            gesendet = true;
-        }
-    }
-    close(terminal);
-    waitpid(pid, &lauf.status, 0);
-    return lauf;
+    bool gesendet = signal == 0;
+    return fuehreAufDemTerminalAus(
+        {WUERFEL_SIM, argumente, umgebung("C", {std::string("WUERFEL_SIM_FORTSCHRITT_AB_MS=") + ersteAnzeige})}, breite,
+        [&](pid_t pid, const std::string& bisher) {
+            if (!gesendet && bisher.find("erledigt") != std::string::npos) {
+                kill(pid, signal);
+                gesendet = true;
+            }
+        });
 }
 
 // On a terminal the progress line shows while the run lasts, fits the
@@ -735,27 +651,28 @@ TEST(WuerfelSim, fortschrittAufDemTerminalLaesstDieErgebnisseFrei)
         // first counts are a handful.
         bool rateInTausenden;
     };
-    const Ordner ordner;
+    const Ordner ordner(niemand);
     const std::vector<std::string> zwischenstaende = {"--start", "1", "10000000", "20000000"};
     const std::vector<std::string> bild = {"--start", "1", "--verlauf", ordner / "verlauf.svg", "20000000"};
     const std::vector<Fall> faelle = {
         {zwischenstaende, 120, true}, {zwischenstaende, 30, true}, {zwischenstaende, 10, true}, {bild, 120, false}};
     for (const Fall& fall : faelle) {
-        const Terminallauf lauf = aufDemTerminal(fall.argumente, fall.breite);
-        ASSERT_TRUE(WIFEXITED(lauf.status) && WEXITSTATUS(lauf.status) == 0) << lauf.roh;
-        const std::size_t prozent = lauf.roh.find("% erl");
+        const Programmlauf lauf = aufDemTerminal(fall.argumente, fall.breite);
+        ASSERT_EQ(lauf.status, 0) << lauf.ausgabe;
+        const std::size_t prozent = lauf.ausgabe.find("% erl");
         ASSERT_NE(prozent, std::string::npos) << "no progress line was shown";
         // The percent sign follows its number as in the results.
-        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(lauf.roh[prozent - 1]))) << lauf.roh;
+        EXPECT_TRUE(std::isdigit(static_cast<unsigned char>(lauf.ausgabe[prozent - 1]))) << lauf.ausgabe;
         if (fall.breite > 60) {
-            EXPECT_NE(lauf.roh.find(", noch "), std::string::npos) << "the progress line gives no remaining time";
+            EXPECT_NE(lauf.ausgabe.find(", noch "), std::string::npos) << "the progress line gives no remaining time";
         }
         if (fall.breite > 60 && fall.rateInTausenden) {
-            EXPECT_NE(lauf.roh.find("\u202F"), std::string::npos) << "the rate is not grouped: " << lauf.roh;
+            EXPECT_NE(lauf.ausgabe.find("\u202F"), std::string::npos) << "the rate is not grouped: " << lauf.ausgabe;
         }
         // The results alone, as the same terminal shows them.
-        EXPECT_EQ(terminalzeilen(lauf.roh, fall.breite), terminalzeilen(starte(fall.argumente).ausgabe, fall.breite))
-            << fall.breite << " columns: " << lauf.roh;
+        EXPECT_EQ(terminalzeilen(lauf.ausgabe, fall.breite),
+                  terminalzeilen(starte(fall.argumente).ausgabe, fall.breite))
+            << fall.breite << " columns: " << lauf.ausgabe;
     }
 }
 
@@ -764,11 +681,11 @@ TEST(WuerfelSim, fortschrittAufDemTerminalLaesstDieErgebnisseFrei)
 TEST(WuerfelSim, fortschrittNieBeiRiesigerErsterAnzeige)
 {
     const std::vector<std::string> argumente = {"--start", "1", "10000000", "20000000"};
-    ASSERT_NE(aufDemTerminal(argumente, 120).roh.find("erledigt"), std::string::npos);
+    ASSERT_NE(aufDemTerminal(argumente, 120).ausgabe.find("erledigt"), std::string::npos);
     for (const char* ersteAnzeige : {"9223372036855", "9223372036854775807", "99999999999999999999"}) {
-        const Terminallauf lauf = aufDemTerminal(argumente, 120, 0, ersteAnzeige);
-        EXPECT_TRUE(WIFEXITED(lauf.status) && WEXITSTATUS(lauf.status) == 0) << lauf.roh;
-        EXPECT_EQ(lauf.roh.find("erledigt"), std::string::npos) << ersteAnzeige << ": " << lauf.roh;
+        const Programmlauf lauf = aufDemTerminal(argumente, 120, 0, ersteAnzeige);
+        EXPECT_EQ(lauf.status, 0) << lauf.ausgabe;
+        EXPECT_EQ(lauf.ausgabe.find("erledigt"), std::string::npos) << ersteAnzeige << ": " << lauf.ausgabe;
     }
 }
 
@@ -776,10 +693,10 @@ TEST(WuerfelSim, fortschrittNieBeiRiesigerErsterAnzeige)
 TEST(WuerfelSim, fortschrittVerschwindetBeimAbbruch)
 {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        const Terminallauf lauf = aufDemTerminal({"--start", "1", "1000000000000"}, 120, signal);
-        ASSERT_NE(lauf.roh.find("erledigt"), std::string::npos) << "no progress line was shown";
-        EXPECT_TRUE(WIFSIGNALED(lauf.status) && WTERMSIG(lauf.status) == signal) << lauf.status;
-        EXPECT_EQ(terminalzeilen(lauf.roh, 120).back(), "") << strsignal(signal) << ": " << lauf.roh;
+        const Programmlauf lauf = aufDemTerminal({"--start", "1", "1000000000000"}, 120, signal);
+        ASSERT_NE(lauf.ausgabe.find("erledigt"), std::string::npos) << "no progress line was shown";
+        EXPECT_EQ(lauf.signal, signal) << lauf.status;
+        EXPECT_EQ(terminalzeilen(lauf.ausgabe, 120).back(), "") << strsignal(signal) << ": " << lauf.ausgabe;
     }
 }
 

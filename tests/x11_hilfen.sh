@@ -95,6 +95,15 @@ kasten_bestaetigen() {
     warte_bis "$1: der Kasten ging auf Enter nicht zu (das Programm hängt)" kein_fenster_namens Wuerfel
 }
 
+# Ends the program as its user does: "Schließen", then Enter on the theory
+# box; expects status 0, and no longer ends the program when the caller ends.
+beende_ueber_die_theorie() {
+    klicke Schließen
+    kasten_bestaetigen "Theoriekasten"
+    endet_mit_null $pid "nach dem Theoriekasten"
+    trap - EXIT
+}
+
 # Waits for the program to end and expects status 0.
 endet_mit_null() {
     local status=0

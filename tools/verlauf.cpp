@@ -2,20 +2,17 @@
 
 #include "verlauf.h"
 
-#include "anteilsverlauf.h"
-#include "texte.h"
-#include "theorie.h"
-
 #include <algorithm>
-#include <cmath>
-#include <cstdio>
+#include <array>
+#include <charconv>
+#include <cstddef>
 
 using namespace wuerfel;
 
-Verlauf berechneVerlauf(std::int64_t versuche, int wuerfe,
-                        const std::function<std::int64_t(std::int64_t anzahl)>& weitereTreffer, int stellen)
+Verlauf berechneVerlauf(std::int64_t versuche, const std::function<std::int64_t(std::int64_t anzahl)>& weitereTreffer,
+                        int stellen)
 {
-    Verlauf verlauf{{}, Trefferwahrscheinlichkeit(wuerfe)};
+    Verlauf verlauf;
     std::int64_t bisher = 0;
     std::int64_t treffer = 0;
     for (const std::int64_t ziel : LogarithmischeStellen(versuche, stellen)) {
@@ -28,11 +25,17 @@ Verlauf berechneVerlauf(std::int64_t versuche, int wuerfe,
 
 namespace {
 
+// The letters' size in pixels, and the room a label keeps to its neighbours.
+constexpr double schrift = 13;
+constexpr double zeilenabstand = 18;
+constexpr double markenabstand = 16;
+
+// A coordinate, with the point SVG wants whatever the C library's locale.
 std::string zahl(double wert)
 {
-    char puffer[32];
-    std::snprintf(puffer, sizeof puffer, "%.2f", wert);
-    return puffer;
+    std::array<char, 32> text{};
+    const auto ende = std::to_chars(text.data(), text.data() + text.size(), wert, std::chars_format::fixed, 2).ptr;
+    return {text.data(), ende};
 }
 
 std::string xmlText(std::string_view text)
@@ -50,91 +53,191 @@ std::string xmlText(std::string_view text)
     return sicher;
 }
 
-// Powers of ten as the axis writes them: 1, 10, 100, 1000, 10⁴, …
-std::string zehnerpotenz(int exponent)
+// About how wide a text stands in the chart's letters: half an em a character.
+double breiteVon(std::string_view text)
 {
-    if (exponent <= 3) return std::to_string(static_cast<int>(std::pow(10, exponent)));
-    static constexpr const char* hoch[] = {"⁰", "¹", "²", "³", "⁴", "⁵", "⁶", "⁷", "⁸", "⁹"};
-    std::string text = "10";
-    for (const char ziffer : std::to_string(exponent)) text += hoch[ziffer - '0'];
+    const auto zeichen = std::count_if(text.begin(), text.end(), [](char byte) { return (byte & 0xC0) != 0x80; });
+    return 0.55 * schrift * static_cast<double>(zeichen);
+}
+
+// The SVG attributes of a pen: colour, width, the dashes Qt draws it with.
+std::string strich(const Stift& stift)
+{
+    std::string text = " stroke=\"" + Hexfarbe(stift.farbe) + "\" stroke-width=\"" + zahl(stift.breite) + "\"";
+    const auto mal = [&](double laenge) { return zahl(laenge * stift.breite); };
+    switch (stift.art) {
+    case Strichart::durchgezogen: break;
+    case Strichart::gestrichelt: text += " stroke-dasharray=\"" + mal(4) + " " + mal(2) + "\""; break;
+    case Strichart::gepunktet: text += " stroke-dasharray=\"" + mal(1) + " " + mal(2) + "\""; break;
+    case Strichart::strichpunktiert:
+        text += " stroke-dasharray=\"" + mal(4) + " " + mal(2) + " " + mal(1) + " " + mal(2) + "\"";
+        break;
+    }
     return text;
+}
+
+// Places the axes' values in the picture.
+class Abbildung {
+public:
+    Abbildung(const Verlaufsbild& bild, const Zeichenflaeche& flaeche) : bild_(bild), f_(flaeche) {}
+
+    double x(double wert) const { return f_.links + f_.breite * (wert - bild_.x.von) / (bild_.x.bis - bild_.x.von); }
+    double y(double wert) const
+    {
+        return f_.oben + f_.hoehe * (1.0 - (wert - bild_.y.von) / (bild_.y.bis - bild_.y.von));
+    }
+    std::string punkte(const std::vector<Punkt>& punkte) const
+    {
+        std::string text;
+        for (const Punkt& punkt : punkte) text += zahl(x(punkt.x)) + "," + zahl(y(punkt.y)) + " ";
+        return text;
+    }
+
+private:
+    const Verlaufsbild& bild_;
+    const Zeichenflaeche& f_;
+};
+
+std::string linie(const Abbildung& abbildung, const Linie& linie, const std::string& id)
+{
+    if (linie.punkte.empty()) return {};
+    const std::string art = " id=\"" + id + "\" clip-path=\"url(#flaeche)\" fill=\"none\"" + strich(linie.stift);
+    // A straight line as such, so that its ends can be read as they are.
+    if (linie.punkte.size() == 2) {
+        const Punkt& a = linie.punkte.front();
+        const Punkt& b = linie.punkte.back();
+        return "<line" + art + " x1=\"" + zahl(abbildung.x(a.x)) + "\" y1=\"" + zahl(abbildung.y(a.y)) + "\" x2=\"" +
+               zahl(abbildung.x(b.x)) + "\" y2=\"" + zahl(abbildung.y(b.y)) + "\"/>\n";
+    }
+    return "<polyline" + art + " points=\"" + abbildung.punkte(linie.punkte) + "\"/>\n";
+}
+
+std::string flaeche(const Abbildung& abbildung, const Flaeche& flaeche, const std::string& id)
+{
+    std::vector<Punkt> umriss = flaeche.oben;
+    umriss.insert(umriss.end(), flaeche.unten.rbegin(), flaeche.unten.rend());
+    std::string text = "<polygon id=\"" + id + "\" clip-path=\"url(#flaeche)\" fill=\"" + Hexfarbe(flaeche.farbe) +
+                       "\" fill-opacity=\"" + zahl(flaeche.deckkraft) + "\" stroke=\"none\" points=\"" +
+                       abbildung.punkte(umriss) + "\"/>\n";
+    for (const auto* rand : {&flaeche.oben, &flaeche.unten}) {
+        text += "<polyline clip-path=\"url(#flaeche)\" fill=\"none\"" + strich(flaeche.rand) + " points=\"" +
+                abbildung.punkte(*rand) + "\"/>\n";
+    }
+    return text;
+}
+
+std::string text(double x, double y, std::string_view inhalt, std::string_view weiteres = {})
+{
+    return "<text x=\"" + zahl(x) + "\" y=\"" + zahl(y) + "\"" + std::string(weiteres) + ">" + xmlText(inhalt) +
+           "</text>\n";
+}
+
+// One entry of the legend: a square in the line's or the area's colours, its name beside it.
+struct Eintrag {
+    std::string name;
+    std::string quadrat;  // the square's fill and stroke
+};
+
+std::vector<Eintrag> legende(const Verlaufsbild& bild)
+{
+    std::vector<Eintrag> eintraege;
+    const auto nimm = [&](const std::string& name, Farbe fuellung, double deckkraft, Farbe rand) {
+        if (name.empty()) return;
+        eintraege.push_back({name, "fill=\"" + Hexfarbe(fuellung) + "\" fill-opacity=\"" + zahl(deckkraft) +
+                                       "\" stroke=\"" + Hexfarbe(rand) + "\""});
+    };
+    for (const Verlaufsbild::Reihe& reihe : bild.reihen) {
+        nimm(reihe.band.name, reihe.band.farbe, reihe.band.deckkraft, reihe.band.rand.farbe);
+        for (const Linie* linie : {&reihe.theorie, &reihe.kurve, &reihe.periodenende}) {
+            nimm(linie->name, linie->stift.farbe, 1, linie->stift.farbe);
+        }
+    }
+    return eintraege;
 }
 
 }  // namespace
 
-std::string VerlaufAlsSvg(const Verlauf& verlauf, int wuerfe, std::string_view trenner, const Zeichenflaeche& f)
+double Markenplatz(const Zeichenflaeche& flaeche)
 {
-    const Verlauf::Punkt& ende = verlauf.punkte.back();
-    const double logN = std::log10(static_cast<double>(std::max<std::int64_t>(ende.versuche, 10)));
-    const auto x = [&](double versuche) { return f.links + f.breite * std::log10(versuche) / logN; };
-    const auto y = [&](double prozent) { return f.oben + f.hoehe * (1.0 - prozent / 100.0); };
-    const double p = verlauf.theorie;
-    const std::string prozentText = Prozenttext(ende.treffer, ende.versuche, trenner).value_or("0%");
-    const std::string theorieText = formatiereProzentbild(100.0L * p, trenner) + "%";
+    return flaeche.breite / (breiteVon(Zehnerpotenz(8)) + markenabstand);
+}
+
+std::string VerlaufAlsSvg(const Verlaufsbild& bild, std::string_view titel, const Zeichenflaeche& f)
+{
+    const Abbildung abbildung(bild, f);
+    const std::vector<Eintrag> eintraege = legende(bild);
+    const double legendeLinks = f.links + f.breite + 20;
+    double bildbreite = f.links + f.breite + 40;
+    for (const Eintrag& eintrag : eintraege) {
+        bildbreite = std::max(bildbreite, legendeLinks + 18 + breiteVon(eintrag.name) + 20);
+    }
+    for (const std::string& zeile : bild.beschriftung)
+        bildbreite = std::max(bildbreite, f.links + breiteVon(zeile) + 20);
+    const double unten = f.oben + f.hoehe;
+    const double achsentitel = unten + 45;
+    const double bildhoehe = achsentitel + 15 + zeilenabstand * static_cast<double>(bild.beschriftung.size()) +
+                             (bild.beschriftung.empty() ? 0 : 15);
 
     std::string svg;
     svg += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
-    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + zahl(f.bildbreite) + "\" height=\"" +
-           zahl(f.bildhoehe) + "\" viewBox=\"0 0 " + zahl(f.bildbreite) + " " + zahl(f.bildhoehe) +
-           "\" font-family=\"Liberation Sans, Arial, sans-serif\">\n";
-    const std::string titel = "Anteil der Treffer in " + std::to_string(ende.versuche) + " Versuchen zu je " +
-                              std::to_string(wuerfe) + " Würfen: " + prozentText;
+    svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" version=\"1.1\" width=\"" + zahl(bildbreite) + "\" height=\"" +
+           zahl(bildhoehe) + "\" viewBox=\"0 0 " + zahl(bildbreite) + " " + zahl(bildhoehe) +
+           "\" font-family=\"Liberation Sans, Arial, sans-serif\" font-size=\"" + zahl(schrift) + "\">\n";
     svg += "<title>" + xmlText(titel) + "</title>\n";
     svg += "<defs><clipPath id=\"flaeche\"><rect x=\"" + zahl(f.links) + "\" y=\"" + zahl(f.oben) + "\" width=\"" +
            zahl(f.breite) + "\" height=\"" + zahl(f.hoehe) + "\"/></clipPath></defs>\n";
-    svg += "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
-    svg += "<text x=\"" + zahl(f.bildbreite / 2) + "\" y=\"30\" font-size=\"17\" text-anchor=\"middle\">" +
-           xmlText(titel) + "</text>\n";
+    svg += "<rect width=\"100%\" height=\"100%\" fill=\"" + Hexfarbe(weiss) + "\"/>\n";
+    svg += text(bildbreite / 2, f.oben - 15, bild.titel, " font-weight=\"bold\" text-anchor=\"middle\"");
 
-    // Grid and ticks: every 10 % upwards, every power of ten across.
-    svg += "<g stroke=\"#d0d0d0\" stroke-width=\"1\">\n";
-    for (int prozent = 0; prozent <= 100; prozent += 10) {
-        svg += "<line x1=\"" + zahl(f.links) + "\" y1=\"" + zahl(y(prozent)) + "\" x2=\"" + zahl(f.links + f.breite) +
-               "\" y2=\"" + zahl(y(prozent)) + "\"/>\n";
+    // The grid at every tick, then the axes' lines and labels.
+    svg += "<g stroke=\"" + Hexfarbe(Gitterfarbe(false)) + "\" stroke-width=\"1\">\n";
+    for (const Achsenmarke& marke : bild.x.marken) {
+        const double x = abbildung.x(marke.wert);
+        svg += "<line x1=\"" + zahl(x) + "\" y1=\"" + zahl(f.oben) + "\" x2=\"" + zahl(x) + "\" y2=\"" + zahl(unten) +
+               "\"/>\n";
     }
-    for (int exponent = 0; exponent <= static_cast<int>(logN + 1e-9); ++exponent) {
-        const double xe = x(std::pow(10.0, exponent));
-        svg += "<line x1=\"" + zahl(xe) + "\" y1=\"" + zahl(f.oben) + "\" x2=\"" + zahl(xe) + "\" y2=\"" +
-               zahl(f.oben + f.hoehe) + "\"/>\n";
+    for (const Achsenmarke& marke : bild.y.marken) {
+        const double y = abbildung.y(marke.wert);
+        svg += "<line x1=\"" + zahl(f.links) + "\" y1=\"" + zahl(y) + "\" x2=\"" + zahl(f.links + f.breite) +
+               "\" y2=\"" + zahl(y) + "\"/>\n";
     }
-    svg += "</g>\n<g font-size=\"13\" fill=\"#000000\">\n";
-    for (int prozent = 0; prozent <= 100; prozent += 10) {
-        svg += "<text x=\"" + zahl(f.links - 8) + "\" y=\"" + zahl(y(prozent) + 4) + "\" text-anchor=\"end\">" +
-               std::to_string(prozent) + "%</text>\n";
-    }
-    for (int exponent = 0; exponent <= static_cast<int>(logN + 1e-9); ++exponent) {
-        svg += "<text x=\"" + zahl(x(std::pow(10.0, exponent))) + "\" y=\"" + zahl(f.oben + f.hoehe + 20) +
-               "\" text-anchor=\"middle\">" + zehnerpotenz(exponent) + "</text>\n";
-    }
-    svg += "<text x=\"" + zahl(f.links + f.breite / 2) + "\" y=\"" + zahl(f.bildhoehe - 15) +
-           "\" text-anchor=\"middle\">Anzahl der Versuche (logarithmisch)</text>\n";
-    svg += "<text transform=\"translate(22 " + zahl(f.oben + f.hoehe / 2) +
-           ") rotate(-90)\" text-anchor=\"middle\">Anteil der Treffer</text>\n</g>\n";
+    svg += "</g>\n<g id=\"x-achse\" text-anchor=\"middle\" fill=\"" + Hexfarbe(schwarz) + "\">\n";
+    for (const Achsenmarke& marke : bild.x.marken) svg += text(abbildung.x(marke.wert), unten + 20, marke.text);
+    svg += text(f.links + f.breite / 2, achsentitel, bild.x.titel);
+    svg += "</g>\n<g id=\"y-achse\" text-anchor=\"end\" fill=\"" + Hexfarbe(schwarz) + "\">\n";
+    for (const Achsenmarke& marke : bild.y.marken) svg += text(f.links - 8, abbildung.y(marke.wert) + 4, marke.text);
+    svg += "</g>\n";
 
-    // The band of ± 2 standard errors around the theory, then the theory, then the run.
-    std::string oben;
-    std::string unten;
-    for (const auto& punkt : verlauf.punkte) {
-        const auto n = static_cast<double>(punkt.versuche);
-        const Band band = ZweiSigmaBand(p, punkt.versuche);
-        oben += zahl(x(n)) + "," + zahl(y(100.0 * band.oben)) + " ";
-        unten.insert(0, zahl(x(n)) + "," + zahl(y(100.0 * band.unten)) + " ");
+    // The bands beneath, the 50 % line, each series' theory and its run on top.
+    for (std::size_t i = 0; i < bild.reihen.size(); ++i) {
+        svg += flaeche(abbildung, bild.reihen[i].band, "band" + (i == 0 ? std::string() : std::to_string(i + 1)));
     }
-    svg += "<polygon id=\"band\" clip-path=\"url(#flaeche)\" fill=\"#f4c430\" fill-opacity=\"0.35\" points=\"" + oben +
-           unten + "\"/>\n";
-    svg += "<line id=\"theorie\" x1=\"" + zahl(f.links) + "\" y1=\"" + zahl(y(100.0 * p)) + "\" x2=\"" +
-           zahl(f.links + f.breite) + "\" y2=\"" + zahl(y(100.0 * p)) +
-           "\" stroke=\"#b03000\" stroke-width=\"1.5\" stroke-dasharray=\"6 4\"/>\n";
-    svg += "<text x=\"" + zahl(f.links + f.breite - 4) + "\" y=\"" + zahl(y(100.0 * p) - 8) +
-           "\" font-size=\"13\" text-anchor=\"end\" fill=\"#b03000\">Theorie: " + xmlText(theorieText) + "</text>\n";
-    svg += "<polyline id=\"kurve\" fill=\"none\" stroke=\"#1f4e9c\" stroke-width=\"1.5\" points=\"";
-    for (const auto& punkt : verlauf.punkte) {
-        const double prozent = 100.0 * static_cast<double>(punkt.treffer) / static_cast<double>(punkt.versuche);
-        svg += zahl(x(static_cast<double>(punkt.versuche))) + "," + zahl(y(prozent)) + " ";
+    svg += linie(abbildung, bild.fuenfzig, "fuenfzig");
+    for (std::size_t i = 0; i < bild.reihen.size(); ++i) {
+        const std::string nummer = i == 0 ? std::string() : std::to_string(i + 1);
+        svg += linie(abbildung, bild.reihen[i].theorie, "theorie" + nummer);
+        svg += linie(abbildung, bild.reihen[i].kurve, "kurve" + nummer);
+        svg += linie(abbildung, bild.reihen[i].periodenende, "periodenende" + nummer);
     }
-    svg += "\"/>\n";
-    svg += "<rect x=\"" + zahl(f.links) + "\" y=\"" + zahl(f.oben) + "\" width=\"" + zahl(f.breite) + "\" height=\"" +
-           zahl(f.hoehe) + "\" fill=\"none\" stroke=\"#000000\"/>\n";
-    svg += "</svg>\n";
+    svg += "<polyline fill=\"none\" stroke=\"" + Hexfarbe(schwarz) + "\" points=\"" + zahl(f.links) + "," +
+           zahl(f.oben) + " " + zahl(f.links) + "," + zahl(unten) + " " + zahl(f.links + f.breite) + "," + zahl(unten) +
+           "\"/>\n";
+
+    // The legend beside the plot, centred on it, as the lab has it.
+    double y = f.oben + f.hoehe / 2 - zeilenabstand * static_cast<double>(eintraege.size()) / 2;
+    svg += "<g id=\"legende\" fill=\"" + Hexfarbe(schwarz) + "\">\n";
+    for (const Eintrag& eintrag : eintraege) {
+        svg += "<rect x=\"" + zahl(legendeLinks) + "\" y=\"" + zahl(y + 3) + "\" width=\"10\" height=\"10\" " +
+               eintrag.quadrat + "/>\n";
+        svg += text(legendeLinks + 18, y + 12, eintrag.name);
+        y += zeilenabstand;
+    }
+    svg += "</g>\n";
+
+    svg += "<g id=\"beschriftung\" fill=\"" + Hexfarbe(schwarz) + "\">\n";
+    for (std::size_t i = 0; i < bild.beschriftung.size(); ++i) {
+        svg += text(f.links, achsentitel + 15 + zeilenabstand * static_cast<double>(i + 1), bild.beschriftung[i]);
+    }
+    svg += "</g>\n</svg>\n";
     return svg;
 }

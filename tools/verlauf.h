@@ -3,6 +3,7 @@
 #pragma once
 
 #include "anteilsverlauf.h"
+#include "verlaufsbild.h"
 
 #include <cstdint>
 #include <functional>
@@ -13,25 +14,27 @@
 // The running share of hits over a run, at counts spread evenly on a
 // logarithmic axis from 1 to the run's last count.
 struct Verlauf {
-    using Punkt = wuerfel::Verlaufspunkt;
-    std::vector<Punkt> punkte;  // ascending counts, the last one the run's end
-    double theorie;             // the chance of a hit
+    std::vector<wuerfel::Verlaufspunkt> punkte;  // ascending counts, the last one the run's end
 };
 
-// Runs `versuche` trials of up to `wuerfe` throws, `weitereTreffer(n)` running
-// the next n of them and giving their hits, and notes the running hits at no
-// fewer than `stellen` counts (as many as there are, below that).
-Verlauf berechneVerlauf(std::int64_t versuche, int wuerfe,
-                        const std::function<std::int64_t(std::int64_t anzahl)>& weitereTreffer, int stellen = 400);
+// Runs `versuche` trials, `weitereTreffer(n)` running the next n of them and
+// giving their hits, and notes the running hits at no fewer than `stellen`
+// counts (as many as there are, below that).
+Verlauf berechneVerlauf(std::int64_t versuche, const std::function<std::int64_t(std::int64_t anzahl)>& weitereTreffer,
+                        int stellen = 400);
 
-// Where the plot lies in the picture, in its pixels.
+// Where the plot lies in the picture, in its pixels; the legend stands to its
+// right, the caption below it.
 struct Zeichenflaeche {
     double links = 80, oben = 60, breite = 680, hoehe = 380;
-    double bildbreite = 800, bildhoehe = 500;
 };
 
-// The chart as SVG 1.1 text: the running share in percent over a logarithmic
-// trial axis, the theory as a line with its band of ±2 standard errors,
-// German labels, and a title naming the count and the final percent text.
-std::string VerlaufAlsSvg(const Verlauf& verlauf, int wuerfe, std::string_view dezimaltrenner,
+// How many labels as wide as the widest fit side by side below that plot
+// (wuerfel::Verlaufswahl::markenplatz).
+double Markenplatz(const Zeichenflaeche& flaeche = {});
+
+// The chart as SVG 1.1 text, drawn as the lab draws it: its axes, grid and
+// labels, each series' band, theory and curve, the 50 % line, the legend and
+// the caption; `titel` is the document's title.
+std::string VerlaufAlsSvg(const wuerfel::Verlaufsbild& bild, std::string_view titel,
                           const Zeichenflaeche& flaeche = {});

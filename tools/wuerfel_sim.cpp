@@ -24,7 +24,9 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,17 @@ void zwischenstaende(const Aufruf& aufruf, const std::string& trenner, Ausgabe& 
     }
 }
 
+// The moment a chart names: SOURCE_DATE_EPOCH's (in UTC), for a picture made
+// again the same, else the local time now.
+Zeitpunkt Bildzeitpunkt()
+{
+    const char* festgelegt = std::getenv("SOURCE_DATE_EPOCH");
+    char* ende = nullptr;
+    const long long sekunden = festgelegt != nullptr ? std::strtoll(festgelegt, &ende, 10) : 0;
+    if (festgelegt != nullptr && *festgelegt != '\0' && *ende == '\0') return WeltzeitAus(sekunden);
+    return Jetzt();
+}
+
 void verlauf(const Aufruf& aufruf, const std::string& trenner)
 {
     const Zieldatei datei(aufruf.verlaufsdatei);  // before the work, which may be long
@@ -63,10 +76,20 @@ void verlauf(const Aufruf& aufruf, const std::string& trenner)
     // then meets the file's own handling, which removes what it began.
     const Verlauf verlauf = [&] {
         Versuchslauf lauf(aufruf.start, aufruf.wuerfe, aufruf.faeden, aufruf.verlaufsversuche);
-        return berechneVerlauf(aufruf.verlaufsversuche, aufruf.wuerfe,
-                               [&](std::int64_t anzahl) { return lauf.weiter(anzahl); });
+        return berechneVerlauf(aufruf.verlaufsversuche, [&](std::int64_t anzahl) { return lauf.weiter(anzahl); });
     }();
-    datei.schreibe(VerlaufAlsSvg(verlauf, aufruf.wuerfe, trenner));
+    const std::vector<Verlaufsreihe> reihen{{std::nullopt, aufruf.wuerfe, aufruf.start, verlauf.punkte}};
+    // The whole share in sight on a logarithmic axis, as the manual promises.
+    Verlaufswahl wahl;
+    wahl.linear = false;
+    wahl.markenplatz = Markenplatz();
+    Verlaufsbild bild = VerlaufsbildAus(reihen, wahl);
+    bild.beschriftung = Beschriftung(reihen, Bildzeitpunkt());
+    const Verlaufspunkt ende = verlauf.punkte.back();
+    const std::string titel = "Anteil der Treffer in " + Zahltext(ende.versuche) + " Versuchen zu je " +
+                              Zahltext(aufruf.wuerfe) +
+                              " Würfen: " + Prozenttext(ende.treffer, ende.versuche, trenner).value_or("0%");
+    datei.schreibe(VerlaufAlsSvg(bild, titel));
 }
 
 void ziehungen(std::int64_t anzahl, std::uint32_t start, Ausgabe& ausgabe)

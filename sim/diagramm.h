@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What a chart is made of, for whichever renderer draws it (Qt Charts in the
+// lab, SVG text in wuerfel-sim): axes with their ticks and German labels,
+// lines and areas in the axes' values with their colours, and the colours
+// every chart of the programs shares.
+
+namespace wuerfel {
+
+struct Farbe {
+    std::uint8_t rot = 0;
+    std::uint8_t gruen = 0;
+    std::uint8_t blau = 0;
+    bool operator==(const Farbe&) const = default;
+};
+
+// "#1f4eb4", as SVG and Qt write a colour.
+std::string Hexfarbe(Farbe farbe);
+
+inline constexpr Farbe schwarz{0x00, 0x00, 0x00};
+inline constexpr Farbe weiss{0xff, 0xff, 0xff};
+
+// The colour of the lab's series `nummer` (from 0): four that stay apart on a projector.
+Farbe Reihenfarbe(int nummer);
+// The grid behind a chart: light, and darker for a projector, where light lines fade.
+Farbe Gitterfarbe(bool gross);
+
+// The colours of the views of many runs and of the theory.
+inline constexpr Farbe balkenfarbe{0x8f, 0xb3, 0xe0};
+inline constexpr Farbe balkenrand{0x1f, 0x4e, 0xb4};
+inline constexpr Farbe binomialfarbe{0xc8, 0x28, 0x1e};
+inline constexpr Farbe bereichsfarbe{0xf2, 0xc1, 0x4e};
+inline constexpr double bereichsdeckkraft = 110 / 255.0;
+inline constexpr Farbe theoriekurvenfarbe{0x22, 0x22, 0x22};
+inline constexpr Farbe schnittfarbe{0xe0, 0x8a, 0x00};
+inline constexpr double schnittdeckkraft = 70 / 255.0;
+
+enum class Strichart { durchgezogen, gestrichelt, gepunktet, strichpunktiert };
+
+struct Stift {
+    Farbe farbe;
+    double breite = 1;  // in pixels
+    Strichart art = Strichart::durchgezogen;
+    bool operator==(const Stift&) const = default;
+};
+
+// A point in the values of the axes, not in pixels.
+struct Punkt {
+    double x = 0;
+    double y = 0;
+    bool operator==(const Punkt&) const = default;
+};
+
+struct Linie {
+    std::string name;  // its entry in the legend; none where empty
+    Stift stift;
+    std::vector<Punkt> punkte;
+};
+
+// The area between two edges that run through the same x values.
+struct Flaeche {
+    std::string name;  // its entry in the legend; none where empty
+    Farbe farbe;
+    double deckkraft = 1;  // 0 (invisible) to 1 (opaque)
+    Stift rand;            // both edges
+    std::vector<Punkt> oben;
+    std::vector<Punkt> unten;
+};
+
+// A tick, its grid line and its label.
+struct Achsenmarke {
+    double wert = 0;
+    std::string text;
+    bool operator==(const Achsenmarke&) const = default;
+};
+
+struct Achse {
+    std::string titel;  // none shown where empty
+    double von = 0;
+    double bis = 1;
+    std::vector<Achsenmarke> marken;  // ascending, within von and bis
+    bool operator==(const Achse&) const = default;
+};
+
+// The step of 1, 2 or 5 times a power of ten that divides `spanne` into at
+// most `teile` parts, `wenigstens` at least.
+double Teilungsschritt(double spanne, double wenigstens = 0, int teile = 10);
+
+// The axis from `von` to `bis` with a mark at each multiple of that step for
+// their distance, labelled as German numbers with the decimals the step needs
+// and `einheit` after each ("12,5 %").
+Achse Teilung(std::string titel, double von, double bis, std::string_view einheit, double wenigstens = 0,
+              int teile = 10);
+
+}  // namespace wuerfel

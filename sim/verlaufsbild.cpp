@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: MIT
+
+#include "verlaufsbild.h"
+
+#include "theorie.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace wuerfel {
+
+namespace {
+
+// The band is drawn through this many counts across the axis.
+constexpr int bandstellen = 80;
+// Runs that stop at this many trials or fewer are shown on a linear axis.
+constexpr std::int64_t linearBis = 1000;
+// The bands' fill: opaque enough to stand 1.5:1 against the white chart on a
+// washed-out projector; each band's edge in its series' colour keeps
+// overlapping bands apart.
+constexpr double bandDeckkraft = 90 / 255.0;
+constexpr double bandDeckkraftGross = 110 / 255.0;
+
+// A step of 1, 2 or 5 times a power of ten that cuts 0 … `ende` into at most
+// `hoechstens` parts.
+std::int64_t runderSchritt(std::int64_t ende, int hoechstens)
+{
+    for (std::int64_t zehner = 1;; zehner *= 10) {
+        for (const std::int64_t faktor : {1, 2, 5}) {
+            if (ende <= faktor * zehner * hoechstens) return faktor * zehner;
+        }
+    }
+}
+
+Verlaufspunkt standVon(const Verlaufsreihe& reihe)
+{
+    return reihe.punkte.empty() ? Verlaufspunkt{} : reihe.punkte.back();
+}
+
+std::string namensanfang(const Verlaufsreihe& reihe)
+{
+    return reihe.nummer ? "Reihe " + std::to_string(*reihe.nummer + 1) + ": " : std::string();
+}
+
+// The x-axis and the counts the bands are drawn through.
+struct Versuchsachse {
+    Achse achse;
+    std::vector<std::int64_t> bandZahlen;
+};
+
+Versuchsachse linearDurch(std::int64_t hoechste, const Verlaufswahl& wahl)
+{
+    // From no trial to the run's end, or to a round count above the trials so far.
+    const int teile = static_cast<int>(std::clamp(wahl.markenplatz, 2.0, 10.0));
+    const std::int64_t bis = wahl.ziel > 0 ? wahl.ziel : hoechste;
+    const std::int64_t schritt = runderSchritt(bis, teile);
+    const std::int64_t ende = wahl.ziel > 0 ? wahl.ziel : (bis + schritt - 1) / schritt * schritt;
+    Versuchsachse x{{"Versuche", 0, static_cast<double>(ende), {}}, {}};
+    for (std::int64_t wert = 0; wert <= ende; wert += schritt) {
+        x.achse.marken.push_back({static_cast<double>(wert), Ganzzahl(wert)});
+    }
+    for (int i = 1; i <= bandstellen; ++i) {
+        const std::int64_t zahl = std::max<std::int64_t>(1, ende * i / bandstellen);
+        if (x.bandZahlen.empty() || zahl != x.bandZahlen.back()) x.bandZahlen.push_back(zahl);
+    }
+    return x;
+}
+
+Versuchsachse logarithmischDurch(std::int64_t hoechste, const Verlaufswahl& wahl)
+{
+    // To the decade the trials reach, labelled every few decades: as many as fit, and two to spare.
+    const int dekaden = static_cast<int>(std::ceil(std::log10(static_cast<double>(hoechste)) - 1e-9));
+    int schritt = 1;
+    while (wahl.markenplatz > 0 && schritt < dekaden && dekaden / schritt + 2 > wahl.markenplatz) ++schritt;
+    const int bis = std::max(1, dekaden);
+    Versuchsachse x{{"Versuche (logarithmisch)", 0, static_cast<double>(bis), {}},
+                    LogarithmischeStellen(static_cast<std::int64_t>(std::llround(std::pow(10.0, bis))), bandstellen)};
+    for (int dekade = 0; dekade <= bis; dekade += schritt) {
+        x.achse.marken.push_back({static_cast<double>(dekade), Zehnerpotenz(dekade)});
+    }
+    return x;
+}
+
+Achse anteilsachse(const std::vector<double>& theorien, bool eng)
+{
+    double von = 0;
+    double bis = 100;
+    double schritt = 10;
+    if (eng && !theorien.empty()) {
+        // A few percent on either side of the theory values, and 50 % always in sight.
+        von = std::floor(std::min(50.0, *std::min_element(theorien.begin(), theorien.end())) - 4);
+        bis = std::ceil(std::max(50.0, *std::max_element(theorien.begin(), theorien.end())) + 4);
+        schritt = bis - von > 20 ? 5 : 1;
+        von = std::max(0.0, std::floor(von / schritt) * schritt);
+        bis = std::min(100.0, std::ceil(bis / schritt) * schritt);
+    }
+    // The chart's title says what the axis shows.
+    Achse y{{}, von, bis, {}};
+    for (double wert = von; wert <= bis + 1e-9; wert += schritt) y.marken.push_back({wert, Kommazahl(wert, 0) + " %"});
+    return y;
+}
+
+}  // namespace
+
+std::vector<Verlaufsreihe> Verlaufsreihen(const std::vector<Anteilsverlauf>& reihen, const std::vector<int>& nummern)
+{
+    std::vector<Verlaufsreihe> gezeichnet;
+    for (std::size_t i = 0; i < reihen.size(); ++i) {
+        gezeichnet.push_back({i < nummern.size() ? nummern[i] : static_cast<int>(i), reihen[i].wuerfe(),
+                              reihen[i].start(), reihen[i].punkte()});
+    }
+    return gezeichnet;
+}
+
+bool IstLinear(const Verlaufswahl& wahl)
+{
+    return wahl.linear.value_or(wahl.ziel > 0 && wahl.ziel <= linearBis);
+}
+
+Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Verlaufswahl& wahl)
+{
+    const bool linear = IstLinear(wahl);
+    std::int64_t hoechste = 10;
+    std::vector<double> theorien;
+    for (const Verlaufsreihe& reihe : reihen) {
+        hoechste = std::max(hoechste, standVon(reihe).versuche);
+        theorien.push_back(100 * Trefferwahrscheinlichkeit(reihe.wuerfe));
+    }
+    const auto xWert = [linear](std::int64_t versuche) {
+        return linear ? static_cast<double>(versuche) : std::log10(static_cast<double>(versuche));
+    };
+    Versuchsachse x = linear ? linearDurch(hoechste, wahl) : logarithmischDurch(hoechste, wahl);
+
+    Verlaufsbild bild;
+    bild.titel = "Anteil der Treffer";
+    bild.x = std::move(x.achse);
+    bild.y = anteilsachse(theorien, wahl.eng);
+    const double breite = wahl.gross ? 5 : 2;
+    bild.fuenfzig = {{}, {schwarz, breite}, {{bild.x.von, 50}, {bild.x.bis, 50}}};
+    bool erstesEnde = true;
+    for (std::size_t i = 0; i < reihen.size(); ++i) {
+        const Verlaufsreihe& reihe = reihen[i];
+        const Farbe farbe = Reihenfarbe(reihe.nummer.value_or(0));
+        const std::string name = namensanfang(reihe);
+        const double p = theorien[i] / 100;
+        Verlaufsbild::Reihe linien;
+
+        linien.band = {name + "2σ-Bereich",
+                       farbe,
+                       wahl.gross ? bandDeckkraftGross : bandDeckkraft,
+                       {farbe, breite / 2, Strichart::gepunktet},
+                       {},
+                       {}};
+        for (const std::int64_t versuche : x.bandZahlen) {
+            const Band band = ZweiSigmaBand(p, versuche);
+            linien.band.oben.push_back({xWert(versuche), 100 * band.oben});
+            linien.band.unten.push_back({xWert(versuche), 100 * band.unten});
+        }
+        linien.theorie = {name + "Theorie " + Prozent(p),
+                          {farbe, breite, Strichart::gestrichelt},
+                          {{bild.x.von, theorien[i]}, {bild.x.bis, theorien[i]}}};
+        linien.kurve = {name + Anzahl(reihe.wuerfe, "Wurf", "Würfe"), {farbe, breite + 1}, {}};
+        for (const Verlaufspunkt& punkt : reihe.punkte) {
+            linien.kurve.punkte.push_back({xWert(punkt.versuche), 100 * static_cast<double>(punkt.treffer) /
+                                                                      static_cast<double>(punkt.versuche)});
+        }
+
+        // One entry in the legend says what the marks mean.
+        const double ende = VersucheJePeriode(reihe.wuerfe);
+        linien.periodenende.stift = {farbe, breite, Strichart::strichpunktiert};
+        if (static_cast<double>(standVon(reihe).versuche) >= ende) {
+            const double stelle = xWert(static_cast<std::int64_t>(ende));
+            linien.periodenende.punkte = {{stelle, bild.y.von}, {stelle, bild.y.bis}};
+            if (erstesEnde) linien.periodenende.name = "ab hier wiederholt sich die Zufallsfolge";
+            erstesEnde = false;
+        }
+        bild.reihen.push_back(std::move(linien));
+    }
+    return bild;
+}
+
+std::vector<std::string> Beschriftung(const std::vector<Verlaufsreihe>& reihen, const Zeitpunkt& zeitpunkt)
+{
+    std::vector<std::string> zeilen;
+    for (const Verlaufsreihe& reihe : reihen) {
+        const Verlaufspunkt stand = standVon(reihe);
+        std::string zeile = namensanfang(reihe) + Anzahl(reihe.wuerfe, "Wurf", "Würfe") + ", Startwert " +
+                            std::to_string(reihe.start) + ", " + Anzahl(stand.versuche, "Versuch", "Versuche") + ", " +
+                            Anzahl(stand.treffer, "Treffer", "Treffer");
+        if (stand.versuche > 0) {
+            zeile += ", Anteil " + Prozent(static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche));
+        }
+        zeilen.push_back(zeile + ", Theorie " + Prozent(Trefferwahrscheinlichkeit(reihe.wuerfe)));
+    }
+    zeilen.push_back("Stand: " + Datumstext(zeitpunkt));
+    return zeilen;
+}
+
+}  // namespace wuerfel

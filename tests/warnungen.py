@@ -1,0 +1,37 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""The house's warnings reach every source the house wrote and no code the
+build generates (moc's, rcc's, the period table), as the build tree's
+compile_commands.json says.
+
+    warnungen.py BUILDORDNER
+"""
+import json
+import os
+import shlex
+import sys
+
+build = os.path.realpath(sys.argv[1])
+with open(os.path.join(build, "compile_commands.json"), encoding="utf-8") as datei:
+    befehle = json.load(datei)
+
+eigene, erzeugte, fehler = 0, 0, []
+for eintrag in befehle:
+    quelle = os.path.realpath(os.path.join(eintrag["directory"], eintrag["file"]))
+    mit_warnungen = "-Wall" in shlex.split(eintrag["command"])
+    if quelle.startswith(build + os.sep):
+        erzeugte += 1
+        if mit_warnungen:
+            fehler.append(f"erzeugt, aber mit den Warnungen des Hauses: {quelle}")
+    else:
+        eigene += 1
+        if not mit_warnungen:
+            fehler.append(f"ohne die Warnungen des Hauses: {quelle}")
+
+if eigene == 0 or erzeugte == 0:
+    fehler.append(f"{eigene} eigene und {erzeugte} erzeugte Quellen: zu wenig, um etwas zu zeigen")
+for zeile in fehler:
+    print(f"FEHLER: {zeile}", file=sys.stderr)
+if fehler:
+    sys.exit(1)
+print(f"ok: {eigene} eigene Quellen mit den Warnungen des Hauses, {erzeugte} erzeugte ohne")
