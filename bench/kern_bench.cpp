@@ -128,7 +128,6 @@ void Erzeugungsgrenze(benchmark::State& state)
         state.SkipWithError("der Prozessor hat kein AVX2");
         return;
     }
-    state.SetLabel(satz == Befehlssatz::Avx512 ? "AVX-512" : "AVX2");
     std::uint32_t zustand = 1;
     double ziehungen = 0;
     for (auto _ : state) {

@@ -7,6 +7,7 @@
 #include "wort.h"
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <immintrin.h>
@@ -27,18 +28,34 @@ inline constexpr std::size_t laeufeAvx512 = 16;
 // Sixteen half words as the compiler's generic vector, for findeZweiteWuerfel.
 using SechzehnHalbwoerter = std::uint32_t __attribute__((vector_size(64)));
 
-// Trials of at least this many throws are counted without a loop over the
-// double sixes: a half word holds at most 32 throws, so after its first
-// double six no trial ends but at a double six, and before the first and
-// after the last at most one by itself. Shorter trials meet numbers below 128
-// in the divisions, which a table of quotients answers.
+// How a step counts the trials up to each double six, by the trials' length K:
+// - `kurz` (K < 16): one double six after another, ⌈n / K⌉ trials for the
+//   n throws since the last end, three in every lane without a branch.
+// - `mittel` (16 ≤ K < 32) and `lang` (K ≥ 32): only the first and the last
+//   double six are found, as a half word has at most 32 throws: between two
+//   double sixes a trial ends by its K throws only where K draws without a
+//   double six lie between them, which takes more than K draws from the first
+//   to the last, and never for K ≥ 32. The rare lanes where it may happen
+//   count the double sixes between, one after another.
+// Every division of `kurz` and `mittel` meets a number below 64 (at most the
+// throws of a trial under way and of a half word, or 2K − 2 + 32 for `kurz`),
+// which a table of quotients in one register answers; `lang` divides by
+// comparing.
+enum class Versuchslaenge { kurz, mittel, lang };
+inline constexpr int mittlereVersucheAb = 16;
 inline constexpr int langeVersucheAb = 32;
-static_assert(32 + 2 * (langeVersucheAb - 1) < 128, "the table of quotients covers every x of short trials");
+static_assert(32 + 2 * (mittlereVersucheAb - 1) < 64 && 32 + langeVersucheAb - 1 < 64,
+              "the table of quotients covers every x of kurz and mittel");
+
+inline Versuchslaenge LaengeDerVersuche(const Wurfzahl& wurfzahl)
+{
+    if (wurfzahl.anzahl >= langeVersucheAb) return Versuchslaenge::lang;
+    return wurfzahl.anzahl >= mittlereVersucheAb ? Versuchslaenge::mittel : Versuchslaenge::kurz;
+}
 
 // Sixteen runs between two half words, in registers. The trials and hits are
 // counted in 32 bits since the last `legeAb`, at most 32 trials a step.
-// `LangeVersuche`: whether the trials have at least langeVersucheAb throws.
-template <bool LangeVersuche>
+template <Versuchslaenge Laenge>
 class SechzehnLaeufe {
 public:
     // Steps that may pass between two calls of legeAb.
@@ -55,13 +72,12 @@ public:
         }
         zweiter_ = _mm512_load_si512(zweiter.data());
         unterwegs_ = _mm512_load_si512(unterwegs.data());
-        if constexpr (!LangeVersuche) {
-            alignas(64) std::array<std::uint8_t, 2 * sizeof(__m512i)> quotient{};
+        if constexpr (Laenge != Versuchslaenge::lang) {
+            alignas(64) std::array<std::uint8_t, sizeof(__m512i)> quotient{};
             for (std::size_t x = 0; x < quotient.size(); ++x) {
                 quotient[x] = static_cast<std::uint8_t>(x / static_cast<std::size_t>(wurfzahl.anzahl));
             }
-            quotientUnten_ = _mm512_load_si512(quotient.data());
-            quotientOben_ = _mm512_load_si512(quotient.data() + sizeof(__m512i));
+            quotient_ = _mm512_load_si512(quotient.data());
         }
     }
 
@@ -75,53 +91,12 @@ public:
         // operands' own being 0xF0, 0xCC and 0xAA.
         const __m512i wurfenden = _mm512_ternarylogic_epi32(zweite, sechsen, sechsen, 0xF3);  // zweite | ~sechsen
         const __m512i doppelsechsen = _mm512_and_si512(zweite, sechsen);
-        const __m512i wuerfeImHalbwort = bitsGezaehlt(wurfenden);
-        const __m512i treffer = bitsGezaehlt(doppelsechsen);
-        treffer_ = _mm512_add_epi32(treffer_, treffer);
         const __mmask16 mitTreffer = _mm512_test_epi32_mask(doppelsechsen, doppelsechsen);
         const __m512i vorDerErsten = _mm512_sub_epi32(doppelsechsen, _mm512_set1_epi32(1));
-
-        // `ende`: the throws up to where the last counted trial ended, before
-        // the half word minus those under way.
-        __m512i ende = _mm512_sub_epi32(_mm512_setzero_si512(), unterwegs_);
-        if constexpr (LangeVersuche) {
-            // Every double six ends a trial; the first, a miss before it too
-            // where the throws up to it exceed K.
-            versuche_ = _mm512_add_epi32(versuche_, treffer);
-            const __m512i bisZurErsten = bisZurNiedrigsten(wurfenden, doppelsechsen, vorDerErsten);
-            const __mmask16 mitFehlschlag =
-                _mm512_mask_cmpgt_epu32_mask(mitTreffer, _mm512_sub_epi32(bisZurErsten, ende), wuerfe_);
-            versuche_ = _mm512_mask_add_epi32(versuche_, mitFehlschlag, versuche_, _mm512_set1_epi32(1));
-            // The throws up to the last double six: wurfenden at and below
-            // its bit, in the lanes that have one.
-            const __m512i bisZurLetzten =
-                bitsGezaehlt(_mm512_and_si512(wurfenden, _mm512_maskz_srlv_epi32(mitTreffer, _mm512_set1_epi32(-1),
-                                                                                 _mm512_lzcnt_epi32(doppelsechsen))));
-            ende = _mm512_mask_mov_epi32(ende, mitTreffer, bisZurLetzten);
+        if constexpr (Laenge == Versuchslaenge::kurz) {
+            zaehleJedeDoppelsechs(wurfenden, doppelsechsen, vorDerErsten, mitTreffer);
         } else {
-            // Up to each double six, the trials since the last end: ⌈n / K⌉
-            // for its n throws. Three in every lane without a branch; a
-            // fourth comes in one half word of 135.
-            __m512i offen = doppelsechsen;
-            __m512i vorher = vorDerErsten;
-            __mmask16 mitDoppelsechs = mitTreffer;
-#pragma GCC unroll 3
-            for (int i = 0; i < 3; ++i) zaehleBisZurNiedrigsten(wurfenden, offen, vorher, mitDoppelsechs, ende);
-            while (mitDoppelsechs != 0) zaehleBisZurNiedrigsten(wurfenden, offen, vorher, mitDoppelsechs, ende);
-        }
-
-        // The misses after the last double six (or all of them), and the
-        // throws left for the trial still under way.
-        const __m512i offenerVersuch = _mm512_sub_epi32(wuerfeImHalbwort, ende);
-        if constexpr (LangeVersuche) {
-            const __mmask16 mitFehlschlag = _mm512_cmpge_epu32_mask(offenerVersuch, wuerfe_);
-            versuche_ = _mm512_mask_add_epi32(versuche_, mitFehlschlag, versuche_, _mm512_set1_epi32(1));
-            unterwegs_ = _mm512_mask_sub_epi32(offenerVersuch, mitFehlschlag, offenerVersuch, wuerfe_);
-        } else {
-            const __m512i fehlschlaege = geteilt(offenerVersuch);
-            versuche_ = _mm512_add_epi32(versuche_, fehlschlaege);
-            // The product is below 2^16, so the 16-bit multiplication serves.
-            unterwegs_ = _mm512_sub_epi32(offenerVersuch, _mm512_mullo_epi16(fehlschlaege, wuerfe_));
+            zaehleErsteUndLetzte(wurfenden, doppelsechsen, vorDerErsten, mitTreffer);
         }
         zweiter_ = (__m512i)zweiteWuerfel.naechstesWortBeginntDamit;
     }
@@ -133,12 +108,16 @@ public:
         alignas(64) std::array<std::uint32_t, laeufeAvx512> unterwegs{};
         alignas(64) std::array<std::uint32_t, laeufeAvx512> versuche{};
         alignas(64) std::array<std::uint32_t, laeufeAvx512> treffer{};
+        if constexpr (Laenge != Versuchslaenge::kurz) summiereTreffer();
         _mm512_store_si512(zweiter.data(), zweiter_);
         _mm512_store_si512(unterwegs.data(), unterwegs_);
         _mm512_store_si512(versuche.data(), versuche_);
         _mm512_store_si512(treffer.data(), treffer_);
         for (std::size_t l = 0; l < laeufeAvx512; ++l) {
-            laeufe[l] = {zweiter[l] != 0, static_cast<int>(unterwegs[l]), laeufe[l].versuche + versuche[l],
+            // `kurz` counts the hits among the trials as it goes, the others here.
+            const std::int64_t versucheMitTreffern =
+                std::int64_t{versuche[l]} + (Laenge == Versuchslaenge::kurz ? 0 : std::int64_t{treffer[l]});
+            laeufe[l] = {zweiter[l] != 0, static_cast<int>(unterwegs[l]), laeufe[l].versuche + versucheMitTreffern,
                          laeufe[l].treffer + treffer[l]};
         }
         versuche_ = _mm512_setzero_si512();
@@ -146,19 +125,134 @@ public:
     }
 
 private:
-    // The set bits of each 32-bit lane: each half byte's count from a table
-    // (VPSHUFB), the four bytes' sums added by two multiply-adds. AVX-512's
-    // own count (VPOPCNTD) is an extension of its own that many processors
-    // with AVX-512 lack.
+    [[gnu::always_inline]] WUERFEL_MIT_AVX512 void zaehleJedeDoppelsechs(const __m512i& wurfenden,
+                                                                         const __m512i& doppelsechsen,
+                                                                         const __m512i& vorDerErsten,
+                                                                         __mmask16 mitTreffer)
+    {
+        const __m512i wuerfeImHalbwort = bitsGezaehlt(wurfenden);
+        treffer_ = _mm512_add_epi32(treffer_, bitsGezaehlt(doppelsechsen));
+        // `ende`: the throws up to where the last counted trial ended, before
+        // the half word minus those under way. Three double sixes in every
+        // lane without a branch; a fourth comes in one half word of 135.
+        __m512i ende = _mm512_sub_epi32(_mm512_setzero_si512(), unterwegs_);
+        __m512i offen = doppelsechsen;
+        __m512i vorher = vorDerErsten;
+        __mmask16 mitDoppelsechs = mitTreffer;
+#pragma GCC unroll 3
+        for (int i = 0; i < 3; ++i) zaehleBisZurNiedrigsten(wurfenden, offen, vorher, mitDoppelsechs, ende);
+        while (mitDoppelsechs != 0) zaehleBisZurNiedrigsten(wurfenden, offen, vorher, mitDoppelsechs, ende);
+        setzeDenOffenenVersuch(_mm512_sub_epi32(wuerfeImHalbwort, ende));
+    }
+
+    [[gnu::always_inline]] WUERFEL_MIT_AVX512 void zaehleErsteUndLetzte(const __m512i& wurfenden,
+                                                                        const __m512i& doppelsechsen,
+                                                                        const __m512i& vorDerErsten,
+                                                                        __mmask16 mitTreffer)
+    {
+        // Every double six ends a trial (added to the trials in legeAb). A
+        // byte holds at most four (two are never next to each other), so the
+        // bytes' counts are added up only every 63 steps.
+        trefferJeByte_ = _mm512_add_epi8(trefferJeByte_, bitsJeByte(doppelsechsen));
+        if (++schritteOhneSumme_ == 63) summiereTreffer();
+        // Before the first, the misses of the trial under way: ⌊n / K⌋ for
+        // its n throws without a double six.
+        const __m512i bisZurErsten = bisZurNiedrigsten(wurfenden, doppelsechsen, vorDerErsten);
+        const __m512i vorDerErstenGeworfen = _mm512_add_epi32(unterwegs_, bisZurErsten);  // n + 1
+        if constexpr (Laenge == Versuchslaenge::lang) {
+            const __mmask16 mitFehlschlag = _mm512_mask_cmpgt_epu32_mask(mitTreffer, vorDerErstenGeworfen, wuerfe_);
+            versuche_ = _mm512_mask_add_epi32(versuche_, mitFehlschlag, versuche_, _mm512_set1_epi32(1));
+        } else {
+            versuche_ = _mm512_mask_add_epi32(versuche_, mitTreffer, versuche_,
+                                              geteilt(_mm512_sub_epi32(vorDerErstenGeworfen, _mm512_set1_epi32(1))));
+        }
+        // Between the first and the last: draws from the lowest double six
+        // (its bit alone) to the highest, as their leading zeros differ.
+        const __m512i fuehrendeNullen = _mm512_lzcnt_epi32(doppelsechsen);
+        if constexpr (Laenge == Versuchslaenge::mittel) {
+            const __m512i niedrigste = _mm512_andnot_si512(vorDerErsten, doppelsechsen);
+            const __mmask16 weitAuseinander = _mm512_mask_cmpgt_epu32_mask(
+                mitTreffer, _mm512_sub_epi32(_mm512_lzcnt_epi32(niedrigste), fuehrendeNullen), wuerfe_);
+            if (__builtin_expect(weitAuseinander != 0, 0))
+                zaehleZwischen(wurfenden, doppelsechsen, vorDerErsten, bisZurErsten, weitAuseinander);
+        }
+        // After the last (or in all of the half word): the throws above its
+        // bit, with those under way where the half word has none.
+        const __m512i oberhalb =
+            _mm512_sllv_epi32(_mm512_set1_epi32(-1), _mm512_sub_epi32(_mm512_set1_epi32(32), fuehrendeNullen));
+        const __m512i danach = bitsGezaehlt(_mm512_and_si512(wurfenden, oberhalb));
+        setzeDenOffenenVersuch(_mm512_mask_add_epi32(danach, static_cast<__mmask16>(~mitTreffer), danach, unterwegs_));
+    }
+
+    // The misses between consecutive double sixes of the lanes `weit`, after
+    // the first (up to which `bis` throws were counted).
+    [[gnu::always_inline]] WUERFEL_MIT_AVX512 void zaehleZwischen(const __m512i& wurfenden,
+                                                                  const __m512i& doppelsechsen,
+                                                                  const __m512i& vorDerErsten, __m512i bis,
+                                                                  __mmask16 weit)
+    {
+        __m512i offen = _mm512_and_si512(doppelsechsen, vorDerErsten);
+        for (__mmask16 mit = _mm512_mask_test_epi32_mask(weit, offen, offen); mit != 0;
+             mit = _mm512_mask_test_epi32_mask(mit, offen, offen)) {
+            const __m512i vorher = _mm512_sub_epi32(offen, _mm512_set1_epi32(1));
+            const __m512i naechste = bisZurNiedrigsten(wurfenden, offen, vorher);
+            const __m512i dazwischen = _mm512_sub_epi32(_mm512_sub_epi32(naechste, bis), _mm512_set1_epi32(1));
+            versuche_ = _mm512_mask_add_epi32(versuche_, mit, versuche_, geteilt(dazwischen));
+            bis = naechste;
+            offen = _mm512_and_si512(offen, vorher);
+        }
+    }
+
+    // The misses among the `offen` throws of the trial under way after the
+    // last double six, and the throws left of it.
+    [[gnu::always_inline]] WUERFEL_MIT_AVX512 void setzeDenOffenenVersuch(const __m512i& offen)
+    {
+        if constexpr (Laenge == Versuchslaenge::lang) {
+            const __mmask16 mitFehlschlag = _mm512_cmpge_epu32_mask(offen, wuerfe_);
+            versuche_ = _mm512_mask_add_epi32(versuche_, mitFehlschlag, versuche_, _mm512_set1_epi32(1));
+            unterwegs_ = _mm512_mask_sub_epi32(offen, mitFehlschlag, offen, wuerfe_);
+        } else {
+            const __m512i fehlschlaege = geteilt(offen);
+            versuche_ = _mm512_add_epi32(versuche_, fehlschlaege);
+            // The product is below 2^16, so the 16-bit multiplication serves.
+            unterwegs_ = _mm512_sub_epi32(offen, _mm512_mullo_epi16(fehlschlaege, wuerfe_));
+        }
+    }
+
+    // The set bits of each byte and of each 32-bit lane. A byte's low seven
+    // bits are counted by a table of 128 entries in two registers (VPERMT2B
+    // of VBMI), the eighth bit added where the byte's sign is set, and the
+    // four bytes' sums added by two multiply-adds. AVX-512's own count
+    // (VPOPCNTD) is an extension of its own that many processors with
+    // AVX-512 lack.
+    [[gnu::always_inline]] WUERFEL_MIT_AVX512 static __m512i bitsJeByte(__m512i v)
+    {
+        alignas(64) static constexpr std::array<std::uint8_t, 128> proSiebenBits = [] {
+            std::array<std::uint8_t, 128> bits{};
+            for (std::size_t x = 0; x < bits.size(); ++x) bits[x] = static_cast<std::uint8_t>(std::popcount(x));
+            return bits;
+        }();
+        const __m512i unten = _mm512_permutex2var_epi8(_mm512_load_si512(proSiebenBits.data()), v,
+                                                       _mm512_load_si512(proSiebenBits.data() + 64));
+        return _mm512_mask_add_epi8(unten, _mm512_movepi8_mask(v), unten, _mm512_set1_epi8(1));
+    }
+
+    // The sums of each lane's four bytes.
+    [[gnu::always_inline]] WUERFEL_MIT_AVX512 static __m512i summeDerBytes(__m512i v)
+    {
+        return _mm512_madd_epi16(_mm512_maddubs_epi16(v, _mm512_set1_epi8(1)), _mm512_set1_epi16(1));
+    }
+
     [[gnu::always_inline]] WUERFEL_MIT_AVX512 static __m512i bitsGezaehlt(__m512i v)
     {
-        // The bits of 0 to 15, four bytes an int, the lowest first, in each 128-bit lane.
-        const __m512i proHalbbyte = _mm512_set4_epi32(0x04030302, 0x03020201, 0x03020201, 0x02010100);
-        const __m512i halbbyte = _mm512_set1_epi8(0x0f);
-        const __m512i unten = _mm512_shuffle_epi8(proHalbbyte, _mm512_and_si512(v, halbbyte));
-        const __m512i oben = _mm512_shuffle_epi8(proHalbbyte, _mm512_and_si512(_mm512_srli_epi16(v, 4), halbbyte));
-        const __m512i jeByte = _mm512_add_epi8(unten, oben);
-        return _mm512_madd_epi16(_mm512_maddubs_epi16(jeByte, _mm512_set1_epi8(1)), _mm512_set1_epi16(1));
+        return summeDerBytes(bitsJeByte(v));
+    }
+
+    WUERFEL_MIT_AVX512 void summiereTreffer()
+    {
+        treffer_ = _mm512_add_epi32(treffer_, summeDerBytes(trefferJeByte_));
+        trefferJeByte_ = _mm512_setzero_si512();
+        schritteOhneSumme_ = 0;
     }
 
     // The throws up to and including the lowest double six of `offen`
@@ -184,11 +278,11 @@ private:
         mitDoppelsechs = _mm512_test_epi32_mask(offen, offen);
     }
 
-    // ⌊x / K⌋ for 0 ≤ x < 128, from the table in two registers: the lowest
+    // ⌊x / K⌋ for 0 ≤ x < 64, from the table (VPERMB of VBMI): the lowest
     // byte of each lane picks its entry, the others pick entry 0, which is 0.
     [[gnu::always_inline]] WUERFEL_MIT_AVX512 __m512i geteilt(__m512i x) const
     {
-        return _mm512_permutex2var_epi8(quotientUnten_, x, quotientOben_);
+        return _mm512_permutexvar_epi8(x, quotient_);
     }
 
     __m512i wuerfe_;
@@ -197,21 +291,22 @@ private:
     __m512i unterwegs_;
     __m512i versuche_ = _mm512_setzero_si512();
     __m512i treffer_ = _mm512_setzero_si512();
-    __m512i quotientUnten_ = _mm512_setzero_si512();  // ⌊x / K⌋ for x below 64, short trials only
-    __m512i quotientOben_ = _mm512_setzero_si512();   // and for x from 64 to 127
+    __m512i trefferJeByte_ = _mm512_setzero_si512();  // mittel and lang: the hits since summiereTreffer
+    unsigned schritteOhneSumme_ = 0;
+    __m512i quotient_ = _mm512_setzero_si512();  // ⌊x / K⌋ for x below 64, for kurz and mittel
 };
 
 // Counts `schritte` half words for each lane: half word s of lane l is
 // halbwoerter[16s + l].
-template <bool LangeVersuche>
+template <Versuchslaenge Laenge>
 WUERFEL_MIT_AVX512 inline void zaehleSechzehnLaeufeAvx512(const std::uint32_t* halbwoerter, std::size_t schritte,
                                                           std::array<Laufstand, laeufeAvx512>& laeufe,
                                                           const Wurfzahl& wurfzahl)
 {
-    SechzehnLaeufe<LangeVersuche> imTakt(laeufe, wurfzahl);
+    SechzehnLaeufe<Laenge> imTakt(laeufe, wurfzahl);
     for (std::size_t s = 0; s < schritte; ++s) {
         imTakt.zaehle(_mm512_loadu_si512(halbwoerter + laeufeAvx512 * s));
-        if ((s + 1) % SechzehnLaeufe<LangeVersuche>::schritteJeAblage == 0) imTakt.legeAb(laeufe);
+        if ((s + 1) % SechzehnLaeufe<Laenge>::schritteJeAblage == 0) imTakt.legeAb(laeufe);
     }
     imTakt.legeAb(laeufe);
 }
@@ -220,11 +315,14 @@ WUERFEL_MIT_AVX512 inline void zaehleSechzehnLaeufeAvx512(const std::uint32_t* h
                                                           std::array<Laufstand, laeufeAvx512>& laeufe,
                                                           const Wurfzahl& wurfzahl)
 {
-    if (wurfzahl.anzahl >= langeVersucheAb) {
-        zaehleSechzehnLaeufeAvx512<true>(halbwoerter, schritte, laeufe, wurfzahl);
-    } else {
-        zaehleSechzehnLaeufeAvx512<false>(halbwoerter, schritte, laeufe, wurfzahl);
+    switch (LaengeDerVersuche(wurfzahl)) {
+    case Versuchslaenge::kurz:
+        return zaehleSechzehnLaeufeAvx512<Versuchslaenge::kurz>(halbwoerter, schritte, laeufe, wurfzahl);
+    case Versuchslaenge::mittel:
+        return zaehleSechzehnLaeufeAvx512<Versuchslaenge::mittel>(halbwoerter, schritte, laeufe, wurfzahl);
+    case Versuchslaenge::lang: break;
     }
+    zaehleSechzehnLaeufeAvx512<Versuchslaenge::lang>(halbwoerter, schritte, laeufe, wurfzahl);
 }
 
 }  // namespace wuerfel::stapel
