@@ -14,16 +14,19 @@
 
 // The word kernel of wort.h with AVX-512: the trials of sixteen runs at once,
 // each in a 32-bit lane that takes half a word (32 draws) a step, counted
-// from registers. Mirrors zaehleWort step by step; the second dice come from
-// the same code (findeZweiteWuerfel), the bit counts from the processor's own
-// (VPOPCNTD). A double six past the third in a lane's half word (one in 135)
-// takes another round for all lanes, so that a step costs the same whatever
-// the words hold. Proven equal to zaehleWort by the test table
+// from registers. The second dice come from the same code as in zaehleWort
+// (findeZweiteWuerfel), the bit counts from a table lookup within the vector
+// (bitsJeByte); how the trials up to the double sixes are counted depends on
+// their length (Versuchslaenge). Proven equal to zaehleWort by the test table
 // WortAvx512.wieSechzehnLaeufeMitZaehleWort in tests/versuchsstapel_test.cpp.
 
 namespace wuerfel::stapel {
 
 inline constexpr std::size_t laeufeAvx512 = 16;
+
+// Every byte of a vector, as a mask (GCC 12 warns of the unmasked byte
+// permutation's undefined start value).
+inline constexpr __mmask64 alleBytes = ~__mmask64{0};
 
 // Sixteen half words as the compiler's generic vector, for findeZweiteWuerfel.
 using SechzehnHalbwoerter = std::uint32_t __attribute__((vector_size(64)));
@@ -62,7 +65,9 @@ public:
     static constexpr std::size_t schritteJeAblage = std::size_t{1} << 26;
 
     WUERFEL_MIT_AVX512 SechzehnLaeufe(const std::array<Laufstand, laeufeAvx512>& laeufe, const Wurfzahl& wurfzahl)
-        : wuerfe_(_mm512_set1_epi32(wurfzahl.anzahl)), rundung_(_mm512_set1_epi32(wurfzahl.anzahl - 1))
+        : wuerfe_(_mm512_set1_epi32(wurfzahl.anzahl)),
+          rundung_(_mm512_set1_epi32(wurfzahl.anzahl - 1)),
+          wurfzahl_(wurfzahl)
     {
         alignas(64) std::array<std::uint32_t, laeufeAvx512> zweiter{};
         alignas(64) std::array<std::uint32_t, laeufeAvx512> unterwegs{};
@@ -74,10 +79,13 @@ public:
         unterwegs_ = _mm512_load_si512(unterwegs.data());
         if constexpr (Laenge != Versuchslaenge::lang) {
             alignas(64) std::array<std::uint8_t, sizeof(__m512i)> quotient{};
+            alignas(64) std::array<std::uint8_t, sizeof(__m512i)> rest{};
             for (std::size_t x = 0; x < quotient.size(); ++x) {
                 quotient[x] = static_cast<std::uint8_t>(x / static_cast<std::size_t>(wurfzahl.anzahl));
+                rest[x] = static_cast<std::uint8_t>(x % static_cast<std::size_t>(wurfzahl.anzahl));
             }
             quotient_ = _mm512_load_si512(quotient.data());
+            rest_ = _mm512_load_si512(rest.data());
         }
     }
 
@@ -156,41 +164,42 @@ private:
         trefferJeByte_ = _mm512_add_epi8(trefferJeByte_, bitsJeByte(doppelsechsen));
         if (++schritteOhneSumme_ == 63) summiereTreffer();
         // Before the first, the misses of the trial under way: ⌊n / K⌋ for
-        // its n throws without a double six.
-        const __m512i bisZurErsten = bisZurNiedrigsten(wurfenden, doppelsechsen, vorDerErsten);
-        const __m512i vorDerErstenGeworfen = _mm512_add_epi32(unterwegs_, bisZurErsten);  // n + 1
+        // its n throws without a double six, those of the half word below the
+        // first's bit (all of them where it has none) and those under way.
+        const __m512i vorDerErstenGeworfen = _mm512_add_epi32(
+            unterwegs_, bitsGezaehlt(_mm512_ternarylogic_epi32(wurfenden, doppelsechsen, vorDerErsten, 0x20)));
         if constexpr (Laenge == Versuchslaenge::lang) {
-            const __mmask16 mitFehlschlag = _mm512_mask_cmpgt_epu32_mask(mitTreffer, vorDerErstenGeworfen, wuerfe_);
+            const __mmask16 mitFehlschlag = _mm512_mask_cmpge_epu32_mask(mitTreffer, vorDerErstenGeworfen, wuerfe_);
             versuche_ = _mm512_mask_add_epi32(versuche_, mitFehlschlag, versuche_, _mm512_set1_epi32(1));
         } else {
-            versuche_ = _mm512_mask_add_epi32(versuche_, mitTreffer, versuche_,
-                                              geteilt(_mm512_sub_epi32(vorDerErstenGeworfen, _mm512_set1_epi32(1))));
+            versuche_ = _mm512_mask_add_epi32(versuche_, mitTreffer, versuche_, geteilt(vorDerErstenGeworfen));
         }
-        // Between the first and the last: draws from the lowest double six
-        // (its bit alone) to the highest, as their leading zeros differ.
-        const __m512i fuehrendeNullen = _mm512_lzcnt_epi32(doppelsechsen);
         if constexpr (Laenge == Versuchslaenge::mittel) {
-            const __m512i niedrigste = _mm512_andnot_si512(vorDerErsten, doppelsechsen);
+            // More than K draws from the first double six to the last: one
+            // more than K places above the lowest, which moved down by K lies
+            // above the lowest and the bits below it.
+            const auto bisZurErsten = (SechzehnHalbwoerter)_mm512_xor_si512(doppelsechsen, vorDerErsten);
             const __mmask16 weitAuseinander = _mm512_mask_cmpgt_epu32_mask(
-                mitTreffer, _mm512_sub_epi32(_mm512_lzcnt_epi32(niedrigste), fuehrendeNullen), wuerfe_);
-            if (__builtin_expect(weitAuseinander != 0, 0))
-                zaehleZwischen(wurfenden, doppelsechsen, vorDerErsten, bisZurErsten, weitAuseinander);
+                mitTreffer, (__m512i)((SechzehnHalbwoerter)doppelsechsen >> wurfzahl_.anzahl), (__m512i)bisZurErsten);
+            if (__builtin_expect(weitAuseinander != 0, 0)) {
+                zaehleZwischen(wurfenden, doppelsechsen, vorDerErsten, weitAuseinander);
+            }
         }
         // After the last (or in all of the half word): the throws above its
-        // bit, with those under way where the half word has none.
-        const __m512i oberhalb =
-            _mm512_sllv_epi32(_mm512_set1_epi32(-1), _mm512_sub_epi32(_mm512_set1_epi32(32), fuehrendeNullen));
-        const __m512i danach = bitsGezaehlt(_mm512_and_si512(wurfenden, oberhalb));
+        // bit (wurfenden & ~bisZurLetzten), with those under way where the
+        // half word has none. Shifting by its leading zeros keeps the bits up
+        // to it.
+        const __m512i bisZurLetzten =
+            _mm512_maskz_srlv_epi32(mitTreffer, _mm512_set1_epi32(-1), _mm512_lzcnt_epi32(doppelsechsen));
+        const __m512i danach = bitsGezaehlt(_mm512_ternarylogic_epi32(wurfenden, bisZurLetzten, bisZurLetzten, 0x30));
         setzeDenOffenenVersuch(_mm512_mask_add_epi32(danach, static_cast<__mmask16>(~mitTreffer), danach, unterwegs_));
     }
 
-    // The misses between consecutive double sixes of the lanes `weit`, after
-    // the first (up to which `bis` throws were counted).
-    [[gnu::always_inline]] WUERFEL_MIT_AVX512 void zaehleZwischen(const __m512i& wurfenden,
-                                                                  const __m512i& doppelsechsen,
-                                                                  const __m512i& vorDerErsten, __m512i bis,
-                                                                  __mmask16 weit)
+    // The misses between consecutive double sixes of the lanes `weit`.
+    [[gnu::always_inline]] WUERFEL_MIT_AVX512 void
+    zaehleZwischen(const __m512i& wurfenden, const __m512i& doppelsechsen, const __m512i& vorDerErsten, __mmask16 weit)
     {
+        __m512i bis = bisZurNiedrigsten(wurfenden, doppelsechsen, vorDerErsten);
         __m512i offen = _mm512_and_si512(doppelsechsen, vorDerErsten);
         for (__mmask16 mit = _mm512_mask_test_epi32_mask(weit, offen, offen); mit != 0;
              mit = _mm512_mask_test_epi32_mask(mit, offen, offen)) {
@@ -212,10 +221,8 @@ private:
             versuche_ = _mm512_mask_add_epi32(versuche_, mitFehlschlag, versuche_, _mm512_set1_epi32(1));
             unterwegs_ = _mm512_mask_sub_epi32(offen, mitFehlschlag, offen, wuerfe_);
         } else {
-            const __m512i fehlschlaege = geteilt(offen);
-            versuche_ = _mm512_add_epi32(versuche_, fehlschlaege);
-            // The product is below 2^16, so the 16-bit multiplication serves.
-            unterwegs_ = _mm512_sub_epi32(offen, _mm512_mullo_epi16(fehlschlaege, wuerfe_));
+            versuche_ = _mm512_add_epi32(versuche_, geteilt(offen));
+            unterwegs_ = _mm512_maskz_permutexvar_epi8(alleBytes, offen, rest_);
         }
     }
 
@@ -282,11 +289,12 @@ private:
     // byte of each lane picks its entry, the others pick entry 0, which is 0.
     [[gnu::always_inline]] WUERFEL_MIT_AVX512 __m512i geteilt(__m512i x) const
     {
-        return _mm512_permutexvar_epi8(x, quotient_);
+        return _mm512_maskz_permutexvar_epi8(alleBytes, x, quotient_);
     }
 
     __m512i wuerfe_;
     __m512i rundung_;  // wuerfe − 1, to round up
+    Wurfzahl wurfzahl_;
     __m512i zweiter_;  // 1 where the next draw is a second die
     __m512i unterwegs_;
     __m512i versuche_ = _mm512_setzero_si512();
@@ -294,6 +302,7 @@ private:
     __m512i trefferJeByte_ = _mm512_setzero_si512();  // mittel and lang: the hits since summiereTreffer
     unsigned schritteOhneSumme_ = 0;
     __m512i quotient_ = _mm512_setzero_si512();  // ⌊x / K⌋ for x below 64, for kurz and mittel
+    __m512i rest_ = _mm512_setzero_si512();      // and x mod K
 };
 
 // Counts `schritte` half words for each lane: half word s of lane l is
