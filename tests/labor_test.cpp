@@ -35,6 +35,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
@@ -56,6 +57,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -735,6 +737,43 @@ private slots:
                 QCOMPARE(meldung, QString::fromUtf8(fall.meldung).replace(u'%', pfad));
                 QCOMPARE(inhalt(ordner.path()) + inhalt(anderswo.path()), bisher);
             }
+        }
+    }
+
+    // The export buttons of both views ask for the file in the format's
+    // dialog, which names what the view saves and offers its file name in the
+    // home folder.
+    void speicherknoepfe()
+    {
+        Laborlauf lauf;
+        Verlaufsansicht verlauf(lauf);
+        Laeufeansicht laeufe;
+        const struct {
+            QWidget* ansicht;
+            const char* knopf;
+            const char* titel;
+            const char* datei;
+        } faelle[] = {
+            {&verlauf, "png", "Diagramm als PNG speichern", "wuerfellabor.png"},
+            {&verlauf, "svg", "Diagramm als SVG speichern", "wuerfellabor.svg"},
+            {&verlauf, "csv", "Reihen als CSV speichern", "wuerfellabor.csv"},
+            {&laeufe, "png", "Läufe als PNG speichern", "wuerfellabor-laeufe.png"},
+            {&laeufe, "csv", "Läufe als CSV speichern", "wuerfellabor-laeufe.csv"},
+        };
+        for (const auto& fall : faelle) {
+            fall.ansicht->show();
+            QString titel;
+            QString datei;
+            QTimer::singleShot(0, [&] {
+                if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                    titel = dialog->windowTitle();
+                    datei = dialog->selectedFiles().value(0);
+                    dialog->reject();
+                }
+            });
+            teil<QPushButton>(*fall.ansicht, QString::fromLatin1(fall.knopf))->click();
+            QCOMPARE(titel, QString::fromUtf8(fall.titel));
+            QCOMPARE(datei, QDir::home().filePath(QString::fromLatin1(fall.datei)));
         }
     }
 

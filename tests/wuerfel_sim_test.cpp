@@ -9,6 +9,7 @@
 #include "texte.h"
 #include "theorie.h"
 #include "versuch.h"
+#include "zahlen.h"
 #include "zufall.h"
 
 #include <gtest/gtest.h>
