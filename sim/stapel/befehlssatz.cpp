@@ -127,9 +127,9 @@ namespace {
 
 // Whether the system saves the AVX-512 registers (the mask registers and all
 // of zmm0 to zmm31) at a switch of threads, as XCR0 says; without that their
-// instructions fault. GCC's __builtin_cpu_supports checks this as well since
-// GCC 8; asked here in so many words, as the processor's own flags alone
-// would not tell.
+// instructions fault, whatever the processor's flags say. GCC's
+// __builtin_cpu_supports checks this as well since GCC 8; asked here in so
+// many words, so that the choice does not rest on the compiler's version.
 bool systemSichertZmm()
 {
     unsigned a = 0, b = 0, c = 0, d = 0;

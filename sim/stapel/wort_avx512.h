@@ -239,9 +239,12 @@ private:
             for (std::size_t x = 0; x < bits.size(); ++x) bits[x] = static_cast<std::uint8_t>(std::popcount(x));
             return bits;
         }();
+        // The sign bits first, so that the lookup may overwrite `v` rather
+        // than a copy of the table.
+        const __mmask64 achtesBit = _mm512_movepi8_mask(v);
         const __m512i unten = _mm512_permutex2var_epi8(_mm512_load_si512(proSiebenBits.data()), v,
                                                        _mm512_load_si512(proSiebenBits.data() + 64));
-        return _mm512_mask_add_epi8(unten, _mm512_movepi8_mask(v), unten, _mm512_set1_epi8(1));
+        return _mm512_mask_add_epi8(unten, achtesBit, unten, _mm512_set1_epi8(1));
     }
 
     // The sums of each lane's four bytes.
