@@ -23,7 +23,12 @@ QColor Reihenfarbe(std::size_t reihe)
 }
 
 Anteilsdiagramm::Anteilsdiagramm(QWidget* parent)
-    : QChartView(parent), fuenfzig_(new QLineSeries), xAchse_(NeueAchse()), yAchse_(NeueAchse())
+    : QChartView(parent),
+      fuenfzig_(new QLineSeries),
+      xAchse_(NeueAchse()),
+      yAchse_(NeueAchse()),
+      mass_(Fenstermass(font())),
+      standardrand_(chart()->margins())
 {
     setAccessibleName(QStringLiteral("Diagramm: Anteil der Treffer"));
     setRenderHint(QPainter::Antialiasing);
@@ -97,6 +102,7 @@ void Anteilsdiagramm::baueLinien()
 void Anteilsdiagramm::zeichne()
 {
     wahl_.markenplatz = markenplatz();
+    wahl_.anteilsplatz = Markenplatz(chart()->plotArea().height(), yAchse_->labelsFont(), 20);
     wuerfel::Verlaufsbild bild = wuerfel::VerlaufsbildAus(reihen(), wahl_);
     // Relabelling an axis makes the chart lay itself out anew: only when its ticks change.
     if (bild.x != bild_.x) {
@@ -140,9 +146,11 @@ void Anteilsdiagramm::setzeLinear(bool linear)
     zeichne();
 }
 
-void Anteilsdiagramm::setzeGross(bool gross)
+void Anteilsdiagramm::setzeZeichenmass(const Zeichenmass& mass)
 {
-    wahl_.gross = gross;
+    mass_ = mass;
+    wahl_.linie = mass.linie;
+    wahl_.vortrag = mass.vortrag;
     gestalte();
     zeichne();
 }
@@ -158,14 +166,17 @@ double Anteilsdiagramm::markenplatz() const
 void Anteilsdiagramm::gestalte()
 {
     QChart* diagramm = chart();
-    gestalteDiagramm(diagramm, wahl_.gross ? 16 : 10, wahl_.gross);
-    QFont titelschrift = diagramm->titleFont();
+    gestalteDiagramm(diagramm, mass_.schrift, mass_.vortrag);
+    QFont titelschrift = mass_.schrift;
     titelschrift.setBold(true);
     diagramm->setTitleFont(titelschrift);
-    // The legend a little smaller than the axes, so that it leaves the plot its width.
-    QFont legendenschrift = diagramm->legend()->font();
-    legendenschrift.setPointSizeF(wahl_.gross ? 13 : 10);
-    diagramm->legend()->setFont(legendenschrift);
+    // Without the legend beside it, the last label of the trials axis, centred
+    // on the plot's right edge, needs half its width beyond it.
+    QMargins rand = standardrand_;
+    if (mass_.vortrag) {
+        rand.setRight(std::max(rand.right(), QFontMetrics(mass_.schrift).horizontalAdvance(Zehnerpotenz(11)) / 2 + 4));
+    }
+    diagramm->setMargins(rand);
 }
 
 void Anteilsdiagramm::ohneUeberstand(const std::function<void()>& zeichnen)

@@ -23,3 +23,8 @@ QString Zehnerpotenz(int exponent)
 {
     return QString::fromStdString(wuerfel::Zehnerpotenz(exponent));
 }
+
+QString Gerundet(double zahl)
+{
+    return QString::fromStdString(wuerfel::Gerundet(zahl));
+}

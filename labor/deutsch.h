@@ -14,3 +14,6 @@ QString Kommazahl(double zahl, int nachkommastellen);
 QString Prozent(double anteil, int nachkommastellen = 2);
 // A power of ten on the trials axis: "1", "1.000", "1 Mio.", "10 Mrd."
 QString Zehnerpotenz(int exponent);
+
+// A large count rounded for reading: "208 Mio.", "1,5 Mrd."
+QString Gerundet(double zahl);

@@ -49,7 +49,9 @@ Laeufeansicht::Laeufeansicht(QWidget* parent, std::function<Laeufelauf::Uhr::tim
       laeufe_(neuesZahlenfeld(anfangsLaeufe, QStringLiteral("laeufe"), QStringLiteral("Läufe"))),
       versucheJeLauf_(
           neuesZahlenfeld(anfangsVersuche, QStringLiteral("versucheJeLauf"), QStringLiteral("Versuche je Lauf"))),
-      wuerfeln_(new QPushButton)
+      wuerfeln_(new QPushButton),
+      auswahl_(new QWidget),
+      ausgabe_(new QWidget)
 {
     reihe_->setObjectName(QStringLiteral("laeufeReihe"));
     reihe_->setAccessibleName(QStringLiteral("Reihe"));
@@ -63,7 +65,8 @@ Laeufeansicht::Laeufeansicht(QWidget* parent, std::function<Laeufelauf::Uhr::tim
         passeKnopfAn();
     });
 
-    auto* wahl = new QHBoxLayout;
+    auto* wahl = new QHBoxLayout(auswahl_);
+    wahl->setContentsMargins(0, 0, 0, 0);
     wahl->addWidget(neueBeschriftung(QStringLiteral("Rei&he:"), reihe_));
     wahl->addWidget(reihe_);
     wahl->addSpacing(fontMetrics().averageCharWidth() * 2);
@@ -74,7 +77,8 @@ Laeufeansicht::Laeufeansicht(QWidget* parent, std::function<Laeufelauf::Uhr::tim
     wahl->addWidget(wuerfeln_);
     wahl->addStretch(1);
 
-    auto* ausgabe = new QHBoxLayout;
+    auto* ausgabe = new QHBoxLayout(ausgabe_);
+    ausgabe->setContentsMargins(0, 0, 0, 0);
     ausgabe->addStretch(1);
     for (QPushButton* knopf : NeueSpeicherknoepfe(
              this, {QStringLiteral("Läufe"), QStringLiteral("Läufe"), QStringLiteral("wuerfellabor-laeufe")})) {
@@ -83,9 +87,9 @@ Laeufeansicht::Laeufeansicht(QWidget* parent, std::function<Laeufelauf::Uhr::tim
 
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->addLayout(wahl);
+    spalte->addWidget(auswahl_);
     spalte->addWidget(diagramm_, 1);
-    spalte->addLayout(ausgabe);
+    spalte->addWidget(ausgabe_);
     passeKnopfAn();
 }
 
@@ -109,10 +113,23 @@ void Laeufeansicht::zeige(const Laborbild& bild)
     reihe_->setCurrentIndex(std::max(0, reihe_->findData(gewaehlt)));
 }
 
-void Laeufeansicht::setzeGross(bool gross)
+void Laeufeansicht::setzeZeichenmass(const Zeichenmass& mass)
 {
-    diagramm_->setzeGross(gross);
+    auswahl_->setVisible(!mass.vortrag);
+    ausgabe_->setVisible(!mass.vortrag);
+    diagramm_->setzeZeichenmass(mass);
     diagramm_->zeige(lauf_.bild());
+}
+
+const QChart* Laeufeansicht::legendenquelle() const
+{
+    return diagramm_->chart();
+}
+
+bool Laeufeansicht::schalteEigenenLauf()
+{
+    wuerfleOderHalteAn();
+    return true;
 }
 
 void Laeufeansicht::setzeTempo(std::int64_t versucheJeSekunde)

@@ -59,7 +59,8 @@ Laeufediagramm::Laeufediagramm(QWidget* parent)
       bereich_(new QAreaSeries(new QLineSeries, new QLineSeries)),
       theorie_(new QLineSeries),
       xAchse_(NeueAchse()),
-      yAchse_(NeueAchse())
+      yAchse_(NeueAchse()),
+      mass_(Fenstermass(font()))
 {
     setAccessibleName(QStringLiteral("Diagramm: Anteil der Treffer in vielen Läufen"));
     setRenderHint(QPainter::Antialiasing);
@@ -81,8 +82,12 @@ Laeufediagramm::Laeufediagramm(QWidget* parent)
         linie->attachAxis(xAchse_);
         linie->attachAxis(yAchse_);
     }
-    setzeGross(false);
-    zeige({});
+    setzeZeichenmass(mass_);
+    // Labels a line apart at least, however low the plot, and side by side
+    // however narrow: a label with too little room is cut.
+    connect(diagramm, &QChart::plotAreaChanged, this, [this] {
+        if (raum().xTeile != raum_.xTeile || raum().yTeile != raum_.yTeile) zeige(bild_);
+    });
 }
 
 QLineSeries* Laeufediagramm::balken() const
@@ -92,7 +97,9 @@ QLineSeries* Laeufediagramm::balken() const
 
 void Laeufediagramm::zeige(const Laeufebild& bild)
 {
-    const wuerfel::Laeufezeichnung zeichnung = wuerfel::LaeufezeichnungAus(bild, gross_);
+    if (&bild != &bild_) bild_ = bild;
+    raum_ = raum();
+    const wuerfel::Laeufezeichnung zeichnung = wuerfel::LaeufezeichnungAus(bild, raum_);
     QChart* diagramm = chart();
     setzeAchse(xAchse_, zeichnung.x);
     setzeAchse(yAchse_, zeichnung.y);
@@ -125,11 +132,20 @@ void Laeufediagramm::zeige(const Laeufebild& bild)
                                  .replace(QStringLiteral("<br>"), QStringLiteral("; ")));
 }
 
-void Laeufediagramm::setzeGross(bool gross)
+wuerfel::Zeichenraum Laeufediagramm::raum() const
 {
-    gross_ = gross;
-    gestalteDiagramm(chart(), gross_ ? 16 : 10, gross_);
-    QFont titelschrift = chart()->titleFont();
-    titelschrift.setPointSizeF(gross_ ? 13 : 10);
-    chart()->setTitleFont(titelschrift);
+    // Qt gives each label of a category axis an equal share of the axis'
+    // width and cuts what does not fit: one more label than parts.
+    const double breite = chart()->plotArea().width();
+    const int marke = QFontMetrics(xAchse_->labelsFont()).horizontalAdvance(QStringLiteral("100,0 %")) + 16;
+    const int xTeile = breite > 0 ? std::clamp(static_cast<int>(breite / marke) - 1, 2, 10) : 10;
+    return {.linie = mass_.linie,
+            .xTeile = xTeile,
+            .yTeile = Markenplatz(chart()->plotArea().height(), yAchse_->labelsFont())};
+}
+
+void Laeufediagramm::setzeZeichenmass(const Zeichenmass& mass)
+{
+    mass_ = mass;
+    gestalteDiagramm(chart(), mass_.schrift, mass_.vortrag);
 }

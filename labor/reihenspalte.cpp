@@ -18,7 +18,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 using wuerfel::Anteilsverlauf;
 
@@ -39,13 +38,6 @@ std::uint32_t Anfangsstart(int reihe)
     return zustaende[reihe];
 }
 
-QString Ungefaehr(double versuche)
-{
-    if (versuche >= 1e9) return Kommazahl(versuche / 1e9, 1) + QStringLiteral(" Mrd.");
-    if (versuche >= 1e6) return Ganzzahl(std::llround(versuche / 1e6)) + QStringLiteral(" Mio.");
-    return Ganzzahl(std::llround(versuche));
-}
-
 QStringList Ergebniszeilen(const Anteilsverlauf& reihe)
 {
     QStringList zeilen;
@@ -60,7 +52,7 @@ QStringList Ergebniszeilen(const Anteilsverlauf& reihe)
     if (static_cast<double>(stand.versuche) >= periode) {
         // Past its period the series draws the same numbers again: its share
         // no longer narrows in on the dice, however many trials follow.
-        zeilen << QStringLiteral("Die Zufallsfolge wiederholt sich ab etwa ") + Ungefaehr(periode) +
+        zeilen << QStringLiteral("Die Zufallsfolge wiederholt sich ab etwa ") + Gerundet(periode) +
                       QStringLiteral(" Versuchen; die Abweichung sagt danach nichts mehr über die Würfel.");
     } else if (stand.versuche > 0) {
         zeilen << QStringLiteral("Abweichung ") +

@@ -26,7 +26,7 @@ constexpr double engeBandbreite = 0.02;
 }  // namespace
 
 Verlaufsansicht::Verlaufsansicht(const Laborlauf& lauf, QWidget* parent, std::function<wuerfel::Zeitpunkt()> uhr)
-    : Laboransicht(parent), lauf_(lauf), uhr_(std::move(uhr)), diagramm_(new Anteilsdiagramm)
+    : Laboransicht(parent), lauf_(lauf), uhr_(std::move(uhr)), diagramm_(new Anteilsdiagramm), bedienung_(new QWidget)
 {
     eng_ = new QCheckBox(QStringLiteral("y-Achse &eng um die Theorie"));
     eng_->setObjectName(QStringLiteral("eng"));
@@ -42,7 +42,7 @@ Verlaufsansicht::Verlaufsansicht(const Laborlauf& lauf, QWidget* parent, std::fu
     linear_->setAccessibleName(QStringLiteral("lineare Achse"));
     linear_->setToolTip(QStringLiteral("Versuche auf einer linearen statt einer logarithmischen Achse"));
     connect(linear_, &QCheckBox::toggled, diagramm_, &Anteilsdiagramm::setzeLinear);
-    auto* unten = new QHBoxLayout;
+    auto* unten = new QHBoxLayout(bedienung_);
     unten->setContentsMargins(0, 0, 0, 0);
     unten->addWidget(eng_);
     unten->addWidget(linear_);
@@ -52,7 +52,7 @@ Verlaufsansicht::Verlaufsansicht(const Laborlauf& lauf, QWidget* parent, std::fu
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->addWidget(diagramm_, 1);
-    spalte->addLayout(unten);
+    spalte->addWidget(bedienung_);
 }
 
 QWidget* Verlaufsansicht::baueAusgabe()
@@ -101,9 +101,15 @@ void Verlaufsansicht::zeige(const Laborbild& bild)
     }
 }
 
-void Verlaufsansicht::setzeGross(bool gross)
+void Verlaufsansicht::setzeZeichenmass(const Zeichenmass& mass)
 {
-    diagramm_->setzeGross(gross);
+    diagramm_->setzeZeichenmass(mass);
+    bedienung_->setVisible(!mass.vortrag);
+}
+
+const QChart* Verlaufsansicht::legendenquelle() const
+{
+    return diagramm_->chart();
 }
 
 void Verlaufsansicht::setzeZurueck()

@@ -3,6 +3,7 @@
 #include "versuchsansicht.h"
 
 #include "deutsch.h"
+#include "diagrammachsen.h"
 #include "laufleiste.h"
 #include "wuerfelbild.h"
 
@@ -24,8 +25,11 @@ Versuchsansicht::Versuchsansicht(QWidget* parent)
     : Laboransicht(parent),
       reihe_(new QComboBox),
       naechsterWurf_(NeuerKnopf(QStringLiteral("Nächster W&urf"), QStringLiteral("naechsterWurf"))),
+      wahl_(new QWidget),
       bild_(new Wuerfelbild),
       ergebnis_(new QLabel),
+      regel_(new QLabel(QStringLiteral("Der zweite Würfel wird nur geworfen, wenn der erste eine Sechs zeigt; "
+                                       "sonst bleibt er leer. Rot umrandet: die Doppelsechs."))),
       tabelle_(new QTableWidget(0, 3))
 {
     reihe_->setObjectName(QStringLiteral("gezeigteReihe"));
@@ -39,13 +43,15 @@ Versuchsansicht::Versuchsansicht(QWidget* parent)
         zeige(zuletzt_);
     });
 
-    naechsterWurf_->setToolTip(QStringLiteral("Zeigt den nächsten Versuch der Reihe Wurf für Wurf (F11); "
+    naechsterWurf_->setToolTip(QStringLiteral("Zeigt den nächsten Versuch der Reihe Wurf für Wurf (F9); "
                                               "nach seinem letzten Wurf zählt er wie ein Einzelschritt."));
     connect(naechsterWurf_, &QPushButton::clicked, this, &Versuchsansicht::naechsterWurf);
-    auto* taste = new QShortcut(QKeySequence(Qt::Key_F11), naechsterWurf_);
+    // The key belongs to the view, so that it works in a presentation too, where the button is hidden.
+    auto* taste = new QShortcut(QKeySequence(Qt::Key_F9), this);
     connect(taste, &QShortcut::activated, naechsterWurf_, &QPushButton::click);
 
-    auto* oben = new QHBoxLayout;
+    auto* oben = new QHBoxLayout(wahl_);
+    oben->setContentsMargins(0, 0, 0, 0);
     oben->addWidget(reiheName);
     oben->addWidget(reihe_);
     oben->addSpacing(fontMetrics().averageCharWidth() * 2);
@@ -57,9 +63,7 @@ Versuchsansicht::Versuchsansicht(QWidget* parent)
     ergebnis_->setFont(gross);
     ergebnis_->setObjectName(QStringLiteral("versuchsergebnis"));
     ergebnis_->setWordWrap(true);
-    auto* regel = new QLabel(QStringLiteral("Der zweite Würfel wird nur geworfen, wenn der erste eine Sechs zeigt; "
-                                            "sonst bleibt er leer. Rot umrandet: die Doppelsechs."));
-    regel->setWordWrap(true);
+    regel_->setWordWrap(true);
 
     tabelle_->setObjectName(QStringLiteral("letzteVersuche"));
     tabelle_->setAccessibleName(QStringLiteral("Letzte Versuche"));
@@ -75,10 +79,10 @@ Versuchsansicht::Versuchsansicht(QWidget* parent)
     connect(tabelle_, &QTableWidget::itemSelectionChanged, this, &Versuchsansicht::waehleZeile);
 
     auto* links = new QVBoxLayout;
-    links->addLayout(oben);
+    links->addWidget(wahl_);
     links->addWidget(bild_, 1);
     links->addWidget(ergebnis_);
-    links->addWidget(regel);
+    links->addWidget(regel_);
     auto* haupt = new QHBoxLayout(this);
     haupt->setContentsMargins(0, 0, 0, 0);
     haupt->addLayout(links, 1);
@@ -123,6 +127,19 @@ void Versuchsansicht::zeige(const Laborbild& bild)
     }
     naechsterWurf_->setEnabled(platz && !bild.laeuft);
     zeigeVersuch();
+}
+
+void Versuchsansicht::setzeZeichenmass(const Zeichenmass& mass)
+{
+    wahl_->setVisible(!mass.vortrag);
+    tabelle_->setVisible(!mass.vortrag);
+    // In a presentation the words as large as a chart's labels, the result larger; otherwise the window's.
+    const QFont schrift = mass.vortrag ? mass.schrift : font();
+    bild_->setFont(schrift);
+    regel_->setFont(schrift);
+    QFont fett = mass.vortrag ? Skaliert(schrift, 1.25) : schrift;
+    fett.setBold(true);
+    ergebnis_->setFont(fett);
 }
 
 void Versuchsansicht::setzeZurueck()
@@ -222,7 +239,7 @@ void Versuchsansicht::zeigeVersuch()
     if (versuch == letzte_.rend()) {
         bild_->leere(hoechstens);
         ergebnis_->setText(QStringLiteral("Noch kein Versuch. „Einzelschritt“ (F10) würfelt einen Versuch jeder "
-                                          "Reihe, „Nächster Wurf“ (F11) einen Wurf nach dem anderen."));
+                                          "Reihe, „Nächster Wurf“ (F9) einen Wurf nach dem anderen."));
         return;
     }
     bild_->zeige(*versuch, hoechstens, static_cast<int>(versuch->wuerfe.size()));

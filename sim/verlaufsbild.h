@@ -40,10 +40,14 @@ struct Verlaufswahl {
     // at 1.000 trials or fewer (`ziel`), else logarithmic.
     std::optional<bool> linear;
     std::int64_t ziel = 0;  // the trials each series stops at; 0: open
-    bool gross = false;     // thick lines and strong colours, for a projector
+    double linie = 2;       // the width of the thinner lines, in pixels; the curves half as wide again
+    bool vortrag = false;   // stronger bands, for a projector in a presentation
     // How many labels as wide as the widest ("100 Mio.") fit side by side on
     // the x-axis; fewer labels where fewer fit.
     double markenplatz = 10;
+    // How many parts the y-axis has room for, its labels a line apart at
+    // least; a coarser step where fewer fit.
+    int anteilsplatz = 20;
 };
 
 bool IstLinear(const Verlaufswahl& wahl);

@@ -91,6 +91,13 @@ std::string Zehnerpotenz(int exponent)
     return Ganzzahl(static_cast<std::int64_t>(std::llround(std::pow(10, rest)))) + ' ' + namen[stufe];
 }
 
+std::string Gerundet(double zahl)
+{
+    if (zahl >= 1e9) return Kommazahl(zahl / 1e9, 1) + " Mrd.";
+    if (zahl >= 1e6) return Ganzzahl(static_cast<std::int64_t>(std::llround(zahl / 1e6))) + " Mio.";
+    return Ganzzahl(static_cast<std::int64_t>(std::llround(zahl)));
+}
+
 std::string Anzahl(std::int64_t zahl, std::string_view einzahl, std::string_view mehrzahl)
 {
     return Ganzzahl(zahl) + ' ' + std::string(zahl == 1 ? einzahl : mehrzahl);
