@@ -32,14 +32,15 @@ inline constexpr __mmask64 alleBytes = ~__mmask64{0};
 using SechzehnHalbwoerter = std::uint32_t __attribute__((vector_size(64)));
 
 // How a step counts the trials up to each double six, by the trials' length K:
-// - `kurz` (K < 16): one double six after another, ⌈n / K⌉ trials for the
-//   n throws since the last end, three in every lane without a branch.
 // - `mittel` (16 ≤ K < 32) and `lang` (K ≥ 32): only the first and the last
-//   double six are found, as a half word has at most 32 throws: between two
-//   double sixes a trial ends by its K throws only where K draws without a
-//   double six lie between them, which takes more than K draws from the first
-//   to the last, and never for K ≥ 32. The rare lanes where it may happen
-//   count the double sixes between, one after another.
+//   double six of a half word are found. Between two double sixes a trial
+//   ends by its K throws only where K draws without a double six lie between
+//   them, so more than K draws from the first to the last: impossible for
+//   K ≥ 32 (a half word has 32 draws), rare from 16 on, where those lanes
+//   count the double sixes between one after another.
+// - `kurz` (K < 16), where that is common: one double six after another,
+//   ⌈n / K⌉ trials for the n throws since the last end, three in every lane
+//   without a branch.
 // Every division of `kurz` and `mittel` meets a number below 64 (at most the
 // throws of a trial under way and of a half word, or 2K − 2 + 32 for `kurz`),
 // which a table of quotients in one register answers; `lang` divides by
