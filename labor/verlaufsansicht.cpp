@@ -4,6 +4,7 @@
 
 #include "anteilsdiagramm.h"
 #include "ausfuhr.h"
+#include "deutsch.h"
 #include "laufleiste.h"
 #include "reihenspalte.h"
 #include "speicherknopf.h"
@@ -82,7 +83,9 @@ void Verlaufsansicht::zeige(const Laborbild& bild)
     diagramm_->zeige(bild.reihen, bild.nummern);
     QStringList beschreibung;
     for (std::size_t i = 0; i < bild.reihen.size() && i < bild.nummern.size(); ++i) {
-        beschreibung << QStringLiteral("Reihe %1, %2 Würfe: ").arg(bild.nummern[i] + 1).arg(bild.reihen[i].wuerfe()) +
+        beschreibung << QStringLiteral("Reihe %1, %2: ")
+                                .arg(bild.nummern[i] + 1)
+                                .arg(Anzahl(bild.reihen[i].wuerfe(), "Wurf", "Würfe")) +
                             Ergebniszeilen(bild.reihen[i]).join(QStringLiteral(", "));
     }
     diagramm_->setAccessibleDescription(beschreibung.join(QStringLiteral("; ")));

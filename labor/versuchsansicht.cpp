@@ -29,7 +29,8 @@ Versuchsansicht::Versuchsansicht(QWidget* parent)
       bild_(new Wuerfelbild),
       ergebnis_(new QLabel),
       regel_(new QLabel(QStringLiteral("Der zweite Würfel wird nur geworfen, wenn der erste eine Sechs zeigt; "
-                                       "sonst bleibt er leer. Rot umrandet: die Doppelsechs."))),
+                                       "sonst bleibt er leer. Rot umrandet: die Doppelsechs. Danach wird nicht "
+                                       "weitergewürfelt."))),
       tabelle_(new QTableWidget(0, 3))
 {
     reihe_->setObjectName(QStringLiteral("gezeigteReihe"));
@@ -155,7 +156,9 @@ void Versuchsansicht::zeigeReihen(const Laborbild& bild)
     const int vorher = reihe_->currentData().toInt();
     QStringList namen;
     for (std::size_t i = 0; i < bild.nummern.size(); ++i) {
-        namen << QStringLiteral("Reihe %1 (%2 Würfe)").arg(bild.nummern[i] + 1).arg(bild.wahl[i].wuerfe);
+        namen << QStringLiteral("Reihe %1: %2")
+                     .arg(bild.nummern[i] + 1)
+                     .arg(Anzahl(bild.wahl[i].wuerfe, "Wurf", "Würfe"));
     }
     QStringList bisher;
     for (int i = 0; i < reihe_->count(); ++i) bisher << reihe_->itemText(i);
