@@ -24,9 +24,9 @@ QString Zehnerpotenz(int exponent)
     return QString::fromStdString(wuerfel::Zehnerpotenz(exponent));
 }
 
-QString Wuerfetext(int wuerfe)
+QString Anzahl(std::int64_t zahl, std::string_view einzahl, std::string_view mehrzahl)
 {
-    return QString::fromStdString(wuerfel::Anzahl(wuerfe, "Wurf", "Würfe"));
+    return QString::fromStdString(wuerfel::Anzahl(zahl, einzahl, mehrzahl));
 }
 
 QString Gerundet(double zahl)

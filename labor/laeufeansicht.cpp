@@ -66,8 +66,8 @@ Laeufeansicht::Laeufeansicht(QWidget* parent, std::function<Laeufelauf::Uhr::tim
     reihe_->setAccessibleName(QStringLiteral("Reihe"));
     reihe_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     wuerfeln_->setObjectName(QStringLiteral("wuerfeln"));
-    wuerfeln_->setToolTip(QStringLiteral("Jeder Lauf setzt die Zufallsfolge der Reihe dort fort, wo der vorige "
-                                         "endete, vom Startzustand der Reihe an."));
+    wuerfeln_->setToolTip(QStringLiteral("Der erste Lauf beginnt beim Startwert der Reihe, jeder weitere "
+                                         "dort, wo der vorige endete."));
     connect(wuerfeln_, &QPushButton::clicked, this, &Laeufeansicht::wuerfleOderHalteAn);
     connect(&lauf_, &Laeufelauf::neuesBild, this, [this] {
         diagramm_->zeige(lauf_.bild());
@@ -115,8 +115,9 @@ void Laeufeansicht::zeige(const Laborbild& bild)
     const QSignalBlocker still(reihe_);
     reihe_->clear();
     for (std::size_t i = 0; i < nummern_.size() && i < wahl_.size(); ++i) {
-        reihe_->addItem(QStringLiteral("Reihe %1: %2").arg(nummern_[i] + 1).arg(Wuerfetext(wahl_[i].wuerfe)),
-                        nummern_[i]);
+        reihe_->addItem(
+            QStringLiteral("Reihe %1: %2").arg(nummern_[i] + 1).arg(Anzahl(wahl_[i].wuerfe, "Wurf", "Würfe")),
+            nummern_[i]);
     }
     reihe_->setCurrentIndex(std::max(0, reihe_->findData(gewaehlt)));
 }

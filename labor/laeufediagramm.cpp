@@ -46,10 +46,7 @@ QString laeufeImBereich(const Laeufebild& bild)
 
 QString Laeufetext(std::int64_t laeufe, std::int64_t versucheJeLauf)
 {
-    return (laeufe == 1 ? QStringLiteral("1 Lauf") : Ganzzahl(laeufe) + QStringLiteral(" Läufe")) +
-           QStringLiteral(" zu je ") +
-           (versucheJeLauf == 1 ? QStringLiteral("1 Versuch")
-                                : Ganzzahl(versucheJeLauf) + QStringLiteral(" Versuchen"));
+    return Anzahl(laeufe, "Lauf", "Läufe") + QStringLiteral(" zu je ") + Anzahl(versucheJeLauf, "Versuch", "Versuchen");
 }
 
 Laeufediagramm::Laeufediagramm(QWidget* parent)
@@ -115,7 +112,7 @@ void Laeufediagramm::zeige(const Laeufebild& bild)
     const QString plan = Laeufetext(bild.geplant, bild.versucheJeLauf);
     const QString titel =
         (bild.geplant == 30 && bild.versucheJeLauf == 100 ? QStringLiteral("Eine Klasse: ") + plan : plan) +
-        QStringLiteral(" (%1)").arg(Wuerfetext(bild.wuerfe));
+        QStringLiteral(" mit ") + Anzahl(bild.wuerfe, "Wurf", "Würfen");
     QString mittel;
     if (bild.laeufe > 0) {
         // Short lines: a title line too wide for the chart cuts the whole title to one.

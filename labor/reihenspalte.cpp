@@ -42,10 +42,12 @@ QStringList Ergebniszeilen(const Anteilsverlauf& reihe)
 {
     QStringList zeilen;
     const wuerfel::Verlaufspunkt stand = reihe.stand();
-    zeilen << Ganzzahl(stand.versuche) + QStringLiteral(" Versuche");
+    zeilen << Anzahl(stand.versuche, "Versuch", "Versuche");
     if (stand.versuche > 0) {
         const double anteil = static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche);
-        zeilen << Ganzzahl(stand.treffer) + QStringLiteral(" Treffer = ") + Prozent(anteil);
+        // A narrow column breaks the line after the comma, never inside the share.
+        zeilen << Ganzzahl(stand.treffer) + QStringLiteral(" Treffer, Anteil\u00a0") +
+                      Prozent(anteil).replace(u' ', QChar::Nbsp);
     }
     zeilen << QStringLiteral("Theorie ") + Prozent(reihe.theorie());
     const double periode = wuerfel::VersucheJePeriode(reihe.wuerfe());
@@ -90,7 +92,7 @@ Reihenspalte::Reihenspalte(QWidget* parent) : QScrollArea(parent)
         felder.start->setValidator(new QRegularExpressionValidator(bis32Bit, felder.start));
         felder.start->setAccessibleName(QStringLiteral("Startwert der Reihe ") + nummer);
         felder.start->setToolTip(QStringLiteral("Mit demselben Startwert wiederholt sich die Reihe genau: "
-                                                "wuerfel-sim --wuerfe W --start S rechnet sie nach."));
+                                                "wuerfel-sim --wuerfe K --start S N rechnet sie nach."));
         felder.ergebnis = new QLabel;
         felder.ergebnis->setObjectName(QStringLiteral("ergebnis") + nummer);
         felder.ergebnis->setAccessibleName(QStringLiteral("Ergebnis der Reihe ") + nummer);

@@ -103,10 +103,11 @@ void Theorieansicht::zeige(const Laborbild& bild)
         const auto beobachtung = wuerfel::BeobachtungAus(reihe);
         reihen.push_back({nummer, reihe.wuerfe(), beobachtung});
         if (beobachtung) {
-            beschreibung << QStringLiteral("Reihe %1, %2: %3 in %4 Versuchen, 2σ-Balken %5 bis %6")
+            beschreibung << QStringLiteral("Reihe %1, %2: %3 in %4, 2σ-Balken %5 bis %6")
                                 .arg(nummer + 1)
-                                .arg(Wuerfetext(reihe.wuerfe()))
-                                .arg(Prozent(beobachtung->anteil), Ganzzahl(reihe.stand().versuche),
+                                .arg(Anzahl(reihe.wuerfe(), "Wurf", "Würfe"))
+                                .arg(Prozent(beobachtung->anteil),
+                                     Anzahl(reihe.stand().versuche, "Versuch", "Versuchen"),
                                      Prozent(beobachtung->balken.unten), Prozent(beobachtung->balken.oben));
         }
     }

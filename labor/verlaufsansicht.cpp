@@ -83,9 +83,10 @@ void Verlaufsansicht::zeige(const Laborbild& bild)
     diagramm_->zeige(bild.reihen, bild.nummern);
     QStringList beschreibung;
     for (std::size_t i = 0; i < bild.reihen.size() && i < bild.nummern.size(); ++i) {
-        beschreibung
-            << QStringLiteral("Reihe %1, %2: ").arg(bild.nummern[i] + 1).arg(Wuerfetext(bild.reihen[i].wuerfe())) +
-                   Ergebniszeilen(bild.reihen[i]).join(QStringLiteral(", "));
+        beschreibung << QStringLiteral("Reihe %1, %2: ")
+                                .arg(bild.nummern[i] + 1)
+                                .arg(Anzahl(bild.reihen[i].wuerfe(), "Wurf", "Würfe")) +
+                            Ergebniszeilen(bild.reihen[i]).join(QStringLiteral(", "));
     }
     diagramm_->setAccessibleDescription(beschreibung.join(QStringLiteral("; ")));
 

@@ -67,8 +67,7 @@ void maleUngeworfen(QPainter& maler, const QRectF& feld, const QColor& farbe)
 
 QString Ergebnistext(const Einzelversuch& versuch)
 {
-    const auto wuerfe = static_cast<std::int64_t>(versuch.wuerfe.size());
-    const QString anzahl = Ganzzahl(wuerfe) + (wuerfe == 1 ? QStringLiteral(" Wurf") : QStringLiteral(" Würfen"));
+    const QString anzahl = Anzahl(static_cast<std::int64_t>(versuch.wuerfe.size()), "Wurf", "Würfen");
     return versuch.treffer ? QStringLiteral("Treffer nach ") + anzahl : QStringLiteral("kein Treffer in ") + anzahl;
 }
 

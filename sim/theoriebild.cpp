@@ -60,7 +60,7 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Zeiche
             linien.balken.punkte = {{k - 0.4, unten}, {k + 0.4, unten}, {k, unten},
                                     {k, oben},        {k - 0.4, oben},  {k + 0.4, oben}};
             linien.punkt.punkte = {{k, 100 * beobachtung->anteil}};
-            linien.punkt.name += Prozent(beobachtung->anteil);
+            linien.punkt.name += "Anteil " + Prozent(beobachtung->anteil);
         } else {
             linien.punkt.name += "noch kein Versuch";
         }

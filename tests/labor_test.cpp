@@ -411,7 +411,7 @@ private slots:
             const auto* ergebnis = teil<QLabel>(fenster, QStringLiteral("ergebnis%1").arg(i + 1));
             QTRY_VERIFY2_WITH_TIMEOUT(
                 ergebnis->text().contains(Ganzzahl(stand.versuche) + QStringLiteral(" Versuche<br>") +
-                                          Ganzzahl(stand.treffer) + QStringLiteral(" Treffer = ")),
+                                          Ganzzahl(stand.treffer) + QStringLiteral(" Treffer, Anteil\u00a0")),
                 qPrintable(ergebnis->text()), 10'000);
             QVERIFY(ergebnis->text().contains(QStringLiteral(" σ")));
         }
