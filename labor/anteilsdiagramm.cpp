@@ -71,8 +71,7 @@ void Anteilsdiagramm::zeige(const std::vector<Anteilsverlauf>& reihen, const std
 {
     std::vector<Gezeigt> neu;
     for (std::size_t i = 0; i < reihen.size(); ++i) {
-        neu.push_back({i < nummern.size() ? nummern[i] : static_cast<int>(i), reihen[i].wuerfe(), reihen[i].start(),
-                       reihen[i].punkte()});
+        neu.push_back({wuerfel::Reihenplatz(nummern, i), reihen[i].wuerfe(), reihen[i].start(), reihen[i].punkte()});
     }
     const bool andere =
         !std::equal(neu.begin(), neu.end(), gezeigt_.begin(), gezeigt_.end(), [](const Gezeigt& a, const Gezeigt& b) {
