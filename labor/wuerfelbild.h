@@ -8,7 +8,7 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include <tuple>
+#include <utility>
 
 // One trial drawn throw by throw as pairs of dice, in the order thrown: the
 // pips painted, the double six framed in red, a second die that was not
@@ -42,8 +42,8 @@ private:
     enum class Teil { Leer, Ungeworfen, Wuerfel, Doppelsechs };
     const QPixmap& bildVon(Teil teil, int augen, double kante);
 
-    QHash<int, QPixmap> bilder_;                             // by Teil and pips, as `bilderFuer_` says
-    std::tuple<double, qint64, qreal> bilderFuer_{0, 0, 0};  // the edge, the palette's key, the pixel ratio
+    QHash<int, QPixmap> bilder_;                 // by Teil and pips, as `bilderFuer_` says
+    std::pair<double, qreal> bilderFuer_{0, 0};  // the edge and the pixel ratio
     wuerfel::Einzelversuch versuch_;
     int hoechstens_ = 0;
     int gezeigt_ = 0;
