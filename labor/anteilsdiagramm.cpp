@@ -170,12 +170,10 @@ void Anteilsdiagramm::gestalte()
     QFont titelschrift = mass_.schrift;
     titelschrift.setBold(true);
     diagramm->setTitleFont(titelschrift);
-    // Without the legend beside it, the last label of the trials axis, centred
-    // on the plot's right edge, needs half its width beyond it.
+    // Without the legend beside it (it stands beneath the chart), the last label
+    // of the trials axis, centred on the plot's right edge, needs half its width beyond it.
     QMargins rand = standardrand_;
-    if (mass_.vortrag) {
-        rand.setRight(std::max(rand.right(), QFontMetrics(mass_.schrift).horizontalAdvance(Zehnerpotenz(11)) / 2 + 4));
-    }
+    rand.setRight(std::max(rand.right(), QFontMetrics(mass_.schrift).horizontalAdvance(Zehnerpotenz(11)) / 2 + 4));
     diagramm->setMargins(rand);
 }
 

@@ -6,6 +6,7 @@
 #include "ausfuhr.h"
 #include "deutsch.h"
 #include "laufleiste.h"
+#include "legende.h"
 #include "reihenspalte.h"
 #include "speicherknopf.h"
 
@@ -27,7 +28,12 @@ constexpr double engeBandbreite = 0.02;
 }  // namespace
 
 Verlaufsansicht::Verlaufsansicht(const Laborlauf& lauf, QWidget* parent, std::function<wuerfel::Zeitpunkt()> uhr)
-    : Laboransicht(parent), lauf_(lauf), uhr_(std::move(uhr)), diagramm_(new Anteilsdiagramm), bedienung_(new QWidget)
+    : Laboransicht(parent),
+      lauf_(lauf),
+      uhr_(std::move(uhr)),
+      diagramm_(new Anteilsdiagramm),
+      legende_(new Legende),
+      bedienung_(new QWidget)
 {
     eng_ = new QCheckBox(QStringLiteral("y-Achse &eng um die Theorie"));
     eng_->setObjectName(QStringLiteral("eng"));
@@ -53,6 +59,7 @@ Verlaufsansicht::Verlaufsansicht(const Laborlauf& lauf, QWidget* parent, std::fu
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->addWidget(diagramm_, 1);
+    spalte->addWidget(legende_);
     spalte->addWidget(bedienung_);
 }
 
@@ -81,6 +88,7 @@ void Verlaufsansicht::zeige(const Laborbild& bild)
         linear_->setChecked(diagramm_->istLinear());
     }
     diagramm_->zeige(bild.reihen, bild.nummern);
+    legende_->folge(diagramm_->chart());
     QStringList beschreibung;
     for (std::size_t i = 0; i < bild.reihen.size() && i < bild.nummern.size(); ++i) {
         beschreibung << QStringLiteral("Reihe %1, %2: ")
@@ -107,6 +115,8 @@ void Verlaufsansicht::zeige(const Laborbild& bild)
 void Verlaufsansicht::setzeZeichenmass(const Zeichenmass& mass)
 {
     diagramm_->setzeZeichenmass(mass);
+    legende_->setFont(mass.schrift);
+    legende_->folge(diagramm_->chart());
     bedienung_->setVisible(!mass.vortrag);
 }
 
@@ -157,6 +167,6 @@ void Verlaufsansicht::kopiere()
 {
     const std::vector<Anteilsverlauf> reihen = zeigeStand();
     QImage bild;
-    diagramm_->mitBeschriftung(uhr_(), [&] { bild = diagramm_->grab().toImage(); });
+    diagramm_->mitBeschriftung(uhr_(), [&] { bild = Bild(*diagramm_); });
     Kopiere(bild, Reihentabelle(reihen, nummern_));
 }
