@@ -17,6 +17,18 @@
 
 using wuerfel::Anteilsverlauf;
 
+namespace {
+
+// The room Qt leaves around the chart's parts, the same on every side.
+qreal aussenrandVon(QChart* diagramm)
+{
+    qreal links = 0, oben = 0, rechts = 0, unten = 0;
+    diagramm->layout()->getContentsMargins(&links, &oben, &rechts, &unten);
+    return oben;
+}
+
+}  // namespace
+
 QColor Reihenfarbe(std::size_t reihe)
 {
     return Farbe(wuerfel::Reihenfarbe(static_cast<int>(reihe)));
@@ -28,7 +40,8 @@ Anteilsdiagramm::Anteilsdiagramm(QWidget* parent)
       xAchse_(NeueAchse()),
       yAchse_(NeueAchse()),
       mass_(Fenstermass(font())),
-      standardrand_(chart()->margins())
+      standardrand_(chart()->margins()),
+      standardaussenrand_(aussenrandVon(chart()))
 {
     setAccessibleName(QStringLiteral("Diagramm: Anteil der Treffer"));
     setRenderHint(QPainter::Antialiasing);
@@ -102,7 +115,8 @@ void Anteilsdiagramm::baueLinien()
 void Anteilsdiagramm::zeichne()
 {
     wahl_.markenplatz = markenplatz();
-    wahl_.anteilsplatz = Markenplatz(chart()->plotArea().height(), yAchse_->labelsFont(), 20);
+    // Qt cuts a label short that stands less than a line and a half from the next.
+    wahl_.anteilsplatz = Markenplatz(chart()->plotArea().height() / 1.2, yAchse_->labelsFont(), 20);
     wuerfel::Verlaufsbild bild = wuerfel::VerlaufsbildAus(reihen(), wahl_);
     // Relabelling an axis makes the chart lay itself out anew: only when its ticks change.
     if (bild.x != bild_.x) {
@@ -174,6 +188,11 @@ void Anteilsdiagramm::gestalte()
     // of the trials axis, centred on the plot's right edge, needs half its width beyond it.
     QMargins rand = standardrand_;
     rand.setRight(std::max(rand.right(), QFontMetrics(mass_.schrift).horizontalAdvance(Zehnerpotenz(11)) / 2 + 4));
+    // On a projector's screen the legend and the readouts beneath the chart
+    // need its height: below it no more room than a hair.
+    if (mass_.vortrag) rand.setBottom(std::min(rand.bottom(), 4));
+    const qreal aussen = mass_.vortrag ? 0 : standardaussenrand_;
+    diagramm->layout()->setContentsMargins(standardaussenrand_, aussen, standardaussenrand_, aussen);
     diagramm->setMargins(rand);
 }
 

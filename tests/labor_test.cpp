@@ -1606,7 +1606,8 @@ private slots:
         QFETCH(std::size_t, fall);
         const Verlaufsfall& wie = verlaufsfaelle[fall];
         Anteilsdiagramm diagramm;
-        diagramm.resize(1000, 600);
+        // A plot about as wide as wuerfel-sim's, which labels as many ticks.
+        diagramm.resize(700, 600);
         diagramm.show();
         QVERIFY(QTest::qWaitForWindowExposed(&diagramm));
         diagramm.setzeZiel(wie.ziel);
