@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 using wuerfel::Anteilsverlauf;
 
@@ -25,6 +26,19 @@ qreal aussenrandVon(QChart* diagramm)
     qreal links = 0, oben = 0, rechts = 0, unten = 0;
     diagramm->layout()->getContentsMargins(&links, &oben, &rechts, &unten);
     return oben;
+}
+
+// `name` in two lines, broken at the space nearest its middle, as Qt Charts'
+// legend reads a line break.
+std::string inZweiZeilen(std::string name)
+{
+    const std::size_t mitte = name.size() / 2;
+    const std::size_t vorn = name.rfind(' ', mitte);
+    const std::size_t hinten = name.find(' ', mitte);
+    const std::size_t bruch =
+        vorn == std::string::npos || (hinten != std::string::npos && hinten - mitte < mitte - vorn) ? hinten : vorn;
+    if (bruch != std::string::npos) name.replace(bruch, 1, "<br>");
+    return name;
 }
 
 }  // namespace
@@ -66,8 +80,7 @@ void Anteilsdiagramm::zeige(const std::vector<Anteilsverlauf>& reihen, const std
 {
     std::vector<Gezeigt> neu;
     for (std::size_t i = 0; i < reihen.size(); ++i) {
-        neu.push_back({i < nummern.size() ? nummern[i] : static_cast<int>(i), reihen[i].wuerfe(), reihen[i].start(),
-                       reihen[i].punkte()});
+        neu.push_back({wuerfel::Reihenplatz(nummern, i), reihen[i].wuerfe(), reihen[i].start(), reihen[i].punkte()});
     }
     const bool andere =
         !std::equal(neu.begin(), neu.end(), gezeigt_.begin(), gezeigt_.end(), [](const Gezeigt& a, const Gezeigt& b) {
@@ -135,7 +148,12 @@ void Anteilsdiagramm::zeichne()
         setzeFlaeche(diagramm, linien_[i].band, reihe.band);
         setzeLinie(diagramm, linien_[i].theorie, reihe.theorie);
         setzeLinie(diagramm, linien_[i].kurve, reihe.kurve);
-        setzeLinie(diagramm, linien_[i].periodenende, reihe.periodenende);
+        // The chart's own legend beside the plot, as an export draws it, takes
+        // 40 % of the chart's width at most and elides a longer entry; the
+        // `Legende` beneath the chart on screen wraps it by itself.
+        wuerfel::Linie periodenende = reihe.periodenende;
+        periodenende.name = inZweiZeilen(periodenende.name);
+        setzeLinie(diagramm, linien_[i].periodenende, periodenende);
     }
     bild_ = std::move(bild);
 }
@@ -219,11 +237,12 @@ void Anteilsdiagramm::mitBeschriftung(const wuerfel::Zeitpunkt& zeitpunkt, const
     for (const std::string& zeile : wuerfel::Beschriftung(reihen(), zeitpunkt)) zeilen << QString::fromStdString(zeile);
     QChart* diagramm = chart();
     const QMargins vorher = diagramm->margins();
-    // Lines too long for the chart's width wrap rather than being cut.
+    // Lines too long for the chart's width wrap rather than being cut, but
+    // never between a share and its percent sign.
     QGraphicsTextItem text(diagramm);
     text.setFont(diagramm->legend()->font());
     text.setDefaultTextColor(Farbe(wuerfel::schwarz));
-    text.setPlainText(zeilen.join(u'\n'));
+    text.setPlainText(zeilen.join(u'\n').replace(QStringLiteral(" %"), QStringLiteral("\u00a0%")));
     text.setTextWidth(diagramm->size().width() - 2 * vorher.left());
     // The chart makes room below itself and lays itself out at once, so that
     // the picture taken next shows it so.

@@ -42,8 +42,6 @@ public:
     // Letters and lines as the window or a presentation has them.
     void setzeZeichenmass(const Zeichenmass& mass);
 
-    // The chart as it is drawn now.
-    const wuerfel::Verlaufsbild& bild() const { return bild_; }
     // The series as they are drawn now, each with its place in the lab.
     std::vector<wuerfel::Verlaufsreihe> reihen() const;
 

@@ -122,6 +122,9 @@ QFont Skaliert(QFont schrift, double faktor)
 
 void gestalteDiagramm(QChart* diagramm, const QFont& schrift, bool vortrag)
 {
+    diagramm->setBackgroundBrush(Farbe(wuerfel::weiss));
+    diagramm->setBackgroundVisible(true);
+    diagramm->setTitleBrush(Farbe(wuerfel::schwarz));
     diagramm->setTitleFont(schrift);
     // The chart stays white under a dark scheme: its title too in the chart's black, not the scheme's text.
     diagramm->setTitleBrush(Farbe(wuerfel::schwarz));

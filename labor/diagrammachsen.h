@@ -33,7 +33,10 @@ QCategoryAxis* NeueAchse();
 // so many before the chart is laid out.
 int Markenplatz(double laenge, const QFont& schrift, int hoechstens = 10);
 // The chart's letters in `schrift`, black on light grid lines (darker in a
-// presentation, where light ones fade), its own legend out of the way.
+// presentation, where light ones fade), on white whatever the desktop's
+// scheme: the lab's pictures are paper, the same on the screen, on a
+// projector and in an export, and the series' colours were chosen against white;
+// its own legend out of the way.
 void gestalteDiagramm(QChart* diagramm, const QFont& schrift, bool vortrag);
 // Runs `zeichnen` with the chart's own legend beside it, as an export shows
 // it; on screen it is out of the way, and a `Legende` beneath the chart draws

@@ -4,6 +4,7 @@
 
 #include "ausfuhr.h"
 #include "deutsch.h"
+#include "fliesslayout.h"
 #include "laeufediagramm.h"
 #include "legende.h"
 #include "speicherknopf.h"
@@ -34,11 +35,18 @@ QSpinBox* neuesZahlenfeld(int wert, const QString& name, const QString& zugangsn
     return feld;
 }
 
-QLabel* neueBeschriftung(const QString& text, QWidget* feld)
+// The field with its label before it, which goes to it by its key: a pair
+// that a narrow row wraps whole.
+QWidget* mitBeschriftung(const QString& text, QWidget* feld)
 {
+    auto* paar = new QWidget;
+    auto* reihe = new QHBoxLayout(paar);
+    reihe->setContentsMargins(0, 0, 0, 0);
     auto* beschriftung = new QLabel(text);
     beschriftung->setBuddy(feld);
-    return beschriftung;
+    reihe->addWidget(beschriftung);
+    reihe->addWidget(feld);
+    return paar;
 }
 
 }  // namespace
@@ -68,17 +76,15 @@ Laeufeansicht::Laeufeansicht(QWidget* parent, std::function<Laeufelauf::Uhr::tim
         passeKnopfAn();
     });
 
-    auto* wahl = new QHBoxLayout(auswahl_);
+    // A row that wraps where the window is narrow, as a larger style's
+    // fields make it at 1024 × 768, rather than widening the window past the screen.
+    auto* wahl = new Fliesslayout(auswahl_);
     wahl->setContentsMargins(0, 0, 0, 0);
-    wahl->addWidget(neueBeschriftung(QStringLiteral("Rei&he:"), reihe_));
-    wahl->addWidget(reihe_);
-    wahl->addSpacing(fontMetrics().averageCharWidth() * 2);
-    wahl->addWidget(neueBeschriftung(QStringLiteral("&Läufe:"), laeufe_));
-    wahl->addWidget(laeufe_);
-    wahl->addWidget(neueBeschriftung(QStringLiteral("Versuche &je Lauf:"), versucheJeLauf_));
-    wahl->addWidget(versucheJeLauf_);
+    wahl->setzeAbstaende(fontMetrics().averageCharWidth() * 2, -1);
+    wahl->addWidget(mitBeschriftung(QStringLiteral("Rei&he:"), reihe_));
+    wahl->addWidget(mitBeschriftung(QStringLiteral("&Läufe:"), laeufe_));
+    wahl->addWidget(mitBeschriftung(QStringLiteral("Versuche &je Lauf:"), versucheJeLauf_));
     wahl->addWidget(wuerfeln_);
-    wahl->addStretch(1);
 
     auto* ausgabe = new QHBoxLayout(ausgabe_);
     ausgabe->setContentsMargins(0, 0, 0, 0);

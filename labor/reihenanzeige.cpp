@@ -7,9 +7,7 @@
 
 QString Anzeigetext(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, bool vorlesbar)
 {
-    QString text = QStringLiteral("Reihe %1 · ").arg(nummer + 1) +
-                   (wuerfe == 1 ? QStringLiteral("1 Wurf") : QStringLiteral("%1 Würfe").arg(wuerfe)) +
-                   QStringLiteral(": ");
+    QString text = QStringLiteral("Reihe %1 · %2: ").arg(nummer + 1).arg(Anzahl(wuerfe, "Wurf", "Würfe"));
     const wuerfel::Verlaufspunkt stand = reihe ? reihe->stand() : wuerfel::Verlaufspunkt{};
     if (stand.versuche == 0) return text + (vorlesbar ? QStringLiteral("noch kein Versuch") : QStringLiteral("–"));
     return text + Prozent(static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche));

@@ -5,6 +5,7 @@
 #include "beobachtung.h"
 #include "deutsch.h"
 #include "diagrammachsen.h"
+#include "laborzugang.h"
 #include "legende.h"
 #include "reihenspalte.h"
 #include "theorie.h"
@@ -95,6 +96,7 @@ Theorieansicht::Theorieansicht(QWidget* parent)
     spalte->addWidget(periode_);
     spalte->addWidget(schluss_);
     setzeZeichenmass(mass_);
+    beschreibe(diagramm_, schluss_->text());
     // Labels a line apart at least, however low the plot: a label with too little room is cut.
     connect(diagramm, &QChart::plotAreaChanged, this, [this] {
         if (Markenplatz(diagramm_->chart()->plotArea().height(), yAchse_->labelsFont()) != anteilsteile_) {
@@ -130,7 +132,7 @@ void Theorieansicht::zeige(const Laborbild& bild)
     zeichne(std::move(reihen));
     periode_->setText(periode.join(u'\n'));
     periode_->setVisible(!periode.isEmpty());
-    diagramm_->setAccessibleDescription(beschreibung.join(QStringLiteral("; ")));
+    beschreibe(diagramm_, beschreibung.join(QStringLiteral("; ")));
 }
 
 void Theorieansicht::setzeZeichenmass(const Zeichenmass& mass)

@@ -74,7 +74,7 @@ Versuchsansicht::Versuchsansicht(QWidget* parent)
     tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelle_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tabelle_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     tabelle_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(tabelle_, &QTableWidget::itemSelectionChanged, this, &Versuchsansicht::waehleZeile);
@@ -171,7 +171,12 @@ void Versuchsansicht::zeigeReihen(const Laborbild& bild)
 
 void Versuchsansicht::fuelleTabelle()
 {
+    // At full speed every row changes every frame: the cells stay and take
+    // new texts (sixty new cells held the event loop 13 to 27 ms a frame), and
+    // the columns fit their contents once here (fitting them by themselves
+    // cost another 10 ms of processor time a frame).
     const QSignalBlocker still(tabelle_);
+    const int vorher = tabelle_->rowCount();
     tabelle_->setRowCount(static_cast<int>(letzte_.size()));
     int zeile = 0;
     for (auto versuch = letzte_.rbegin(); versuch != letzte_.rend(); ++versuch, ++zeile) {
@@ -179,11 +184,16 @@ void Versuchsansicht::fuelleTabelle()
                                   Ganzzahl(static_cast<std::int64_t>(versuch->wuerfe.size())),
                                   versuch->treffer ? QStringLiteral("ja") : QStringLiteral("nein")};
         for (int spalte = 0; spalte < 3; ++spalte) {
-            auto* feld = new QTableWidgetItem(felder[spalte]);
-            feld->setTextAlignment(spalte < 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
-            tabelle_->setItem(zeile, spalte, feld);
+            if (zeile >= vorher) {
+                auto* feld = new QTableWidgetItem;
+                feld->setTextAlignment(spalte < 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+                tabelle_->setItem(zeile, spalte, feld);
+            }
+            QTableWidgetItem* feld = tabelle_->item(zeile, spalte);
+            if (feld->text() != felder[spalte]) feld->setText(felder[spalte]);
         }
     }
+    tabelle_->resizeColumnsToContents();
     if (!letzte_.empty() && !vorschau_) tabelle_->selectRow(0);
 }
 

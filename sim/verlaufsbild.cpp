@@ -104,12 +104,16 @@ Achse anteilsachse(const std::vector<double>& theorien, bool eng, int teile)
 
 }  // namespace
 
+int Reihenplatz(const std::vector<int>& nummern, std::size_t i)
+{
+    return i < nummern.size() ? nummern[i] : static_cast<int>(i);
+}
+
 std::vector<Verlaufsreihe> Verlaufsreihen(const std::vector<Anteilsverlauf>& reihen, const std::vector<int>& nummern)
 {
     std::vector<Verlaufsreihe> gezeichnet;
     for (std::size_t i = 0; i < reihen.size(); ++i) {
-        gezeichnet.push_back({i < nummern.size() ? nummern[i] : static_cast<int>(i), reihen[i].wuerfe(),
-                              reihen[i].start(), reihen[i].punkte()});
+        gezeichnet.push_back({Reihenplatz(nummern, i), reihen[i].wuerfe(), reihen[i].start(), reihen[i].punkte()});
     }
     return gezeichnet;
 }

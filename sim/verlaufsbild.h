@@ -30,7 +30,10 @@ struct Verlaufsreihe {
     std::span<const Verlaufspunkt> punkte;  // ascending counts, the last one where the series stands
 };
 
-// The series of the lab as the chart draws them: `nummern[i]` for `reihen[i]`, else i.
+// The place in the lab (from 0) of the i-th series shown: `nummern[i]`, else i.
+int Reihenplatz(const std::vector<int>& nummern, std::size_t i);
+
+// The series of the lab as the chart draws them, each at its Reihenplatz.
 std::vector<Verlaufsreihe> Verlaufsreihen(const std::vector<Anteilsverlauf>& reihen, const std::vector<int>& nummern);
 
 // What the chart is asked to show besides the series.

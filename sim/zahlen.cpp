@@ -93,8 +93,9 @@ std::string Zehnerpotenz(int exponent)
 
 std::string Gerundet(double zahl)
 {
-    if (zahl >= 1e9) return Kommazahl(zahl / 1e9, 1) + " Mrd.";
-    if (zahl >= 1e6) return Ganzzahl(static_cast<std::int64_t>(std::llround(zahl / 1e6))) + " Mio.";
+    // The unit from the rounded figure, so that 999,6 million reads "1,0 Mrd.", not "1.000 Mio.".
+    if (zahl >= 999.5e6) return Kommazahl(zahl / 1e9, 1) + " Mrd.";
+    if (zahl >= 999'999.5) return Ganzzahl(static_cast<std::int64_t>(std::llround(zahl / 1e6))) + " Mio.";
     return Ganzzahl(static_cast<std::int64_t>(std::llround(zahl)));
 }
 

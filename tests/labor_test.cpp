@@ -12,6 +12,8 @@
 #include "anteilsverlauf.h"
 #include "deutsch.h"
 #include "diagrammachsen.h"
+#include "ereignisschleife.h"
+#include "grenzen.h"
 #include "laborfenster.h"
 #include "laeufeansicht.h"
 #include "laeufediagramm.h"
@@ -29,6 +31,7 @@
 #include "versuchsansicht.h"
 #include "versuchsstapel.h"
 #include "wuerfelbild.h"
+#include "zeichenweg.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -50,8 +53,10 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QLocale>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QScopeGuard>
 #include <QScreen>
@@ -60,13 +65,19 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -294,6 +305,24 @@ QString bandmaengel(const Anteilsdiagramm& diagramm, std::size_t reihen)
     return maengel.join(QStringLiteral("; "));
 }
 
+// The texts of a chart that Qt elided ("...") or that reach beyond the chart,
+// of those in sight (a presentation's chart has its own legend out of sight).
+QStringList gekuerzteTexte(const QChart& diagramm)
+{
+    QStringList maengel;
+    const QRectF flaeche = diagramm.scene()->sceneRect();
+    for (const QGraphicsItem* teil : diagramm.scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(teil);
+        if (text == nullptr || !text->isVisible() || text->effectiveOpacity() == 0) continue;
+        if (text->toPlainText().endsWith(QStringLiteral("..."))) {
+            maengel << QStringLiteral("gekürzt: ") + text->toPlainText();
+        } else if (!flaeche.contains(text->sceneBoundingRect())) {
+            maengel << QStringLiteral("angeschnitten: ") + text->toPlainText();
+        }
+    }
+    return maengel;
+}
+
 // What the window shows of the view in front that a reader misses: a part
 // off the window, a label or button too narrow for its text, in a chart a
 // text elided or cut, and a chart without its legend beneath it.
@@ -320,17 +349,7 @@ QStringList abgeschnitten(Laborfenster& fenster, const Laboransicht& ansicht)
         if (ansicht.legende() == nullptr || ansicht.legende()->texte().isEmpty()) {
             maengel << QStringLiteral("keine Legende");
         }
-        // Qt writes "..." for what does not fit; the chart's own legend is out of sight.
-        const QRectF flaeche = diagramm->scene()->sceneRect();
-        for (const QGraphicsItem* teil : diagramm->scene()->items()) {
-            const auto* text = dynamic_cast<const QGraphicsTextItem*>(teil);
-            if (text == nullptr || !text->isVisible() || text->effectiveOpacity() == 0) continue;
-            if (text->toPlainText().endsWith(QStringLiteral("..."))) {
-                maengel << QStringLiteral("gekürzt: ") + text->toPlainText();
-            } else if (!flaeche.contains(text->sceneBoundingRect())) {
-                maengel << QStringLiteral("angeschnitten: ") + text->toPlainText();
-            }
-        }
+        maengel << gekuerzteTexte(*diagramm);
     }
     return maengel;
 }
@@ -411,6 +430,13 @@ Laborbild BildMit(const std::vector<Anteilsverlauf>& reihen)
 
 class LaborTest : public QObject {
     Q_OBJECT
+
+public:
+    static void initMain()  // as the program's shell does
+    {
+        waehleSchlankeEreignisschleife();
+        zeichneOhneGeteiltenSpeicher();
+    }
 
 private slots:
     void initTestCase()
@@ -922,6 +948,57 @@ private slots:
         }
     }
 
+    // With too few descriptors left for the dialog's thread and the writer
+    // (the limit lowered while the lab runs, where Qt would end the program),
+    // an export button says so in a box over the view and opens no dialog;
+    // with enough, the dialog opens. The view stays as it was.
+    void speichernOhneFreieDeskriptoren()
+    {
+        Laborlauf lauf;
+        Verlaufsansicht ansicht(lauf);
+        ansicht.show();
+        rlimit vorher{};
+        getrlimit(RLIMIT_NOFILE, &vorher);
+        const auto zurueck = qScopeGuard([&] { setrlimit(RLIMIT_NOFILE, &vorher); });
+        for (const long frei : {0L, 2L, 3L}) {
+            // The lowest limit that leaves `frei` descriptors: from the lowest free one up.
+            const int niedrigster = open("/dev/null", O_RDONLY | O_CLOEXEC);
+            close(niedrigster);
+            rlimit knapp = vorher;
+            knapp.rlim_cur = static_cast<rlim_t>(niedrigster);
+            setrlimit(RLIMIT_NOFILE, &knapp);
+            while (FreieDeskriptoren() < frei) {
+                ++knapp.rlim_cur;
+                setrlimit(RLIMIT_NOFILE, &knapp);
+            }
+            QString gefragt;
+            QString gemeldet;
+            QTimer::singleShot(0, [&] {
+                QWidget* oben = QApplication::activeModalWidget();
+                setrlimit(RLIMIT_NOFILE, &vorher);
+                if (auto* dialog = qobject_cast<QFileDialog*>(oben)) {
+                    gefragt = dialog->windowTitle();
+                    dialog->reject();
+                } else if (auto* box = qobject_cast<QMessageBox*>(oben)) {
+                    gemeldet = box->text();
+                    box->accept();
+                }
+            });
+            teil<QPushButton>(ansicht, QStringLiteral("png"))->click();
+            if (frei < 3) {
+                QCOMPARE(
+                    gemeldet,
+                    QStringLiteral("Zum Speichern braucht das Labor 3 freie Dateideskriptoren und hat %1 (ulimit -n).")
+                        .arg(frei));
+                QCOMPARE(gefragt, QString());
+            } else {
+                QCOMPARE(gefragt, QStringLiteral("Diagramm als PNG speichern"));
+                QCOMPARE(gemeldet, QString());
+            }
+            QVERIFY(ansicht.isVisible());
+        }
+    }
+
     // Series 3 running without series 2 is "Reihe 3" in the exports, as it is
     // in the chart: in the CSV, in the pictures' caption, which names each
     // series and the moment, and in the table that "Kopieren" gives as text
@@ -969,7 +1046,9 @@ private slots:
                   "Reihe 3: 12 Würfe, Startwert 9861, 1.000 Versuche, %1 Treffer, Anteil %2, Theorie 28,68 %")
                   .arg(Ganzzahl(reihen[1].stand().treffer), anteil(reihen[1])),
               QStringLiteral("Stand: 14.03.2025, 09:05 Uhr")}) {
-            QVERIFY2(zeichnung.contains(u'>' + zeile + QStringLiteral("</text>")), qPrintable(zeile));
+            // Each share kept with its percent sign by a no-break space.
+            const QString gebunden = QString(zeile).replace(QStringLiteral(" %"), QStringLiteral("\u00a0%"));
+            QVERIFY2(zeichnung.contains(u'>' + gebunden + QStringLiteral("</text>")), qPrintable(zeile));
         }
 
         QApplication::clipboard()->clear();
@@ -1344,17 +1423,39 @@ private slots:
         QVERIFY(rahmen.width() >= verfuegbar.width() * 0.8 - 16);
     }
 
-    // At 1024 × 768 the normal view fits as it opens: no series' column that scrolls.
+    void normaleAnsichtBei1024_data()
+    {
+        QTest::addColumn<QString>("stil");
+        QTest::addColumn<int>("reihen");
+        QTest::newRow("Stil der Tests") << QString() << Reihenspalte::hoechstensReihen;
+        // A style with larger fields, as a desktop may set it: the lesson's
+        // two series (four make the column scroll by two lines there).
+        QTest::newRow("Adwaita-Dark") << QStringLiteral("Adwaita-Dark") << 2;
+    }
+
+    // At 1024 × 768 the normal view fits as it opens: no series' column that
+    // scrolls, no control beyond the screen.
     void normaleAnsichtBei1024()
     {
+        QFETCH(QString, stil);
+        QFETCH(int, reihen);
+        const QString vorher = QApplication::style()->name();
+        if (!stil.isEmpty()) {
+            if (!QStyleFactory::keys().contains(stil, Qt::CaseInsensitive)) QSKIP("Stil nicht installiert");
+            QApplication::setStyle(stil);
+        }
+        const auto zurueck = qScopeGuard([&] { QApplication::setStyle(vorher); });
         Laborfenster fenster;
         for (int reihe = 2; reihe <= Reihenspalte::hoechstensReihen; ++reihe)
-            teil<QGroupBox>(fenster, QStringLiteral("reihe%1").arg(reihe))->setChecked(true);
-        fenster.setGeometry(Anfangsrahmen(QSize(1000, 700), QRect(0, 0, 1024, 740)));
+            teil<QGroupBox>(fenster, QStringLiteral("reihe%1").arg(reihe))->setChecked(reihe <= reihen);
+        const QRect bildschirm(0, 0, 1024, 740);
+        fenster.setGeometry(Anfangsrahmen(QSize(1000, 700), bildschirm));
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        // Qt widens a window to its minimum size, past the screen if need be.
         const QSize noetig = fenster.minimumSizeHint();
-        QVERIFY2(noetig.width() <= fenster.width() && noetig.height() <= fenster.height(),
+        QVERIFY2(noetig.width() <= fenster.width() && noetig.height() <= fenster.height() &&
+                     bildschirm.contains(fenster.geometry()),
                  qPrintable(QStringLiteral("%1 × %2").arg(noetig.width()).arg(noetig.height())));
         QTRY_COMPARE(fenster.findChild<Reihenspalte*>()->verticalScrollBar()->maximum(), 0);
 
@@ -1366,18 +1467,26 @@ private slots:
             ansichten->setCurrentIndex(seite);
             auto* ansicht = static_cast<Laboransicht*>(ansichten->currentWidget());
             ansicht->zeige(bild);
-            QTRY_VERIFY2(abgeschnitten(fenster, *ansicht).isEmpty(),
-                         qPrintable(ansichten->tabText(seite) + u'\n' + abgeschnitten(fenster, *ansicht).join(u'\n')));
+            // The legend's new entries are shown, and laid out, by posted events; the
+            // lab's own frames, which would draw its empty run, wait for timers.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents();
+            const QStringList maengel = abgeschnitten(fenster, *ansicht);
+            QVERIFY2(maengel.isEmpty(), qPrintable(ansichten->tabText(seite) + u'\n' + maengel.join(u'\n')));
+            if (ansicht->legende()) QVERIFY(ansicht->legende()->height() > 0);
         }
         QVERIFY(
             fenster.verlauf().legende()->texte().contains(QStringLiteral("ab hier wiederholt sich die Zufallsfolge")));
-        // The check sees what Qt Charts' own legend beside the chart elides.
+        // The check sees an entry of the legend cut short.
         ansichten->setCurrentIndex(0);
         fenster.verlauf().zeige(bild);
-        mitEigenerLegende(fenster.verlauf().diagramm().chart(), [&] {
-            const QStringList maengel = abgeschnitten(fenster, fenster.verlauf());
-            QVERIFY2(maengel.join(u'\n').contains(QStringLiteral("gekürzt: ")), qPrintable(maengel.join(u'\n')));
-        });
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents();
+        auto* eintrag = fenster.verlauf().legende()->findChildren<QLabel*>().constFirst();
+        QVERIFY(eintrag->isVisible());
+        eintrag->resize(eintrag->width() / 2, eintrag->height());
+        QVERIFY(
+            abgeschnitten(fenster, fenster.verlauf()).contains(QStringLiteral("abgeschnitten: ") + eintrag->text()));
         // The check sees a column that scrolls.
         fenster.resize(fenster.width(), noetig.height());
         QTRY_VERIFY(fenster.findChild<Reihenspalte*>()->verticalScrollBar()->maximum() > 0);
@@ -1584,12 +1693,62 @@ private slots:
         QCOMPARE(diagramm.periodenende(0)->count(), 2);
         QCOMPARE(diagramm.periodenende(0)->at(0).x(), std::log10(static_cast<double>(ende)));
         QVERIFY(diagramm.periodenende(1)->points().isEmpty());
+        // As narrow as the window has the chart at 1024 × 768, an export's legend beside it names the mark in full.
+        diagramm.resize(700, 500);
+        diagramm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&diagramm));
+        const auto zeigtMarke = [&] {
+            const QList<QGraphicsItem*> teile = diagramm.scene()->items();
+            return std::any_of(teile.begin(), teile.end(), [](const QGraphicsItem* teil) {
+                const auto* text = dynamic_cast<const QGraphicsTextItem*>(teil);
+                return text && text->isVisible() && text->toPlainText().startsWith(QStringLiteral("ab hier"));
+            });
+        };
+        mitEigenerLegende(diagramm.chart(), [&] {
+            QVERIFY(zeigtMarke());
+            QCOMPARE(gekuerzteTexte(*diagramm.chart()), QStringList());
+        });
         // Beside the chart, σ gives way to the reason it no longer counts.
         const QString danach = Ergebniszeilen(reihen[0]).join(u' ');
         QVERIFY2(!danach.contains(QStringLiteral("σ")) &&
                      danach.contains(QStringLiteral("wiederholt sich ab etwa 208 Mio. Versuchen")),
                  qPrintable(danach));
         QVERIFY(Ergebniszeilen(reihen[1]).join(u' ').contains(QStringLiteral("Abweichung ")));
+    }
+
+    // The caption of an export wraps within the chart's width, but never
+    // between a number and its percent sign: at none of many widths does a
+    // line begin with "%".
+    void beschriftungUmbruch()
+    {
+        Anteilsdiagramm diagramm;
+        std::vector<Anteilsverlauf> reihen{Anteilsverlauf(24, 0), Anteilsverlauf(25, 3491)};
+        wuerfel::Rechenfaeden faeden(1);
+        for (Anteilsverlauf& reihe : reihen) reihe.rechne(12'345, faeden);
+        diagramm.zeige(reihen);
+        diagramm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&diagramm));
+        QStringList zeilen;
+        for (int breite = 400; breite <= 900; breite += 10) {
+            diagramm.resize(breite, 500);
+            QCoreApplication::processEvents();
+            diagramm.mitBeschriftung({2025, 3, 14, 9, 5}, [&] {
+                for (const QGraphicsItem* teil : diagramm.scene()->items()) {
+                    const auto* text = dynamic_cast<const QGraphicsTextItem*>(teil);
+                    if (text == nullptr || !text->toPlainText().contains(QStringLiteral("Stand:"))) continue;
+                    for (QTextBlock absatz = text->document()->begin(); absatz.isValid(); absatz = absatz.next()) {
+                        for (int i = 0; i < absatz.layout()->lineCount(); ++i) {
+                            const QTextLine zeile = absatz.layout()->lineAt(i);
+                            zeilen << QString::number(breite) + u' ' +
+                                          absatz.text().mid(zeile.textStart(), zeile.textLength());
+                        }
+                    }
+                }
+            });
+        }
+        // The caption was there to be read, and wrapped.
+        QVERIFY(zeilen.size() > 51 * 3);
+        QCOMPARE(zeilen.filter(QRegularExpression(QStringLiteral("^\\d+ %"))), QStringList());
     }
 
     void diagrammWieDasModell_data()
@@ -1654,6 +1813,43 @@ private slots:
         QTest::addColumn<int>("stellen");  // decimals of the shares: σ to three digits
         QTest::newRow("eine Klasse: ein Balken je Trefferzahl") << 30 << 100 << 2;
         QTest::newRow("lange Läufe: Balken über mehrere Trefferzahlen") << 40 << 200'000 << 3;
+    }
+
+    // A series of one throw is "1 Wurf" wherever a view names its throws:
+    // in the views' choices of a series, the histogram's title, the charts'
+    // descriptions for screen readers and a presentation's readout.
+    void einWurf()
+    {
+        const std::vector<Reihenwahl> wahl = {{1, 0}};
+        std::vector<Anteilsverlauf> reihen{Anteilsverlauf(1, 0)};
+        wuerfel::Rechenfaeden faeden(1);
+        reihen[0].rechne(100, faeden);
+        const Laborbild bild{{0}, wahl, reihen, true, false};
+        Laborlauf lauf;
+        Verlaufsansicht verlauf(lauf);
+        Versuchsansicht versuche;
+        Theorieansicht theorie;
+        Laeufeansicht laeufe;
+        for (Laboransicht* ansicht : std::initializer_list<Laboransicht*>{&verlauf, &versuche, &theorie, &laeufe}) {
+            ansicht->zeige(bild);
+        }
+        laeufe.setzeTempo(0);
+        QTest::mouseClick(teil<QPushButton>(laeufe, QStringLiteral("wuerfeln")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!laeufe.lauf().laeuft(), 60'000);
+        Reihenanzeige anzeige;
+        anzeige.zeige(0, 1, &reihen[0]);
+        const QStringList texte = {
+            teil<QComboBox>(versuche, QStringLiteral("gezeigteReihe"))->itemText(0),
+            teil<QComboBox>(laeufe, QStringLiteral("laeufeReihe"))->itemText(0),
+            laeufe.diagramm().chart()->title(),
+            verlauf.diagramm().accessibleDescription(),
+            theorie.diagramm().accessibleDescription(),
+            anzeige.accessibleName(),
+        };
+        for (const QString& text : texte) {
+            QVERIFY2(text.contains(QStringLiteral("1 Wurf")) && !text.contains(QStringLiteral("1 Würfe")),
+                     qPrintable(text));
+        }
     }
 
     void laeufeWieDerKern()

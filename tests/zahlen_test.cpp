@@ -80,6 +80,8 @@ TEST(Zahlen, wieEinDeutscherLeserSieErwartet)
         {[] { return Gerundet(4321.4); }, "4.321"},
         {[] { return Gerundet(208'100'008.0); }, "208 Mio."},
         {[] { return Gerundet(1.54e9); }, "1,5 Mrd."},
+        {[] { return Gerundet(999.6e6); }, "1,0 Mrd."},
+        {[] { return Gerundet(999'999.7); }, "1 Mio."},
     };
     for (const auto& fall : faelle) EXPECT_EQ(fall.text(), fall.erwartet);
 }
