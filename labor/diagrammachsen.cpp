@@ -108,6 +108,9 @@ QFont Skaliert(QFont schrift, double faktor)
 
 void gestalteDiagramm(QChart* diagramm, const QFont& schrift, bool vortrag)
 {
+    diagramm->setBackgroundBrush(Farbe(wuerfel::weiss));
+    diagramm->setBackgroundVisible(true);
+    diagramm->setTitleBrush(Farbe(wuerfel::schwarz));
     diagramm->setTitleFont(schrift);
     diagramm->legend()->setFont(schrift);
     diagramm->legend()->setLabelColor(Farbe(wuerfel::schwarz));

@@ -31,7 +31,9 @@ QCategoryAxis* NeueAchse();
 // so many before the chart is laid out.
 int Markenplatz(double laenge, const QFont& schrift, int hoechstens = 10);
 // The chart's letters in `schrift`, black on light grid lines (darker in a
-// presentation, where light ones fade).
+// presentation, where light ones fade), on white whatever the desktop's
+// scheme: the lab's pictures are paper, the same on the screen, on a
+// projector and in an export, and the series' colours were chosen against white.
 void gestalteDiagramm(QChart* diagramm, const QFont& schrift, bool vortrag);
 // The chart's own legend beside or beneath it, or in a presentation out of
 // the way: a `Legende` beneath the chart draws it there from its entries.

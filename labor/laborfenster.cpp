@@ -3,6 +3,7 @@
 #include "laborfenster.h"
 
 #include "laboransicht.h"
+#include "laborzugang.h"
 #include "laeufeansicht.h"
 #include "laufleiste.h"
 #include "praesentation.h"
@@ -57,6 +58,7 @@ Laborfenster::Laborfenster(QWidget* parent)
       laeufe_(new Laeufeansicht),
       praesentation_(new Praesentation)
 {
+    meldeLaborFuerBildschirmleser();
     setWindowTitle(QStringLiteral("Würfellabor"));
     ansichten_->setDocumentMode(true);
     ansichten_->setAccessibleName(QStringLiteral("Ansichten"));

@@ -4,6 +4,7 @@
 
 #include "deutsch.h"
 #include "diagrammachsen.h"
+#include "laborzugang.h"
 
 #include <QAreaSeries>
 #include <QCategoryAxis>
@@ -80,6 +81,7 @@ Laeufediagramm::Laeufediagramm(QWidget* parent)
         linie->attachAxis(yAchse_);
     }
     setzeZeichenmass(mass_);
+    zeige(bild_);  // the empty chart, its title and description before any run
     // Labels a line apart at least, however low the plot, and side by side
     // however narrow: a label with too little room is cut.
     connect(diagramm, &QChart::plotAreaChanged, this, [this] {
@@ -106,6 +108,7 @@ void Laeufediagramm::zeige(const Laeufebild& bild)
     setzeLinie(diagramm, binomial_, zeichnung.binomial);
     if (bild.klassen.empty()) {
         diagramm->setTitle(QStringLiteral("<b>Viele Läufe</b><br>Noch keine Läufe: „Würfeln“ beginnt sie."));
+        beschreibeTitel();
         return;
     }
 
@@ -122,11 +125,16 @@ void Laeufediagramm::zeige(const Laeufebild& bild)
                           Prozent(wuerfel::Standardfehler(bild.theorie, bild.versucheJeLauf), Stellen(bild)));
     }
     chart()->setTitle(QStringLiteral("<b>") + titel + QStringLiteral("</b><br>") + laeufeImBereich(bild) + mittel);
-    setAccessibleDescription(chart()
-                                 ->title()
-                                 .remove(QStringLiteral("<b>"))
-                                 .remove(QStringLiteral("</b>"))
-                                 .replace(QStringLiteral("<br>"), QStringLiteral("; ")));
+    beschreibeTitel();
+}
+
+void Laeufediagramm::beschreibeTitel()
+{
+    beschreibe(this, chart()
+                         ->title()
+                         .remove(QStringLiteral("<b>"))
+                         .remove(QStringLiteral("</b>"))
+                         .replace(QStringLiteral("<br>"), QStringLiteral("; ")));
 }
 
 wuerfel::Zeichenraum Laeufediagramm::raum() const

@@ -34,6 +34,8 @@ public:
     QCategoryAxis* xAchse() const { return xAchse_; }
 
 private:
+    // The title as a screen reader reads it, in one line.
+    void beschreibeTitel();
     // Its lines as wide as the window or presentation asks, its axes in as
     // many parts as their lengths have room for.
     wuerfel::Zeichenraum raum() const;

@@ -3,13 +3,13 @@
 #include "laufleiste.h"
 
 #include "deutsch.h"
+#include "laborzugang.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
-#include <QSlider>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -91,7 +91,7 @@ Laufleiste::Laufleiste(QWidget* parent) : QWidget(parent)
     zeilen->addLayout(lauf);
 
     auto* geschwindigkeit = new QHBoxLayout;
-    tempo_ = new QSlider(Qt::Horizontal);
+    tempo_ = new Wortregler([](int stufe) { return tempotext(tempostufen[stufe]); });
     tempo_->setObjectName(QStringLiteral("tempo"));
     tempo_->setRange(0, static_cast<int>(std::size(tempostufen)) - 1);
     tempo_->setPageStep(1);
@@ -125,7 +125,6 @@ void Laufleiste::waehleTempo(int stufe)
 {
     const std::int64_t tempo = tempostufen[stufe];
     tempoText_->setText(tempotext(tempo));
-    tempo_->setAccessibleDescription(tempotext(tempo));
     emit tempoGewaehlt(tempo);
 }
 

@@ -10,7 +10,7 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 class QSettings;
-class QSlider;
+class Wortregler;
 
 // The run's bar: Start, Pause or Weiter, Zurücksetzen, Einzelschritt, where
 // the run stops by itself, the speed, and the presentation. It says what was
@@ -56,7 +56,7 @@ private:
     QComboBox* ziel_ = nullptr;
     QLabel* hinweis_ = nullptr;
     QString zielHinweis_;  // the line last shown on a goal reached
-    QSlider* tempo_ = nullptr;
+    Wortregler* tempo_ = nullptr;
     QLabel* tempoText_ = nullptr;
 };
 

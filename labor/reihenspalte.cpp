@@ -4,6 +4,7 @@
 
 #include "anteilsdiagramm.h"
 #include "deutsch.h"
+#include "laborzugang.h"
 #include "theorie.h"
 
 #include <QCheckBox>
@@ -86,6 +87,7 @@ Reihenspalte::Reihenspalte(QWidget* parent) : QScrollArea(parent)
         felder.wuerfe = new QSpinBox;
         felder.wuerfe->setRange(1, 1000);
         felder.wuerfe->setValue(anfangsWuerfe[i]);
+        felder.wuerfe->setObjectName(QStringLiteral("wuerfe") + nummer);
         felder.wuerfe->setAccessibleName(QStringLiteral("Würfe je Versuch in Reihe ") + nummer);
         felder.start = new QLineEdit(QString::number(Anfangsstart(i)));
         felder.start->setObjectName(QStringLiteral("start") + nummer);
@@ -189,10 +191,13 @@ void Reihenspalte::setzeLauf(bool hatLauf)
     }
     hatLauf_ = hatLauf;
     gleicheFolge_->setEnabled(!hatLauf_);
+    // Fields held by a run, and the start fields that follow the first
+    // series', are read-only, not disabled: they keep their colours and can
+    // be read, selected and copied.
     for (int i = 0; i < hoechstensReihen; ++i) {
         Reihenfelder& felder = reihen_[static_cast<std::size_t>(i)];
-        felder.wuerfe->setEnabled(!hatLauf_);
-        felder.start->setEnabled(!hatLauf_ && (i == 0 || !gleicheFolge_->isChecked()));
+        felder.wuerfe->setReadOnly(hatLauf_);
+        felder.start->setReadOnly(hatLauf_ || (i > 0 && gleicheFolge_->isChecked()));
     }
 }
 
@@ -221,7 +226,7 @@ void Reihenspalte::zeigeErgebnisse(const Laborbild& bild)
         // A square in the series' colour ties the figures to their line in the chart.
         felder.ergebnis->setText(QStringLiteral("<span style=\"color:%1\">■</span> ").arg(Reihenfarbe(i).name()) +
                                  zeilen.join(QStringLiteral("<br>")));
-        felder.ergebnis->setAccessibleDescription(zeilen.join(QStringLiteral(", ")));
+        beschreibe(felder.ergebnis, zeilen.join(QStringLiteral(", ")));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "beobachtung.h"
 #include "deutsch.h"
 #include "diagrammachsen.h"
+#include "laborzugang.h"
 #include "theorie.h"
 #include "theoriebild.h"
 
@@ -85,6 +86,7 @@ Theorieansicht::Theorieansicht(QWidget* parent)
     spalte->addWidget(diagramm_, 1);
     spalte->addWidget(schluss_);
     setzeZeichenmass(mass_);
+    beschreibe(diagramm_, schluss_->text());
     // Labels a line apart at least, however low the plot: a label with too little room is cut.
     connect(diagramm, &QChart::plotAreaChanged, this, [this] {
         if (Markenplatz(diagramm_->chart()->plotArea().height(), yAchse_->labelsFont()) != anteilsteile_) {
@@ -112,7 +114,7 @@ void Theorieansicht::zeige(const Laborbild& bild)
         }
     }
     zeichne(std::move(reihen));
-    diagramm_->setAccessibleDescription(beschreibung.join(QStringLiteral("; ")));
+    beschreibe(diagramm_, beschreibung.join(QStringLiteral("; ")));
 }
 
 void Theorieansicht::setzeZeichenmass(const Zeichenmass& mass)

@@ -5,9 +5,11 @@
 #include "anteilsdiagramm.h"
 #include "ausfuhr.h"
 #include "deutsch.h"
+#include "laborzugang.h"
 #include "laufleiste.h"
 #include "reihenspalte.h"
 #include "speicherknopf.h"
+#include "theorie.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -81,14 +83,17 @@ void Verlaufsansicht::zeige(const Laborbild& bild)
         linear_->setChecked(diagramm_->istLinear());
     }
     diagramm_->zeige(bild.reihen, bild.nummern);
+    // Before a run, the series chosen and their theory.
     QStringList beschreibung;
-    for (std::size_t i = 0; i < bild.reihen.size() && i < bild.nummern.size(); ++i) {
-        beschreibung << QStringLiteral("Reihe %1, %2: ")
-                                .arg(bild.nummern[i] + 1)
-                                .arg(Anzahl(bild.reihen[i].wuerfe(), "Wurf", "Würfe")) +
-                            Ergebniszeilen(bild.reihen[i]).join(QStringLiteral(", "));
+    if (bild.reihen.empty()) beschreibung << QStringLiteral("Noch kein Versuch");
+    for (std::size_t i = 0; i < bild.nummern.size() && i < bild.wahl.size(); ++i) {
+        const int wuerfe = bild.wahl[i].wuerfe;
+        beschreibung << QStringLiteral("Reihe %1, %2: ").arg(bild.nummern[i] + 1).arg(Anzahl(wuerfe, "Wurf", "Würfe")) +
+                            (i < bild.reihen.size()
+                                 ? Ergebniszeilen(bild.reihen[i]).join(QStringLiteral(", "))
+                                 : QStringLiteral("Theorie ") + Prozent(wuerfel::Trefferwahrscheinlichkeit(wuerfe)));
     }
-    diagramm_->setAccessibleDescription(beschreibung.join(QStringLiteral("; ")));
+    beschreibe(diagramm_, beschreibung.join(QStringLiteral("; ")));
 
     if (!engVonHand_ && !eng_->isChecked() && !bild.reihen.empty()) {
         const bool schmal = std::all_of(bild.reihen.begin(), bild.reihen.end(), [](const Anteilsverlauf& reihe) {

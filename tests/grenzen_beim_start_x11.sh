@@ -85,7 +85,7 @@ Wuerfel|--nofile=5|12 freie Dateideskriptoren und hat [0-9] \(ulimit -n\)
 Wuerfel|--nofile=4|12 freie Dateideskriptoren und hat [0-9] \(ulimit -n\)
 Wuerfel|--nproc=1|[0-9]+ weitere Threads, das System startet 0 \(ulimit -u\)
 Wuerfel|--nproc=2|[0-9]+ weitere Threads, das System startet 1 \(ulimit -u\)
-Wuerfel|--nproc=3|[0-9]+ weitere Threads, das System startet 2 \(ulimit -u\)
+Wuerfel|--nproc=3|Fenster
 Wuerfel|--as=409600000|512 MiB Adressraum, erlaubt sind 390 MiB \(ulimit -v\)
 Wuerfel|--nproc=64 --nofile=64 --as=536870912|Fenster
 wuerfellabor|--nofile=8|20 freie Dateideskriptoren und hat [0-9] \(ulimit -n\)

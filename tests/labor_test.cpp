@@ -11,6 +11,8 @@
 #include "anteilsdiagramm.h"
 #include "anteilsverlauf.h"
 #include "deutsch.h"
+#include "ereignisschleife.h"
+#include "grenzen.h"
 #include "laborfenster.h"
 #include "laeufeansicht.h"
 #include "laeufediagramm.h"
@@ -28,6 +30,7 @@
 #include "versuchsansicht.h"
 #include "versuchsstapel.h"
 #include "wuerfelbild.h"
+#include "zeichenweg.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -49,6 +52,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QLocale>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -72,6 +76,7 @@
 #include <QTextLayout>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -372,6 +377,13 @@ QString praesentationsmaengel(Laborfenster& fenster, Laboransicht& ansicht, QSiz
 
 class LaborTest : public QObject {
     Q_OBJECT
+
+public:
+    static void initMain()  // as the program's shell does
+    {
+        waehleSchlankeEreignisschleife();
+        zeichneOhneGeteiltenSpeicher();
+    }
 
 private slots:
     void initTestCase()
@@ -880,6 +892,57 @@ private slots:
             teil<QPushButton>(*fall.ansicht, QString::fromLatin1(fall.knopf))->click();
             QCOMPARE(titel, QString::fromUtf8(fall.titel));
             QCOMPARE(datei, QDir::home().filePath(QString::fromLatin1(fall.datei)));
+        }
+    }
+
+    // With too few descriptors left for the dialog's thread and the writer
+    // (the limit lowered while the lab runs, where Qt would end the program),
+    // an export button says so in a box over the view and opens no dialog;
+    // with enough, the dialog opens. The view stays as it was.
+    void speichernOhneFreieDeskriptoren()
+    {
+        Laborlauf lauf;
+        Verlaufsansicht ansicht(lauf);
+        ansicht.show();
+        rlimit vorher{};
+        getrlimit(RLIMIT_NOFILE, &vorher);
+        const auto zurueck = qScopeGuard([&] { setrlimit(RLIMIT_NOFILE, &vorher); });
+        for (const long frei : {0L, 2L, 3L}) {
+            // The lowest limit that leaves `frei` descriptors: from the lowest free one up.
+            const int niedrigster = open("/dev/null", O_RDONLY | O_CLOEXEC);
+            close(niedrigster);
+            rlimit knapp = vorher;
+            knapp.rlim_cur = static_cast<rlim_t>(niedrigster);
+            setrlimit(RLIMIT_NOFILE, &knapp);
+            while (FreieDeskriptoren() < frei) {
+                ++knapp.rlim_cur;
+                setrlimit(RLIMIT_NOFILE, &knapp);
+            }
+            QString gefragt;
+            QString gemeldet;
+            QTimer::singleShot(0, [&] {
+                QWidget* oben = QApplication::activeModalWidget();
+                setrlimit(RLIMIT_NOFILE, &vorher);
+                if (auto* dialog = qobject_cast<QFileDialog*>(oben)) {
+                    gefragt = dialog->windowTitle();
+                    dialog->reject();
+                } else if (auto* box = qobject_cast<QMessageBox*>(oben)) {
+                    gemeldet = box->text();
+                    box->accept();
+                }
+            });
+            teil<QPushButton>(ansicht, QStringLiteral("png"))->click();
+            if (frei < 3) {
+                QCOMPARE(
+                    gemeldet,
+                    QStringLiteral("Zum Speichern braucht das Labor 3 freie Dateideskriptoren und hat %1 (ulimit -n).")
+                        .arg(frei));
+                QCOMPARE(gefragt, QString());
+            } else {
+                QCOMPARE(gefragt, QStringLiteral("Diagramm als PNG speichern"));
+                QCOMPARE(gemeldet, QString());
+            }
+            QVERIFY(ansicht.isVisible());
         }
     }
 
