@@ -16,8 +16,9 @@
 // each in a 32-bit lane that takes half a word (32 draws) a step, counted
 // from registers. The second dice come from the same code as in zaehleWort
 // (findeZweiteWuerfel), the bit counts by the processor's VPOPCNTD where it
-// has one, else from a table lookup within the vector (Bitzaehlung); how the trials up to the double sixes are counted
-// depends on their length (Versuchslaenge). Proven equal to zaehleWort by the test table
+// has one, else from a table lookup within the vector (Bitzaehlung); how the
+// trials up to the double sixes are counted depends on their length
+// (Versuchslaenge). Proven equal to zaehleWort by the test table
 // WortAvx512.wieSechzehnLaeufeMitZaehleWort in tests/versuchsstapel_test.cpp.
 
 namespace wuerfel::stapel {
@@ -240,9 +241,7 @@ private:
     // The set bits of each byte and of each 32-bit lane. A byte's low seven
     // bits are counted by a table of 128 entries in two registers (VPERMT2B
     // of VBMI), the eighth bit added where the byte's sign is set, and the
-    // four bytes' sums added by two multiply-adds. AVX-512's own count
-    // (VPOPCNTD) is an extension of its own that many processors with
-    // AVX-512 lack.
+    // four bytes' sums added by two multiply-adds (Bitzaehlung::tabelle).
     [[gnu::always_inline]] WUERFEL_MIT_AVX512 static __m512i bitsJeByte(__m512i v)
     {
         alignas(64) static constexpr std::array<std::uint8_t, 128> proSiebenBits = [] {
