@@ -81,33 +81,58 @@ QRect TEdit::textzeile() const
 
 QRect TEdit::geaenderterTeil(const QString& alt, const QString& neu) const
 {
-    qsizetype gleich = 0;
-    while (gleich < alt.size() && gleich < neu.size() && alt[gleich] == neu[gleich]) {
-        ++gleich;
+    qsizetype vorn = 0;
+    while (vorn < alt.size() && vorn < neu.size() && alt[vorn] == neu[vorn]) {
+        ++vorn;
     }
-    if (gleich == alt.size() && gleich == neu.size()) {
+    if (vorn == alt.size() && vorn == neu.size()) {
         return {};
     }
-    // From where the first changed character begins, a glyph reaching left
-    // of its place and a pixel of rounding included, to the line's right
-    // end. The texts are not shaped, so their characters stand side by side
-    // at their advances.
-    const QRect zeile = textzeile();
-    const QFontMetricsF masse(font());
-    qreal anfang = zeile.x() + textabstand + std::min<qreal>(0, masse.minLeftBearing()) - 1;
-    for (qsizetype i = 0; i < gleich; ++i) {
-        anfang += masse.horizontalAdvance(neu[i]);
+    qsizetype hinten = 0;
+    while (hinten < alt.size() - vorn && hinten < neu.size() - vorn &&
+           alt[alt.size() - 1 - hinten] == neu[neu.size() - 1 - hinten]) {
+        ++hinten;
     }
-    const int links = std::max(zeile.left(), static_cast<int>(std::floor(anfang)));
-    return QRect(QPoint(links, zeile.top()), zeile.bottomRight());
+    // The texts are not shaped, so their characters stand side by side at
+    // their advances, and only the ink of the changed ones differs: of the
+    // old and the new. A common end stays where it was when what stands
+    // before it is as wide in both texts.
+    const QFontMetricsF masse(font());
+    const auto breite = [&masse](const QString& text, qsizetype von, qsizetype bis) {
+        qreal summe = 0;
+        for (qsizetype i = von; i < bis; ++i) {
+            summe += masse.horizontalAdvance(text[i]);
+        }
+        return summe;
+    };
+    if (breite(alt, vorn, alt.size() - hinten) != breite(neu, vorn, neu.size() - hinten)) {
+        hinten = 0;
+    }
+    const QRect zeile = textzeile();
+    const QPointF anfang(zeile.x() + textabstand + breite(neu, 0, vorn), zeile.y() + masse.ascent());
+    QRectF tinte;
+    for (const QString* text : {&alt, &neu}) {
+        QPointF stift = anfang;
+        for (qsizetype i = vorn; i < text->size() - hinten; ++i) {
+            tinte |= masse.boundingRect((*text)[i]).translated(stift);
+            stift.rx() += masse.horizontalAdvance((*text)[i]);
+        }
+    }
+    if (tinte.isEmpty()) {
+        return {};  // blanks only
+    }
+    // A pixel each way for antialiasing and the rounding of the glyphs' places.
+    return tinte.toAlignedRect().adjusted(-1, -1, 1, 1) & contentsRect();
 }
 
 void TEdit::zeichneGegebenenText(const QRegion& bereich)
 {
     const QRect innen = contentsRect();
     const QRect zeile = textzeile();
+    // Qt clips the painter to `bereich` already; the rectangle keeps a long
+    // text off the edge.
     QPainter maler(this);
-    maler.setClipRegion(bereich & innen);
+    maler.setClipRect(innen);
     maler.fillRect(innen, palette().brush(QPalette::Base));
     maler.setPen(palette().color(QPalette::Text));
     maler.drawText(QPointF(zeile.x() + textabstand, zeile.y() + QFontMetricsF(font()).ascent()), gegeben_);
