@@ -41,12 +41,15 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
 
 void TEdit::zeigeText(const QString& text)
 {
+    if (text == gegeben_ && zeigtNurGegebenenText()) {
+        return;  // shown already, from its start: late in a long run the share often stays
+    }
     const QString alt = QLineEdit::text();
     const bool nurGeaendertesMalen = zeilensteuerung_ != nullptr && zeigtNurGegebenenText();
     {
         // While the box shows only texts given here, the line edit's requests
-        // to paint the whole box again are held back, and only the part of
-        // the line that changed is painted (below).
+        // to paint the whole box again are held back, and only the changed
+        // characters are painted (below).
         const QSignalBlocker nichtDasGanzeFeld(nurGeaendertesMalen ? zeilensteuerung_ : nullptr);
         // Setting a text lays it out anew even when it is the same; late in a
         // long run the share stays the same for many ticks.

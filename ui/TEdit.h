@@ -29,7 +29,8 @@ private:
     void zeichneGegebenenText(const QRegion& bereich);
     // The line the box's text stands in, inside its edge.
     QRect textzeile() const;
-    // The part of that line that differs between `alt` and `neu` shown so.
+    // Where the ink of the characters that differ between `alt` and `neu`,
+    // shown so, lies: all that changes on the screen.
     QRect geaenderterTeil(const QString& alt, const QString& neu) const;
 
     QString gegeben_;
