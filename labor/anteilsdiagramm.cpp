@@ -8,7 +8,7 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QGraphicsLayout>
-#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
 
@@ -16,52 +16,6 @@
 #include <cmath>
 
 using wuerfel::Anteilsverlauf;
-
-namespace {
-
-QList<QPointF> punkteVon(const std::vector<wuerfel::Punkt>& punkte)
-{
-    QList<QPointF> liste;
-    liste.reserve(static_cast<qsizetype>(punkte.size()));
-    for (const wuerfel::Punkt& punkt : punkte) liste.append({punkt.x, punkt.y});
-    return liste;
-}
-
-void setzePunkte(QXYSeries* linie, const std::vector<wuerfel::Punkt>& punkte)
-{
-    QList<QPointF> neu = punkteVon(punkte);
-    if (linie->points() != neu) linie->replace(neu);
-}
-
-// A line's entry in the legend shows only where the core names it; the
-// series keeps its last name for screen readers.
-void benenne(QChart* diagramm, QAbstractSeries* linie, const std::string& name)
-{
-    if (!name.empty() && linie->name() != QString::fromStdString(name)) linie->setName(QString::fromStdString(name));
-    for (QLegendMarker* marke : diagramm->legend()->markers(linie)) {
-        if (marke->isVisible() == name.empty()) marke->setVisible(!name.empty());
-    }
-}
-
-void setzeLinie(QChart* diagramm, QLineSeries* linie, const wuerfel::Linie& wie)
-{
-    benenne(diagramm, linie, wie.name);
-    if (const QPen stift = Stift(wie.stift); linie->pen() != stift) linie->setPen(stift);
-    setzePunkte(linie, wie.punkte);
-}
-
-void setzeFlaeche(QChart* diagramm, QAreaSeries* flaeche, const wuerfel::Flaeche& wie)
-{
-    benenne(diagramm, flaeche, wie.name);
-    if (const QColor farbe = Farbe(wie.farbe, wie.deckkraft); flaeche->brush().color() != farbe) {
-        flaeche->setBrush(farbe);
-    }
-    if (const QPen rand = Stift(wie.rand); flaeche->pen() != rand) flaeche->setPen(rand);
-    setzePunkte(flaeche->upperSeries(), wie.oben);
-    setzePunkte(flaeche->lowerSeries(), wie.unten);
-}
-
-}  // namespace
 
 QColor Reihenfarbe(std::size_t reihe)
 {
@@ -236,16 +190,19 @@ void Anteilsdiagramm::mitBeschriftung(const wuerfel::Zeitpunkt& zeitpunkt, const
     QStringList zeilen;
     for (const std::string& zeile : wuerfel::Beschriftung(reihen(), zeitpunkt)) zeilen << QString::fromStdString(zeile);
     QChart* diagramm = chart();
-    QGraphicsSimpleTextItem text(zeilen.join(u'\n'), diagramm);
+    const QMargins vorher = diagramm->margins();
+    // Lines too long for the chart's width wrap rather than being cut.
+    QGraphicsTextItem text(diagramm);
     text.setFont(diagramm->legend()->font());
-    text.setBrush(Farbe(wuerfel::schwarz));
+    text.setDefaultTextColor(Farbe(wuerfel::schwarz));
+    text.setPlainText(zeilen.join(u'\n'));
+    text.setTextWidth(diagramm->size().width() - 2 * vorher.left());
     // The chart makes room below itself and lays itself out at once, so that
     // the picture taken next shows it so.
-    const QMargins vorher = diagramm->margins();
     const int hoehe = static_cast<int>(std::ceil(text.boundingRect().height()));
-    diagramm->setMargins(vorher + QMargins(0, 0, 0, hoehe + vorher.bottom()));
+    diagramm->setMargins(vorher + QMargins(0, 0, 0, hoehe));
     diagramm->layout()->activate();
-    text.setPos(diagramm->plotArea().left(), diagramm->size().height() - vorher.bottom() - hoehe);
+    text.setPos(vorher.left(), diagramm->size().height() - vorher.bottom() - hoehe);
     zeichnen();
     diagramm->setMargins(vorher);
     diagramm->layout()->activate();

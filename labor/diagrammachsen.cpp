@@ -2,9 +2,39 @@
 
 #include "diagrammachsen.h"
 
+#include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
 #include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QScatterSeries>
+
+namespace {
+
+QList<QPointF> punkteVon(const std::vector<wuerfel::Punkt>& punkte)
+{
+    QList<QPointF> liste;
+    liste.reserve(static_cast<qsizetype>(punkte.size()));
+    for (const wuerfel::Punkt& punkt : punkte) liste.append({punkt.x, punkt.y});
+    return liste;
+}
+
+void setzePunkte(QXYSeries* linie, const std::vector<wuerfel::Punkt>& punkte)
+{
+    QList<QPointF> neu = punkteVon(punkte);
+    if (linie->points() != neu) linie->replace(neu);
+}
+
+void benenne(QChart* diagramm, QAbstractSeries* linie, const std::string& name)
+{
+    if (!name.empty() && linie->name() != QString::fromStdString(name)) linie->setName(QString::fromStdString(name));
+    for (QLegendMarker* marke : diagramm->legend()->markers(linie)) {
+        if (marke->isVisible() == name.empty()) marke->setVisible(!name.empty());
+    }
+}
+
+}  // namespace
 
 QColor Farbe(wuerfel::Farbe farbe, double deckkraft)
 {
@@ -15,7 +45,7 @@ QColor Farbe(wuerfel::Farbe farbe, double deckkraft)
 
 QPen Stift(const wuerfel::Stift& stift)
 {
-    static constexpr Qt::PenStyle arten[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+    static constexpr Qt::PenStyle arten[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::NoPen};
     return QPen(Farbe(stift.farbe), stift.breite, arten[static_cast<int>(stift.art)], Qt::FlatCap);
 }
 
@@ -55,4 +85,36 @@ void gestalteDiagramm(QChart* diagramm, double punkte, bool gross)
         achse->setTitleBrush(Farbe(wuerfel::schwarz));
         achse->setGridLineColor(Farbe(wuerfel::Gitterfarbe(gross)));
     }
+}
+
+void setzeLinie(QChart* diagramm, QXYSeries* linie, const wuerfel::Linie& wie)
+{
+    benenne(diagramm, linie, wie.name);
+    if (const QPen stift = Stift(wie.stift); linie->pen() != stift) linie->setPen(stift);
+    if (linie->pointsVisible() != (wie.marke > 0)) linie->setPointsVisible(wie.marke > 0);
+    if (wie.marke > 0 && linie->markerSize() != wie.marke) linie->setMarkerSize(wie.marke);
+    setzePunkte(linie, wie.punkte);
+}
+
+void setzeFlaeche(QChart* diagramm, QAreaSeries* flaeche, const wuerfel::Flaeche& wie)
+{
+    benenne(diagramm, flaeche, wie.name);
+    if (const QColor farbe = Farbe(wie.farbe, wie.deckkraft); flaeche->brush().color() != farbe) {
+        flaeche->setBrush(farbe);
+    }
+    if (const QPen rand = Stift(wie.rand); flaeche->pen() != rand) flaeche->setPen(rand);
+    setzePunkte(flaeche->upperSeries(), wie.oben);
+    setzePunkte(flaeche->lowerSeries(), wie.unten);
+}
+
+void setzeMarken(QChart* diagramm, QScatterSeries* marken, const wuerfel::Linie& wie, bool gefuellt)
+{
+    benenne(diagramm, marken, wie.name);
+    if (const QPen stift = Stift(wie.stift); marken->pen() != stift) marken->setPen(stift);
+    if (const QBrush fuellung = gefuellt ? QBrush(Farbe(wie.stift.farbe)) : QBrush(Qt::NoBrush);
+        marken->brush() != fuellung) {
+        marken->setBrush(fuellung);
+    }
+    if (marken->markerSize() != wie.marke) marken->setMarkerSize(wie.marke);
+    setzePunkte(marken, wie.punkte);
 }

@@ -76,18 +76,9 @@ Laeufeansicht::Laeufeansicht(QWidget* parent, std::function<Laeufelauf::Uhr::tim
 
     auto* ausgabe = new QHBoxLayout;
     ausgabe->addStretch(1);
-    const Speicherformat formate[] = {
-        {"wuerfellabor-laeufe.png", "P&NG …", "Läufe als PNG speichern", "wuerfellabor-laeufe.png", "PNG-Bild (*.png)"},
-        {"wuerfellabor-laeufe.svg", "S&VG …", "Läufe als SVG speichern", "wuerfellabor-laeufe.svg",
-         "SVG-Zeichnung (*.svg)"},
-        {"wuerfellabor-laeufe.csv", "&CSV …", "Läufe als CSV speichern", "wuerfellabor-laeufe.csv",
-         "CSV-Tabelle (*.csv)"},
-    };
-    QString (Laeufeansicht::*speichere[])(const QString&) = {
-        &Laeufeansicht::speicherePngAls, &Laeufeansicht::speichereSvgAls, &Laeufeansicht::speichereCsvAls};
-    for (std::size_t i = 0; i < std::size(formate); ++i) {
-        ausgabe->addWidget(NeuerSpeicherknopf(
-            this, formate[i], [this, s = speichere[i]](const QString& pfad) { return (this->*s)(pfad); }));
+    for (QPushButton* knopf : NeueSpeicherknoepfe(
+             this, {QStringLiteral("Läufe"), QStringLiteral("Läufe"), QStringLiteral("wuerfellabor-laeufe")})) {
+        ausgabe->addWidget(knopf);
     }
 
     auto* spalte = new QVBoxLayout(this);

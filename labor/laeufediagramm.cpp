@@ -18,9 +18,6 @@ using wuerfel::Laeufeklasse;
 
 namespace {
 
-const std::string xTitel = "Anteil der Treffer im Lauf";
-const std::string yTitel = "Läufe";
-
 // Decimals for the shares of runs of this spread: three significant digits
 // of σ, two decimals at least.
 int Stellen(const Laeufebild& bild)
@@ -57,7 +54,7 @@ QString Laeufetext(std::int64_t laeufe, std::int64_t versucheJeLauf)
 
 Laeufediagramm::Laeufediagramm(QWidget* parent)
     : QChartView(parent),
-      balken_(new QAreaSeries(new QLineSeries)),
+      balken_(new QAreaSeries(new QLineSeries, new QLineSeries)),
       binomial_(new QLineSeries),
       bereich_(new QAreaSeries(new QLineSeries, new QLineSeries)),
       theorie_(new QLineSeries),
@@ -73,13 +70,9 @@ Laeufediagramm::Laeufediagramm(QWidget* parent)
     diagramm->legend()->setAlignment(Qt::AlignBottom);
     // The area series does not own its edges: they are its children, to go with it.
     balken_->upperSeries()->setParent(balken_);
+    balken_->lowerSeries()->setParent(balken_);
     bereich_->upperSeries()->setParent(bereich_);
     bereich_->lowerSeries()->setParent(bereich_);
-    bereich_->setName(QStringLiteral("2σ-Bereich"));
-    balken_->setName(QStringLiteral("Läufe"));
-    binomial_->setName(QStringLiteral("Binomialverteilung"));
-    binomial_->setPointsVisible(true);
-    theorie_->setName(QStringLiteral("Theorie"));
     diagramm->addAxis(xAchse_, Qt::AlignBottom);
     diagramm->addAxis(yAchse_, Qt::AlignLeft);
     // The range beneath, the bars on it, the theory and the expectation on top.
@@ -88,7 +81,7 @@ Laeufediagramm::Laeufediagramm(QWidget* parent)
         linie->attachAxis(xAchse_);
         linie->attachAxis(yAchse_);
     }
-    gestalte();
+    setzeGross(false);
     zeige({});
 }
 
@@ -99,41 +92,18 @@ QLineSeries* Laeufediagramm::balken() const
 
 void Laeufediagramm::zeige(const Laeufebild& bild)
 {
+    const wuerfel::Laeufezeichnung zeichnung = wuerfel::LaeufezeichnungAus(bild, gross_);
+    QChart* diagramm = chart();
+    setzeAchse(xAchse_, zeichnung.x);
+    setzeAchse(yAchse_, zeichnung.y);
+    setzeFlaeche(diagramm, bereich_, zeichnung.bereich);
+    setzeFlaeche(diagramm, balken_, zeichnung.balken);
+    setzeLinie(diagramm, theorie_, zeichnung.theorie);
+    setzeLinie(diagramm, binomial_, zeichnung.binomial);
     if (bild.klassen.empty()) {
-        chart()->setTitle(QStringLiteral("<b>Viele Läufe</b><br>Noch keine Läufe: „Würfeln“ beginnt sie."));
-        for (QLineSeries* linie : {balken(), binomial_, theorie_, bereich_->upperSeries(), bereich_->lowerSeries()}) {
-            linie->clear();
-        }
-        setzeAchse(xAchse_, wuerfel::Teilung(xTitel, 0, 100, " %"));
-        setzeAchse(yAchse_, wuerfel::Teilung(yTitel, 0, 10, {}, 1));
+        diagramm->setTitle(QStringLiteral("<b>Viele Läufe</b><br>Noch keine Läufe: „Würfeln“ beginnt sie."));
         return;
     }
-    const auto n = static_cast<double>(bild.versucheJeLauf);
-    const auto prozent = [n](double treffer) { return std::clamp(100.0 * treffer / n, 0.0, 100.0); };
-    QList<QPointF> balken;
-    QList<QPointF> erwartet;
-    double hoechste = 1;
-    for (const Laeufeklasse& klasse : bild.klassen) {
-        const double links = prozent(static_cast<double>(klasse.von) - 0.5);
-        const double rechts = prozent(static_cast<double>(klasse.bis) + 0.5);
-        const auto laeufe = static_cast<double>(klasse.laeufe);
-        balken << QPointF(links, 0) << QPointF(links, laeufe) << QPointF(rechts, laeufe) << QPointF(rechts, 0);
-        erwartet << QPointF((links + rechts) / 2, klasse.erwartet);
-        hoechste = std::max({hoechste, laeufe, klasse.erwartet});
-    }
-    balken_->upperSeries()->replace(balken);
-    binomial_->replace(erwartet);
-
-    // The y-axis counts whole runs and ends at a label, a little above the highest bar or point.
-    const double schritt = wuerfel::Teilungsschritt(1.08 * hoechste, 1);
-    const double oben = std::ceil(1.08 * hoechste / schritt) * schritt;
-    setzeAchse(yAchse_, wuerfel::Teilung(yTitel, 0, oben, {}, 1));
-    setzeAchse(xAchse_, wuerfel::Teilung(xTitel, balken.first().x(), balken.last().x(), " %", 0, gross_ ? 5 : 10));
-    const double unten = 100 * bild.bereich.unten;
-    const double ende = 100 * bild.bereich.oben;
-    bereich_->upperSeries()->replace({{unten, oben}, {ende, oben}});
-    bereich_->lowerSeries()->replace({{unten, 0}, {ende, 0}});
-    theorie_->replace({{100 * bild.theorie, 0}, {100 * bild.theorie, oben}});
 
     const QString plan = Laeufetext(bild.geplant, bild.versucheJeLauf);
     const QString titel =
@@ -158,21 +128,8 @@ void Laeufediagramm::zeige(const Laeufebild& bild)
 void Laeufediagramm::setzeGross(bool gross)
 {
     gross_ = gross;
-    gestalte();
-}
-
-void Laeufediagramm::gestalte()
-{
     gestalteDiagramm(chart(), gross_ ? 16 : 10, gross_);
     QFont titelschrift = chart()->titleFont();
     titelschrift.setPointSizeF(gross_ ? 13 : 10);
     chart()->setTitleFont(titelschrift);
-    const qreal breite = gross_ ? 4 : 2;
-    balken_->setBrush(Farbe(wuerfel::balkenfarbe));
-    balken_->setPen(QPen(Farbe(wuerfel::balkenrand), gross_ ? 2 : 1));
-    binomial_->setPen(QPen(Farbe(wuerfel::binomialfarbe), breite));
-    binomial_->setMarkerSize(5);
-    bereich_->setBrush(Farbe(wuerfel::bereichsfarbe, wuerfel::bereichsdeckkraft));
-    bereich_->setPen(Qt::NoPen);
-    theorie_->setPen(QPen(Qt::black, breite, Qt::DashLine, Qt::FlatCap));
 }

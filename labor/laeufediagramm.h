@@ -22,7 +22,7 @@ public:
     explicit Laeufediagramm(QWidget* parent = nullptr);
 
     void zeige(const wuerfel::Laeufebild& bild);
-    // Thick lines and large letters, for a projector.
+    // Thick lines and large letters, for a projector, from the next picture on.
     void setzeGross(bool gross);
 
     // The bars as a closed outline: for each class its left edge at 0, its
@@ -33,8 +33,6 @@ public:
     QCategoryAxis* xAchse() const { return xAchse_; }
 
 private:
-    void gestalte();
-
     QAreaSeries* balken_;
     QLineSeries* binomial_;
     QAreaSeries* bereich_;

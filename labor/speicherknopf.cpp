@@ -8,17 +8,36 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-QPushButton* NeuerSpeicherknopf(QWidget* ansicht, const Speicherformat& format,
-                                std::function<QString(const QString&)> speichere)
+QList<QPushButton*> NeueSpeicherknoepfe(QWidget* ansicht, const Ausfuhrnamen& namen,
+                                        const std::array<Speichern, 3>& speichern)
 {
-    auto* knopf = NeuerKnopf(QString::fromUtf8(format.knopf), QString::fromUtf8(format.name));
-    knopf->setToolTip(QString::fromUtf8(format.titel));
-    QObject::connect(knopf, &QPushButton::clicked, ansicht, [ansicht, format, speichere = std::move(speichere)] {
-        const QString pfad = FrageNachDatei(ansicht, QString::fromUtf8(format.titel), QString::fromUtf8(format.datei),
-                                            QString::fromUtf8(format.filter));
-        if (pfad.isEmpty()) return;
-        const QString fehler = speichere(pfad);
-        if (!fehler.isEmpty()) QMessageBox::warning(ansicht, ansicht->window()->windowTitle(), fehler);
-    });
-    return knopf;
+    const struct {
+        const char* endung;
+        const char* knopf;
+        const QString& was;
+        const char* filter;
+    } formate[] = {
+        {"png", "P&NG …", namen.bild, "PNG-Bild (*.png)"},
+        {"svg", "S&VG …", namen.bild, "SVG-Zeichnung (*.svg)"},
+        {"csv", "&CSV …", namen.tabelle, "CSV-Tabelle (*.csv)"},
+    };
+    QList<QPushButton*> knoepfe;
+    for (std::size_t i = 0; i < std::size(formate); ++i) {
+        const QString endung = QString::fromLatin1(formate[i].endung);
+        const QString titel = QStringLiteral("%1 als %2 speichern").arg(formate[i].was, endung.toUpper());
+        auto* knopf = NeuerKnopf(QString::fromUtf8(formate[i].knopf), endung);
+        knopf->setToolTip(titel);
+        QObject::connect(knopf, &QPushButton::clicked, ansicht,
+                         [ansicht, titel, datei = namen.datei + u'.' + endung,
+                          filter = QString::fromUtf8(formate[i].filter), speichere = speichern[i]] {
+                             const QString pfad = FrageNachDatei(ansicht, titel, datei, filter);
+                             if (pfad.isEmpty()) return;
+                             const QString fehler = speichere(pfad);
+                             if (!fehler.isEmpty()) {
+                                 QMessageBox::warning(ansicht, ansicht->window()->windowTitle(), fehler);
+                             }
+                         });
+        knoepfe.append(knopf);
+    }
+    return knoepfe;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "laboransicht.h"
+#include "theoriebild.h"
 
 #include <vector>
 
@@ -31,7 +32,7 @@ public:
     // The chance in percent at K = 1, 2, … throws.
     QLineSeries* kurve() const { return kurve_; }
     // The share of the series shown `reihe`-th (from 0), in percent at its throws.
-    QScatterSeries* beobachtung(std::size_t reihe) const { return reihen_.at(reihe).punkt; }
+    QScatterSeries* beobachtung(std::size_t reihe) const { return reihenlinien_.at(reihe).punkt; }
 
 private:
     struct Reihenlinien {
@@ -39,8 +40,8 @@ private:
         QLineSeries* balken;
     };
 
-    void zeichneKurve(int bisWuerfe);
-    void gestalte();
+    // Draws the chart the core describes for these series, new lines where their number changed.
+    void zeichne(std::vector<wuerfel::Theoriereihe> reihen);
 
     QLabel* formel_;
     QChartView* diagramm_;
@@ -51,7 +52,8 @@ private:
     QScatterSeries* nachbarn_;  // the chance at the last throws below 50 % and the first above
     QCategoryAxis* xAchse_;
     QCategoryAxis* yAchse_;
-    std::vector<Reihenlinien> reihen_;
-    int bisWuerfe_ = 0;
+    std::vector<Reihenlinien> reihenlinien_;
+    std::vector<wuerfel::Theoriereihe> gezeigt_;
+    wuerfel::Theoriebild bild_;  // as drawn now
     bool gross_ = false;
 };

@@ -64,15 +64,10 @@ QWidget* Verlaufsansicht::baueAusgabe()
     auto* kopieren = NeuerKnopf(QStringLiteral("&Kopieren"), QStringLiteral("kopieren"));
     connect(kopieren, &QPushButton::clicked, this, &Verlaufsansicht::kopiere);
     reihe->addWidget(kopieren);
-    reihe->addWidget(NeuerSpeicherknopf(
-        this, {"png", "P&NG …", "Diagramm als PNG speichern", "wuerfellabor.png", "PNG-Bild (*.png)"},
-        [this](const QString& pfad) { return speicherePngAls(pfad); }));
-    reihe->addWidget(NeuerSpeicherknopf(
-        this, {"svg", "S&VG …", "Diagramm als SVG speichern", "wuerfellabor.svg", "SVG-Zeichnung (*.svg)"},
-        [this](const QString& pfad) { return speichereSvgAls(pfad); }));
-    reihe->addWidget(NeuerSpeicherknopf(
-        this, {"csv", "&CSV …", "Reihen als CSV speichern", "wuerfellabor.csv", "CSV-Tabelle (*.csv)"},
-        [this](const QString& pfad) { return speichereCsvAls(pfad); }));
+    for (QPushButton* knopf : NeueSpeicherknoepfe(
+             this, {QStringLiteral("Diagramm"), QStringLiteral("Reihen"), QStringLiteral("wuerfellabor")})) {
+        reihe->addWidget(knopf);
+    }
     return ausgabe;
 }
 

@@ -2,8 +2,8 @@
 
 #include "anteilsverlauf.h"
 
-#include "texte.h"
 #include "theorie.h"
+#include "zahlen.h"
 #include "zufall.h"
 
 #include <algorithm>

@@ -42,7 +42,7 @@ inline constexpr Farbe theoriekurvenfarbe{0x22, 0x22, 0x22};
 inline constexpr Farbe schnittfarbe{0xe0, 0x8a, 0x00};
 inline constexpr double schnittdeckkraft = 70 / 255.0;
 
-enum class Strichart { durchgezogen, gestrichelt, gepunktet, strichpunktiert };
+enum class Strichart { durchgezogen, gestrichelt, gepunktet, strichpunktiert, keine };
 
 struct Stift {
     Farbe farbe;
@@ -62,6 +62,7 @@ struct Linie {
     std::string name;  // its entry in the legend; none where empty
     Stift stift;
     std::vector<Punkt> punkte;
+    double marke = 0;  // a mark this wide (in pixels) at each point; none where 0
 };
 
 // The area between two edges that run through the same x values.

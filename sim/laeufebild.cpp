@@ -2,7 +2,7 @@
 
 #include "laeufebild.h"
 
-#include "texte.h"
+#include "zahlen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,6 +68,47 @@ Laeufebild LaeufebildAus(const Laeufe& laeufe, const std::vector<double>& binomi
         bild.klassen.push_back(klasse);
     }
     return bild;
+}
+
+Laeufezeichnung LaeufezeichnungAus(const Laeufebild& bild, bool gross)
+{
+    const std::string xTitel = "Anteil der Treffer im Lauf";
+    const std::string yTitel = "Läufe";
+    const double breite = gross ? 4 : 2;
+    Laeufezeichnung zeichnung;
+    zeichnung.bereich = {"2σ-Bereich", bereichsfarbe, bereichsdeckkraft, {bereichsfarbe, 0, Strichart::keine}, {}, {}};
+    zeichnung.balken = {"Läufe", balkenfarbe, 1, {balkenrand, gross ? 2.0 : 1.0}, {}, {}};
+    zeichnung.theorie = {"Theorie", {schwarz, breite, Strichart::gestrichelt}, {}};
+    zeichnung.binomial = {"Binomialverteilung", {binomialfarbe, breite}, {}, 5};
+    if (bild.klassen.empty()) {
+        zeichnung.x = Teilung(xTitel, 0, 100, " %");
+        zeichnung.y = Teilung(yTitel, 0, 10, {}, 1);
+        return zeichnung;
+    }
+    const auto n = static_cast<double>(bild.versucheJeLauf);
+    const auto prozent = [n](double treffer) { return std::clamp(100.0 * treffer / n, 0.0, 100.0); };
+    double hoechste = 1;
+    for (const Laeufeklasse& klasse : bild.klassen) {
+        const double links = prozent(static_cast<double>(klasse.von) - 0.5);
+        const double rechts = prozent(static_cast<double>(klasse.bis) + 0.5);
+        const auto laeufe = static_cast<double>(klasse.laeufe);
+        zeichnung.balken.oben.insert(zeichnung.balken.oben.end(),
+                                     {{links, 0}, {links, laeufe}, {rechts, laeufe}, {rechts, 0}});
+        zeichnung.balken.unten.insert(zeichnung.balken.unten.end(), {{links, 0}, {links, 0}, {rechts, 0}, {rechts, 0}});
+        zeichnung.binomial.punkte.push_back({(links + rechts) / 2, klasse.erwartet});
+        hoechste = std::max({hoechste, laeufe, klasse.erwartet});
+    }
+    const double schritt = Teilungsschritt(1.08 * hoechste, 1);
+    const double oben = std::ceil(1.08 * hoechste / schritt) * schritt;
+    zeichnung.y = Teilung(yTitel, 0, oben, {}, 1);
+    zeichnung.x =
+        Teilung(xTitel, zeichnung.balken.oben.front().x, zeichnung.balken.oben.back().x, " %", 0, gross ? 5 : 10);
+    const double unten = 100 * bild.bereich.unten;
+    const double ende = 100 * bild.bereich.oben;
+    zeichnung.bereich.oben = {{unten, oben}, {ende, oben}};
+    zeichnung.bereich.unten = {{unten, 0}, {ende, 0}};
+    zeichnung.theorie.punkte = {{100 * bild.theorie, 0}, {100 * bild.theorie, oben}};
+    return zeichnung;
 }
 
 std::string LaeufeCsv(const Laeufebild& bild)

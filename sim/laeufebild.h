@@ -3,6 +3,7 @@
 #pragma once
 
 #include "anteilsverlauf.h"
+#include "diagramm.h"
 #include "laeufe.h"
 
 #include <cstdint>
@@ -44,6 +45,24 @@ struct Laeufebild {
 // runs' trials and chance; each class expects `geplant` times its share.
 Laeufebild LaeufebildAus(const Laeufe& laeufe, const std::vector<double>& binomial, std::int64_t geplant,
                          int hoechstensKlassen = 60);
+
+// The histogram as the lab draws it: a bar for each class over the share of
+// hits in a run (in percent), the runs the binomial distribution expects in
+// each class as a mark at its middle, the 2σ range behind and the theory as
+// a line across; the y-axis counts whole runs and ends at a label a little
+// above the highest bar or mark. `gross`: thick lines and fewer labels, for a projector.
+struct Laeufezeichnung {
+    Achse x;
+    Achse y;
+    Flaeche bereich;
+    // One outline over the x-axis: for each class its left edge at 0, its
+    // two corners at the runs in it, its right edge at 0 again.
+    Flaeche balken;
+    Linie theorie;
+    Linie binomial;
+};
+
+Laeufezeichnung LaeufezeichnungAus(const Laeufebild& bild, bool gross);
 
 // The histogram as a table a German spreadsheet reads as numbers, one line a
 // class, the header first.

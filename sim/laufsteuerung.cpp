@@ -4,6 +4,7 @@
 
 #include "texte.h"
 #include "versuchsstapel.h"
+#include "zahlen.h"
 
 namespace wuerfel {
 

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -105,11 +104,6 @@ void rundeAuf(Dezimalzahl& zahl, int stellen)
 
 }  // namespace
 
-std::string Zahltext(std::int64_t zahl)
-{
-    return std::to_string(zahl);
-}
-
 long double Prozentwert(std::int64_t treffer, std::int64_t anzahl)
 {
     const long double quotient = static_cast<long double>(treffer) / static_cast<long double>(anzahl);
@@ -160,22 +154,6 @@ std::string Ratentext(std::uint32_t stapel, std::uint32_t periode)
         return "Maximum";
     }
     return "maximal:" + std::to_string(stapel * 1024u / periode);
-}
-
-std::string Dezimaltext(double wert, int nachkommastellen, std::string_view dezimaltrenner)
-{
-    // Not printf, whose separator is the numeric locale's, which a window program sets.
-    char puffer[400];  // room for DBL_MAX in full
-    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, nachkommastellen);
-    std::string text(puffer, ende.ptr);
-    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) {
-        text.erase(0, 1);  // no "-0,00"
-    }
-    const auto punkt = text.find('.');
-    if (punkt != std::string::npos) {
-        text.replace(punkt, 1, dezimaltrenner);
-    }
-    return text;
 }
 
 std::string Dezimaltrenner(std::string_view kandidat)

@@ -9,9 +9,6 @@
 
 namespace wuerfel {
 
-// Plain decimal digits, a leading "-" for negative values, nothing else.
-std::string Zahltext(std::int64_t zahl);
-
 // Treffer ÷ Anzahl × 100 in 80-bit extended precision, each step rounded to a
 // 64-bit significand.
 long double Prozentwert(std::int64_t treffer, std::int64_t anzahl);
@@ -28,10 +25,6 @@ std::optional<std::string> Prozenttext(std::int64_t treffer, std::int64_t anzahl
 // speed, else "maximal:" and batch × 1024 ÷ period in 32-bit arithmetic,
 // truncated. `periode` must not be 0.
 std::string Ratentext(std::uint32_t stapel, std::uint32_t periode);
-
-// A number with `nachkommastellen` decimals and the given separator ("-0,45"),
-// whatever the C library's numeric locale (Qt sets the user's).
-std::string Dezimaltext(double wert, int nachkommastellen, std::string_view dezimaltrenner);
 
 // The separator to use for a locale's decimal point: the candidate when it is
 // exactly one (UTF-8) character, else ".".

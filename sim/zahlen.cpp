@@ -2,10 +2,9 @@
 
 #include "zahlen.h"
 
-#include "texte.h"
-
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +27,27 @@ Zeitpunkt zeitpunktAus(const std::tm& zeit)
 }
 
 }  // namespace
+
+std::string Zahltext(std::int64_t zahl)
+{
+    return std::to_string(zahl);
+}
+
+std::string Dezimaltext(double wert, int nachkommastellen, std::string_view dezimaltrenner)
+{
+    // Not printf, whose separator is the numeric locale's, which a window program sets.
+    char puffer[400];  // room for DBL_MAX in full
+    const auto ende = std::to_chars(puffer, puffer + sizeof puffer, wert, std::chars_format::fixed, nachkommastellen);
+    std::string text(puffer, ende.ptr);
+    if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) {
+        text.erase(0, 1);  // no "-0,00"
+    }
+    const auto punkt = text.find('.');
+    if (punkt != std::string::npos) {
+        text.replace(punkt, 1, dezimaltrenner);
+    }
+    return text;
+}
 
 std::string Gruppiert(std::int64_t zahl, std::string_view trenner)
 {
@@ -92,6 +112,10 @@ Zeitpunkt WeltzeitAus(std::time_t sekunden)
 
 Zeitpunkt Jetzt()
 {
+    const char* festgelegt = std::getenv("SOURCE_DATE_EPOCH");
+    char* ende = nullptr;
+    const long long sekunden = festgelegt != nullptr ? std::strtoll(festgelegt, &ende, 10) : 0;
+    if (festgelegt != nullptr && *festgelegt != '\0' && *ende == '\0') return WeltzeitAus(sekunden);
     return OrtszeitAus(std::time(nullptr));
 }
 

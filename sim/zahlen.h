@@ -7,11 +7,20 @@
 #include <string>
 #include <string_view>
 
-// Numbers as a German reader expects them, in UTF-8, for every program that
-// writes them for people rather than for other programs: grouped thousands,
-// a decimal comma, a true minus sign, "Mio." and "Mrd.".
+// Numbers as text, for all three programs: plain digits and decimals for
+// tables other programs read, and, for people, numbers as a German reader
+// expects them, in UTF-8: grouped thousands, a decimal comma, a true minus
+// sign, "Mio." and "Mrd.".
 
 namespace wuerfel {
+
+// Plain decimal digits, a leading "-" for negative values, nothing else:
+// for tables that other programs read.
+std::string Zahltext(std::int64_t zahl);
+
+// A number with `nachkommastellen` decimals and the given separator ("-0,45",
+// never "-0,00"), whatever the C library's numeric locale (Qt sets the user's).
+std::string Dezimaltext(double wert, int nachkommastellen, std::string_view dezimaltrenner);
 
 // The digits grouped in threes from the right, with `trenner` between the
 // groups and "-" before a negative number: Gruppiert(1234567, ".") is "1.234.567".
@@ -45,7 +54,8 @@ struct Zeitpunkt {
 // The moment `sekunden` after 1970 began (UTC), in the local time zone or in UTC.
 Zeitpunkt OrtszeitAus(std::time_t sekunden);
 Zeitpunkt WeltzeitAus(std::time_t sekunden);
-// Now, in the local time zone.
+// Now, in the local time zone; where SOURCE_DATE_EPOCH gives a moment (in
+// seconds after 1970), that moment in UTC, so that a picture can be made again the same.
 Zeitpunkt Jetzt();
 // "14.03.2025, 09:05 Uhr".
 std::string Datumstext(const Zeitpunkt& zeitpunkt);

@@ -35,6 +35,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
@@ -56,6 +57,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -738,6 +740,43 @@ private slots:
         }
     }
 
+    // The export buttons of both views ask for the file in the format's
+    // dialog, which names what the view saves and offers its file name in the
+    // home folder.
+    void speicherknoepfe()
+    {
+        Laborlauf lauf;
+        Verlaufsansicht verlauf(lauf);
+        Laeufeansicht laeufe;
+        const struct {
+            QWidget* ansicht;
+            const char* knopf;
+            const char* titel;
+            const char* datei;
+        } faelle[] = {
+            {&verlauf, "png", "Diagramm als PNG speichern", "wuerfellabor.png"},
+            {&verlauf, "svg", "Diagramm als SVG speichern", "wuerfellabor.svg"},
+            {&verlauf, "csv", "Reihen als CSV speichern", "wuerfellabor.csv"},
+            {&laeufe, "png", "Läufe als PNG speichern", "wuerfellabor-laeufe.png"},
+            {&laeufe, "csv", "Läufe als CSV speichern", "wuerfellabor-laeufe.csv"},
+        };
+        for (const auto& fall : faelle) {
+            fall.ansicht->show();
+            QString titel;
+            QString datei;
+            QTimer::singleShot(0, [&] {
+                if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                    titel = dialog->windowTitle();
+                    datei = dialog->selectedFiles().value(0);
+                    dialog->reject();
+                }
+            });
+            teil<QPushButton>(*fall.ansicht, QString::fromLatin1(fall.knopf))->click();
+            QCOMPARE(titel, QString::fromUtf8(fall.titel));
+            QCOMPARE(datei, QDir::home().filePath(QString::fromLatin1(fall.datei)));
+        }
+    }
+
     // Series 3 running without series 2 is "Reihe 3" in the exports, as it is
     // in the chart: in the CSV, in the pictures' caption, which names each
     // series and the moment, and in the table that "Kopieren" gives as text
@@ -771,7 +810,7 @@ private slots:
 
         const QString svg = ordner.filePath(QStringLiteral("bild.svg"));
         QCOMPARE(ansicht.speichereSvgAls(svg), QString());
-        QCOMPARE(QProcess::execute(QStringLiteral("xmllint"), {QStringLiteral("--noout"), svg}), 0);
+        QCOMPARE(fuehreAus({"xmllint", {"--noout", QFile::encodeName(svg).toStdString()}, eigeneUmgebung()}).status, 0);
         QFile svgDatei(svg);
         QVERIFY(svgDatei.open(QIODevice::ReadOnly));
         const QString zeichnung = QString::fromUtf8(svgDatei.readAll());

@@ -13,13 +13,6 @@
 namespace wuerfel {
 namespace {
 
-TEST(Texte, zahltextNurZiffern)
-{
-    EXPECT_EQ(Zahltext(0), "0");
-    EXPECT_EQ(Zahltext(2147483648), "2147483648");
-    EXPECT_EQ(Zahltext(-42), "-42");
-}
-
 TEST(Texte, prozentbildFuerWerte)
 {
     struct Fall {
@@ -121,40 +114,6 @@ TEST(Texte, stapelUndRateJePeriode)
         EXPECT_EQ(Stapelgroesse(fall.periode), fall.stapel) << fall.periode;
         EXPECT_EQ(Ratentext(fall.stapel, fall.periode), fall.rate) << fall.periode;
     }
-}
-
-TEST(Texte, dezimaltextOhneMinusVorNull)
-{
-    struct Fall {
-        double wert;
-        int nachkommastellen;
-        const char* trenner;
-        const char* text;
-    };
-    const std::vector<Fall> faelle = {
-        {-0.79, 2, ",", "-0,79"},
-        {-0.004, 2, ",", "0,00"},
-        {3.14159, 4, ".", "3.1416"},
-        {2.0, 1, "٫", "2٫0"},
-    };
-    for (const Fall& fall : faelle) {
-        EXPECT_EQ(Dezimaltext(fall.wert, fall.nachkommastellen, fall.trenner), fall.text) << fall.wert;
-    }
-}
-
-// The separator is the one asked for, whatever the C library's numeric locale,
-// which a window program sets to the user's: ps_AF's is "٫".
-TEST(Texte, dezimaltextUnabhaengigVomGebietsschema)
-{
-    const std::string bisher = std::setlocale(LC_NUMERIC, nullptr);
-    if (std::setlocale(LC_NUMERIC, "ps_AF.UTF-8") == nullptr) {
-        GTEST_SKIP() << "no locale ps_AF.UTF-8 (the test set-up compiles one into LOCPATH)";
-    }
-    const std::string prozent = Dezimaltext(49.5, 4, ",");
-    const std::string abweichung = Dezimaltext(-0.79, 2, ",");
-    std::setlocale(LC_NUMERIC, bisher.c_str());
-    EXPECT_EQ(prozent, "49,5000");
-    EXPECT_EQ(abweichung, "-0,79");
 }
 
 TEST(Texte, dezimaltrennerIstGenauEinZeichen)

@@ -9,6 +9,7 @@
 #include "texte.h"
 #include "theorie.h"
 #include "versuch.h"
+#include "zahlen.h"
 #include "zufall.h"
 
 #include <gtest/gtest.h>
@@ -404,8 +405,8 @@ TEST(WuerfelSim, verlaufMitBeschriftung)
 {
     const Ordner ordner;
     const std::string datei = ordner / "verlauf.svg";
-    const Ergebnis ergebnis = starte({"--wuerfe", "25", "--start", "3491", "--verlauf", datei, "1000"}, "C", Ziel::Rohr,
-                                     {}, {"SOURCE_DATE_EPOCH=1741943100"});
+    const Programmlauf ergebnis = starte({"--wuerfe", "25", "--start", "3491", "--verlauf", datei, "1000"}, "C",
+                                         Standardausgabe::Rohr, {}, {"SOURCE_DATE_EPOCH=1741943100"});
     ASSERT_EQ(ergebnis.status, 0) << ergebnis.fehler;
     std::ifstream strom(datei);
     const std::string svg((std::istreambuf_iterator<char>(strom)), std::istreambuf_iterator<char>());

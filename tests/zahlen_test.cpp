@@ -7,9 +7,52 @@
 
 #include <clocale>
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace wuerfel {
 namespace {
+
+TEST(Zahlen, zahltextNurZiffern)
+{
+    EXPECT_EQ(Zahltext(0), "0");
+    EXPECT_EQ(Zahltext(2147483648), "2147483648");
+    EXPECT_EQ(Zahltext(-42), "-42");
+}
+
+TEST(Zahlen, dezimaltextOhneMinusVorNull)
+{
+    struct Fall {
+        double wert;
+        int nachkommastellen;
+        const char* trenner;
+        const char* text;
+    };
+    const std::vector<Fall> faelle = {
+        {-0.79, 2, ",", "-0,79"},
+        {-0.004, 2, ",", "0,00"},
+        {3.14159, 4, ".", "3.1416"},
+        {2.0, 1, "٫", "2٫0"},
+    };
+    for (const Fall& fall : faelle) {
+        EXPECT_EQ(Dezimaltext(fall.wert, fall.nachkommastellen, fall.trenner), fall.text) << fall.wert;
+    }
+}
+
+// The separator is the one asked for, whatever the C library's numeric locale,
+// which a window program sets to the user's: ps_AF's is "٫".
+TEST(Zahlen, dezimaltextUnabhaengigVomGebietsschema)
+{
+    const std::string bisher = std::setlocale(LC_NUMERIC, nullptr);
+    if (std::setlocale(LC_NUMERIC, "ps_AF.UTF-8") == nullptr) {
+        GTEST_SKIP() << "no locale ps_AF.UTF-8 (the test set-up compiles one into LOCPATH)";
+    }
+    const std::string prozent = Dezimaltext(49.5, 4, ",");
+    const std::string abweichung = Dezimaltext(-0.79, 2, ",");
+    std::setlocale(LC_NUMERIC, bisher.c_str());
+    EXPECT_EQ(prozent, "49,5000");
+    EXPECT_EQ(abweichung, "-0,79");
+}
 
 TEST(Zahlen, wieEinDeutscherLeserSieErwartet)
 {

@@ -3,8 +3,6 @@
 #include "verlauf.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <cstddef>
 
 using namespace wuerfel;
@@ -33,9 +31,7 @@ constexpr double markenabstand = 16;
 // A coordinate, with the point SVG wants whatever the C library's locale.
 std::string zahl(double wert)
 {
-    std::array<char, 32> text{};
-    const auto ende = std::to_chars(text.data(), text.data() + text.size(), wert, std::chars_format::fixed, 2).ptr;
-    return {text.data(), ende};
+    return Dezimaltext(wert, 2, ".");
 }
 
 std::string xmlText(std::string_view text)
@@ -63,10 +59,12 @@ double breiteVon(std::string_view text)
 // The SVG attributes of a pen: colour, width, the dashes Qt draws it with.
 std::string strich(const Stift& stift)
 {
+    if (stift.art == Strichart::keine) return " stroke=\"none\"";
     std::string text = " stroke=\"" + Hexfarbe(stift.farbe) + "\" stroke-width=\"" + zahl(stift.breite) + "\"";
     const auto mal = [&](double laenge) { return zahl(laenge * stift.breite); };
     switch (stift.art) {
-    case Strichart::durchgezogen: break;
+    case Strichart::durchgezogen:
+    case Strichart::keine: break;
     case Strichart::gestrichelt: text += " stroke-dasharray=\"" + mal(4) + " " + mal(2) + "\""; break;
     case Strichart::gepunktet: text += " stroke-dasharray=\"" + mal(1) + " " + mal(2) + "\""; break;
     case Strichart::strichpunktiert:

@@ -15,6 +15,7 @@
 #include "verlauf.h"
 #include "versuchslauf.h"
 #include "wuerfel_version.h"
+#include "zahlen.h"
 #include "zieldatei.h"
 #include "zufall.h"
 
@@ -24,7 +25,6 @@
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <optional>
 #include <string>
@@ -58,17 +58,6 @@ void zwischenstaende(const Aufruf& aufruf, const std::string& trenner, Ausgabe& 
     }
 }
 
-// The moment a chart names: SOURCE_DATE_EPOCH's (in UTC), for a picture made
-// again the same, else the local time now.
-Zeitpunkt Bildzeitpunkt()
-{
-    const char* festgelegt = std::getenv("SOURCE_DATE_EPOCH");
-    char* ende = nullptr;
-    const long long sekunden = festgelegt != nullptr ? std::strtoll(festgelegt, &ende, 10) : 0;
-    if (festgelegt != nullptr && *festgelegt != '\0' && *ende == '\0') return WeltzeitAus(sekunden);
-    return Jetzt();
-}
-
 void verlauf(const Aufruf& aufruf, const std::string& trenner)
 {
     const Zieldatei datei(aufruf.verlaufsdatei);  // before the work, which may be long
@@ -84,7 +73,7 @@ void verlauf(const Aufruf& aufruf, const std::string& trenner)
     wahl.linear = false;
     wahl.markenplatz = Markenplatz();
     Verlaufsbild bild = VerlaufsbildAus(reihen, wahl);
-    bild.beschriftung = Beschriftung(reihen, Bildzeitpunkt());
+    bild.beschriftung = Beschriftung(reihen, Jetzt());
     const Verlaufspunkt ende = verlauf.punkte.back();
     const std::string titel = "Anteil der Treffer in " + Zahltext(ende.versuche) + " Versuchen zu je " +
                               Zahltext(aufruf.wuerfe) +

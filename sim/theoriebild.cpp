@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+
+#include "theoriebild.h"
+
+#include "theorie.h"
+#include "zahlen.h"
+
+#include <algorithm>
+#include <string>
+
+namespace wuerfel {
+
+namespace {
+
+constexpr int wenigstensBisWuerfe = 50;
+
+}  // namespace
+
+Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, bool gross)
+{
+    int bis = wenigstensBisWuerfe;
+    for (const Theoriereihe& reihe : reihen) {
+        bis = std::max(bis, reihe.wuerfe);
+    }
+    // A series beyond 50 throws widens the axis to the next ten.
+    bis = (bis + 9) / 10 * 10;
+    const double breite = gross ? 4 : 3;
+    const int guenstig = KleinsteGuenstigeWuerfezahl();
+    const auto unter = static_cast<double>(guenstig - 1);
+    const auto ueber = static_cast<double>(guenstig);
+
+    Theoriebild bild;
+    bild.x = Teilung("Würfe je Versuch (K)", 0, bis, {}, 1, gross ? 5 : 10);
+    // Without a title: the formula above the chart says what it shows.
+    bild.y = Teilung({}, 0, 100, " %");
+    bild.schnitt = {{},
+                    schnittfarbe,
+                    schnittdeckkraft,
+                    {schnittfarbe, 0, Strichart::keine},
+                    {{unter, 100}, {ueber, 100}},
+                    {{unter, 0}, {ueber, 0}}};
+    bild.fuenfzig = {{}, {schwarz, breite, Strichart::gestrichelt}, {{0, 50}, {static_cast<double>(bis), 50}}};
+    bild.kurve = {"Theorie", {theoriekurvenfarbe, breite}, {}, 5};
+    for (int wuerfe = 1; wuerfe <= bis; ++wuerfe) {
+        bild.kurve.punkte.push_back({static_cast<double>(wuerfe), 100 * Trefferwahrscheinlichkeit(wuerfe)});
+    }
+    bild.nachbarn = {
+        {},
+        {schnittfarbe, breite},
+        {{unter, 100 * Trefferwahrscheinlichkeit(guenstig - 1)}, {ueber, 100 * Trefferwahrscheinlichkeit(guenstig)}},
+        gross ? 30.0 : 22.0};
+    for (const Theoriereihe& reihe : reihen) {
+        const Farbe farbe = Reihenfarbe(reihe.nummer);
+        Theoriebild::Reihe linien{
+            {{}, {farbe, breite}, {}},
+            {"Reihe " + std::to_string(reihe.nummer + 1) + ": ", {farbe, 1}, {}, gross ? 16.0 : 11.0}};
+        if (const auto& beobachtung = reihe.beobachtung) {
+            const double k = beobachtung->wuerfe;
+            const double unten = 100 * beobachtung->balken.unten;
+            const double oben = 100 * beobachtung->balken.oben;
+            linien.balken.punkte = {{k - 0.4, unten}, {k + 0.4, unten}, {k, unten},
+                                    {k, oben},        {k - 0.4, oben},  {k + 0.4, oben}};
+            linien.punkt.punkte = {{k, 100 * beobachtung->anteil}};
+            linien.punkt.name += Prozent(beobachtung->anteil);
+        } else {
+            linien.punkt.name += "noch kein Versuch";
+        }
+        bild.reihen.push_back(std::move(linien));
+    }
+    return bild;
+}
+
+}  // namespace wuerfel

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "beobachtung.h"
+#include "diagramm.h"
+
+#include <optional>
+#include <vector>
+
+// The chart of the lesson's answer, as the lab draws it: the chance of at
+// least one double six over the throws K, with the 50 % line, the crossing
+// between the last throws below it and the first above, and each series'
+// share with its 2σ bar at its throws.
+
+namespace wuerfel {
+
+// One series as the chart shows it: its place in the lab (from 0), which
+// gives it its colour and its name, its throws, and what it has shown, if anything.
+struct Theoriereihe {
+    int nummer = 0;
+    int wuerfe = 24;
+    std::optional<Beobachtung> beobachtung;
+};
+
+struct Theoriebild {
+    Achse x;  // throws, from 0 to 50 or the next ten above the most a series throws
+    Achse y;  // percent
+    Flaeche schnitt;
+    Linie fuenfzig;
+    Linie kurve;     // a mark at each K
+    Linie nachbarn;  // marks alone, at the last throws below 50 % and the first above
+    struct Reihe {
+        Linie balken;  // the 2σ bar with a short cap at either end
+        Linie punkt;   // a mark alone, its name the series' and its share
+    };
+    std::vector<Reihe> reihen;
+};
+
+// `gross`: thick lines, large marks and fewer labels, for a projector.
+Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, bool gross);
+
+}  // namespace wuerfel
