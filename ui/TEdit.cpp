@@ -100,11 +100,10 @@ QRect TEdit::geaenderterTeil(const QString& alt, const QString& neu) const
     // their advances, and only the ink of the changed ones differs: of the
     // old and the new. A common end stays where it was when what stands
     // before it is as wide in both texts.
-    const QFontMetricsF masse(font());
-    const auto breite = [&masse](const QString& text, qsizetype von, qsizetype bis) {
+    const auto breite = [this](const QString& text, qsizetype von, qsizetype bis) {
         qreal summe = 0;
         for (qsizetype i = von; i < bis; ++i) {
-            summe += masse.horizontalAdvance(text[i]);
+            summe += zeichen(text[i]).vorschub;
         }
         return summe;
     };
@@ -112,13 +111,14 @@ QRect TEdit::geaenderterTeil(const QString& alt, const QString& neu) const
         hinten = 0;
     }
     const QRect zeile = textzeile();
-    const QPointF anfang(zeile.x() + textabstand + breite(neu, 0, vorn), zeile.y() + masse.ascent());
+    const QPointF anfang(zeile.x() + textabstand + breite(neu, 0, vorn), zeile.y() + QFontMetricsF(font()).ascent());
     QRectF tinte;
     for (const QString* text : {&alt, &neu}) {
         QPointF stift = anfang;
         for (qsizetype i = vorn; i < text->size() - hinten; ++i) {
-            tinte |= masse.boundingRect((*text)[i]).translated(stift);
-            stift.rx() += masse.horizontalAdvance((*text)[i]);
+            const Zeichen& masse = zeichen((*text)[i]);
+            tinte |= masse.tinte.translated(stift);
+            stift.rx() += masse.vorschub;
         }
     }
     if (tinte.isEmpty()) {
@@ -126,6 +126,24 @@ QRect TEdit::geaenderterTeil(const QString& alt, const QString& neu) const
     }
     // A pixel each way for antialiasing and the rounding of the glyphs' places.
     return tinte.toAlignedRect().adjusted(-1, -1, 1, 1) & contentsRect();
+}
+
+const TEdit::Zeichen& TEdit::zeichen(QChar zeichen) const
+{
+    auto gemessen = zeichen_.constFind(zeichen);
+    if (gemessen == zeichen_.cend()) {
+        const QFontMetricsF masse(font());
+        gemessen = zeichen_.insert(zeichen, {masse.horizontalAdvance(zeichen), masse.boundingRect(zeichen)});
+    }
+    return *gemessen;
+}
+
+void TEdit::changeEvent(QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::FontChange) {
+        zeichen_.clear();
+    }
+    QLineEdit::changeEvent(ereignis);
 }
 
 void TEdit::zeichneGegebenenText(const QRegion& bereich)
