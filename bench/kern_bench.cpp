@@ -7,9 +7,11 @@
 #include "laufsteuerung.h"
 #include "sprung.h"
 #include "stapel/avx2.h"
+#include "stapel/avx512.h"
 #include "stapel/befehlssatz.h"
 #include "stapel/nebeneinander.h"
 #include "stapel/sechserbits.h"
+#include "stapel/sechserbits_avx512.h"
 #include "texte.h"
 #include "versuch.h"
 #include "versuchsstapel.h"
@@ -80,12 +82,15 @@ void EinFaden(benchmark::State& state)
     setzeRate(state, versuche);
 }
 
-// The limit that making the draws sets: with AVX2, the draws made as bits
-// and each pair of neighbours tested for a double six, nothing else. The
-// rate is in trials of 24 throws (20.6 draws on average).
+// The limit that making the draws sets, in the instruction set the batch
+// uses: the draws made as bits and each pair of neighbours tested for a
+// double six, nothing else. With AVX2 a word of one sequence at a time, as
+// the sequential batch makes them; with AVX-512 half words of sixteen
+// sequences in registers, as its chunk summaries make them. The rate is in
+// trials of 24 throws (20.6 draws on average).
 constexpr std::size_t woerterJeDurchlauf = std::size_t{1} << 20;
 
-WUERFEL_MIT_AVX2 std::uint64_t paareMitDoppelsechs(std::uint32_t zustand)
+WUERFEL_MIT_AVX2 std::uint64_t paareMitDoppelsechsAvx2(std::uint32_t zustand)
 {
     std::array<std::uint64_t, stapel::woerterJeBlock> block{};
     std::uint64_t paare = 0;
@@ -98,16 +103,36 @@ WUERFEL_MIT_AVX2 std::uint64_t paareMitDoppelsechs(std::uint32_t zustand)
     return paare;
 }
 
+// Counts the lanes whose half word has a pair, sixteen half words a step.
+WUERFEL_MIT_AVX512 std::uint64_t paareMitDoppelsechsAvx512(std::uint32_t zustand)
+{
+    std::array<std::uint32_t, stapel::sechserbits::folgenAvx512> anfang{};
+    for (std::size_t l = 0; l < anfang.size(); ++l) {
+        anfang[l] = SprungUm(64 * woerterJeDurchlauf / anfang.size() * l)(zustand);
+    }
+    using Spur = stapel::sechserbits::Vektor<16>::Spur;
+    stapel::sechserbits::SechzehnFolgen folgen(anfang);
+    std::uint64_t paare = 0;
+    for (std::size_t s = 0; s < 2 * woerterJeDurchlauf / anfang.size(); ++s) {
+        const __m512i sechsen = folgen.naechstesHalbwort();
+        paare += static_cast<std::uint64_t>(
+            std::popcount(static_cast<unsigned>(_mm512_test_epi32_mask(sechsen, (__m512i)((Spur)sechsen >> 1)))));
+    }
+    return paare;
+}
+
 void Erzeugungsgrenze(benchmark::State& state)
 {
-    if (!verfuegbar(Befehlssatz::Avx2)) {
+    const Befehlssatz satz = besterBefehlssatz();
+    if (satz == Befehlssatz::Grund) {
         state.SkipWithError("der Prozessor hat kein AVX2");
         return;
     }
     std::uint32_t zustand = 1;
     double ziehungen = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(paareMitDoppelsechs(zustand));
+        benchmark::DoNotOptimize(satz == Befehlssatz::Avx512 ? paareMitDoppelsechsAvx512(zustand)
+                                                             : paareMitDoppelsechsAvx2(zustand));
         zustand = SprungUm(64 * woerterJeDurchlauf)(zustand);
         ziehungen += 64.0 * woerterJeDurchlauf;
     }
@@ -138,6 +163,7 @@ void Tick(benchmark::State& state)
 BENCHMARK(Einzeln)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Stapel, Grund, Befehlssatz::Grund)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Stapel, Avx2, Befehlssatz::Avx2)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Stapel, Avx512, Befehlssatz::Avx512)->Unit(benchmark::kMillisecond);
 BENCHMARK(EinFaden)->ArgName("Wuerfe")->Arg(24)->Arg(25)->Arg(1000)->MeasureProcessCPUTime()->Unit(
     benchmark::kMillisecond);
 BENCHMARK(Erzeugungsgrenze)->Unit(benchmark::kMillisecond);
@@ -172,7 +198,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&bericht);
     std::fflush(stdout);
     const double einzeln = bericht.median["Einzeln"];
-    for (const char* satz : {"Grund", "Avx2"}) {
+    for (const char* satz : {"Grund", "Avx2", "Avx512"}) {
         const double stapel = bericht.median[std::string("Stapel/") + satz];
         if (einzeln > 0 && stapel > 0) {
             std::printf("Stapel (%s) gegen einzeln: %.1f-mal so viele Versuche je Sekunde (Median)\n", satz,

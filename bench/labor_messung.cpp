@@ -11,6 +11,11 @@
 //   labor_messung bis VERSUCHE
 //   labor_messung halt MAL        how long the window's calls to pause and reset
 //                                 its run hold the event loop at the top speed, MAL times each
+//   labor_messung ansichten SEKUNDEN
+//                                 the longest the event loop spends in one handler with
+//                                 each view in front at the top speed (the runs of
+//                                 "Viele Läufe" made again as soon as they are done),
+//                                 SEKUNDEN each, in three rounds, the views taking turns
 
 #include "anteilsverlauf.h"
 #include "deutsch.h"
@@ -20,12 +25,18 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMetaEnum>
+#include <QPointer>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
+#include <QTabWidget>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 #include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,10 +44,73 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
 #include <thread>
 #include <vector>
 
 namespace {
+
+// The longest the main thread's event loop spent handing out one event, from
+// the outermost notify to its end (the handlers it set off included), and
+// what it was and to whom.
+class Messanwendung : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    struct Handler {
+        qint64 nanosekunden = 0;
+        qint64 prozessor = 0;  // the main thread's processor time in it: what others on the machine do not add
+        QEvent::Type art = QEvent::None;
+        const char* klasse = "";
+        QString name;
+
+        QString beschreibung() const
+        {
+            const char* ereignis = QMetaEnum::fromType<QEvent::Type>().valueToKey(art);
+            return QStringLiteral("%1 an %2%3")
+                .arg(QString::fromLatin1(ereignis != nullptr ? ereignis : "?"), QString::fromLatin1(klasse),
+                     name.isEmpty() ? QString() : QStringLiteral(" „%1“").arg(name));
+        }
+    };
+
+    bool notify(QObject* empfaenger, QEvent* ereignis) override
+    {
+        if (tiefe_ > 0 || QThread::currentThread() != thread()) {
+            ++tiefe_;
+            const bool erledigt = QApplication::notify(empfaenger, ereignis);
+            --tiefe_;
+            return erledigt;
+        }
+        // Taken before: the handler may delete both.
+        const QEvent::Type art = ereignis->type();
+        const char* klasse = empfaenger->metaObject()->className();
+        const QPointer<QObject> noch(empfaenger);
+        const qint64 prozessorVorher = prozessorDesFadens();
+        QElapsedTimer dauer;
+        dauer.start();
+        ++tiefe_;
+        const bool erledigt = QApplication::notify(empfaenger, ereignis);
+        --tiefe_;
+        if (const qint64 ns = dauer.nsecsElapsed(); ns > laengster_.nanosekunden) {
+            laengster_ = {ns, prozessorDesFadens() - prozessorVorher, art, klasse,
+                          noch ? noch->objectName() : QString()};
+        }
+        return erledigt;
+    }
+
+    const Handler& laengster() const { return laengster_; }
+    static qint64 prozessorDesFadens()
+    {
+        timespec zeit{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &zeit);
+        return qint64{zeit.tv_sec} * 1'000'000'000 + zeit.tv_nsec;
+    }
+    void vergiss() { laengster_ = {}; }
+
+private:
+    int tiefe_ = 0;  // touched on the main thread alone
+    Handler laengster_;
+};
 
 double prozessorsekunden()
 {
@@ -65,6 +139,31 @@ std::int64_t wenigste(const std::vector<wuerfel::Anteilsverlauf>& reihen)
     return zahl;
 }
 
+// The views in front in turn, at the top speed: which, and what each showed.
+struct Ansichtenrunde {
+    struct Ansicht {
+        const char* name;
+        int seite;
+        int laeufe;  // for "Viele Läufe": the runs and their trials
+        int versucheJeLauf;
+        std::vector<Messanwendung::Handler> laengste;  // one a round
+        std::vector<qint64> luecken;
+    };
+    std::vector<Ansicht> ansichten = {
+        {"Verlauf (das Diagramm)", 0, 0, 0, {}, {}},
+        {"Einzelne Versuche", 1, 0, 0, {}, {}},
+        {"Viele Läufe, 30 zu 100", 2, 30, 100, {}, {}},
+        {"Viele Läufe, 10^6 zu 1000", 2, 1'000'000, 1000, {}, {}},
+        {"Viele Läufe, 1000 zu 10^6", 2, 1000, 1'000'000, {}, {}},
+        {"Viele Läufe, 10^6 zu 10^6", 2, 1'000'000, 1'000'000, {}, {}},
+        {"Theorie", 3, 0, 0, {}, {}},
+    };
+    std::size_t jetzt = 0;
+    int runde = 0;
+    qint64 beginn = 0;  // when the view came to the front
+    bool misst = false;
+};
+
 void starteVoll(Laborfenster& fenster)
 {
     auto* tempo = fenster.findChild<QSlider*>(QStringLiteral("tempo"));
@@ -90,11 +189,11 @@ void zeigeReihen(const std::vector<wuerfel::Anteilsverlauf>& reihen)
 int main(int argc, char* argv[])
 {
     if (argc != 3) {
-        std::fprintf(stderr, "Aufruf: labor_messung leer|voll SEKUNDEN | labor_messung bis VERSUCHE | "
+        std::fprintf(stderr, "Aufruf: labor_messung leer|voll|ansichten SEKUNDEN | labor_messung bis VERSUCHE | "
                              "labor_messung halt MAL\n");
         return 2;
     }
-    QApplication anwendung(argc, argv);
+    Messanwendung anwendung(argc, argv);
     Laborfenster fenster;
     fenster.resize(1000, 700);
     fenster.show();
@@ -118,7 +217,12 @@ int main(int argc, char* argv[])
 
     QTimer blick;
     blick.setInterval(50);
+    // What the modes keep between their handlers, which run in exec() below.
     int naechsteMarke = 10;
+    std::vector<double> pausen;
+    std::vector<double> zuruecksetzen;
+    int schritt = 0;
+    Ansichtenrunde ansichten;
     if (art == "leer") {
         QObject::connect(&blick, &QTimer::timeout, [&] {
             if (uhr.elapsed() < zahl * 1000) return;
@@ -156,9 +260,6 @@ int main(int argc, char* argv[])
         // Zurücksetzen, Start, each timed; the first two of each kind only warm up.
         starteVoll(fenster);
         Laborlauf& lauf = fenster.lauf();
-        std::vector<double> pausen;
-        std::vector<double> zuruecksetzen;
-        int schritt = 0;
         const auto dauer = [](const auto& aufruf) {
             QElapsedTimer messung;
             messung.start();
@@ -174,7 +275,7 @@ int main(int argc, char* argv[])
                         werte.size());
         };
         blick.setInterval(200);
-        QObject::connect(&blick, &QTimer::timeout, [&] {
+        QObject::connect(&blick, &QTimer::timeout, [&, dauer, zeige] {
             switch (schritt++ % 4) {
             case 0: pausen.push_back(dauer([&] { lauf.pausiere(); })); break;
             case 1: lauf.setzeFort(); break;
@@ -184,6 +285,71 @@ int main(int argc, char* argv[])
             if (zuruecksetzen.size() < static_cast<std::size_t>(zahl) + 2 || schritt % 4 != 3) return;
             zeige("Laborlauf::pausiere hält die Ereignisschleife", pausen);
             zeige("Laborlauf::setzeZurueck hält die Ereignisschleife", zuruecksetzen);
+            anwendung.quit();
+        });
+    } else if (art == "ansichten") {
+        // Each view in front in turn, the chart's first: half a second to settle
+        // after the switch, then `zahl` seconds measured.
+        constexpr int runden = 3;
+        constexpr qint64 anlauf = 500;
+        auto* seiten = fenster.findChild<QTabWidget*>();
+        auto* wuerfeln = fenster.findChild<QPushButton*>(QStringLiteral("wuerfeln"));
+        const auto laeufeLaufen = [wuerfeln] { return wuerfeln->accessibleName() == QStringLiteral("Anhalten"); };
+        const auto zeigeAnsicht = [&fenster, &ansichten, &uhr, seiten] {
+            const Ansichtenrunde::Ansicht& ansicht = ansichten.ansichten[ansichten.jetzt];
+            seiten->setCurrentIndex(ansicht.seite);
+            if (ansicht.laeufe > 0) {
+                fenster.findChild<QSpinBox*>(QStringLiteral("laeufe"))->setValue(ansicht.laeufe);
+                fenster.findChild<QSpinBox*>(QStringLiteral("versucheJeLauf"))->setValue(ansicht.versucheJeLauf);
+            }
+            ansichten.beginn = uhr.elapsed();
+            ansichten.misst = false;
+        };
+        starteVoll(fenster);
+        zeigeAnsicht();
+        QObject::connect(&blick, &QTimer::timeout, [&, wuerfeln, laeufeLaufen, zeigeAnsicht] {
+            auto& [liste, jetzt, runde, beginn, misst] = ansichten;
+            Ansichtenrunde::Ansicht& ansicht = liste[jetzt];
+            // The runs again as soon as they are done, so that the view always has new ones to show.
+            if (ansicht.laeufe > 0 && !laeufeLaufen()) wuerfeln->click();
+            const qint64 seit = uhr.elapsed() - beginn;
+            if (!misst && seit >= anlauf) {
+                anwendung.vergiss();
+                laengsteLuecke = 0;
+                misst = true;
+            }
+            if (!misst || seit < anlauf + static_cast<qint64>(zahl * 1000)) return;
+            ansicht.laengste.push_back(anwendung.laengster());
+            ansicht.luecken.push_back(laengsteLuecke);
+            if (laeufeLaufen()) wuerfeln->click();
+            if (++jetzt == liste.size()) {
+                jetzt = 0;
+                ++runde;
+            }
+            if (runde < runden) {
+                zeigeAnsicht();
+                return;
+            }
+            std::printf(
+                "  längster Handler der Ereignisschleife (mit der Prozessorzeit des Hauptthreads darin) und "
+                "längste Lücke eines 10-ms-Timers,\n  mit jeder Ansicht vorn, so schnell wie möglich (Median, in "
+                "Klammern kleinster bis größter Wert, aus %d Runden zu %.0f s):\n",
+                runden, zahl);
+            for (Ansichtenrunde::Ansicht& a : liste) {
+                std::sort(a.laengste.begin(), a.laengste.end(),
+                          [](const auto& x, const auto& y) { return x.nanosekunden < y.nanosekunden; });
+                std::sort(a.luecken.begin(), a.luecken.end());
+                const auto ms = [](const Messanwendung::Handler& h) {
+                    return static_cast<double>(h.nanosekunden) / 1e6;
+                };
+                const Messanwendung::Handler& mitte = a.laengste[runden / 2];
+                std::printf("    %-27s %6.1f ms (%.1f–%.1f), davon %.1f ms Prozessorzeit, Lücke %3lld ms (%lld–%lld); "
+                            "am längsten: %s\n",
+                            a.name, ms(mitte), ms(a.laengste.front()), ms(a.laengste.back()),
+                            static_cast<double>(mitte.prozessor) / 1e6, static_cast<long long>(a.luecken[runden / 2]),
+                            static_cast<long long>(a.luecken.front()), static_cast<long long>(a.luecken.back()),
+                            qPrintable(a.laengste.back().beschreibung()));
+            }
             anwendung.quit();
         });
     } else {

@@ -47,6 +47,10 @@ std::string MitEndung(const std::string& pfad, std::string_view endung);
 // A process writes one file at a time: the signal handling knows of one.
 class Zieldatei {
 public:
+    // The descriptors it holds at most at once while it writes: its folder,
+    // the new file, and the folder again to flush the new name to the disk.
+    static constexpr int deskriptoren = 3;
+
     // Throws DateiNichtSchreibbar naming the file and the reason in German.
     explicit Zieldatei(std::string pfad, Schreibaufrufe aufrufe = {});
     ~Zieldatei();

@@ -14,8 +14,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 using wuerfel::Anteilsverlauf;
+
+namespace {
+
+// `name` in two lines, broken at the space nearest its middle, as Qt Charts'
+// legend reads a line break.
+std::string inZweiZeilen(std::string name)
+{
+    const std::size_t mitte = name.size() / 2;
+    const std::size_t vorn = name.rfind(' ', mitte);
+    const std::size_t hinten = name.find(' ', mitte);
+    const std::size_t bruch =
+        vorn == std::string::npos || (hinten != std::string::npos && hinten - mitte < mitte - vorn) ? hinten : vorn;
+    if (bruch != std::string::npos) name.replace(bruch, 1, "<br>");
+    return name;
+}
+
+}  // namespace
 
 QColor Reihenfarbe(std::size_t reihe)
 {
@@ -23,7 +41,12 @@ QColor Reihenfarbe(std::size_t reihe)
 }
 
 Anteilsdiagramm::Anteilsdiagramm(QWidget* parent)
-    : QChartView(parent), fuenfzig_(new QLineSeries), xAchse_(NeueAchse()), yAchse_(NeueAchse())
+    : QChartView(parent),
+      fuenfzig_(new QLineSeries),
+      xAchse_(NeueAchse()),
+      yAchse_(NeueAchse()),
+      mass_(Fenstermass(font())),
+      standardrand_(chart()->margins())
 {
     setAccessibleName(QStringLiteral("Diagramm: Anteil der Treffer"));
     setRenderHint(QPainter::Antialiasing);
@@ -48,8 +71,7 @@ void Anteilsdiagramm::zeige(const std::vector<Anteilsverlauf>& reihen, const std
 {
     std::vector<Gezeigt> neu;
     for (std::size_t i = 0; i < reihen.size(); ++i) {
-        neu.push_back({i < nummern.size() ? nummern[i] : static_cast<int>(i), reihen[i].wuerfe(), reihen[i].start(),
-                       reihen[i].punkte()});
+        neu.push_back({wuerfel::Reihenplatz(nummern, i), reihen[i].wuerfe(), reihen[i].start(), reihen[i].punkte()});
     }
     const bool andere =
         !std::equal(neu.begin(), neu.end(), gezeigt_.begin(), gezeigt_.end(), [](const Gezeigt& a, const Gezeigt& b) {
@@ -97,6 +119,7 @@ void Anteilsdiagramm::baueLinien()
 void Anteilsdiagramm::zeichne()
 {
     wahl_.markenplatz = markenplatz();
+    wahl_.anteilsplatz = Markenplatz(chart()->plotArea().height(), yAchse_->labelsFont(), 20);
     wuerfel::Verlaufsbild bild = wuerfel::VerlaufsbildAus(reihen(), wahl_);
     // Relabelling an axis makes the chart lay itself out anew: only when its ticks change.
     if (bild.x != bild_.x) {
@@ -115,7 +138,12 @@ void Anteilsdiagramm::zeichne()
         setzeFlaeche(diagramm, linien_[i].band, reihe.band);
         setzeLinie(diagramm, linien_[i].theorie, reihe.theorie);
         setzeLinie(diagramm, linien_[i].kurve, reihe.kurve);
-        setzeLinie(diagramm, linien_[i].periodenende, reihe.periodenende);
+        // The chart's own legend beside the plot takes 40 % of the chart's
+        // width at most and elides a longer entry, as this one is on a small
+        // screen; a presentation's legend beneath the chart has room for it.
+        wuerfel::Linie periodenende = reihe.periodenende;
+        if (!mass_.vortrag) periodenende.name = inZweiZeilen(periodenende.name);
+        setzeLinie(diagramm, linien_[i].periodenende, periodenende);
     }
     bild_ = std::move(bild);
 }
@@ -140,9 +168,11 @@ void Anteilsdiagramm::setzeLinear(bool linear)
     zeichne();
 }
 
-void Anteilsdiagramm::setzeGross(bool gross)
+void Anteilsdiagramm::setzeZeichenmass(const Zeichenmass& mass)
 {
-    wahl_.gross = gross;
+    mass_ = mass;
+    wahl_.linie = mass.linie;
+    wahl_.vortrag = mass.vortrag;
     gestalte();
     zeichne();
 }
@@ -158,14 +188,17 @@ double Anteilsdiagramm::markenplatz() const
 void Anteilsdiagramm::gestalte()
 {
     QChart* diagramm = chart();
-    gestalteDiagramm(diagramm, wahl_.gross ? 16 : 10, wahl_.gross);
-    QFont titelschrift = diagramm->titleFont();
+    gestalteDiagramm(diagramm, mass_.schrift, mass_.vortrag);
+    QFont titelschrift = mass_.schrift;
     titelschrift.setBold(true);
     diagramm->setTitleFont(titelschrift);
-    // The legend a little smaller than the axes, so that it leaves the plot its width.
-    QFont legendenschrift = diagramm->legend()->font();
-    legendenschrift.setPointSizeF(wahl_.gross ? 13 : 10);
-    diagramm->legend()->setFont(legendenschrift);
+    // Without the legend beside it, the last label of the trials axis, centred
+    // on the plot's right edge, needs half its width beyond it.
+    QMargins rand = standardrand_;
+    if (mass_.vortrag) {
+        rand.setRight(std::max(rand.right(), QFontMetrics(mass_.schrift).horizontalAdvance(Zehnerpotenz(11)) / 2 + 4));
+    }
+    diagramm->setMargins(rand);
 }
 
 void Anteilsdiagramm::ohneUeberstand(const std::function<void()>& zeichnen)
@@ -191,11 +224,12 @@ void Anteilsdiagramm::mitBeschriftung(const wuerfel::Zeitpunkt& zeitpunkt, const
     for (const std::string& zeile : wuerfel::Beschriftung(reihen(), zeitpunkt)) zeilen << QString::fromStdString(zeile);
     QChart* diagramm = chart();
     const QMargins vorher = diagramm->margins();
-    // Lines too long for the chart's width wrap rather than being cut.
+    // Lines too long for the chart's width wrap rather than being cut, but
+    // never between a share and its percent sign.
     QGraphicsTextItem text(diagramm);
     text.setFont(diagramm->legend()->font());
     text.setDefaultTextColor(Farbe(wuerfel::schwarz));
-    text.setPlainText(zeilen.join(u'\n'));
+    text.setPlainText(zeilen.join(u'\n').replace(QStringLiteral(" %"), QStringLiteral("\u00a0%")));
     text.setTextWidth(diagramm->size().width() - 2 * vorher.left());
     // The chart makes room below itself and lays itself out at once, so that
     // the picture taken next shows it so.

@@ -4,6 +4,7 @@
 
 #include "anteilsverlauf.h"
 #include "verlaufsbild.h"
+#include "zeichenmass.h"
 
 #include <QChartView>
 
@@ -38,11 +39,9 @@ public:
     void setzeZiel(std::int64_t ziel);
     void setzeLinear(bool linear);
     bool istLinear() const { return wuerfel::IstLinear(wahl_); }
-    // Thick lines and large letters, for a projector.
-    void setzeGross(bool gross);
+    // Letters and lines as the window or a presentation has them.
+    void setzeZeichenmass(const Zeichenmass& mass);
 
-    // The chart as it is drawn now.
-    const wuerfel::Verlaufsbild& bild() const { return bild_; }
     // The series as they are drawn now, each with its place in the lab.
     std::vector<wuerfel::Verlaufsreihe> reihen() const;
 
@@ -93,6 +92,8 @@ private:
     QLineSeries* fuenfzig_;
     QCategoryAxis* xAchse_;
     QCategoryAxis* yAchse_;
+    Zeichenmass mass_;
+    QMargins standardrand_;  // the chart's margins as Qt has them
 };
 
 // The colour of series `reihe` (from 0): four that stay apart on a projector.

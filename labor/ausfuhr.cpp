@@ -44,7 +44,7 @@ QString speichere(const QString& pfad, const char* endung, const std::function<Q
 // The series' name in the tables: its place in the lab, from 1.
 int reihennummer(const std::vector<int>& nummern, std::size_t i)
 {
-    return (i < nummern.size() ? nummern[i] : static_cast<int>(i)) + 1;
+    return wuerfel::Reihenplatz(nummern, i) + 1;
 }
 
 QStringList felder(const std::string& zeile)

@@ -23,3 +23,13 @@ QString Zehnerpotenz(int exponent)
 {
     return QString::fromStdString(wuerfel::Zehnerpotenz(exponent));
 }
+
+QString Anzahl(std::int64_t zahl, std::string_view einzahl, std::string_view mehrzahl)
+{
+    return QString::fromStdString(wuerfel::Anzahl(zahl, einzahl, mehrzahl));
+}
+
+QString Gerundet(double zahl)
+{
+    return QString::fromStdString(wuerfel::Gerundet(zahl));
+}

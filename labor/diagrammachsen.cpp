@@ -5,6 +5,7 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -35,6 +36,9 @@ void benenne(QChart* diagramm, QAbstractSeries* linie, const std::string& name)
 }
 
 }  // namespace
+
+#include <algorithm>
+#include <cmath>
 
 QColor Farbe(wuerfel::Farbe farbe, double deckkraft)
 {
@@ -71,19 +75,52 @@ void setzeAchse(QCategoryAxis* achse, const wuerfel::Achse& wie)
     achse->setTitleVisible(!wie.titel.empty());
 }
 
-void gestalteDiagramm(QChart* diagramm, double punkte, bool gross)
+int Markenplatz(double laenge, const QFont& schrift, int hoechstens)
 {
-    QFont schrift = diagramm->font();
-    schrift.setPointSizeF(punkte);
+    if (laenge <= 0) return hoechstens;
+    return std::clamp(static_cast<int>(laenge / (1.3 * QFontMetricsF(schrift).height())), 1, hoechstens);
+}
+
+void setzeLegendeImDiagramm(QChart* diagramm, bool imDiagramm)
+{
+    QLegend* legende = diagramm->legend();
+    if (legende->isAttachedToChart() == imDiagramm) return;
+    // Detached, the legend takes no room; transparent, it draws nothing but
+    // keeps its entries visible, so that a `Legende` can read which they are
+    // (those of a hidden legend count as hidden).
+    if (imDiagramm) {
+        legende->attachToChart();
+    } else {
+        legende->detachFromChart();
+    }
+    legende->setOpacity(imDiagramm ? 1 : 0);
+}
+
+QFont Skaliert(QFont schrift, double faktor)
+{
+    if (schrift.pixelSize() > 0) {
+        schrift.setPixelSize(static_cast<int>(std::lround(schrift.pixelSize() * faktor)));
+    } else {
+        schrift.setPointSizeF(schrift.pointSizeF() * faktor);
+    }
+    return schrift;
+}
+
+void gestalteDiagramm(QChart* diagramm, const QFont& schrift, bool vortrag)
+{
+    diagramm->setBackgroundBrush(Farbe(wuerfel::weiss));
+    diagramm->setBackgroundVisible(true);
+    diagramm->setTitleBrush(Farbe(wuerfel::schwarz));
     diagramm->setTitleFont(schrift);
     diagramm->legend()->setFont(schrift);
     diagramm->legend()->setLabelColor(Farbe(wuerfel::schwarz));
+    setzeLegendeImDiagramm(diagramm, !vortrag);
     for (QAbstractAxis* achse : diagramm->axes()) {
         achse->setLabelsFont(schrift);
         achse->setTitleFont(schrift);
         achse->setLabelsColor(Farbe(wuerfel::schwarz));
         achse->setTitleBrush(Farbe(wuerfel::schwarz));
-        achse->setGridLineColor(Farbe(wuerfel::Gitterfarbe(gross)));
+        achse->setGridLineColor(Farbe(wuerfel::Gitterfarbe(vortrag)));
     }
 }
 

@@ -4,10 +4,13 @@
 
 #include "anteilsverlauf.h"
 #include "laborlauf.h"
+#include "zeichenmass.h"
 
 #include <QWidget>
 
 #include <vector>
+
+class QChart;
 
 // What the lab shows at one frame, handed to the view in front.
 struct Laborbild {
@@ -28,8 +31,16 @@ public:
     using QWidget::QWidget;
 
     virtual void zeige(const Laborbild& bild) = 0;
-    // Thick lines and large letters, for a projector; the letters come with the window's font.
-    virtual void setzeGross(bool /*gross*/) {}
+    // Letters and lines as large as the window or a presentation has them.
+    virtual void setzeZeichenmass(const Zeichenmass& /*mass*/) {}
+    // The chart whose legend a presentation draws beneath the view, or none.
+    virtual const QChart* legendenquelle() const { return nullptr; }
+    // Whether a presentation shows each series' share beneath the view: not
+    // where the view's figures are others than the series'.
+    virtual bool zeigtReihen() const { return true; }
+    // In a presentation the space bar starts or halts what the view runs of
+    // its own (true), or else the lab's run.
+    virtual bool schalteEigenenLauf() { return false; }
     // The run was reset: what the view chose by itself for that run is undone.
     virtual void setzeZurueck() {}
 

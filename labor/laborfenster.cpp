@@ -3,8 +3,10 @@
 #include "laborfenster.h"
 
 #include "laboransicht.h"
+#include "laborzugang.h"
 #include "laeufeansicht.h"
 #include "laufleiste.h"
+#include "praesentation.h"
 #include "reihenspalte.h"
 #include "theorieansicht.h"
 #include "verlaufsansicht.h"
@@ -13,7 +15,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QScreen>
 #include <QSettings>
 #include <QTabBar>
@@ -29,7 +33,6 @@ QSettings einstellungen()
     return QSettings(QStringLiteral("wuerfel"), QStringLiteral("wuerfellabor"));
 }
 
-const QString grossSchluessel = QStringLiteral("ansicht/gross");
 const QString seitenSchluessel = QStringLiteral("ansicht/seite");
 const QString rahmenSchluessel = QStringLiteral("fenster/rahmen");
 
@@ -52,8 +55,10 @@ Laborfenster::Laborfenster(QWidget* parent)
       leiste_(new Laufleiste),
       ansichten_(new QTabWidget),
       verlauf_(new Verlaufsansicht(lauf_)),
-      laeufe_(new Laeufeansicht)
+      laeufe_(new Laeufeansicht),
+      praesentation_(new Praesentation)
 {
+    meldeLaborFuerBildschirmleser();
     setWindowTitle(QStringLiteral("Würfellabor"));
     ansichten_->setDocumentMode(true);
     ansichten_->setAccessibleName(QStringLiteral("Ansichten"));
@@ -68,7 +73,9 @@ Laborfenster::Laborfenster(QWidget* parent)
     auto* seite = new QWidget;
     auto* links = new QVBoxLayout;
     links->addWidget(ansichten_, 1);
+    links->addWidget(praesentation_);
     links->addWidget(leiste_);
+    praesentation_->hide();
     auto* haupt = new QHBoxLayout(seite);
     haupt->addLayout(links, 1);
     haupt->addWidget(spalte_);
@@ -83,23 +90,37 @@ Laborfenster::Laborfenster(QWidget* parent)
     connect(leiste_, &Laufleiste::zuruecksetzen, this, &Laborfenster::setzeZurueck);
     connect(leiste_, &Laufleiste::tempoGewaehlt, &lauf_, &Laborlauf::setzeTempo);
     connect(leiste_, &Laufleiste::tempoGewaehlt, laeufe_, &Laeufeansicht::setzeTempo);
-    connect(leiste_, &Laufleiste::grossGewaehlt, this, &Laborfenster::setzeGross);
+    connect(leiste_, &Laufleiste::praesentationGewuenscht, this, [this] { setzePraesentation(true); });
     connect(spalte_, &Reihenspalte::geaendert, this, &Laborfenster::zeichne);
     stelleWiederHer();
+    spalte_->passeBreiteAn();
     lauf_.setzeTempo(leiste_->tempo());
     laeufe_->setzeTempo(leiste_->tempo());
     lauf_.setzeZiel(leiste_->ziel());
 
-    auto* groesser = new QAction(QStringLiteral("Große Ansicht"), this);
-    groesser->setShortcuts(QKeySequence::ZoomIn);
-    connect(groesser, &QAction::triggered, this, [this] { setzeGross(true); });
-    auto* kleiner = new QAction(QStringLiteral("Normale Ansicht"), this);
-    kleiner->setShortcuts(QKeySequence::ZoomOut);
-    connect(kleiner, &QAction::triggered, this, [this] { setzeGross(false); });
-    auto* beenden = new QAction(QStringLiteral("Beenden"), this);
-    beenden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(beenden, &QAction::triggered, this, &QWidget::close);
-    addActions({groesser, kleiner, beenden});
+    const auto neueTaste = [this](const QString& name, const QList<QKeySequence>& tasten, auto wirkung) {
+        auto* aktion = new QAction(name, this);
+        aktion->setShortcuts(tasten);
+        connect(aktion, &QAction::triggered, this, wirkung);
+        addAction(aktion);
+        return aktion;
+    };
+    neueTaste(QStringLiteral("Präsentation"), {QKeySequence(Qt::Key_F11)},
+              [this] { setzePraesentation(!istPraesentation()); });
+    // The bar's step also where the bar is hidden.
+    neueTaste(QStringLiteral("Einzelschritt"), {QKeySequence(Qt::Key_F10)},
+              [this] { leiste_->drueckeEinzelschritt(); });
+    neueTaste(QStringLiteral("Beenden"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &QWidget::close);
+    vortragstasten_ = {
+        neueTaste(QStringLiteral("Präsentation beenden"), {QKeySequence(Qt::Key_Escape)},
+                  [this] { setzePraesentation(false); }),
+        neueTaste(QStringLiteral("Start, Pause, Weiter"), {QKeySequence(Qt::Key_Space)}, &Laborfenster::leertaste),
+        neueTaste(QStringLiteral("Nächste Ansicht"), QKeySequence::keyBindings(QKeySequence::NextChild),
+                  [this] { blaettere(1); }),
+        neueTaste(QStringLiteral("Vorige Ansicht"), QKeySequence::keyBindings(QKeySequence::PreviousChild),
+                  [this] { blaettere(-1); }),
+    };
+    for (QAction* taste : vortragstasten_) taste->setEnabled(false);
 
     bildtakt_.setSingleShot(true);
     bildtakt_.setInterval(bildabstand);
@@ -118,7 +139,6 @@ Laborfenster::Laborfenster(QWidget* parent)
     }
     connect(&lauf_, &Laborlauf::meldung, leiste_, &Laufleiste::zeigeHinweis);
 
-    setzeGross(einstellungen().value(grossSchluessel, false).toBool());
     passeKnoepfeAn();
     zeichne();
 }
@@ -151,7 +171,8 @@ void Laborfenster::closeEvent(QCloseEvent* ereignis)
     spalte_->merke(gemerkt);
     leiste_->merke(gemerkt);
     gemerkt.setValue(seitenSchluessel, ansichten_->currentIndex());
-    gemerkt.setValue(rahmenSchluessel, saveGeometry());
+    // A presentation is not remembered: the lab opens as its window was.
+    gemerkt.setValue(rahmenSchluessel, istPraesentation() ? rahmenVorPraesentation_ : saveGeometry());
     QMainWindow::closeEvent(ereignis);
 }
 
@@ -202,17 +223,78 @@ void Laborfenster::setzeZurueck()
     passeKnoepfeAn();
 }
 
-void Laborfenster::setzeGross(bool gross)
+void Laborfenster::setzePraesentation(bool an)
 {
-    gross_ = gross;
-    QSettings gemerkt = einstellungen();
-    if (gemerkt.value(grossSchluessel, false).toBool() != gross) gemerkt.setValue(grossSchluessel, gross);
-    leiste_->setzeGross(gross);
-    QFont schrift = QApplication::font();
-    if (gross) schrift.setPointSizeF(schrift.pointSizeF() * 1.4);
-    centralWidget()->setFont(schrift);
-    for (Laboransicht* ansicht : alleAnsichten_) ansicht->setzeGross(gross);
-    spalte_->passeBreiteAn();
+    if (an == istPraesentation()) return;
+    if (an) {
+        rahmenVorPraesentation_ = saveGeometry();
+        zustandVorPraesentation_ = windowState();
+        fokusVorPraesentation_ = QApplication::focusWidget();
+    }
+    for (QWidget* teil : {static_cast<QWidget*>(spalte_), static_cast<QWidget*>(leiste_),
+                          static_cast<QWidget*>(ansichten_->tabBar())}) {
+        teil->setVisible(!an);
+    }
+    praesentation_->setVisible(an);
+    for (QAction* taste : vortragstasten_) taste->setEnabled(an);
+    if (an) {
+        praesentationshoehe_ = screen()->geometry().height();
+        passeAn(Vortragsmass(praesentationshoehe_, font()));
+        showFullScreen();
+        // The keys go to the window, not to a control now hidden.
+        setFocus();
+    } else {
+        rahmenVorPraesentation_.clear();
+        praesentationshoehe_ = 0;
+        passeAn(Fenstermass(font()));
+        if (zustandVorPraesentation_ & Qt::WindowMaximized) {
+            showMaximized();
+        } else {
+            showNormal();
+        }
+        if (fokusVorPraesentation_) fokusVorPraesentation_->setFocus();
+    }
+    zeichne();
+}
+
+void Laborfenster::resizeEvent(QResizeEvent* ereignis)
+{
+    QMainWindow::resizeEvent(ereignis);
+    // Moved to another screen, the presentation takes its size.
+    if (istPraesentation() && screen()->geometry().height() != praesentationshoehe_) {
+        praesentationshoehe_ = screen()->geometry().height();
+        passeAn(Vortragsmass(praesentationshoehe_, font()));
+    }
+}
+
+void Laborfenster::contextMenuEvent(QContextMenuEvent* ereignis)
+{
+    if (!istPraesentation()) {
+        QMainWindow::contextMenuEvent(ereignis);
+        return;
+    }
+    QMenu menue(this);
+    menue.addActions(QList<QAction*>(vortragstasten_.begin(), vortragstasten_.end()));
+    menue.exec(ereignis->globalPos());
+}
+
+void Laborfenster::passeAn(const Zeichenmass& mass)
+{
+    if (mass.vortrag) praesentation_->setzeHoehe(praesentationshoehe_);
+    for (Laboransicht* ansicht : alleAnsichten_) ansicht->setzeZeichenmass(mass);
+}
+
+void Laborfenster::leertaste()
+{
+    if (!static_cast<Laboransicht*>(ansichten_->currentWidget())->schalteEigenenLauf()) {
+        leiste_->drueckeStartOderPause();
+    }
+}
+
+void Laborfenster::blaettere(int schritt)
+{
+    const int seiten = ansichten_->count();
+    ansichten_->setCurrentIndex((ansichten_->currentIndex() + schritt + seiten) % seiten);
 }
 
 void Laborfenster::passeKnoepfeAn()
@@ -227,5 +309,7 @@ void Laborfenster::zeichne()
     const Laborbild bild{spalte_->nummern(), spalte_->wahl(), std::move(stand.reihen),
                          hatLauf_,           stand.laeuft,    stand.ziel};
     spalte_->zeigeErgebnisse(bild);
-    static_cast<Laboransicht*>(ansichten_->currentWidget())->zeige(bild);
+    auto* vorn = static_cast<Laboransicht*>(ansichten_->currentWidget());
+    vorn->zeige(bild);
+    if (istPraesentation()) praesentation_->zeige(bild, *vorn);
 }

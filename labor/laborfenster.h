@@ -3,8 +3,10 @@
 #pragma once
 
 #include "laborlauf.h"
+#include "zeichenmass.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 
 #include <vector>
@@ -12,6 +14,8 @@
 class Laboransicht;
 class Laeufeansicht;
 class Laufleiste;
+class Praesentation;
+class QAction;
 class QTabWidget;
 class Reihenspalte;
 class Verlaufsansicht;
@@ -27,7 +31,10 @@ public:
 
     Laborlauf& lauf() { return lauf_; }
     Verlaufsansicht& verlauf() { return *verlauf_; }
-    bool istGross() const { return gross_; }
+    Praesentation& praesentation() { return *praesentation_; }
+    bool istPraesentation() const { return !rahmenVorPraesentation_.isEmpty(); }
+    // Full screen on the view in front, or back to the window as it was.
+    void setzePraesentation(bool an);
 
     // Draws the view in front as the series stand now, not at the next frame.
     void zeichne();
@@ -35,6 +42,10 @@ public:
 protected:
     // The lesson as the user leaves it comes back at the next start.
     void closeEvent(QCloseEvent* ereignis) override;
+    // A presentation sizes its letters to the screen it fills.
+    void resizeEvent(QResizeEvent* ereignis) override;
+    // A presentation ends by a click too, in its menu, which keeps its screen to the class.
+    void contextMenuEvent(QContextMenuEvent* ereignis) override;
 
 private:
     void stelleWiederHer();
@@ -43,7 +54,9 @@ private:
     void einzelschritt();
     void pauseOderWeiter();
     void setzeZurueck();
-    void setzeGross(bool gross);
+    void passeAn(const Zeichenmass& mass);
+    void leertaste();
+    void blaettere(int schritt);
     void passeKnoepfeAn();
 
     Laborlauf lauf_;
@@ -53,8 +66,13 @@ private:
     std::vector<Laboransicht*> alleAnsichten_;
     Verlaufsansicht* verlauf_;
     Laeufeansicht* laeufe_;
+    Praesentation* praesentation_;
+    std::vector<QAction*> vortragstasten_;  // the keys that work only in a presentation
+    QByteArray rahmenVorPraesentation_;     // the window's place before it; empty without one
+    Qt::WindowStates zustandVorPraesentation_;
+    QPointer<QWidget> fokusVorPraesentation_;
+    int praesentationshoehe_ = 0;
     QTimer bildtakt_;
-    bool gross_ = false;
     bool hatLauf_ = false;  // started and not reset, running or paused
 };
 

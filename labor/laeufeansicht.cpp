@@ -3,6 +3,8 @@
 #include "laeufeansicht.h"
 
 #include "ausfuhr.h"
+#include "deutsch.h"
+#include "fliesslayout.h"
 #include "laeufediagramm.h"
 #include "speicherknopf.h"
 
@@ -32,11 +34,18 @@ QSpinBox* neuesZahlenfeld(int wert, const QString& name, const QString& zugangsn
     return feld;
 }
 
-QLabel* neueBeschriftung(const QString& text, QWidget* feld)
+// The field with its label before it, which goes to it by its key: a pair
+// that a narrow row wraps whole.
+QWidget* mitBeschriftung(const QString& text, QWidget* feld)
 {
+    auto* paar = new QWidget;
+    auto* reihe = new QHBoxLayout(paar);
+    reihe->setContentsMargins(0, 0, 0, 0);
     auto* beschriftung = new QLabel(text);
     beschriftung->setBuddy(feld);
-    return beschriftung;
+    reihe->addWidget(beschriftung);
+    reihe->addWidget(feld);
+    return paar;
 }
 
 }  // namespace
@@ -49,32 +58,34 @@ Laeufeansicht::Laeufeansicht(QWidget* parent, std::function<Laeufelauf::Uhr::tim
       laeufe_(neuesZahlenfeld(anfangsLaeufe, QStringLiteral("laeufe"), QStringLiteral("Läufe"))),
       versucheJeLauf_(
           neuesZahlenfeld(anfangsVersuche, QStringLiteral("versucheJeLauf"), QStringLiteral("Versuche je Lauf"))),
-      wuerfeln_(new QPushButton)
+      wuerfeln_(new QPushButton),
+      auswahl_(new QWidget),
+      ausgabe_(new QWidget)
 {
     reihe_->setObjectName(QStringLiteral("laeufeReihe"));
     reihe_->setAccessibleName(QStringLiteral("Reihe"));
     reihe_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     wuerfeln_->setObjectName(QStringLiteral("wuerfeln"));
-    wuerfeln_->setToolTip(QStringLiteral("Jeder Lauf setzt die Zufallsfolge der Reihe dort fort, wo der vorige "
-                                         "endete, vom Startzustand der Reihe an."));
+    wuerfeln_->setToolTip(QStringLiteral("Der erste Lauf beginnt beim Startwert der Reihe, jeder weitere "
+                                         "dort, wo der vorige endete."));
     connect(wuerfeln_, &QPushButton::clicked, this, &Laeufeansicht::wuerfleOderHalteAn);
     connect(&lauf_, &Laeufelauf::neuesBild, this, [this] {
         diagramm_->zeige(lauf_.bild());
         passeKnopfAn();
     });
 
-    auto* wahl = new QHBoxLayout;
-    wahl->addWidget(neueBeschriftung(QStringLiteral("Rei&he:"), reihe_));
-    wahl->addWidget(reihe_);
-    wahl->addSpacing(fontMetrics().averageCharWidth() * 2);
-    wahl->addWidget(neueBeschriftung(QStringLiteral("&Läufe:"), laeufe_));
-    wahl->addWidget(laeufe_);
-    wahl->addWidget(neueBeschriftung(QStringLiteral("Versuche &je Lauf:"), versucheJeLauf_));
-    wahl->addWidget(versucheJeLauf_);
+    // A row that wraps where the window is narrow, as a larger style's
+    // fields make it at 1024 × 768, rather than widening the window past the screen.
+    auto* wahl = new Fliesslayout(auswahl_);
+    wahl->setContentsMargins(0, 0, 0, 0);
+    wahl->setzeAbstaende(fontMetrics().averageCharWidth() * 2, -1);
+    wahl->addWidget(mitBeschriftung(QStringLiteral("Rei&he:"), reihe_));
+    wahl->addWidget(mitBeschriftung(QStringLiteral("&Läufe:"), laeufe_));
+    wahl->addWidget(mitBeschriftung(QStringLiteral("Versuche &je Lauf:"), versucheJeLauf_));
     wahl->addWidget(wuerfeln_);
-    wahl->addStretch(1);
 
-    auto* ausgabe = new QHBoxLayout;
+    auto* ausgabe = new QHBoxLayout(ausgabe_);
+    ausgabe->setContentsMargins(0, 0, 0, 0);
     ausgabe->addStretch(1);
     for (QPushButton* knopf : NeueSpeicherknoepfe(
              this, {QStringLiteral("Läufe"), QStringLiteral("Läufe"), QStringLiteral("wuerfellabor-laeufe")})) {
@@ -83,9 +94,9 @@ Laeufeansicht::Laeufeansicht(QWidget* parent, std::function<Laeufelauf::Uhr::tim
 
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->addLayout(wahl);
+    spalte->addWidget(auswahl_);
     spalte->addWidget(diagramm_, 1);
-    spalte->addLayout(ausgabe);
+    spalte->addWidget(ausgabe_);
     passeKnopfAn();
 }
 
@@ -104,15 +115,30 @@ void Laeufeansicht::zeige(const Laborbild& bild)
     const QSignalBlocker still(reihe_);
     reihe_->clear();
     for (std::size_t i = 0; i < nummern_.size() && i < wahl_.size(); ++i) {
-        reihe_->addItem(QStringLiteral("Reihe %1: %2 Würfe").arg(nummern_[i] + 1).arg(wahl_[i].wuerfe), nummern_[i]);
+        reihe_->addItem(
+            QStringLiteral("Reihe %1: %2").arg(nummern_[i] + 1).arg(Anzahl(wahl_[i].wuerfe, "Wurf", "Würfe")),
+            nummern_[i]);
     }
     reihe_->setCurrentIndex(std::max(0, reihe_->findData(gewaehlt)));
 }
 
-void Laeufeansicht::setzeGross(bool gross)
+void Laeufeansicht::setzeZeichenmass(const Zeichenmass& mass)
 {
-    diagramm_->setzeGross(gross);
+    auswahl_->setVisible(!mass.vortrag);
+    ausgabe_->setVisible(!mass.vortrag);
+    diagramm_->setzeZeichenmass(mass);
     diagramm_->zeige(lauf_.bild());
+}
+
+const QChart* Laeufeansicht::legendenquelle() const
+{
+    return diagramm_->chart();
+}
+
+bool Laeufeansicht::schalteEigenenLauf()
+{
+    wuerfleOderHalteAn();
+    return true;
 }
 
 void Laeufeansicht::setzeTempo(std::int64_t versucheJeSekunde)

@@ -25,7 +25,11 @@ public:
 
     // Takes the series offered as the lab's column has them now.
     void zeige(const Laborbild& bild) override;
-    void setzeGross(bool gross) override;
+    void setzeZeichenmass(const Zeichenmass& mass) override;
+    const QChart* legendenquelle() const override;
+    // Its figures are the runs', written above the histogram.
+    bool zeigtReihen() const override { return false; }
+    bool schalteEigenenLauf() override;
     // The lab's speed, trials a second; 0 for as fast as the machine goes.
     void setzeTempo(std::int64_t versucheJeSekunde);
 
@@ -49,6 +53,8 @@ private:
     QSpinBox* laeufe_;
     QSpinBox* versucheJeLauf_;
     QPushButton* wuerfeln_;
+    QWidget* auswahl_;  // the series, the runs and their trials, "Würfeln"
+    QWidget* ausgabe_;  // the exports
     std::vector<int> nummern_;
     std::vector<Reihenwahl> wahl_;
 };

@@ -4,6 +4,7 @@
 
 #include "deutsch.h"
 #include "diagrammachsen.h"
+#include "laborzugang.h"
 
 #include <QAreaSeries>
 #include <QCategoryAxis>
@@ -46,10 +47,7 @@ QString laeufeImBereich(const Laeufebild& bild)
 
 QString Laeufetext(std::int64_t laeufe, std::int64_t versucheJeLauf)
 {
-    return (laeufe == 1 ? QStringLiteral("1 Lauf") : Ganzzahl(laeufe) + QStringLiteral(" Läufe")) +
-           QStringLiteral(" zu je ") +
-           (versucheJeLauf == 1 ? QStringLiteral("1 Versuch")
-                                : Ganzzahl(versucheJeLauf) + QStringLiteral(" Versuchen"));
+    return Anzahl(laeufe, "Lauf", "Läufe") + QStringLiteral(" zu je ") + Anzahl(versucheJeLauf, "Versuch", "Versuchen");
 }
 
 Laeufediagramm::Laeufediagramm(QWidget* parent)
@@ -59,7 +57,8 @@ Laeufediagramm::Laeufediagramm(QWidget* parent)
       bereich_(new QAreaSeries(new QLineSeries, new QLineSeries)),
       theorie_(new QLineSeries),
       xAchse_(NeueAchse()),
-      yAchse_(NeueAchse())
+      yAchse_(NeueAchse()),
+      mass_(Fenstermass(font()))
 {
     setAccessibleName(QStringLiteral("Diagramm: Anteil der Treffer in vielen Läufen"));
     setRenderHint(QPainter::Antialiasing);
@@ -81,8 +80,13 @@ Laeufediagramm::Laeufediagramm(QWidget* parent)
         linie->attachAxis(xAchse_);
         linie->attachAxis(yAchse_);
     }
-    setzeGross(false);
-    zeige({});
+    setzeZeichenmass(mass_);
+    zeige(bild_);  // the empty chart, its title and description before any run
+    // Labels a line apart at least, however low the plot, and side by side
+    // however narrow: a label with too little room is cut.
+    connect(diagramm, &QChart::plotAreaChanged, this, [this] {
+        if (raum().xTeile != raum_.xTeile || raum().yTeile != raum_.yTeile) zeige(bild_);
+    });
 }
 
 QLineSeries* Laeufediagramm::balken() const
@@ -92,7 +96,9 @@ QLineSeries* Laeufediagramm::balken() const
 
 void Laeufediagramm::zeige(const Laeufebild& bild)
 {
-    const wuerfel::Laeufezeichnung zeichnung = wuerfel::LaeufezeichnungAus(bild, gross_);
+    if (&bild != &bild_) bild_ = bild;
+    raum_ = raum();
+    const wuerfel::Laeufezeichnung zeichnung = wuerfel::LaeufezeichnungAus(bild, raum_);
     QChart* diagramm = chart();
     setzeAchse(xAchse_, zeichnung.x);
     setzeAchse(yAchse_, zeichnung.y);
@@ -102,13 +108,14 @@ void Laeufediagramm::zeige(const Laeufebild& bild)
     setzeLinie(diagramm, binomial_, zeichnung.binomial);
     if (bild.klassen.empty()) {
         diagramm->setTitle(QStringLiteral("<b>Viele Läufe</b><br>Noch keine Läufe: „Würfeln“ beginnt sie."));
+        beschreibeTitel();
         return;
     }
 
     const QString plan = Laeufetext(bild.geplant, bild.versucheJeLauf);
     const QString titel =
         (bild.geplant == 30 && bild.versucheJeLauf == 100 ? QStringLiteral("Eine Klasse: ") + plan : plan) +
-        QStringLiteral(" (%1 Würfe)").arg(bild.wuerfe);
+        QStringLiteral(" mit ") + Anzahl(bild.wuerfe, "Wurf", "Würfen");
     QString mittel;
     if (bild.laeufe > 0) {
         // Short lines: a title line too wide for the chart cuts the whole title to one.
@@ -118,18 +125,32 @@ void Laeufediagramm::zeige(const Laeufebild& bild)
                           Prozent(wuerfel::Standardfehler(bild.theorie, bild.versucheJeLauf), Stellen(bild)));
     }
     chart()->setTitle(QStringLiteral("<b>") + titel + QStringLiteral("</b><br>") + laeufeImBereich(bild) + mittel);
-    setAccessibleDescription(chart()
-                                 ->title()
-                                 .remove(QStringLiteral("<b>"))
-                                 .remove(QStringLiteral("</b>"))
-                                 .replace(QStringLiteral("<br>"), QStringLiteral("; ")));
+    beschreibeTitel();
 }
 
-void Laeufediagramm::setzeGross(bool gross)
+void Laeufediagramm::beschreibeTitel()
 {
-    gross_ = gross;
-    gestalteDiagramm(chart(), gross_ ? 16 : 10, gross_);
-    QFont titelschrift = chart()->titleFont();
-    titelschrift.setPointSizeF(gross_ ? 13 : 10);
-    chart()->setTitleFont(titelschrift);
+    beschreibe(this, chart()
+                         ->title()
+                         .remove(QStringLiteral("<b>"))
+                         .remove(QStringLiteral("</b>"))
+                         .replace(QStringLiteral("<br>"), QStringLiteral("; ")));
+}
+
+wuerfel::Zeichenraum Laeufediagramm::raum() const
+{
+    // Qt gives each label of a category axis an equal share of the axis'
+    // width and cuts what does not fit: one more label than parts.
+    const double breite = chart()->plotArea().width();
+    const int marke = QFontMetrics(xAchse_->labelsFont()).horizontalAdvance(QStringLiteral("100,0 %")) + 16;
+    const int xTeile = breite > 0 ? std::clamp(static_cast<int>(breite / marke) - 1, 2, 10) : 10;
+    return {.linie = mass_.linie,
+            .xTeile = xTeile,
+            .yTeile = Markenplatz(chart()->plotArea().height(), yAchse_->labelsFont())};
+}
+
+void Laeufediagramm::setzeZeichenmass(const Zeichenmass& mass)
+{
+    mass_ = mass;
+    gestalteDiagramm(chart(), mass_.schrift, mass_.vortrag);
 }

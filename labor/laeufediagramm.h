@@ -3,6 +3,7 @@
 #pragma once
 
 #include "laeufebild.h"
+#include "zeichenmass.h"
 
 #include <QChartView>
 
@@ -22,8 +23,8 @@ public:
     explicit Laeufediagramm(QWidget* parent = nullptr);
 
     void zeige(const wuerfel::Laeufebild& bild);
-    // Thick lines and large letters, for a projector, from the next picture on.
-    void setzeGross(bool gross);
+    // Letters and lines as the window or a presentation has them, from the next picture on.
+    void setzeZeichenmass(const Zeichenmass& mass);
 
     // The bars as a closed outline: for each class its left edge at 0, its
     // two corners at the runs in it, its right edge at 0 again.
@@ -33,13 +34,21 @@ public:
     QCategoryAxis* xAchse() const { return xAchse_; }
 
 private:
+    // The title as a screen reader reads it, in one line.
+    void beschreibeTitel();
+    // Its lines as wide as the window or presentation asks, its axes in as
+    // many parts as their lengths have room for.
+    wuerfel::Zeichenraum raum() const;
+
     QAreaSeries* balken_;
     QLineSeries* binomial_;
     QAreaSeries* bereich_;
     QLineSeries* theorie_;
     QCategoryAxis* xAchse_;
     QCategoryAxis* yAchse_;
-    bool gross_ = false;
+    Zeichenmass mass_;
+    wuerfel::Laeufebild bild_;   // as last shown, for a new label of the axes
+    wuerfel::Zeichenraum raum_;  // raum() as the axes were last labelled
 };
 
 // The words for a plan of runs: "30 Läufe zu je 100 Versuchen".

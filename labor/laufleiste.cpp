@@ -3,15 +3,13 @@
 #include "laufleiste.h"
 
 #include "deutsch.h"
+#include "laborzugang.h"
 
-#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
-#include <QShortcut>
-#include <QSlider>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -73,8 +71,6 @@ Laufleiste::Laufleiste(QWidget* parent) : QWidget(parent)
     einzelschritt_ = NeuerKnopf(QStringLiteral("E&inzelschritt"), QStringLiteral("einzelschritt"));
     einzelschritt_->setToolTip(QStringLiteral("Genau ein Versuch jeder Reihe (F10)"));
     connect(einzelschritt_, &QPushButton::clicked, this, &Laufleiste::einzelschritt);
-    auto* taste = new QShortcut(QKeySequence(Qt::Key_F10), einzelschritt_);
-    connect(taste, &QShortcut::activated, einzelschritt_, &QPushButton::click);
     for (QPushButton* knopf : {start_, pause_, zuruecksetzen_, einzelschritt_}) lauf->addWidget(knopf);
     hinweis_ = new QLabel;
     hinweis_->setObjectName(QStringLiteral("hinweis"));
@@ -95,7 +91,7 @@ Laufleiste::Laufleiste(QWidget* parent) : QWidget(parent)
     zeilen->addLayout(lauf);
 
     auto* geschwindigkeit = new QHBoxLayout;
-    tempo_ = new QSlider(Qt::Horizontal);
+    tempo_ = new Wortregler([](int stufe) { return tempotext(tempostufen[stufe]); });
     tempo_->setObjectName(QStringLiteral("tempo"));
     tempo_->setRange(0, static_cast<int>(std::size(tempostufen)) - 1);
     tempo_->setPageStep(1);
@@ -110,10 +106,13 @@ Laufleiste::Laufleiste(QWidget* parent) : QWidget(parent)
     geschwindigkeit->addWidget(tempoName);
     geschwindigkeit->addWidget(tempo_, 1);
     geschwindigkeit->addWidget(tempoText_, 1);
-    grossKasten_ = new QCheckBox(QStringLiteral("Gr&oße Ansicht (Strg++)"));
-    grossKasten_->setAccessibleName(QStringLiteral("Große Ansicht"));
-    connect(grossKasten_, &QCheckBox::toggled, this, &Laufleiste::grossGewaehlt);
-    geschwindigkeit->addWidget(grossKasten_);
+    auto* praesentation = NeuerKnopf(QStringLiteral("Präsen&tation"), QStringLiteral("praesentation"));
+    praesentation->setToolTip(
+        QStringLiteral("Die Ansicht bildschirmfüllend für den Beamer (F11); Esc oder F11 beendet sie. In der "
+                       "Präsentation: Leertaste für Start, Pause und Weiter, F10 für einen Einzelschritt, F9 für den "
+                       "nächsten Wurf, Strg+Tab für die nächste Ansicht."));
+    connect(praesentation, &QPushButton::clicked, this, &Laufleiste::praesentationGewuenscht);
+    geschwindigkeit->addWidget(praesentation);
     zeilen->addLayout(geschwindigkeit);
 }
 
@@ -126,7 +125,6 @@ void Laufleiste::waehleTempo(int stufe)
 {
     const std::int64_t tempo = tempostufen[stufe];
     tempoText_->setText(tempotext(tempo));
-    tempo_->setAccessibleDescription(tempotext(tempo));
     emit tempoGewaehlt(tempo);
 }
 
@@ -153,10 +151,18 @@ void Laufleiste::passeAn(bool hatLauf, bool laeuft, bool amZiel)
     zuruecksetzen_->setEnabled(hatLauf);
 }
 
-void Laufleiste::setzeGross(bool gross)
+void Laufleiste::drueckeEinzelschritt()
 {
-    const QSignalBlocker still(grossKasten_);
-    grossKasten_->setChecked(gross);
+    if (einzelschritt_->isEnabled()) emit einzelschritt();
+}
+
+void Laufleiste::drueckeStartOderPause()
+{
+    if (start_->isEnabled()) {
+        emit start();
+    } else if (pause_->isEnabled()) {
+        emit pauseOderWeiter();
+    }
 }
 
 void Laufleiste::zeigeHinweis(const QString& text)

@@ -6,15 +6,14 @@
 
 #include <cstdint>
 
-class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QSettings;
-class QSlider;
+class Wortregler;
 
 // The run's bar: Start, Pause or Weiter, Zurücksetzen, Einzelschritt, where
-// the run stops by itself, the speed, and the large view. It says what was
+// the run stops by itself, the speed, and the presentation. It says what was
 // asked for; the window runs it.
 class Laufleiste : public QWidget {
     Q_OBJECT
@@ -28,7 +27,10 @@ public:
     std::int64_t ziel() const;
     // The buttons as a run stands: none, running, paused, or every series at its goal.
     void passeAn(bool hatLauf, bool laeuft, bool amZiel);
-    void setzeGross(bool gross);
+    // What the window's keys press, also while the bar is hidden: F10 and,
+    // in a presentation, the space bar (Start, else Pause or Weiter).
+    void drueckeEinzelschritt();
+    void drueckeStartOderPause();
     // The speed and the goal as a user left them, for the next start.
     void merke(QSettings& einstellungen) const;
     void stelleWiederHer(const QSettings& einstellungen);
@@ -42,7 +44,7 @@ signals:
     void zuruecksetzen();
     void tempoGewaehlt(std::int64_t versucheJeSekunde);
     void zielGewaehlt(std::int64_t versucheJeReihe);
-    void grossGewaehlt(bool gross);
+    void praesentationGewuenscht();
 
 private:
     void waehleTempo(int stufe);
@@ -54,9 +56,8 @@ private:
     QComboBox* ziel_ = nullptr;
     QLabel* hinweis_ = nullptr;
     QString zielHinweis_;  // the line last shown on a goal reached
-    QSlider* tempo_ = nullptr;
+    Wortregler* tempo_ = nullptr;
     QLabel* tempoText_ = nullptr;
-    QCheckBox* grossKasten_ = nullptr;
 };
 
 // A push button with its mnemonic, and the same words for a screen reader.

@@ -4,6 +4,7 @@
 
 #include "anteilsdiagramm.h"
 #include "deutsch.h"
+#include "laborzugang.h"
 #include "theorie.h"
 
 #include <QCheckBox>
@@ -18,7 +19,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cmath>
 
 using wuerfel::Anteilsverlauf;
 
@@ -39,28 +39,23 @@ std::uint32_t Anfangsstart(int reihe)
     return zustaende[reihe];
 }
 
-QString Ungefaehr(double versuche)
-{
-    if (versuche >= 1e9) return Kommazahl(versuche / 1e9, 1) + QStringLiteral(" Mrd.");
-    if (versuche >= 1e6) return Ganzzahl(std::llround(versuche / 1e6)) + QStringLiteral(" Mio.");
-    return Ganzzahl(std::llround(versuche));
-}
-
 QStringList Ergebniszeilen(const Anteilsverlauf& reihe)
 {
     QStringList zeilen;
     const wuerfel::Verlaufspunkt stand = reihe.stand();
-    zeilen << Ganzzahl(stand.versuche) + QStringLiteral(" Versuche");
+    zeilen << Anzahl(stand.versuche, "Versuch", "Versuche");
     if (stand.versuche > 0) {
         const double anteil = static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche);
-        zeilen << Ganzzahl(stand.treffer) + QStringLiteral(" Treffer = ") + Prozent(anteil);
+        // A narrow column breaks the line after the comma, never inside the share.
+        zeilen << Ganzzahl(stand.treffer) + QStringLiteral(" Treffer, Anteil\u00a0") +
+                      Prozent(anteil).replace(u' ', QChar::Nbsp);
     }
     zeilen << QStringLiteral("Theorie ") + Prozent(reihe.theorie());
     const double periode = wuerfel::VersucheJePeriode(reihe.wuerfe());
     if (static_cast<double>(stand.versuche) >= periode) {
         // Past its period the series draws the same numbers again: its share
         // no longer narrows in on the dice, however many trials follow.
-        zeilen << QStringLiteral("Die Zufallsfolge wiederholt sich ab etwa ") + Ungefaehr(periode) +
+        zeilen << QStringLiteral("Die Zufallsfolge wiederholt sich ab etwa ") + Gerundet(periode) +
                       QStringLiteral(" Versuchen; die Abweichung sagt danach nichts mehr über die Würfel.");
     } else if (stand.versuche > 0) {
         zeilen << QStringLiteral("Abweichung ") +
@@ -92,13 +87,14 @@ Reihenspalte::Reihenspalte(QWidget* parent) : QScrollArea(parent)
         felder.wuerfe = new QSpinBox;
         felder.wuerfe->setRange(1, 1000);
         felder.wuerfe->setValue(anfangsWuerfe[i]);
+        felder.wuerfe->setObjectName(QStringLiteral("wuerfe") + nummer);
         felder.wuerfe->setAccessibleName(QStringLiteral("Würfe je Versuch in Reihe ") + nummer);
         felder.start = new QLineEdit(QString::number(Anfangsstart(i)));
         felder.start->setObjectName(QStringLiteral("start") + nummer);
         felder.start->setValidator(new QRegularExpressionValidator(bis32Bit, felder.start));
         felder.start->setAccessibleName(QStringLiteral("Startwert der Reihe ") + nummer);
         felder.start->setToolTip(QStringLiteral("Mit demselben Startwert wiederholt sich die Reihe genau: "
-                                                "wuerfel-sim --wuerfe W --start S rechnet sie nach."));
+                                                "wuerfel-sim --wuerfe K --start S N rechnet sie nach."));
         felder.ergebnis = new QLabel;
         felder.ergebnis->setObjectName(QStringLiteral("ergebnis") + nummer);
         felder.ergebnis->setAccessibleName(QStringLiteral("Ergebnis der Reihe ") + nummer);
@@ -195,10 +191,13 @@ void Reihenspalte::setzeLauf(bool hatLauf)
     }
     hatLauf_ = hatLauf;
     gleicheFolge_->setEnabled(!hatLauf_);
+    // Fields held by a run, and the start fields that follow the first
+    // series', are read-only, not disabled: they keep their colours and can
+    // be read, selected and copied.
     for (int i = 0; i < hoechstensReihen; ++i) {
         Reihenfelder& felder = reihen_[static_cast<std::size_t>(i)];
-        felder.wuerfe->setEnabled(!hatLauf_);
-        felder.start->setEnabled(!hatLauf_ && (i == 0 || !gleicheFolge_->isChecked()));
+        felder.wuerfe->setReadOnly(hatLauf_);
+        felder.start->setReadOnly(hatLauf_ || (i > 0 && gleicheFolge_->isChecked()));
     }
 }
 
@@ -227,7 +226,7 @@ void Reihenspalte::zeigeErgebnisse(const Laborbild& bild)
         // A square in the series' colour ties the figures to their line in the chart.
         felder.ergebnis->setText(QStringLiteral("<span style=\"color:%1\">■</span> ").arg(Reihenfarbe(i).name()) +
                                  zeilen.join(QStringLiteral("<br>")));
-        felder.ergebnis->setAccessibleDescription(zeilen.join(QStringLiteral(", ")));
+        beschreibe(felder.ergebnis, zeilen.join(QStringLiteral(", ")));
     }
 }
 

@@ -66,9 +66,6 @@ private:
 // The start value series `reihe` (from 0) is given until a user changes it.
 std::uint32_t Anfangsstart(int reihe);
 
-// About `versuche` trials in German words: "208 Mio.", "2,1 Mrd.".
-QString Ungefaehr(double versuche);
-
 // A series' figures, one line each: its trials, hits and share, the theory and
 // how far the share lies from it in σ; once the series has used the
 // generator's whole period, in place of σ the sentence why it no longer counts.

@@ -3,10 +3,34 @@
 #include "speicherknopf.h"
 
 #include "ausfuhr.h"
+#include "grenzen.h"
 #include "laufleiste.h"
+#include "zieldatei.h"
 
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
+
+namespace {
+
+// The descriptors an export needs free: the dialog's one for its thread's
+// event loop (without it Qt ends the program), then the writer's.
+constexpr long deskriptorenZumSpeichern = std::max(1, wuerfel::Zieldatei::deskriptoren);
+
+// Why saving cannot begin, or an empty text: at a descriptor limit lowered
+// while the lab runs, it says so rather than open the dialog.
+QString speichernUnmoeglich()
+{
+    if (const long frei = FreieDeskriptoren(); frei < deskriptorenZumSpeichern) {
+        return QStringLiteral("Zum Speichern braucht das Labor %1 freie Dateideskriptoren und hat %2 (ulimit -n).")
+            .arg(deskriptorenZumSpeichern)
+            .arg(frei);
+    }
+    return {};
+}
+
+}  // namespace
 
 QList<QPushButton*> NeueSpeicherknoepfe(QWidget* ansicht, const Ausfuhrnamen& namen,
                                         const std::array<Speichern, 3>& speichern)
@@ -30,9 +54,12 @@ QList<QPushButton*> NeueSpeicherknoepfe(QWidget* ansicht, const Ausfuhrnamen& na
         QObject::connect(knopf, &QPushButton::clicked, ansicht,
                          [ansicht, titel, datei = namen.datei + u'.' + endung,
                           filter = QString::fromUtf8(formate[i].filter), speichere = speichern[i]] {
-                             const QString pfad = FrageNachDatei(ansicht, titel, datei, filter);
-                             if (pfad.isEmpty()) return;
-                             const QString fehler = speichere(pfad);
+                             QString fehler = speichernUnmoeglich();
+                             if (fehler.isEmpty()) {
+                                 const QString pfad = FrageNachDatei(ansicht, titel, datei, filter);
+                                 if (pfad.isEmpty()) return;
+                                 fehler = speichere(pfad);
+                             }
                              if (!fehler.isEmpty()) {
                                  QMessageBox::warning(ansicht, ansicht->window()->windowTitle(), fehler);
                              }

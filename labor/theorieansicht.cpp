@@ -5,6 +5,7 @@
 #include "beobachtung.h"
 #include "deutsch.h"
 #include "diagrammachsen.h"
+#include "laborzugang.h"
 #include "theorie.h"
 #include "theoriebild.h"
 
@@ -30,8 +31,8 @@ QString wuerfeMitChance(int wuerfe)
 
 Theorieansicht::Theorieansicht(QWidget* parent)
     : Laboransicht(parent),
-      formel_(new QLabel(QStringLiteral("P(mindestens eine Doppelsechs in <i>K</i> Würfen) = "
-                                        "1 − (35/36)<sup><i>K</i></sup>"))),
+      formel_(new QLabel(QStringLiteral("P(mindestens eine Doppelsechs in <i>K</i> Würfen) "
+                                        "=&nbsp;1&nbsp;−&nbsp;(35/36)<sup><i>K</i></sup>"))),
       diagramm_(new QChartView),
       schluss_(new QLabel),
       kurve_(new QLineSeries),
@@ -39,7 +40,8 @@ Theorieansicht::Theorieansicht(QWidget* parent)
       schnitt_(new QAreaSeries(new QLineSeries, new QLineSeries)),
       nachbarn_(new QScatterSeries),
       xAchse_(NeueAchse()),
-      yAchse_(NeueAchse())
+      yAchse_(NeueAchse()),
+      mass_(Fenstermass(font()))
 {
     const int guenstig = wuerfel::KleinsteGuenstigeWuerfezahl();
     formel_->setObjectName(QStringLiteral("formel"));
@@ -83,7 +85,14 @@ Theorieansicht::Theorieansicht(QWidget* parent)
     spalte->addWidget(formel_);
     spalte->addWidget(diagramm_, 1);
     spalte->addWidget(schluss_);
-    setzeGross(false);
+    setzeZeichenmass(mass_);
+    beschreibe(diagramm_, schluss_->text());
+    // Labels a line apart at least, however low the plot: a label with too little room is cut.
+    connect(diagramm, &QChart::plotAreaChanged, this, [this] {
+        if (Markenplatz(diagramm_->chart()->plotArea().height(), yAchse_->labelsFont()) != anteilsteile_) {
+            zeichne(gezeigt_);
+        }
+    });
 }
 
 void Theorieansicht::zeige(const Laborbild& bild)
@@ -96,28 +105,34 @@ void Theorieansicht::zeige(const Laborbild& bild)
         const auto beobachtung = wuerfel::BeobachtungAus(reihe);
         reihen.push_back({nummer, reihe.wuerfe(), beobachtung});
         if (beobachtung) {
-            beschreibung << QStringLiteral("Reihe %1, %2 Würfe: %3 in %4 Versuchen, 2σ-Balken %5 bis %6")
+            beschreibung << QStringLiteral("Reihe %1, %2: %3 in %4, 2σ-Balken %5 bis %6")
                                 .arg(nummer + 1)
-                                .arg(reihe.wuerfe())
-                                .arg(Prozent(beobachtung->anteil), Ganzzahl(reihe.stand().versuche),
+                                .arg(Anzahl(reihe.wuerfe(), "Wurf", "Würfe"))
+                                .arg(Prozent(beobachtung->anteil),
+                                     Anzahl(reihe.stand().versuche, "Versuch", "Versuchen"),
                                      Prozent(beobachtung->balken.unten), Prozent(beobachtung->balken.oben));
         }
     }
     zeichne(std::move(reihen));
-    diagramm_->setAccessibleDescription(beschreibung.join(QStringLiteral("; ")));
+    beschreibe(diagramm_, beschreibung.join(QStringLiteral("; ")));
 }
 
-void Theorieansicht::setzeGross(bool gross)
+void Theorieansicht::setzeZeichenmass(const Zeichenmass& mass)
 {
-    gross_ = gross;
+    mass_ = mass;
     // Larger than the lab's other charts: this view is read from the back of the room.
-    QFont schrift = font();
-    schrift.setPointSizeF(gross_ ? 20 : 15);
-    formel_->setFont(schrift);
-    schrift.setPointSizeF(gross_ ? 16 : 13);
-    schluss_->setFont(schrift);
-    gestalteDiagramm(diagramm_->chart(), gross_ ? 15 : 12, gross_);
+    // In a presentation every chart's letters are large: there the chart's
+    // are as large as the others', the formula a little larger.
+    const bool vortrag = mass_.vortrag;
+    formel_->setFont(Skaliert(mass_.schrift, vortrag ? 1.25 : 1.5));
+    schluss_->setFont(Skaliert(mass_.schrift, vortrag ? 1.1 : 1.3));
+    gestalteDiagramm(diagramm_->chart(), Skaliert(mass_.schrift, vortrag ? 1 : 1.2), vortrag);
     zeichne(gezeigt_);
+}
+
+const QChart* Theorieansicht::legendenquelle() const
+{
+    return diagramm_->chart();
 }
 
 void Theorieansicht::zeichne(std::vector<wuerfel::Theoriereihe> reihen)
@@ -147,7 +162,12 @@ void Theorieansicht::zeichne(std::vector<wuerfel::Theoriereihe> reihen)
         nachbarn_->attachAxis(yAchse_);
     }
     gezeigt_ = std::move(reihen);
-    wuerfel::Theoriebild bild = wuerfel::TheoriebildAus(gezeigt_, gross_);
+    // The series' marks as large as a line of the chart's letters.
+    const double zeile = QFontInfo(yAchse_->labelsFont()).pixelSize();
+    anteilsteile_ = Markenplatz(diagramm->plotArea().height(), yAchse_->labelsFont());
+    wuerfel::Theoriebild bild = wuerfel::TheoriebildAus(
+        gezeigt_,
+        {.linie = mass_.linie, .marke = 0.7 * zeile, .xTeile = mass_.vortrag ? 5 : 10, .yTeile = anteilsteile_});
     // Relabelling an axis makes the chart lay itself out anew: only when its ticks change.
     if (bild.x != bild_.x) setzeAchse(xAchse_, bild.x);
     if (bild.y != bild_.y) setzeAchse(yAchse_, bild.y);

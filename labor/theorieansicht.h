@@ -26,7 +26,8 @@ public:
     explicit Theorieansicht(QWidget* parent = nullptr);
 
     void zeige(const Laborbild& bild) override;
-    void setzeGross(bool gross) override;
+    void setzeZeichenmass(const Zeichenmass& mass) override;
+    const QChart* legendenquelle() const override;
 
     QChartView& diagramm() { return *diagramm_; }
     // The chance in percent at K = 1, 2, … throws.
@@ -55,5 +56,6 @@ private:
     std::vector<Reihenlinien> reihenlinien_;
     std::vector<wuerfel::Theoriereihe> gezeigt_;
     wuerfel::Theoriebild bild_;  // as drawn now
-    bool gross_ = false;
+    int anteilsteile_ = 0;       // the parts of the share's axis as last labelled
+    Zeichenmass mass_;
 };

@@ -4,9 +4,12 @@
 
 #include "anteilsdiagramm.h"
 #include "ausfuhr.h"
+#include "deutsch.h"
+#include "laborzugang.h"
 #include "laufleiste.h"
 #include "reihenspalte.h"
 #include "speicherknopf.h"
+#include "theorie.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -26,7 +29,7 @@ constexpr double engeBandbreite = 0.02;
 }  // namespace
 
 Verlaufsansicht::Verlaufsansicht(const Laborlauf& lauf, QWidget* parent, std::function<wuerfel::Zeitpunkt()> uhr)
-    : Laboransicht(parent), lauf_(lauf), uhr_(std::move(uhr)), diagramm_(new Anteilsdiagramm)
+    : Laboransicht(parent), lauf_(lauf), uhr_(std::move(uhr)), diagramm_(new Anteilsdiagramm), bedienung_(new QWidget)
 {
     eng_ = new QCheckBox(QStringLiteral("y-Achse &eng um die Theorie"));
     eng_->setObjectName(QStringLiteral("eng"));
@@ -42,7 +45,7 @@ Verlaufsansicht::Verlaufsansicht(const Laborlauf& lauf, QWidget* parent, std::fu
     linear_->setAccessibleName(QStringLiteral("lineare Achse"));
     linear_->setToolTip(QStringLiteral("Versuche auf einer linearen statt einer logarithmischen Achse"));
     connect(linear_, &QCheckBox::toggled, diagramm_, &Anteilsdiagramm::setzeLinear);
-    auto* unten = new QHBoxLayout;
+    auto* unten = new QHBoxLayout(bedienung_);
     unten->setContentsMargins(0, 0, 0, 0);
     unten->addWidget(eng_);
     unten->addWidget(linear_);
@@ -52,7 +55,7 @@ Verlaufsansicht::Verlaufsansicht(const Laborlauf& lauf, QWidget* parent, std::fu
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->addWidget(diagramm_, 1);
-    spalte->addLayout(unten);
+    spalte->addWidget(bedienung_);
 }
 
 QWidget* Verlaufsansicht::baueAusgabe()
@@ -80,12 +83,17 @@ void Verlaufsansicht::zeige(const Laborbild& bild)
         linear_->setChecked(diagramm_->istLinear());
     }
     diagramm_->zeige(bild.reihen, bild.nummern);
+    // Before a run, the series chosen and their theory.
     QStringList beschreibung;
-    for (std::size_t i = 0; i < bild.reihen.size() && i < bild.nummern.size(); ++i) {
-        beschreibung << QStringLiteral("Reihe %1, %2 Würfe: ").arg(bild.nummern[i] + 1).arg(bild.reihen[i].wuerfe()) +
-                            Ergebniszeilen(bild.reihen[i]).join(QStringLiteral(", "));
+    if (bild.reihen.empty()) beschreibung << QStringLiteral("Noch kein Versuch");
+    for (std::size_t i = 0; i < bild.nummern.size() && i < bild.wahl.size(); ++i) {
+        const int wuerfe = bild.wahl[i].wuerfe;
+        beschreibung << QStringLiteral("Reihe %1, %2: ").arg(bild.nummern[i] + 1).arg(Anzahl(wuerfe, "Wurf", "Würfe")) +
+                            (i < bild.reihen.size()
+                                 ? Ergebniszeilen(bild.reihen[i]).join(QStringLiteral(", "))
+                                 : QStringLiteral("Theorie ") + Prozent(wuerfel::Trefferwahrscheinlichkeit(wuerfe)));
     }
-    diagramm_->setAccessibleDescription(beschreibung.join(QStringLiteral("; ")));
+    beschreibe(diagramm_, beschreibung.join(QStringLiteral("; ")));
 
     if (!engVonHand_ && !eng_->isChecked() && !bild.reihen.empty()) {
         const bool schmal = std::all_of(bild.reihen.begin(), bild.reihen.end(), [](const Anteilsverlauf& reihe) {
@@ -101,9 +109,15 @@ void Verlaufsansicht::zeige(const Laborbild& bild)
     }
 }
 
-void Verlaufsansicht::setzeGross(bool gross)
+void Verlaufsansicht::setzeZeichenmass(const Zeichenmass& mass)
 {
-    diagramm_->setzeGross(gross);
+    diagramm_->setzeZeichenmass(mass);
+    bedienung_->setVisible(!mass.vortrag);
+}
+
+const QChart* Verlaufsansicht::legendenquelle() const
+{
+    return diagramm_->chart();
 }
 
 void Verlaufsansicht::setzeZurueck()

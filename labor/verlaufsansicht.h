@@ -23,7 +23,8 @@ public:
                              std::function<wuerfel::Zeitpunkt()> uhr = wuerfel::Jetzt);
 
     void zeige(const Laborbild& bild) override;
-    void setzeGross(bool gross) override;
+    void setzeZeichenmass(const Zeichenmass& mass) override;
+    const QChart* legendenquelle() const override;
     void setzeZurueck() override;
 
     Anteilsdiagramm& diagramm() { return *diagramm_; }
@@ -47,5 +48,6 @@ private:
     Anteilsdiagramm* diagramm_;
     QCheckBox* eng_ = nullptr;
     QCheckBox* linear_ = nullptr;
+    QWidget* bedienung_;       // the axes' boxes and the exports beneath the chart
     bool engVonHand_ = false;  // the y-axis was chosen by hand: no automatic choice
 };

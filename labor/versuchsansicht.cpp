@@ -3,6 +3,7 @@
 #include "versuchsansicht.h"
 
 #include "deutsch.h"
+#include "diagrammachsen.h"
 #include "laufleiste.h"
 #include "wuerfelbild.h"
 
@@ -24,8 +25,12 @@ Versuchsansicht::Versuchsansicht(QWidget* parent)
     : Laboransicht(parent),
       reihe_(new QComboBox),
       naechsterWurf_(NeuerKnopf(QStringLiteral("Nächster W&urf"), QStringLiteral("naechsterWurf"))),
+      wahl_(new QWidget),
       bild_(new Wuerfelbild),
       ergebnis_(new QLabel),
+      regel_(new QLabel(QStringLiteral("Der zweite Würfel wird nur geworfen, wenn der erste eine Sechs zeigt; "
+                                       "sonst bleibt er leer. Rot umrandet: die Doppelsechs. Danach wird nicht "
+                                       "weitergewürfelt."))),
       tabelle_(new QTableWidget(0, 3))
 {
     reihe_->setObjectName(QStringLiteral("gezeigteReihe"));
@@ -39,13 +44,15 @@ Versuchsansicht::Versuchsansicht(QWidget* parent)
         zeige(zuletzt_);
     });
 
-    naechsterWurf_->setToolTip(QStringLiteral("Zeigt den nächsten Versuch der Reihe Wurf für Wurf (F11); "
+    naechsterWurf_->setToolTip(QStringLiteral("Zeigt den nächsten Versuch der Reihe Wurf für Wurf (F9); "
                                               "nach seinem letzten Wurf zählt er wie ein Einzelschritt."));
     connect(naechsterWurf_, &QPushButton::clicked, this, &Versuchsansicht::naechsterWurf);
-    auto* taste = new QShortcut(QKeySequence(Qt::Key_F11), naechsterWurf_);
+    // The key belongs to the view, so that it works in a presentation too, where the button is hidden.
+    auto* taste = new QShortcut(QKeySequence(Qt::Key_F9), this);
     connect(taste, &QShortcut::activated, naechsterWurf_, &QPushButton::click);
 
-    auto* oben = new QHBoxLayout;
+    auto* oben = new QHBoxLayout(wahl_);
+    oben->setContentsMargins(0, 0, 0, 0);
     oben->addWidget(reiheName);
     oben->addWidget(reihe_);
     oben->addSpacing(fontMetrics().averageCharWidth() * 2);
@@ -57,9 +64,7 @@ Versuchsansicht::Versuchsansicht(QWidget* parent)
     ergebnis_->setFont(gross);
     ergebnis_->setObjectName(QStringLiteral("versuchsergebnis"));
     ergebnis_->setWordWrap(true);
-    auto* regel = new QLabel(QStringLiteral("Der zweite Würfel wird nur geworfen, wenn der erste eine Sechs zeigt; "
-                                            "sonst bleibt er leer. Rot umrandet: die Doppelsechs."));
-    regel->setWordWrap(true);
+    regel_->setWordWrap(true);
 
     tabelle_->setObjectName(QStringLiteral("letzteVersuche"));
     tabelle_->setAccessibleName(QStringLiteral("Letzte Versuche"));
@@ -69,16 +74,16 @@ Versuchsansicht::Versuchsansicht(QWidget* parent)
     tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
     tabelle_->setSelectionMode(QAbstractItemView::SingleSelection);
-    tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tabelle_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     tabelle_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     tabelle_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(tabelle_, &QTableWidget::itemSelectionChanged, this, &Versuchsansicht::waehleZeile);
 
     auto* links = new QVBoxLayout;
-    links->addLayout(oben);
+    links->addWidget(wahl_);
     links->addWidget(bild_, 1);
     links->addWidget(ergebnis_);
-    links->addWidget(regel);
+    links->addWidget(regel_);
     auto* haupt = new QHBoxLayout(this);
     haupt->setContentsMargins(0, 0, 0, 0);
     haupt->addLayout(links, 1);
@@ -125,6 +130,19 @@ void Versuchsansicht::zeige(const Laborbild& bild)
     zeigeVersuch();
 }
 
+void Versuchsansicht::setzeZeichenmass(const Zeichenmass& mass)
+{
+    wahl_->setVisible(!mass.vortrag);
+    tabelle_->setVisible(!mass.vortrag);
+    // In a presentation the words as large as a chart's labels, the result larger; otherwise the window's.
+    const QFont schrift = mass.vortrag ? mass.schrift : font();
+    bild_->setFont(schrift);
+    regel_->setFont(schrift);
+    QFont fett = mass.vortrag ? Skaliert(schrift, 1.25) : schrift;
+    fett.setBold(true);
+    ergebnis_->setFont(fett);
+}
+
 void Versuchsansicht::setzeZurueck()
 {
     vorschau_.reset();
@@ -138,7 +156,9 @@ void Versuchsansicht::zeigeReihen(const Laborbild& bild)
     const int vorher = reihe_->currentData().toInt();
     QStringList namen;
     for (std::size_t i = 0; i < bild.nummern.size(); ++i) {
-        namen << QStringLiteral("Reihe %1 (%2 Würfe)").arg(bild.nummern[i] + 1).arg(bild.wahl[i].wuerfe);
+        namen << QStringLiteral("Reihe %1: %2")
+                     .arg(bild.nummern[i] + 1)
+                     .arg(Anzahl(bild.wahl[i].wuerfe, "Wurf", "Würfe"));
     }
     QStringList bisher;
     for (int i = 0; i < reihe_->count(); ++i) bisher << reihe_->itemText(i);
@@ -151,7 +171,12 @@ void Versuchsansicht::zeigeReihen(const Laborbild& bild)
 
 void Versuchsansicht::fuelleTabelle()
 {
+    // At full speed every row changes every frame: the cells stay and take
+    // new texts (sixty new cells held the event loop 13 to 27 ms a frame), and
+    // the columns fit their contents once here (fitting them by themselves
+    // cost another 10 ms of processor time a frame).
     const QSignalBlocker still(tabelle_);
+    const int vorher = tabelle_->rowCount();
     tabelle_->setRowCount(static_cast<int>(letzte_.size()));
     int zeile = 0;
     for (auto versuch = letzte_.rbegin(); versuch != letzte_.rend(); ++versuch, ++zeile) {
@@ -159,11 +184,16 @@ void Versuchsansicht::fuelleTabelle()
                                   Ganzzahl(static_cast<std::int64_t>(versuch->wuerfe.size())),
                                   versuch->treffer ? QStringLiteral("ja") : QStringLiteral("nein")};
         for (int spalte = 0; spalte < 3; ++spalte) {
-            auto* feld = new QTableWidgetItem(felder[spalte]);
-            feld->setTextAlignment(spalte < 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
-            tabelle_->setItem(zeile, spalte, feld);
+            if (zeile >= vorher) {
+                auto* feld = new QTableWidgetItem;
+                feld->setTextAlignment(spalte < 2 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+                tabelle_->setItem(zeile, spalte, feld);
+            }
+            QTableWidgetItem* feld = tabelle_->item(zeile, spalte);
+            if (feld->text() != felder[spalte]) feld->setText(felder[spalte]);
         }
     }
+    tabelle_->resizeColumnsToContents();
     if (!letzte_.empty() && !vorschau_) tabelle_->selectRow(0);
 }
 
@@ -222,7 +252,7 @@ void Versuchsansicht::zeigeVersuch()
     if (versuch == letzte_.rend()) {
         bild_->leere(hoechstens);
         ergebnis_->setText(QStringLiteral("Noch kein Versuch. „Einzelschritt“ (F10) würfelt einen Versuch jeder "
-                                          "Reihe, „Nächster Wurf“ (F11) einen Wurf nach dem anderen."));
+                                          "Reihe, „Nächster Wurf“ (F9) einen Wurf nach dem anderen."));
         return;
     }
     bild_->zeige(*versuch, hoechstens, static_cast<int>(versuch->wuerfe.size()));

@@ -26,6 +26,7 @@ public:
     explicit Versuchsansicht(QWidget* parent = nullptr);
 
     void zeige(const Laborbild& bild) override;
+    void setzeZeichenmass(const Zeichenmass& mass) override;
     void setzeZurueck() override;
 
     Wuerfelbild& wuerfelbild() { return *bild_; }
@@ -51,8 +52,10 @@ private:
 
     QComboBox* reihe_;
     QPushButton* naechsterWurf_;
+    QWidget* wahl_;  // the series chosen and "Nächster Wurf"
     Wuerfelbild* bild_;
     QLabel* ergebnis_;
+    QLabel* regel_;
     QTableWidget* tabelle_;
     Laborbild zuletzt_;
     std::vector<wuerfel::Einzelversuch> letzte_;  // of the series shown, the newest last

@@ -3,6 +3,7 @@
 #include "wuerfelbild.h"
 
 #include "deutsch.h"
+#include "laborzugang.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -26,6 +27,10 @@ constexpr double groessterWuerfelInZeilen = 6;
 constexpr int meisteLeerePlaetze = 60;
 
 const QColor treffer(0xc8, 0x28, 0x1e);
+// The dice lie on paper, black on white whatever the desktop's scheme, as the
+// lab's charts do.
+const QColor papier = Qt::white;
+const QColor tinte = Qt::black;
 
 // Where the pips of a face lie on a die of edge 1, from its centre.
 std::vector<QPointF> Augenstellen(int augen)
@@ -41,14 +46,14 @@ std::vector<QPointF> Augenstellen(int augen)
     }
 }
 
-void maleWuerfel(QPainter& maler, const QRectF& feld, int augen, const QColor& tinte)
+void maleWuerfel(QPainter& maler, const QRectF& feld, int augen, const QColor& farbe)
 {
     const double kante = feld.width();
-    maler.setPen(QPen(tinte, std::max(1.0, kante / 18)));
-    maler.setBrush(Qt::white);
+    maler.setPen(QPen(farbe, std::max(1.0, kante / 18)));
+    maler.setBrush(papier);
     maler.drawRoundedRect(feld, kante / 6, kante / 6);
     maler.setPen(Qt::NoPen);
-    maler.setBrush(tinte);
+    maler.setBrush(farbe);
     for (const QPointF stelle : Augenstellen(augen)) {
         maler.drawEllipse(feld.center() + stelle * kante, kante / 11, kante / 11);
     }
@@ -67,16 +72,15 @@ void maleUngeworfen(QPainter& maler, const QRectF& feld, const QColor& farbe)
 
 QString Ergebnistext(const Einzelversuch& versuch)
 {
-    const auto wuerfe = static_cast<std::int64_t>(versuch.wuerfe.size());
-    const QString anzahl = Ganzzahl(wuerfe) + (wuerfe == 1 ? QStringLiteral(" Wurf") : QStringLiteral(" Würfen"));
+    const QString anzahl = Anzahl(static_cast<std::int64_t>(versuch.wuerfe.size()), "Wurf", "Würfen");
     return versuch.treffer ? QStringLiteral("Treffer nach ") + anzahl : QStringLiteral("kein Treffer in ") + anzahl;
 }
 
 Wuerfelbild::Wuerfelbild(QWidget* parent) : QWidget(parent)
 {
     setAccessibleName(QStringLiteral("Würfe des Versuchs"));
-    setBackgroundRole(QPalette::Base);
-    setAutoFillBackground(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    beschreibe(this, QStringLiteral("Noch kein Wurf"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -87,7 +91,8 @@ void Wuerfelbild::zeige(const Einzelversuch& versuch, int hoechstens, int gezeig
     gezeigt_ = std::clamp(gezeigt, 0, static_cast<int>(versuch.wuerfe.size()));
     Einzelversuch sichtbar = versuch_;
     sichtbar.wuerfe.resize(static_cast<std::size_t>(gezeigt_));
-    setAccessibleDescription(QString::fromStdString(wuerfel::Wurftext(sichtbar)));
+    beschreibe(this, sichtbar.wuerfe.empty() ? QStringLiteral("Noch kein Wurf")
+                                             : QString::fromStdString(wuerfel::Wurftext(sichtbar)));
     update();
 }
 
@@ -113,6 +118,8 @@ void Wuerfelbild::paintEvent(QPaintEvent* /*ereignis*/)
     const int gemacht = static_cast<int>(versuch_.wuerfe.size());
     const int plaetze = std::max({gemacht, 1, hoechstens_ <= meisteLeerePlaetze ? hoechstens_ : gemacht});
     const QRectF flaeche = QRectF(rect()).marginsRemoved(QMarginsF(6, 6, 6, 6));
+    QPainter maler(this);
+    maler.fillRect(rect(), papier);
 
     // As many throws a row as make the dice largest.
     double kante = 0;
@@ -129,9 +136,7 @@ void Wuerfelbild::paintEvent(QPaintEvent* /*ereignis*/)
     kante = std::floor(std::min(kante, groessterWuerfelInZeilen * fontMetrics().height()));
     if (kante < 4) return;
 
-    QPainter maler(this);
     maler.setRenderHint(QPainter::Antialiasing);
-    const QColor tinte = palette().color(QPalette::Text);
     QColor blass = tinte;
     blass.setAlphaF(0.35);
     QColor ganzBlass = tinte;

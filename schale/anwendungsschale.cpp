@@ -7,6 +7,7 @@
 #include "ereignisschleife.h"
 #include "signalwaechter.h"
 #include "wuerfel_version.h"
+#include "zeichenweg.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -63,6 +64,8 @@ Anwendungsschale::Anwendungsschale(int argc, char** argv, const Programm& progra
     }
 
     waehleSchlankeEreignisschleife();
+    zeichneOhneGeteiltenSpeicher();
+    if (programm.bedarf.zeichnetAufFaeden) halteZeichenfaedenBereit();
     halteStartmeldungenZurueck(programm.befehl);
     anwendung_ = std::make_unique<QApplication>(qtArgc_, argv);
     gibStartmeldungenWeiter();

@@ -2,31 +2,31 @@
 
 #include "grenzen.h"
 
+#include "zeichenweg.h"
+
 #include <fcntl.h>
 #include <sys/resource.h>
 
-#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
 
-namespace {
-
-// Descriptors left below the limit.
-rlim_t freieDeskriptoren()
+long FreieDeskriptoren()
 {
     rlimit grenze{};
     getrlimit(RLIMIT_NOFILE, &grenze);
     constexpr rlim_t reichlich = 4096;  // above this, the few open ones do not matter
-    if (grenze.rlim_cur >= reichlich) return grenze.rlim_cur;
-    rlim_t frei = 0;
+    if (grenze.rlim_cur >= reichlich) return static_cast<long>(grenze.rlim_cur);
+    long frei = 0;
     for (rlim_t deskriptor = 0; deskriptor < grenze.rlim_cur; ++deskriptor) {
         frei += fcntl(static_cast<int>(deskriptor), F_GETFD) == -1 ? 1 : 0;
     }
     return frei;
 }
+
+namespace {
 
 // How many of `anzahl` threads run at the same time: each waits until all
 // have been tried.
@@ -68,12 +68,12 @@ QString Grenzmangel(const Bedarf& bedarf)
             .arg(bedarf.adressraumMiB)
             .arg(adressraum.rlim_cur / mib);
     }
-    if (const rlim_t frei = freieDeskriptoren(); frei < static_cast<rlim_t>(bedarf.deskriptoren)) {
+    if (const long frei = FreieDeskriptoren(); frei < bedarf.deskriptoren) {
         return QStringLiteral("das Fenster braucht %1 freie Dateideskriptoren und hat %2 (ulimit -n)")
             .arg(bedarf.deskriptoren)
             .arg(frei);
     }
-    const int noetig = bedarf.threads + 2 + static_cast<int>(std::max(1U, std::thread::hardware_concurrency()));
+    const int noetig = bedarf.threads + 2 + (bedarf.zeichnetAufFaeden ? Zeichenfaeden() : 0);
     if (const int threads = startbareThreads(noetig); threads < noetig) {
         return QStringLiteral("das Fenster braucht %1 weitere Threads, das System startet %2 (ulimit -u)")
             .arg(noetig)

@@ -89,7 +89,7 @@ void Anteilsverlauf::kuerzeLetzteVersuche()
 
 std::string CsvKopf()
 {
-    return "Reihe;Würfe;Startwert;Versuche;Treffer;Anteil in %;Theorie in %;2σ-Bereich von %;2σ-Bereich bis %;"
+    return "Reihe;Würfe;Startwert;Versuche;Treffer;Anteil in %;Theorie in %;2σ-Bereich unten in %;2σ-Bereich oben in %;"
            "Abweichung in σ\n";
 }
 

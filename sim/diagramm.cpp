@@ -24,9 +24,9 @@ Farbe Reihenfarbe(int nummer)
     return farben[static_cast<std::size_t>(nummer) % std::size(farben)];
 }
 
-Farbe Gitterfarbe(bool gross)
+Farbe Gitterfarbe(bool vortrag)
 {
-    return gross ? Farbe{0x90, 0x90, 0x90} : Farbe{0xd0, 0xd0, 0xd0};
+    return vortrag ? Farbe{0x90, 0x90, 0x90} : Farbe{0xd0, 0xd0, 0xd0};
 }
 
 double Teilungsschritt(double spanne, double wenigstens, int teile)

@@ -29,8 +29,8 @@ inline constexpr Farbe weiss{0xff, 0xff, 0xff};
 
 // The colour of the lab's series `nummer` (from 0): four that stay apart on a projector.
 Farbe Reihenfarbe(int nummer);
-// The grid behind a chart: light, and darker for a projector, where light lines fade.
-Farbe Gitterfarbe(bool gross);
+// The grid behind a chart: light, and darker in a presentation, where light lines fade on a projector.
+Farbe Gitterfarbe(bool vortrag);
 
 // The colours of the views of many runs and of the theory.
 inline constexpr Farbe balkenfarbe{0x8f, 0xb3, 0xe0};
@@ -88,6 +88,16 @@ struct Achse {
     double bis = 1;
     std::vector<Achsenmarke> marken;  // ascending, within von and bis
     bool operator==(const Achse&) const = default;
+};
+
+// What a chart's screen asks of its drawing: its lines and marks as wide as
+// the window or a presentation has them, and as many parts to each axis as
+// its length has room for, so that no label is cut.
+struct Zeichenraum {
+    double linie = 2;   // the thinner lines, in pixels
+    double marke = 11;  // a series' mark, in pixels
+    int xTeile = 10;
+    int yTeile = 10;
 };
 
 // The step of 1, 2 or 5 times a power of ten that divides `spanne` into at

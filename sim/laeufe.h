@@ -17,10 +17,10 @@ class Laeufe {
 public:
     Laeufe(std::int64_t versucheJeLauf, int wuerfe, std::uint32_t start);
 
-    // Runs `laeufe` more runs on `faeden` threads and returns the runs done.
-    // The counts and the state afterwards are those of the runs made one by
-    // one with Versuchsstapel, whatever the threads. Should a thread not
-    // start, it throws std::system_error and nothing has changed.
+    // Runs `laeufe` more runs on `faeden` threads (zaehleLaeufe) and returns
+    // the runs done. The counts and the state afterwards are those of the runs
+    // made one by one with Versuchsstapel, whatever the threads. Should a
+    // thread not start, it throws std::system_error and nothing has changed.
     std::int64_t rechne(std::int64_t laeufe, unsigned faeden = 1);
 
     std::int64_t versucheJeLauf() const { return versucheJeLauf_; }

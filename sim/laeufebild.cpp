@@ -70,19 +70,19 @@ Laeufebild LaeufebildAus(const Laeufe& laeufe, const std::vector<double>& binomi
     return bild;
 }
 
-Laeufezeichnung LaeufezeichnungAus(const Laeufebild& bild, bool gross)
+Laeufezeichnung LaeufezeichnungAus(const Laeufebild& bild, const Zeichenraum& raum)
 {
     const std::string xTitel = "Anteil der Treffer im Lauf";
     const std::string yTitel = "Läufe";
-    const double breite = gross ? 4 : 2;
+    const double breite = raum.linie;
     Laeufezeichnung zeichnung;
     zeichnung.bereich = {"2σ-Bereich", bereichsfarbe, bereichsdeckkraft, {bereichsfarbe, 0, Strichart::keine}, {}, {}};
-    zeichnung.balken = {"Läufe", balkenfarbe, 1, {balkenrand, gross ? 2.0 : 1.0}, {}, {}};
+    zeichnung.balken = {"Läufe", balkenfarbe, 1, {balkenrand, breite / 2}, {}, {}};
     zeichnung.theorie = {"Theorie", {schwarz, breite, Strichart::gestrichelt}, {}};
-    zeichnung.binomial = {"Binomialverteilung", {binomialfarbe, breite}, {}, 5};
+    zeichnung.binomial = {"Binomialverteilung", {binomialfarbe, breite}, {}, 2.5 * breite};
     if (bild.klassen.empty()) {
-        zeichnung.x = Teilung(xTitel, 0, 100, " %");
-        zeichnung.y = Teilung(yTitel, 0, 10, {}, 1);
+        zeichnung.x = Teilung(xTitel, 0, 100, " %", 0, raum.xTeile);
+        zeichnung.y = Teilung(yTitel, 0, 10, {}, 1, raum.yTeile);
         return zeichnung;
     }
     const auto n = static_cast<double>(bild.versucheJeLauf);
@@ -98,11 +98,11 @@ Laeufezeichnung LaeufezeichnungAus(const Laeufebild& bild, bool gross)
         zeichnung.binomial.punkte.push_back({(links + rechts) / 2, klasse.erwartet});
         hoechste = std::max({hoechste, laeufe, klasse.erwartet});
     }
-    const double schritt = Teilungsschritt(1.08 * hoechste, 1);
+    const double schritt = Teilungsschritt(1.08 * hoechste, 1, raum.yTeile);
     const double oben = std::ceil(1.08 * hoechste / schritt) * schritt;
-    zeichnung.y = Teilung(yTitel, 0, oben, {}, 1);
+    zeichnung.y = Teilung(yTitel, 0, oben, {}, 1, raum.yTeile);
     zeichnung.x =
-        Teilung(xTitel, zeichnung.balken.oben.front().x, zeichnung.balken.oben.back().x, " %", 0, gross ? 5 : 10);
+        Teilung(xTitel, zeichnung.balken.oben.front().x, zeichnung.balken.oben.back().x, " %", 0, raum.xTeile);
     const double unten = 100 * bild.bereich.unten;
     const double ende = 100 * bild.bereich.oben;
     zeichnung.bereich.oben = {{unten, oben}, {ende, oben}};

@@ -50,7 +50,7 @@ Laeufebild LaeufebildAus(const Laeufe& laeufe, const std::vector<double>& binomi
 // hits in a run (in percent), the runs the binomial distribution expects in
 // each class as a mark at its middle, the 2σ range behind and the theory as
 // a line across; the y-axis counts whole runs and ends at a label a little
-// above the highest bar or mark. `gross`: thick lines and fewer labels, for a projector.
+// above the highest bar or mark. Lines and labels as `raum` asks.
 struct Laeufezeichnung {
     Achse x;
     Achse y;
@@ -62,7 +62,7 @@ struct Laeufezeichnung {
     Linie binomial;
 };
 
-Laeufezeichnung LaeufezeichnungAus(const Laeufebild& bild, bool gross);
+Laeufezeichnung LaeufezeichnungAus(const Laeufebild& bild, const Zeichenraum& raum = {});
 
 // The histogram as a table a German spreadsheet reads as numbers, one line a
 // class, the header first.

@@ -16,7 +16,7 @@ constexpr int wenigstensBisWuerfe = 50;
 
 }  // namespace
 
-Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, bool gross)
+Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Zeichenraum& raum)
 {
     int bis = wenigstensBisWuerfe;
     for (const Theoriereihe& reihe : reihen) {
@@ -24,15 +24,15 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, bool gross)
     }
     // A series beyond 50 throws widens the axis to the next ten.
     bis = (bis + 9) / 10 * 10;
-    const double breite = gross ? 4 : 3;
+    const double breite = 1.5 * raum.linie;
     const int guenstig = KleinsteGuenstigeWuerfezahl();
     const auto unter = static_cast<double>(guenstig - 1);
     const auto ueber = static_cast<double>(guenstig);
 
     Theoriebild bild;
-    bild.x = Teilung("Würfe je Versuch (K)", 0, bis, {}, 1, gross ? 5 : 10);
+    bild.x = Teilung("Würfe je Versuch (K)", 0, bis, {}, 1, raum.xTeile);
     // Without a title: the formula above the chart says what it shows.
-    bild.y = Teilung({}, 0, 100, " %");
+    bild.y = Teilung({}, 0, 100, " %", 0, raum.yTeile);
     bild.schnitt = {{},
                     schnittfarbe,
                     schnittdeckkraft,
@@ -48,12 +48,11 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, bool gross)
         {},
         {schnittfarbe, breite},
         {{unter, 100 * Trefferwahrscheinlichkeit(guenstig - 1)}, {ueber, 100 * Trefferwahrscheinlichkeit(guenstig)}},
-        gross ? 30.0 : 22.0};
+        2 * raum.marke};
     for (const Theoriereihe& reihe : reihen) {
         const Farbe farbe = Reihenfarbe(reihe.nummer);
-        Theoriebild::Reihe linien{
-            {{}, {farbe, breite}, {}},
-            {"Reihe " + std::to_string(reihe.nummer + 1) + ": ", {farbe, 1}, {}, gross ? 16.0 : 11.0}};
+        Theoriebild::Reihe linien{{{}, {farbe, breite}, {}},
+                                  {"Reihe " + std::to_string(reihe.nummer + 1) + ": ", {farbe, 1}, {}, raum.marke}};
         if (const auto& beobachtung = reihe.beobachtung) {
             const double k = beobachtung->wuerfe;
             const double unten = 100 * beobachtung->balken.unten;
@@ -61,7 +60,7 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, bool gross)
             linien.balken.punkte = {{k - 0.4, unten}, {k + 0.4, unten}, {k, unten},
                                     {k, oben},        {k - 0.4, oben},  {k + 0.4, oben}};
             linien.punkt.punkte = {{k, 100 * beobachtung->anteil}};
-            linien.punkt.name += Prozent(beobachtung->anteil);
+            linien.punkt.name += "Anteil " + Prozent(beobachtung->anteil);
         } else {
             linien.punkt.name += "noch kein Versuch";
         }

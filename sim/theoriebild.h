@@ -37,7 +37,7 @@ struct Theoriebild {
     std::vector<Reihe> reihen;
 };
 
-// `gross`: thick lines, large marks and fewer labels, for a projector.
-Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, bool gross);
+// Lines, marks and labels as `raum` asks: the curve half as wide again as its lines.
+Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Zeichenraum& raum = {});
 
 }  // namespace wuerfel

@@ -19,7 +19,7 @@ constexpr std::int64_t linearBis = 1000;
 // washed-out projector; each band's edge in its series' colour keeps
 // overlapping bands apart.
 constexpr double bandDeckkraft = 90 / 255.0;
-constexpr double bandDeckkraftGross = 110 / 255.0;
+constexpr double bandDeckkraftImVortrag = 110 / 255.0;
 
 // A step of 1, 2 or 5 times a power of ten that cuts 0 … `ende` into at most
 // `hoechstens` parts.
@@ -81,7 +81,7 @@ Versuchsachse logarithmischDurch(std::int64_t hoechste, const Verlaufswahl& wahl
     return x;
 }
 
-Achse anteilsachse(const std::vector<double>& theorien, bool eng)
+Achse anteilsachse(const std::vector<double>& theorien, bool eng, int teile)
 {
     double von = 0;
     double bis = 100;
@@ -91,9 +91,11 @@ Achse anteilsachse(const std::vector<double>& theorien, bool eng)
         von = std::floor(std::min(50.0, *std::min_element(theorien.begin(), theorien.end())) - 4);
         bis = std::ceil(std::max(50.0, *std::max_element(theorien.begin(), theorien.end())) + 4);
         schritt = bis - von > 20 ? 5 : 1;
-        von = std::max(0.0, std::floor(von / schritt) * schritt);
-        bis = std::min(100.0, std::ceil(bis / schritt) * schritt);
     }
+    // A label with too little room is cut: a coarser step where the plot is low.
+    schritt = Teilungsschritt(bis - von, schritt, teile);
+    von = std::max(0.0, std::floor(von / schritt) * schritt);
+    bis = std::min(100.0, std::ceil(bis / schritt) * schritt);
     // The chart's title says what the axis shows.
     Achse y{{}, von, bis, {}};
     for (double wert = von; wert <= bis + 1e-9; wert += schritt) y.marken.push_back({wert, Kommazahl(wert, 0) + " %"});
@@ -102,12 +104,16 @@ Achse anteilsachse(const std::vector<double>& theorien, bool eng)
 
 }  // namespace
 
+int Reihenplatz(const std::vector<int>& nummern, std::size_t i)
+{
+    return i < nummern.size() ? nummern[i] : static_cast<int>(i);
+}
+
 std::vector<Verlaufsreihe> Verlaufsreihen(const std::vector<Anteilsverlauf>& reihen, const std::vector<int>& nummern)
 {
     std::vector<Verlaufsreihe> gezeichnet;
     for (std::size_t i = 0; i < reihen.size(); ++i) {
-        gezeichnet.push_back({i < nummern.size() ? nummern[i] : static_cast<int>(i), reihen[i].wuerfe(),
-                              reihen[i].start(), reihen[i].punkte()});
+        gezeichnet.push_back({Reihenplatz(nummern, i), reihen[i].wuerfe(), reihen[i].start(), reihen[i].punkte()});
     }
     return gezeichnet;
 }
@@ -134,8 +140,8 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
     Verlaufsbild bild;
     bild.titel = "Anteil der Treffer";
     bild.x = std::move(x.achse);
-    bild.y = anteilsachse(theorien, wahl.eng);
-    const double breite = wahl.gross ? 5 : 2;
+    bild.y = anteilsachse(theorien, wahl.eng, wahl.anteilsplatz);
+    const double breite = wahl.linie;
     bild.fuenfzig = {{}, {schwarz, breite}, {{bild.x.von, 50}, {bild.x.bis, 50}}};
     bool erstesEnde = true;
     for (std::size_t i = 0; i < reihen.size(); ++i) {
@@ -147,7 +153,7 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
 
         linien.band = {name + "2σ-Bereich",
                        farbe,
-                       wahl.gross ? bandDeckkraftGross : bandDeckkraft,
+                       wahl.vortrag ? bandDeckkraftImVortrag : bandDeckkraft,
                        {farbe, breite / 2, Strichart::gepunktet},
                        {},
                        {}};
@@ -159,7 +165,7 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
         linien.theorie = {name + "Theorie " + Prozent(p),
                           {farbe, breite, Strichart::gestrichelt},
                           {{bild.x.von, theorien[i]}, {bild.x.bis, theorien[i]}}};
-        linien.kurve = {name + Anzahl(reihe.wuerfe, "Wurf", "Würfe"), {farbe, breite + 1}, {}};
+        linien.kurve = {name + Anzahl(reihe.wuerfe, "Wurf", "Würfe"), {farbe, 1.5 * breite}, {}};
         for (const Verlaufspunkt& punkt : reihe.punkte) {
             linien.kurve.punkte.push_back({xWert(punkt.versuche), 100 * static_cast<double>(punkt.treffer) /
                                                                       static_cast<double>(punkt.versuche)});

@@ -30,7 +30,10 @@ struct Verlaufsreihe {
     std::span<const Verlaufspunkt> punkte;  // ascending counts, the last one where the series stands
 };
 
-// The series of the lab as the chart draws them: `nummern[i]` for `reihen[i]`, else i.
+// The place in the lab (from 0) of the i-th series shown: `nummern[i]`, else i.
+int Reihenplatz(const std::vector<int>& nummern, std::size_t i);
+
+// The series of the lab as the chart draws them, each at its Reihenplatz.
 std::vector<Verlaufsreihe> Verlaufsreihen(const std::vector<Anteilsverlauf>& reihen, const std::vector<int>& nummern);
 
 // What the chart is asked to show besides the series.
@@ -40,10 +43,14 @@ struct Verlaufswahl {
     // at 1.000 trials or fewer (`ziel`), else logarithmic.
     std::optional<bool> linear;
     std::int64_t ziel = 0;  // the trials each series stops at; 0: open
-    bool gross = false;     // thick lines and strong colours, for a projector
+    double linie = 2;       // the width of the thinner lines, in pixels; the curves half as wide again
+    bool vortrag = false;   // stronger bands, for a projector in a presentation
     // How many labels as wide as the widest ("100 Mio.") fit side by side on
     // the x-axis; fewer labels where fewer fit.
     double markenplatz = 10;
+    // How many parts the y-axis has room for, its labels a line apart at
+    // least; a coarser step where fewer fit.
+    int anteilsplatz = 20;
 };
 
 bool IstLinear(const Verlaufswahl& wahl);

@@ -6,6 +6,7 @@
 #include "zufall.h"
 
 #include <cstdint>
+#include <vector>
 
 // The batch: many trials at once, with exactly the results of trials run one
 // by one. Made in sim/stapel/, which chooses the fastest instruction set the
@@ -23,5 +24,15 @@ std::int64_t Versuchsstapel(std::int64_t anzahl, Zufallsquelle& quelle, int wuer
 // every way a run may enter it, on `faeden` threads (one thread is fine too),
 // then joined in order. The same hits, the same state afterwards.
 std::int64_t VersuchsstapelInAbschnitten(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden);
+
+// Many runs of `versucheJeLauf` trials each (at least 1), one after the other
+// from `quelle`, which stands between two trials: adds one to
+// `verteilung[treffer]` for each run with that many hits (the vector holds
+// versucheJeLauf + 1 counts) and leaves `quelle` after the last run, as the
+// runs made one by one with Versuchsstapel would, on `faeden` threads (one is
+// fine too) about as fast as one series of as many trials. Should a thread
+// not start, it throws std::system_error, and nothing has changed.
+void zaehleLaeufe(std::int64_t laeufe, std::int64_t versucheJeLauf, Zufallsquelle& quelle, int wuerfe, unsigned faeden,
+                  std::vector<std::int64_t>& verteilung);
 
 }  // namespace wuerfel

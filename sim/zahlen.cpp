@@ -91,6 +91,14 @@ std::string Zehnerpotenz(int exponent)
     return Ganzzahl(static_cast<std::int64_t>(std::llround(std::pow(10, rest)))) + ' ' + namen[stufe];
 }
 
+std::string Gerundet(double zahl)
+{
+    // The unit from the rounded figure, so that 999,6 million reads "1,0 Mrd.", not "1.000 Mio.".
+    if (zahl >= 999.5e6) return Kommazahl(zahl / 1e9, 1) + " Mrd.";
+    if (zahl >= 999'999.5) return Ganzzahl(static_cast<std::int64_t>(std::llround(zahl / 1e6))) + " Mio.";
+    return Ganzzahl(static_cast<std::int64_t>(std::llround(zahl)));
+}
+
 std::string Anzahl(std::int64_t zahl, std::string_view einzahl, std::string_view mehrzahl)
 {
     return Ganzzahl(zahl) + ' ' + std::string(zahl == 1 ? einzahl : mehrzahl);

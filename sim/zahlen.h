@@ -39,6 +39,9 @@ std::string Prozent(double anteil, int nachkommastellen = 2);
 // A power of ten as a count of trials: "1", "1.000", "1 Mio.", "10 Mrd.".
 std::string Zehnerpotenz(int exponent);
 
+// A large count rounded for reading: "4.321", "208 Mio.", "1,5 Mrd.".
+std::string Gerundet(double zahl);
+
 // A count with its noun: Anzahl(1, "Wurf", "Würfe") is "1 Wurf",
 // Anzahl(1234, "Versuch", "Versuche") "1.234 Versuche".
 std::string Anzahl(std::int64_t zahl, std::string_view einzahl, std::string_view mehrzahl);

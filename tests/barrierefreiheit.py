@@ -12,6 +12,13 @@
                                               counts the text and name events the program sends,
                                               and fails above HOECHSTENS a second; fails, too, when
                                               an edit box's text changed and the listener was not told
+    barrierefreiheit.py labor                 prints the lab's pictures (role, name, description), its
+                                              sliders (role, name, text) and its fields (role, name,
+                                              whether editable, read-only, enabled)
+    barrierefreiheit.py beschreibungen SEKUNDEN BILDABSTAND_MS
+                                              counts the lab's description events: fails when one
+                                              tells of a description that stood still, when one object
+                                              hears more than once a frame, or when a change went untold
 """
 import subprocess
 import sys
@@ -49,20 +56,26 @@ def namen():
             print(f"{rolle}\t{k.name}")
 
 
-class Kasten:
-    """An edit box as the listener knows it: the events that told of its
-    text, and samples of the text it shows, each with the count of those
-    events handled before it was asked for and after its answer."""
+def text_von(objekt):
+    return objekt.queryText().getText(0, -1)
 
-    def __init__(self, objekt):
+
+class Kasten:
+    """An edit box (or any object, read by `lese`) as the listener knows it:
+    the events that told of its text, and samples of the text it shows, each
+    with the count of those events handled before it was asked for and after
+    its answer."""
+
+    def __init__(self, objekt, lese=text_von):
         self.objekt = objekt
         self.name = objekt.name
+        self.lese = lese
         self.erzaehlt = 0
         self.proben = []  # [text, told before asking, told after the answer or None]
 
     def probe(self):
         vorher = self.erzaehlt
-        self.proben.append([self.objekt.queryText().getText(0, -1), vorher, None])
+        self.proben.append([self.lese(self.objekt), vorher, None])
 
     def nach_der_antwort(self):
         # Events that came before an answer wait behind it in the queue; an
@@ -90,6 +103,46 @@ class Kasten:
             if proben[m][2] <= proben[k - 1][1]:
                 verschwiegen.append(f"{proben[k - 1][0]} → {proben[k][0]}")
         return geprueft, verschwiegen
+
+
+    def sofort_ungesagte_aenderungen(self):
+        """For an object that tells of a change as it makes it: a change seen
+        between samples k-1 and k was made after the answer to k-1 and before
+        the answer to k, so its event came between the two, and by the
+        answer to k the listener has been told."""
+        proben = [p for p in self.proben if p[2] is not None]
+        aenderungen = [k for k in range(1, len(proben)) if proben[k][0] != proben[k - 1][0]]
+        return len(aenderungen), [
+            f"{proben[k - 1][0]} → {proben[k][0]}" for k in aenderungen if proben[k][2] <= proben[k - 1][1]
+        ]
+
+
+def zustaende(objekt):
+    gesetzt = objekt.getState()
+    return [
+        wort
+        for wort, zustand in (
+            ("editable", pyatspi.STATE_EDITABLE),
+            ("read-only", pyatspi.STATE_READ_ONLY),
+            ("enabled", pyatspi.STATE_ENABLED),
+        )
+        if gesetzt.contains(zustand)
+    ]
+
+
+def labor():
+    for k in knoten(anwendung("wuerfellabor")):
+        rolle = k.getRoleName()
+        if rolle == "image":
+            print(f"{rolle}\t{k.name}\t{k.description}")
+        elif rolle == "slider":
+            try:
+                worte = text_von(k)
+            except NotImplementedError:
+                worte = "(kein Text)"
+            print(f"{rolle}\t{k.name}\t{worte}")
+        elif rolle in ("spin button", "text") and "Reihe" in k.name:
+            print("\t".join([rolle, k.name] + zustaende(k)))
 
 
 def rollen():
@@ -203,6 +256,53 @@ def ereignisse(sekunden):
     return gesamt / sekunden, verschwiegen
 
 
+def beschreibungen(sekunden, bildabstand_ms):
+    app = anwendung("wuerfellabor")
+    beobachtet = [Kasten(k, lambda o: o.description) for k in knoten(app) if k.getRoleName() in ("label", "image")]
+    fehler = []
+
+    def gesehen(ereignis):
+        for kasten in beobachtet:
+            if ereignis.source == kasten.objekt:
+                kasten.erzaehlt += 1
+
+    def nach_der_antwort():
+        for kasten in beobachtet:
+            kasten.nach_der_antwort()
+        return False
+
+    def probe():
+        for kasten in beobachtet:
+            kasten.probe()
+        GLib.idle_add(nach_der_antwort)
+        GLib.timeout_add(PROBENABSTAND_MS, probe)
+        return False
+
+    pyatspi.Registry.registerEventListener(gesehen, "object:property-change:accessible-description")
+    probe()
+    GLib.timeout_add(int(sekunden * 1000), pyatspi.Registry.stop)
+    beginn = time.monotonic()
+    pyatspi.Registry.start()
+    sekunden = time.monotonic() - beginn
+    # The lab draws at most once a frame; a frame cut at either end of the time counts whole.
+    hoechstens = sekunden * 1000 / bildabstand_ms + 2
+    geprueft = 0
+    for kasten in beobachtet:
+        texte = {probe[0] for probe in kasten.proben}
+        anzahl, ungesagt = kasten.sofort_ungesagte_aenderungen()
+        geprueft += anzahl
+        if kasten.erzaehlt:
+            print(f"{kasten.name}\t{kasten.erzaehlt} Ansagen\t{len(texte)} Texte\t{anzahl} Änderungen geprüft")
+        if len(texte) == 1 and kasten.erzaehlt > 0:
+            fehler.append(f"{kasten.name}: {kasten.erzaehlt} Ansagen, doch die Beschreibung blieb „{texte.pop()}“")
+        if kasten.erzaehlt > hoechstens:
+            fehler.append(f"{kasten.name}: {kasten.erzaehlt} Ansagen in {sekunden:.1f} s, mehr als eine je Bild")
+        fehler += [f"{kasten.name}: {aenderung}" for aenderung in ungesagt]
+    if geprueft < 3:
+        fehler.append("zu wenige Änderungen gesehen, um zu prüfen")
+    return fehler
+
+
 if __name__ == "__main__":
     if sys.argv[1] == "namen":
         namen()
@@ -214,6 +314,12 @@ if __name__ == "__main__":
         druecke(sys.argv[2])
     elif sys.argv[1] == "zaehlt":
         zaehlt()
+    elif sys.argv[1] == "labor":
+        labor()
+    elif sys.argv[1] == "beschreibungen":
+        fehler = beschreibungen(float(sys.argv[2]), float(sys.argv[3]))
+        if fehler:
+            sys.exit("\n".join(fehler))
     else:
         rate, verschwiegen = ereignisse(float(sys.argv[2]))
         if verschwiegen:

@@ -12,8 +12,10 @@ programm=$1
 hier=$(dirname "$0")
 source "$hier/x11_hilfen.sh"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+eigener_barrierefreiheitsbus
 
 starte_mit_tempo 0 "$programm"
+trap 'kill $pid 2>/dev/null || true; rm -rf "$XDG_RUNTIME_DIR"' EXIT
 warte_bis "kein Tick zeigte eine Rate" zeigt_text LGeschwindigkeit  # its own text is not its name
 namen=$("$hier/barrierefreiheit.py" namen)
 for erwartet in $'text\tAnzahl der Versuche' $'text\tTreffer' $'label\tVersuche pro Sekunde'; do

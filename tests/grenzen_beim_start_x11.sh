@@ -13,8 +13,17 @@ set -euo pipefail
 source "$(dirname "$0")/x11_hilfen.sh"
 daten="$(dirname "$0")/../data"
 # A user of its own, as the limit on processes counts all of a user's and
-# binds no root; its copies of the programs, which every user may run.
-nutzer=65530
+# binds no root; its copies of the programs, which every user may run. The
+# user is one no process runs as, so that two checkouts testing at once on
+# one machine do not count each other's threads.
+nutzer=
+for kandidat in $(shuf -i 60000-65000 -n 50); do
+    if ! ps -u "$kandidat" >/dev/null 2>&1 && ! getent passwd "$kandidat" >/dev/null; then
+        nutzer=$kandidat
+        break
+    fi
+done
+[ -n "$nutzer" ] || { echo "FEHLER: kein freier Nutzer für den Test" >&2; exit 1; }
 ordner=$(mktemp -d)
 pid=
 trap 'kill -9 $pid 2>/dev/null || true; rm -rf "$ordner"' EXIT
@@ -76,7 +85,7 @@ Wuerfel|--nofile=5|12 freie Dateideskriptoren und hat [0-9] \(ulimit -n\)
 Wuerfel|--nofile=4|12 freie Dateideskriptoren und hat [0-9] \(ulimit -n\)
 Wuerfel|--nproc=1|[0-9]+ weitere Threads, das System startet 0 \(ulimit -u\)
 Wuerfel|--nproc=2|[0-9]+ weitere Threads, das System startet 1 \(ulimit -u\)
-Wuerfel|--nproc=3|[0-9]+ weitere Threads, das System startet 2 \(ulimit -u\)
+Wuerfel|--nproc=3|Fenster
 Wuerfel|--as=409600000|512 MiB Adressraum, erlaubt sind 390 MiB \(ulimit -v\)
 Wuerfel|--nproc=64 --nofile=64 --as=536870912|Fenster
 wuerfellabor|--nofile=8|20 freie Dateideskriptoren und hat [0-9] \(ulimit -n\)

@@ -2,7 +2,8 @@
 
 // The lab's window, driven through its real widgets: runs checked against
 // wuerfel-sim, drawn while they run, pause and reset, the three exports and the
-// clipboard, the large view remembered between starts, and the keyboard. And
+// clipboard, the lesson remembered between starts, the presentation on screens
+// of every size, and the keyboard. And
 // the run behind it on its own: its states while it runs, a pause answered
 // once the series stand still, single steps, a goal at any speed, reset, and
 // no thread to start, each figure the core's.
@@ -10,11 +11,16 @@
 #include "anteilsdiagramm.h"
 #include "anteilsverlauf.h"
 #include "deutsch.h"
+#include "ereignisschleife.h"
+#include "grenzen.h"
 #include "laborfenster.h"
 #include "laeufeansicht.h"
 #include "laeufediagramm.h"
 #include "laeufelauf.h"
+#include "legende.h"
+#include "praesentation.h"
 #include "programmlauf.h"
+#include "reihenanzeige.h"
 #include "reihenspalte.h"
 #include "sprung.h"
 #include "theorie.h"
@@ -24,6 +30,7 @@
 #include "versuchsansicht.h"
 #include "versuchsstapel.h"
 #include "wuerfelbild.h"
+#include "zeichenweg.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
@@ -37,28 +44,39 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QLocale>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -262,15 +280,115 @@ std::multimap<QChar, QString> tastenImFenster(QWidget& fenster)
     return tasten;
 }
 
+// Where the bands of `diagramm`'s first `reihen` series fall short: each must
+// stand 1.5:1 against the white chart, in a colour of its own.
+QString bandmaengel(const Anteilsdiagramm& diagramm, std::size_t reihen)
+{
+    const auto helligkeit = [](QColor farbe) {
+        const auto kanal = [](double wert) {
+            return wert <= 0.03928 ? wert / 12.92 : std::pow((wert + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * kanal(farbe.redF()) + 0.7152 * kanal(farbe.greenF()) + 0.0722 * kanal(farbe.blueF());
+    };
+    QStringList maengel;
+    std::set<QRgb> farben;
+    for (std::size_t i = 0; i < reihen; ++i) {
+        const QColor flaeche = diagramm.band(i)->brush().color();
+        const double a = flaeche.alphaF();
+        const QColor aufWeiss =
+            QColor::fromRgbF(a * flaeche.redF() + 1 - a, a * flaeche.greenF() + 1 - a, a * flaeche.blueF() + 1 - a);
+        if ((1.0 + 0.05) / (helligkeit(aufWeiss) + 0.05) < 1.5) maengel << QStringLiteral("Band ") + aufWeiss.name();
+        farben.insert(aufWeiss.rgb());
+    }
+    if (farben.size() != reihen) maengel << QStringLiteral("Bänder in gleicher Farbe");
+    return maengel.join(QStringLiteral("; "));
+}
+
+// The texts of a chart that Qt elided ("...") or that reach beyond the chart,
+// of those in sight (a presentation's chart has its own legend out of sight).
+QStringList gekuerzteTexte(const QChart& diagramm)
+{
+    QStringList maengel;
+    const QRectF flaeche = diagramm.scene()->sceneRect();
+    for (const QGraphicsItem* teil : diagramm.scene()->items()) {
+        const auto* text = dynamic_cast<const QGraphicsTextItem*>(teil);
+        if (text == nullptr || !text->isVisible() || text->effectiveOpacity() == 0) continue;
+        if (text->toPlainText().endsWith(QStringLiteral("..."))) {
+            maengel << QStringLiteral("gekürzt: ") + text->toPlainText();
+        } else if (!flaeche.contains(text->sceneBoundingRect())) {
+            maengel << QStringLiteral("angeschnitten: ") + text->toPlainText();
+        }
+    }
+    return maengel;
+}
+
+// Where a presentation on a screen `bildschirm` high and wide falls short, in
+// the view in front: digits of the readouts 4 % of its height, of every other
+// text 2.5 %, lines 0.4 %, the plot 60 % of its width, and nothing cut, off
+// the screen, or (in a chart) elided.
+QString praesentationsmaengel(Laborfenster& fenster, Laboransicht& ansicht, QSize bildschirm)
+{
+    QStringList maengel;
+    const double hoehe = bildschirm.height();
+    const auto klein = [&](const QString& was, const QFont& schrift, double anteil) {
+        if (Ziffernhoehe(schrift) < anteil * hoehe) {
+            maengel << QStringLiteral("%1: Ziffern %2 px").arg(was).arg(Ziffernhoehe(schrift));
+        }
+    };
+    if (fenster.size() != bildschirm) maengel << QStringLiteral("Fenster nicht bildschirmfüllend");
+    const QRect raum = fenster.rect();
+    for (const QWidget* teil : fenster.findChildren<QWidget*>()) {
+        if (!teil->isVisible() || teil->size().isEmpty()) continue;
+        if (!raum.contains(QRect(teil->mapTo(&fenster, QPoint()), teil->size()))) {
+            maengel << QStringLiteral("außerhalb: ") + teil->metaObject()->className() + u' ' + teil->objectName();
+        }
+        const auto* text = qobject_cast<const QLabel*>(teil);
+        if (text == nullptr || text->text().isEmpty()) continue;
+        const bool passt = text->wordWrap() ? text->height() >= text->heightForWidth(text->width())
+                                            : text->width() >= text->sizeHint().width();
+        if (!passt) maengel << QStringLiteral("abgeschnitten: ") + text->text();
+        klein(text->text(), text->font(), qobject_cast<const Reihenanzeige*>(text) ? 0.04 : 0.025);
+    }
+    if (ansicht.zeigtReihen() && fenster.praesentation().anzeigen().empty()) maengel << QStringLiteral("keine Anzeige");
+
+    if (const QChart* diagramm = ansicht.legendenquelle()) {
+        if (diagramm->plotArea().width() < 0.6 * bildschirm.width()) {
+            maengel << QStringLiteral("Diagramm %1 px breit").arg(diagramm->plotArea().width());
+        }
+        klein(QStringLiteral("Titel"), diagramm->titleFont(), 0.025);
+        for (const QAbstractAxis* achse : diagramm->axes()) klein(achse->titleText(), achse->labelsFont(), 0.025);
+        for (const QAbstractSeries* linie : diagramm->series()) {
+            const auto* kurve = qobject_cast<const QLineSeries*>(linie);
+            if (kurve && kurve->pen().widthF() < 0.004 * hoehe) {
+                maengel << QStringLiteral("%1: %2 px").arg(kurve->name()).arg(kurve->pen().widthF());
+            }
+        }
+        if (fenster.praesentation().legende().texte().isEmpty()) maengel << QStringLiteral("keine Legende");
+        maengel << gekuerzteTexte(*diagramm);
+    }
+    if (&ansicht == &fenster.verlauf()) {
+        const QString baender = bandmaengel(fenster.verlauf().diagramm(), fenster.lauf().stand().reihen.size());
+        if (!baender.isEmpty()) maengel << baender;
+    }
+    return maengel.join(QStringLiteral("\n"));
+}
+
 }  // namespace
 
 class LaborTest : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain()  // as the program's shell does
+    {
+        waehleSchlankeEreignisschleife();
+        zeichneOhneGeteiltenSpeicher();
+    }
+
 private slots:
     void initTestCase()
     {
-        // The large view is remembered in the user's settings: here in a folder of the test's own.
+        // The lesson is remembered in the user's settings: here in a folder of the test's own.
         QVERIFY(einstellungsordner.isValid());
         qputenv("XDG_CONFIG_HOME", einstellungsordner.path().toUtf8());
     }
@@ -305,7 +423,7 @@ private slots:
             const auto* ergebnis = teil<QLabel>(fenster, QStringLiteral("ergebnis%1").arg(i + 1));
             QTRY_VERIFY2_WITH_TIMEOUT(
                 ergebnis->text().contains(Ganzzahl(stand.versuche) + QStringLiteral(" Versuche<br>") +
-                                          Ganzzahl(stand.treffer) + QStringLiteral(" Treffer = ")),
+                                          Ganzzahl(stand.treffer) + QStringLiteral(" Treffer, Anteil\u00a0")),
                 qPrintable(ergebnis->text()), 10'000);
             QVERIFY(ergebnis->text().contains(QStringLiteral(" σ")));
         }
@@ -777,6 +895,57 @@ private slots:
         }
     }
 
+    // With too few descriptors left for the dialog's thread and the writer
+    // (the limit lowered while the lab runs, where Qt would end the program),
+    // an export button says so in a box over the view and opens no dialog;
+    // with enough, the dialog opens. The view stays as it was.
+    void speichernOhneFreieDeskriptoren()
+    {
+        Laborlauf lauf;
+        Verlaufsansicht ansicht(lauf);
+        ansicht.show();
+        rlimit vorher{};
+        getrlimit(RLIMIT_NOFILE, &vorher);
+        const auto zurueck = qScopeGuard([&] { setrlimit(RLIMIT_NOFILE, &vorher); });
+        for (const long frei : {0L, 2L, 3L}) {
+            // The lowest limit that leaves `frei` descriptors: from the lowest free one up.
+            const int niedrigster = open("/dev/null", O_RDONLY | O_CLOEXEC);
+            close(niedrigster);
+            rlimit knapp = vorher;
+            knapp.rlim_cur = static_cast<rlim_t>(niedrigster);
+            setrlimit(RLIMIT_NOFILE, &knapp);
+            while (FreieDeskriptoren() < frei) {
+                ++knapp.rlim_cur;
+                setrlimit(RLIMIT_NOFILE, &knapp);
+            }
+            QString gefragt;
+            QString gemeldet;
+            QTimer::singleShot(0, [&] {
+                QWidget* oben = QApplication::activeModalWidget();
+                setrlimit(RLIMIT_NOFILE, &vorher);
+                if (auto* dialog = qobject_cast<QFileDialog*>(oben)) {
+                    gefragt = dialog->windowTitle();
+                    dialog->reject();
+                } else if (auto* box = qobject_cast<QMessageBox*>(oben)) {
+                    gemeldet = box->text();
+                    box->accept();
+                }
+            });
+            teil<QPushButton>(ansicht, QStringLiteral("png"))->click();
+            if (frei < 3) {
+                QCOMPARE(
+                    gemeldet,
+                    QStringLiteral("Zum Speichern braucht das Labor 3 freie Dateideskriptoren und hat %1 (ulimit -n).")
+                        .arg(frei));
+                QCOMPARE(gefragt, QString());
+            } else {
+                QCOMPARE(gefragt, QStringLiteral("Diagramm als PNG speichern"));
+                QCOMPARE(gemeldet, QString());
+            }
+            QVERIFY(ansicht.isVisible());
+        }
+    }
+
     // Series 3 running without series 2 is "Reihe 3" in the exports, as it is
     // in the chart: in the CSV, in the pictures' caption, which names each
     // series and the moment, and in the table that "Kopieren" gives as text
@@ -824,7 +993,9 @@ private slots:
                   "Reihe 3: 12 Würfe, Startwert 9861, 1.000 Versuche, %1 Treffer, Anteil %2, Theorie 28,68 %")
                   .arg(Ganzzahl(reihen[1].stand().treffer), anteil(reihen[1])),
               QStringLiteral("Stand: 14.03.2025, 09:05 Uhr")}) {
-            QVERIFY2(zeichnung.contains(u'>' + zeile + QStringLiteral("</text>")), qPrintable(zeile));
+            // Each share kept with its percent sign by a no-break space.
+            const QString gebunden = QString(zeile).replace(QStringLiteral(" %"), QStringLiteral("\u00a0%"));
+            QVERIFY2(zeichnung.contains(u'>' + gebunden + QStringLiteral("</text>")), qPrintable(zeile));
         }
 
         QApplication::clipboard()->clear();
@@ -848,35 +1019,150 @@ private slots:
                  qPrintable(html));
     }
 
-    void grosseAnsicht()
+    // F11 and the bar's button make the view in front fill the screen, Esc or
+    // F11 give the window back as it was, and a presentation is not
+    // remembered. Within it the space bar starts, pauses and goes on, F10
+    // steps, Ctrl+Tab turns to the next view, F9 throws there and the space
+    // bar starts the many runs; each series' share stands large beneath.
+    void praesentation()
     {
         auto fenster = std::make_unique<Laborfenster>();
+        if (fenster->minimumSizeHint().width() > fenster->screen()->availableGeometry().width()) {
+            QSKIP("ein Bildschirm schmaler als das Fenster");
+        }
         fenster->show();
-        // Shortcuts reach only the active window; a window manager activates it later.
+        QApplication::setActiveWindow(fenster.get());
         QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
-        QVERIFY(!fenster->istGross());
-        laufeBisMindestens(*fenster, 1000);
-        const qreal duenn = fenster->verlauf().diagramm().kurve(0)->pen().widthF();
-        const qreal klein = fenster->centralWidget()->font().pointSizeF();
+        const QSize vorher = fenster->size();
+        QWidget* spalte = fenster->findChild<Reihenspalte*>();
+        const auto imVollbild = [&] {
+            return fenster->istPraesentation() && fenster->windowState().testFlag(Qt::WindowFullScreen) &&
+                   !spalte->isVisible() && fenster->size() == fenster->screen()->geometry().size();
+        };
+        const auto imFenster = [&] {
+            return !fenster->istPraesentation() && !fenster->windowState().testFlag(Qt::WindowFullScreen) &&
+                   spalte->isVisible() && fenster->size() == vorher;
+        };
+        for (const Qt::Key schluss : {Qt::Key_Escape, Qt::Key_F11}) {
+            QTest::keyClick(fenster.get(), Qt::Key_F11);
+            QTRY_VERIFY(imVollbild());
+            QTest::keyClick(fenster.get(), schluss);
+            QTRY_VERIFY(imFenster());
+        }
+        QTest::mouseClick(teil<QPushButton>(*fenster, QStringLiteral("praesentation")), Qt::LeftButton);
+        QTRY_VERIFY(imVollbild());
 
-        QTest::keyClick(fenster.get(), Qt::Key_Plus, Qt::ControlModifier);
-        QVERIFY(fenster->istGross());
-        QVERIFY(fenster->verlauf().diagramm().kurve(0)->pen().widthF() >= 2 * duenn);
-        QVERIFY(fenster->centralWidget()->font().pointSizeF() >= 1.4 * klein);
-        // Readable at 1024 × 768: everything fits with room for a frame.
-        const QSize noetig = fenster->minimumSizeHint();
-        QVERIFY2(noetig.width() <= 1000 && noetig.height() <= 720,
-                 qPrintable(QStringLiteral("%1 × %2").arg(noetig.width()).arg(noetig.height())));
+        const QSignalSpy angehalten(&fenster->lauf(), &Laborlauf::angehalten);
+        QTest::keyClick(fenster.get(), Qt::Key_Space);
+        QTRY_VERIFY_WITH_TIMEOUT(fenster->lauf().stand().laeuft, 10'000);
+        QTest::keyClick(fenster.get(), Qt::Key_Space);
+        QTRY_COMPARE_WITH_TIMEOUT(angehalten.count(), 1, 60'000);
+        const std::int64_t versuche = wenigsteVersuche(*fenster);
+        QTest::keyClick(fenster.get(), Qt::Key_F10);
+        QTRY_COMPARE_WITH_TIMEOUT(angehalten.count(), 2, 60'000);
+        QCOMPARE(wenigsteVersuche(*fenster), versuche + 1);
+        QTest::keyClick(fenster.get(), Qt::Key_Space);
+        QTRY_VERIFY_WITH_TIMEOUT(fenster->lauf().stand().laeuft, 10'000);
+        QTest::keyClick(fenster.get(), Qt::Key_Space);
+        QTRY_COMPARE_WITH_TIMEOUT(angehalten.count(), 3, 60'000);
+        fenster->zeichne();
+        const std::vector<Anteilsverlauf> reihen = fenster->lauf().stand().reihen;
+        const std::vector<Reihenanzeige*> anzeigen = fenster->praesentation().anzeigen();
+        QCOMPARE(anzeigen.size(), reihen.size());
+        for (std::size_t i = 0; i < reihen.size(); ++i) {
+            const wuerfel::Verlaufspunkt stand = reihen[i].stand();
+            QCOMPARE(anzeigen[i]->accessibleName(),
+                     QStringLiteral("Reihe %1 · %2 Würfe: ").arg(i + 1).arg(reihen[i].wuerfe()) +
+                         Prozent(static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche)));
+        }
+        QCOMPARE(Anzeigetext(2, 1, nullptr), QStringLiteral("Reihe 3 · 1 Wurf: –"));
+        QCOMPARE(Anzeigetext(2, 1, nullptr, true), QStringLiteral("Reihe 3 · 1 Wurf: noch kein Versuch"));
 
-        // The next start remembers it, until Ctrl+− takes it back.
+        auto* ansichten = teil<QTabWidget>(*fenster, QString());
+        QTest::keyClick(fenster.get(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(ansichten->currentIndex(), 1);
+        QTest::keyClick(fenster.get(), Qt::Key_F9);
+        QCOMPARE(fenster->findChild<Versuchsansicht*>()->wuerfelbild().gezeigt(), 1);
+        QTest::keyClick(fenster.get(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(ansichten->currentIndex(), 2);
+        Laeufelauf& laeufe = fenster->findChild<Laeufeansicht*>()->lauf();
+        QTest::keyClick(fenster.get(), Qt::Key_Space);
+        QVERIFY(laeufe.laeuft());
+        QTest::keyClick(fenster.get(), Qt::Key_Space);
+        QVERIFY(!laeufe.laeuft());
+        QVERIFY(!fenster->lauf().stand().laeuft);
+
+        // Closed in a presentation, the lab opens again as its window was.
+        QVERIFY(fenster->close());
         fenster = std::make_unique<Laborfenster>();
         fenster->show();
-        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
-        QVERIFY(fenster->istGross());
-        QTest::keyClick(fenster.get(), Qt::Key_Minus, Qt::ControlModifier);
-        QVERIFY(!fenster->istGross());
-        QCOMPARE(QSettings(QStringLiteral("wuerfel"), QStringLiteral("wuerfellabor")).value("ansicht/gross"), false);
-        QCOMPARE(fenster->centralWidget()->font().pointSizeF(), klein);
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        spalte = fenster->findChild<Reihenspalte*>();
+        QTRY_VERIFY(imFenster());
+        fenster.reset();
+        vergiss();
+    }
+
+    void praesentationsmasse_data()
+    {
+        QTest::addColumn<int>("bildschirm");
+        const QList<QScreen*> bildschirme = QGuiApplication::screens();
+        for (int i = 0; i < bildschirme.size(); ++i) QTest::addRow("%s", qPrintable(bildschirme[i]->name())) << i;
+    }
+
+    // On every screen from 1024 × 768 to 3840 × 2160, at any scale, each view
+    // of a presentation of four series is read from the back of a classroom:
+    // large readouts, labels, legend and lines, a wide plot, nothing cut.
+    void praesentationsmasse()
+    {
+        QFETCH(int, bildschirm);
+        QScreen* schirm = QGuiApplication::screens().at(bildschirm);
+        const QSize punkte = schirm->geometry().size() * schirm->devicePixelRatio();
+        if (punkte.width() < 1024 || punkte.height() < 768 || punkte.width() > 3840 || punkte.height() > 2160) {
+            QSKIP("kein Bildschirm von 1024 × 768 bis 3840 × 2160");
+        }
+        Laborfenster fenster;
+        for (int reihe = 2; reihe <= Reihenspalte::hoechstensReihen; ++reihe)
+            teil<QGroupBox>(fenster, QStringLiteral("reihe%1").arg(reihe))->setChecked(true);
+        auto* ziel = teil<QComboBox>(fenster, QStringLiteral("ziel"));
+        ziel->setCurrentIndex(ziel->findText(QStringLiteral("10.000 Versuchen")));
+        auto* tempo = teil<QSlider>(fenster, QStringLiteral("tempo"));
+        tempo->setValue(tempo->maximum());
+        fenster.setScreen(schirm);
+        fenster.move(schirm->availableGeometry().topLeft());
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        const QSignalSpy erreicht(&fenster.lauf(), &Laborlauf::zielErreicht);
+        QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("start")), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(erreicht.count(), 1, 60'000);
+
+        fenster.setzePraesentation(true);
+        QCOMPARE(fenster.screen(), schirm);
+        auto* ansichten = teil<QTabWidget>(fenster, QString());
+        for (int seite = 0; seite < ansichten->count(); ++seite) {
+            ansichten->setCurrentIndex(seite);
+            auto* ansicht = static_cast<Laboransicht*>(ansichten->currentWidget());
+            QTRY_VERIFY2_WITH_TIMEOUT(praesentationsmaengel(fenster, *ansicht, schirm->geometry().size()).isEmpty(),
+                                      qPrintable(ansichten->tabText(seite) + u'\n' +
+                                                 praesentationsmaengel(fenster, *ansicht, schirm->geometry().size())),
+                                      10'000);
+        }
+        // What a teacher reads off: the readouts' digits and the plot's share of the screen.
+        ansichten->setCurrentIndex(0);
+        fenster.zeichne();
+        const double hoehe = schirm->geometry().height();
+        qInfo("%d × %d: Ziffern der Anzeigen %.0f px (%.1f %%), der Achsen %.0f px (%.1f %%), Diagramm %.0f %% der "
+              "Breite",
+              punkte.width(), punkte.height(), Ziffernhoehe(fenster.praesentation().anzeigen().front()->font()),
+              100 * Ziffernhoehe(fenster.praesentation().anzeigen().front()->font()) / hoehe,
+              Ziffernhoehe(fenster.verlauf().diagramm().xAchse()->labelsFont()),
+              100 * Ziffernhoehe(fenster.verlauf().diagramm().xAchse()->labelsFont()) / hoehe,
+              100 * fenster.verlauf().diagramm().chart()->plotArea().width() / schirm->geometry().width());
+        fenster.setzePraesentation(false);
+        QTRY_VERIFY(!fenster.windowState().testFlag(Qt::WindowFullScreen));
+        QVERIFY(fenster.findChild<Reihenspalte*>()->isVisible());
+        QCOMPARE(fenster.verlauf().diagramm().kurve(0)->pen().widthF(), 3.0);
+        vergiss();
     }
 
     void anhaltenBei_data()
@@ -928,7 +1214,7 @@ private slots:
     }
 
     // "Einzelschritt" runs exactly one trial of each series, by its button and
-    // by F10, before a run as within one; "Nächster Wurf" (F11) shows the
+    // by F10, before a run as within one; "Nächster Wurf" (F9) shows the
     // next trial throw by throw, and its last throw counts it, that trial and
     // no other. The view shows each series' last trials as the core throws
     // them, throw by throw, from the series' start.
@@ -960,7 +1246,7 @@ private slots:
         for (int versuch = 3; versuch <= 6; ++versuch) {
             int wuerfe = 0;
             do {
-                QTest::keyClick(&fenster, Qt::Key_F11);
+                QTest::keyClick(&fenster, Qt::Key_F9);
                 ++wuerfe;
                 QCOMPARE(bild.gezeigt(), wuerfe);
                 QCOMPARE(bild.versuch().nummer, versuch);
@@ -1084,17 +1370,39 @@ private slots:
         QVERIFY(rahmen.width() >= verfuegbar.width() * 0.8 - 16);
     }
 
-    // At 1024 × 768 the normal view fits as it opens: no series' column that scrolls.
+    void normaleAnsichtBei1024_data()
+    {
+        QTest::addColumn<QString>("stil");
+        QTest::addColumn<int>("reihen");
+        QTest::newRow("Stil der Tests") << QString() << Reihenspalte::hoechstensReihen;
+        // A style with larger fields, as a desktop may set it: the lesson's
+        // two series (four make the column scroll by two lines there).
+        QTest::newRow("Adwaita-Dark") << QStringLiteral("Adwaita-Dark") << 2;
+    }
+
+    // At 1024 × 768 the normal view fits as it opens: no series' column that
+    // scrolls, no control beyond the screen.
     void normaleAnsichtBei1024()
     {
+        QFETCH(QString, stil);
+        QFETCH(int, reihen);
+        const QString vorher = QApplication::style()->name();
+        if (!stil.isEmpty()) {
+            if (!QStyleFactory::keys().contains(stil, Qt::CaseInsensitive)) QSKIP("Stil nicht installiert");
+            QApplication::setStyle(stil);
+        }
+        const auto zurueck = qScopeGuard([&] { QApplication::setStyle(vorher); });
         Laborfenster fenster;
         for (int reihe = 2; reihe <= Reihenspalte::hoechstensReihen; ++reihe)
-            teil<QGroupBox>(fenster, QStringLiteral("reihe%1").arg(reihe))->setChecked(true);
-        fenster.setGeometry(Anfangsrahmen(QSize(1000, 700), QRect(0, 0, 1024, 740)));
+            teil<QGroupBox>(fenster, QStringLiteral("reihe%1").arg(reihe))->setChecked(reihe <= reihen);
+        const QRect bildschirm(0, 0, 1024, 740);
+        fenster.setGeometry(Anfangsrahmen(QSize(1000, 700), bildschirm));
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        // Qt widens a window to its minimum size, past the screen if need be.
         const QSize noetig = fenster.minimumSizeHint();
-        QVERIFY2(noetig.width() <= fenster.width() && noetig.height() <= fenster.height(),
+        QVERIFY2(noetig.width() <= fenster.width() && noetig.height() <= fenster.height() &&
+                     bildschirm.contains(fenster.geometry()),
                  qPrintable(QStringLiteral("%1 × %2").arg(noetig.width()).arg(noetig.height())));
         QTRY_COMPARE(fenster.findChild<Reihenspalte*>()->verticalScrollBar()->maximum(), 0);
         // The check sees a column that scrolls.
@@ -1137,7 +1445,8 @@ private slots:
     }
 
     // No two controls in sight share a mnemonic, whichever view is in front
-    // and however the run stands; Alt+W goes on after a pause, Ctrl+Q ends the lab.
+    // and however the run stands, and a presentation shows none; Alt+W goes
+    // on after a pause, Ctrl+Q ends the lab.
     void tastenEindeutig()
     {
         Laborfenster fenster;
@@ -1152,7 +1461,14 @@ private slots:
                 ansichten->setCurrentIndex(seite);
                 const auto tasten = tastenImFenster(fenster);
                 // The check would see a clash: the run's bar alone has a handful of keys.
-                QVERIFY(tasten.size() >= 8);
+                // A presentation shows no control, whose letter would be the class's to see.
+                if (fenster.istPraesentation()) {
+                    QStringList gezeigt;
+                    for (const auto& [taste, wo] : tasten) gezeigt << wo;
+                    QVERIFY2(tasten.empty(), qPrintable(gezeigt.join(QStringLiteral(", "))));
+                } else {
+                    QVERIFY(tasten.size() >= 8);
+                }
                 for (auto erste = tasten.begin(); erste != tasten.end(); erste = tasten.upper_bound(erste->first)) {
                     const auto [von, bis] = tasten.equal_range(erste->first);
                     QStringList woher;
@@ -1182,6 +1498,9 @@ private slots:
         ziel->setCurrentIndex(ziel->findText(QStringLiteral("10 Versuchen")));
         QTRY_VERIFY_WITH_TIMEOUT(!teil<QPushButton>(fenster, QStringLiteral("pause"))->isEnabled(), 60'000);
         pruefeJedeAnsicht("am Ziel");
+        fenster.setzePraesentation(true);
+        pruefeJedeAnsicht("in der Präsentation");
+        fenster.setzePraesentation(false);
 
         QTest::keyClick(&fenster, Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!fenster.isVisible());
@@ -1267,22 +1586,7 @@ private slots:
         QCOMPARE(diagramm.kurve(0)->points().last().x(), std::log10(12'345.0));
 
         // Every band stands 1.5:1 against the white chart, each in its own colour.
-        const auto helligkeit = [](QColor farbe) {
-            const auto kanal = [](double wert) {
-                return wert <= 0.03928 ? wert / 12.92 : std::pow((wert + 0.055) / 1.055, 2.4);
-            };
-            return 0.2126 * kanal(farbe.redF()) + 0.7152 * kanal(farbe.greenF()) + 0.0722 * kanal(farbe.blueF());
-        };
-        std::set<QRgb> farben;
-        for (std::size_t i = 0; i < reihen.size(); ++i) {
-            const QColor flaeche = diagramm.band(i)->brush().color();
-            const double a = flaeche.alphaF();
-            const QColor aufWeiss =
-                QColor::fromRgbF(a * flaeche.redF() + 1 - a, a * flaeche.greenF() + 1 - a, a * flaeche.blueF() + 1 - a);
-            QVERIFY2((1.0 + 0.05) / (helligkeit(aufWeiss) + 0.05) >= 1.5, qPrintable(aufWeiss.name()));
-            farben.insert(aufWeiss.rgb());
-        }
-        QCOMPARE(farben.size(), reihen.size());
+        QCOMPARE(bandmaengel(diagramm, reihen.size()), QString());
 
         // The mark of the period's end comes once a series gets there, not before.
         QVERIFY(diagramm.periodenende(0)->points().isEmpty());
@@ -1295,12 +1599,60 @@ private slots:
         QCOMPARE(diagramm.periodenende(0)->count(), 2);
         QCOMPARE(diagramm.periodenende(0)->at(0).x(), std::log10(static_cast<double>(ende)));
         QVERIFY(diagramm.periodenende(1)->points().isEmpty());
+        // As narrow as the window has the chart at 1024 × 768, its legend names the mark in full.
+        diagramm.resize(700, 500);
+        diagramm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&diagramm));
+        const auto zeigtMarke = [&] {
+            const QList<QGraphicsItem*> teile = diagramm.scene()->items();
+            return std::any_of(teile.begin(), teile.end(), [](const QGraphicsItem* teil) {
+                const auto* text = dynamic_cast<const QGraphicsTextItem*>(teil);
+                return text && text->isVisible() && text->toPlainText().startsWith(QStringLiteral("ab hier"));
+            });
+        };
+        QTRY_VERIFY(zeigtMarke());
+        QCOMPARE(gekuerzteTexte(*diagramm.chart()), QStringList());
         // Beside the chart, σ gives way to the reason it no longer counts.
         const QString danach = Ergebniszeilen(reihen[0]).join(u' ');
         QVERIFY2(!danach.contains(QStringLiteral("σ")) &&
                      danach.contains(QStringLiteral("wiederholt sich ab etwa 208 Mio. Versuchen")),
                  qPrintable(danach));
         QVERIFY(Ergebniszeilen(reihen[1]).join(u' ').contains(QStringLiteral("Abweichung ")));
+    }
+
+    // The caption of an export wraps within the chart's width, but never
+    // between a number and its percent sign: at none of many widths does a
+    // line begin with "%".
+    void beschriftungUmbruch()
+    {
+        Anteilsdiagramm diagramm;
+        std::vector<Anteilsverlauf> reihen{Anteilsverlauf(24, 0), Anteilsverlauf(25, 3491)};
+        wuerfel::Rechenfaeden faeden(1);
+        for (Anteilsverlauf& reihe : reihen) reihe.rechne(12'345, faeden);
+        diagramm.zeige(reihen);
+        diagramm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&diagramm));
+        QStringList zeilen;
+        for (int breite = 400; breite <= 900; breite += 10) {
+            diagramm.resize(breite, 500);
+            QCoreApplication::processEvents();
+            diagramm.mitBeschriftung({2025, 3, 14, 9, 5}, [&] {
+                for (const QGraphicsItem* teil : diagramm.scene()->items()) {
+                    const auto* text = dynamic_cast<const QGraphicsTextItem*>(teil);
+                    if (text == nullptr || !text->toPlainText().contains(QStringLiteral("Stand:"))) continue;
+                    for (QTextBlock absatz = text->document()->begin(); absatz.isValid(); absatz = absatz.next()) {
+                        for (int i = 0; i < absatz.layout()->lineCount(); ++i) {
+                            const QTextLine zeile = absatz.layout()->lineAt(i);
+                            zeilen << QString::number(breite) + u' ' +
+                                          absatz.text().mid(zeile.textStart(), zeile.textLength());
+                        }
+                    }
+                }
+            });
+        }
+        // The caption was there to be read, and wrapped.
+        QVERIFY(zeilen.size() > 51 * 3);
+        QCOMPARE(zeilen.filter(QRegularExpression(QStringLiteral("^\\d+ %"))), QStringList());
     }
 
     void diagrammWieDasModell_data()
@@ -1364,6 +1716,43 @@ private slots:
         QTest::addColumn<int>("stellen");  // decimals of the shares: σ to three digits
         QTest::newRow("eine Klasse: ein Balken je Trefferzahl") << 30 << 100 << 2;
         QTest::newRow("lange Läufe: Balken über mehrere Trefferzahlen") << 40 << 200'000 << 3;
+    }
+
+    // A series of one throw is "1 Wurf" wherever a view names its throws:
+    // in the views' choices of a series, the histogram's title, the charts'
+    // descriptions for screen readers and a presentation's readout.
+    void einWurf()
+    {
+        const std::vector<Reihenwahl> wahl = {{1, 0}};
+        std::vector<Anteilsverlauf> reihen{Anteilsverlauf(1, 0)};
+        wuerfel::Rechenfaeden faeden(1);
+        reihen[0].rechne(100, faeden);
+        const Laborbild bild{{0}, wahl, reihen, true, false};
+        Laborlauf lauf;
+        Verlaufsansicht verlauf(lauf);
+        Versuchsansicht versuche;
+        Theorieansicht theorie;
+        Laeufeansicht laeufe;
+        for (Laboransicht* ansicht : std::initializer_list<Laboransicht*>{&verlauf, &versuche, &theorie, &laeufe}) {
+            ansicht->zeige(bild);
+        }
+        laeufe.setzeTempo(0);
+        QTest::mouseClick(teil<QPushButton>(laeufe, QStringLiteral("wuerfeln")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!laeufe.lauf().laeuft(), 60'000);
+        Reihenanzeige anzeige;
+        anzeige.zeige(0, 1, &reihen[0]);
+        const QStringList texte = {
+            teil<QComboBox>(versuche, QStringLiteral("gezeigteReihe"))->itemText(0),
+            teil<QComboBox>(laeufe, QStringLiteral("laeufeReihe"))->itemText(0),
+            laeufe.diagramm().chart()->title(),
+            verlauf.diagramm().accessibleDescription(),
+            theorie.diagramm().accessibleDescription(),
+            anzeige.accessibleName(),
+        };
+        for (const QString& text : texte) {
+            QVERIFY2(text.contains(QStringLiteral("1 Wurf")) && !text.contains(QStringLiteral("1 Würfe")),
+                     qPrintable(text));
+        }
     }
 
     void laeufeWieDerKern()

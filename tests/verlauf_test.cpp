@@ -64,7 +64,7 @@ TEST(Verlauf, svgWieDasModell)
     for (const Verlaufsfall& fall : verlaufsfaelle) {
         SCOPED_TRACE(fall.name);
         const std::vector<Anteilsverlauf> reihen = reihenDes(fall);
-        Verlaufswahl wahl{fall.eng, fall.linear, fall.ziel, false, Markenplatz(f)};
+        Verlaufswahl wahl{.eng = fall.eng, .linear = fall.linear, .ziel = fall.ziel, .markenplatz = Markenplatz(f)};
         const std::string svg = VerlaufAlsSvg(VerlaufsbildAus(Verlaufsreihen(reihen, nummernDes(fall)), wahl), "");
         const auto x = [&](double wert) {
             return f.links + f.breite * (wert - fall.x.von) / (fall.x.bis - fall.x.von);

@@ -3,8 +3,10 @@
 #include "sprung.h"
 #include "stapel/befehlssatz.h"
 #include "stapel/sechserbits.h"
+#include "stapel/strecke.h"
 #include "stapel/wort.h"
 #include "stapel/wort_avx2.h"
+#include "stapel/wort_avx512.h"
 #include "versuch.h"
 #include "versuchsstapel.h"
 #include "zufall.h"
@@ -48,10 +50,15 @@ protected:
     }
 };
 
-const auto alleBefehlssaetze = ::testing::Values(Befehlssatz::Grund, Befehlssatz::Avx2);
+const auto alleBefehlssaetze = ::testing::Values(Befehlssatz::Grund, Befehlssatz::Avx2, Befehlssatz::Avx512);
 std::string nameDesBefehlssatzes(const ::testing::TestParamInfo<Befehlssatz>& fall)
 {
-    return fall.param == Befehlssatz::Grund ? "Grund" : "Avx2";
+    switch (fall.param) {
+    case Befehlssatz::Avx512: return "Avx512";
+    case Befehlssatz::Avx2: return "Avx2";
+    case Befehlssatz::Grund: break;
+    }
+    return "Grund";
 }
 
 class VersuchsstapelTest : public JeBefehlssatz {
@@ -279,14 +286,16 @@ std::vector<int> phasenZumPruefen(int wuerfe)
 }
 
 // Chunk summaries, for every phase (a spread of them beyond 25 throws),
-// against following the draws; large chunks are counted in eight lanes, and
-// sizes that do not divide by eight leave words to the last lane.
+// against following the draws; large chunks are counted in eight lanes (AVX2)
+// or sixteen (AVX-512), and sizes that do not divide by those leave words to
+// the last lane.
 class AbschnittTest : public JeBefehlssatz {};
 
 TEST_P(AbschnittTest, zusammenfassungFuerJedePhaseWieDieZiehungen)
 {
     std::mt19937 zufall(11);
-    for (const std::size_t woerter : {std::size_t{100}, std::size_t{8192}, std::size_t{8199}, std::size_t{12003}}) {
+    for (const std::size_t woerter : {std::size_t{100}, std::size_t{8192}, std::size_t{8199}, std::size_t{12003},
+                                      std::size_t{16384}, std::size_t{16401}}) {
         for (const int wuerfe : wurfzahlen) {
             const auto start = static_cast<std::uint32_t>(zufall());
             const std::vector<Laufstand> staende = fasseAbschnittZusammen(GetParam(), start, woerter, wuerfe);
@@ -302,26 +311,126 @@ TEST_P(AbschnittTest, zusammenfassungFuerJedePhaseWieDieZiehungen)
     }
 }
 
+// Where the draws are cut for the runs, every run stands between two trials,
+// whatever phase it came in: entered in each phase from many starts, the
+// draws followed one by one up to the common boundary leave it in phase 0.
+TEST(GemeinsameGrenze, jederLaufStehtDortZwischenZweiVersuchen)
+{
+    std::mt19937 zufall(23);
+    for (const int wuerfe : wurfzahlen) {
+        for (int durchlauf = 0; durchlauf < 200; ++durchlauf) {
+            const auto start = static_cast<std::uint32_t>(zufall());
+            const std::uint64_t ziehungen = stapel::ZiehungenBisZurGemeinsamenGrenze(start);
+            for (const int phase : phasenZumPruefen(wuerfe)) {
+                const Laufstand stand = folgeDenZiehungen(start, ziehungen, StandInPhase(phase), wuerfe);
+                ASSERT_EQ(Phase(stand), 0) << "start " << start << ", phase " << phase << ", " << wuerfe << " throws";
+            }
+        }
+    }
+}
+
+// The runs' histogram and the state afterwards against the runs made trial by
+// trial with the plain trial, for each instruction set, with the stretches
+// forced short: a round then has many, some empty (no common boundary within
+// a stretch of one word), most shorter than a waymark's span, and with one
+// trial a run every stretch ends with the end of a run.
+class LaeufeTest : public JeBefehlssatz {
+protected:
+    static void pruefe(int wuerfe, std::int64_t versucheJeLauf, std::int64_t laeufe, std::uint32_t start,
+                       std::size_t woerterJeStrecke, unsigned faeden)
+    {
+        const std::string wie = std::to_string(laeufe) + " runs of " + std::to_string(versucheJeLauf) + ", " +
+                                std::to_string(wuerfe) + " throws from " + std::to_string(start) + ", stretches of " +
+                                std::to_string(woerterJeStrecke) + " words, " + std::to_string(faeden) + " threads";
+        Zufallsquelle einzeln{start};
+        std::vector<std::int64_t> erwartet(static_cast<std::size_t>(versucheJeLauf + 1), 0);
+        for (std::int64_t lauf = 0; lauf < laeufe; ++lauf) {
+            std::int64_t treffer = 0;
+            for (std::int64_t i = 0; i < versucheJeLauf; ++i) treffer += Versuch(einzeln, wuerfe);
+            ++erwartet[static_cast<std::size_t>(treffer)];
+        }
+        Zufallsquelle quelle{start};
+        std::vector<std::int64_t> verteilung(erwartet.size(), 0);
+        zaehleLaeufe(GetParam(), laeufe, versucheJeLauf, quelle, wuerfe, faeden, verteilung, woerterJeStrecke);
+        ASSERT_EQ(verteilung, erwartet) << wie;
+        ASSERT_EQ(quelle.zustand, einzeln.zustand) << wie;
+    }
+};
+
+TEST_P(LaeufeTest, wieLaufFuerLaufMitDemSchlichtenVersuch)
+{
+    const struct {
+        int wuerfe;
+        std::int64_t versucheJeLauf;
+        std::int64_t laeufe;
+        std::uint32_t start;
+        std::size_t woerterJeStrecke;
+        unsigned faeden;
+    } faelle[] = {
+        {24, 1, 3000, 0, 1, 1},  // one trial a run, stretches of one word
+        {24, 1, 3000, 3491, 2, 3},
+        {24, 2, 2000, 0x9E3779B9u, 3, 2},  // runs shorter than a word of draws
+        {25, 3, 1500, 4294967295u, 9, 2},
+        {1, 5, 5000, 7, 1, 2},  // a trial a draw or two
+        {2, 17, 500, 12345, 17, 3},
+        {23, 100, 60, 99, 8, 2},  // runs longer than a stretch
+        {24, 1000, 12, 1, 64, 3},
+        {100, 40, 100, 5, 100, 1},
+        {1000, 7, 200, 0xDEADBEEFu, 200, 2},
+        {1000, 1, 1000, 42, 1, 3},
+        {24, 10000, 2, 0, 300, 2},
+    };
+    for (const auto& fall : faelle) {
+        pruefe(fall.wuerfe, fall.versucheJeLauf, fall.laeufe, fall.start, fall.woerterJeStrecke, fall.faeden);
+    }
+}
+
+// The first run ends exactly where the first stretch does, and so, run by
+// run, at the edges of later stretches wherever they meet.
+TEST_P(LaeufeTest, laufendeAnDerGrenzeEinerStrecke)
+{
+    for (const int wuerfe : {1, 24, 25, 1000}) {
+        for (const std::size_t woerter : {std::size_t{1}, std::size_t{8}, std::size_t{33}}) {
+            const std::uint32_t start = 3491;
+            const std::uint64_t bisGrenze =
+                64 * woerter + stapel::ZiehungenBisZurGemeinsamenGrenze(SprungUm(64 * woerter)(start));
+            Zufallsquelle quelle{start};
+            std::int64_t versuche = 0;
+            while (std::uint32_t(StelleInDerPeriode(quelle.zustand) - StelleInDerPeriode(start)) < bisGrenze) {
+                Versuch(quelle, wuerfe);
+                ++versuche;
+            }
+            ASSERT_EQ(quelle.zustand, SprungUm(bisGrenze)(start)) << "no trial ends at the boundary, " << wuerfe;
+            for (const unsigned faeden : {1u, 2u}) pruefe(wuerfe, versuche, 20, start, woerter, faeden);
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Befehlssaetze, InAbschnittenTest, alleBefehlssaetze, nameDesBefehlssatzes);
 INSTANTIATE_TEST_SUITE_P(Befehlssaetze, AbschnittTest, alleBefehlssaetze, nameDesBefehlssatzes);
+INSTANTIATE_TEST_SUITE_P(Befehlssaetze, LaeufeTest, alleBefehlssaetze, nameDesBefehlssatzes);
 
-// The eight-run kernel of AVX2 against the one-run kernel it mirrors: each
-// row's words go through all eight lanes, half a word a step, each lane
-// starting at another word and entering in another phase; over a row's
-// rounds the lanes enter in every phase, for each number of throws.
-TEST(WortAvx2, wieAchtLaeufeMitZaehleWort)
+// The many-run kernels (AVX2: eight, AVX-512: sixteen) against the one-run
+// kernel they mirror: each row's words go through all lanes, half a word a
+// step, each lane starting at another word and entering in another phase;
+// over a row's rounds the lanes enter in every phase, for each number of
+// throws. `zaehle(halbwoerter, schritte, laeufe, wurfzahl)` runs the kernel
+// on half word s of lane l at halbwoerter[Spuren × s + l].
+template <std::size_t Spuren, typename Kern>
+void pruefeGegenZaehleWort(Kern zaehle)
 {
-    if (!verfuegbar(Befehlssatz::Avx2)) GTEST_SKIP() << "the processor lacks AVX2";
     std::mt19937_64 zufall(7);
     std::vector<std::uint64_t> gleichverteilt(300);  // a third of the draws are double sixes
     for (std::uint64_t& wort : gleichverteilt) wort = zufall();
     std::vector<std::uint64_t> gezogen(300);
     stapel::sechserbits::erzeuge<4>(12345u, gezogen.data(), gezogen.size());
     // Double sixes where a first die comes in: three in half a word are counted
-    // without a branch, a fourth and fifth lane by lane.
+    // without a branch, a fourth and fifth otherwise.
     constexpr std::uint64_t drei = 0x030303u;
     constexpr std::uint64_t vier = 0x03030303u;
     constexpr std::uint64_t fuenf = 0x33030303u;
+    // Two double sixes in a half word with 26 throws between them.
+    constexpr std::uint64_t weitAuseinander = 0x30000000u | 0x3u;
     const struct {
         const char* name;
         std::vector<std::uint64_t> woerter;
@@ -332,44 +441,71 @@ TEST(WortAvx2, wieAchtLaeufeMitZaehleWort)
         {"a throw across the halves and across words",
          {std::uint64_t{1} << 31, std::uint64_t{1} << 63, 1, std::uint64_t{7} << 61, 3, std::uint64_t{3} << 31}},
         {"a double six at the end of a half and of a word", {std::uint64_t{3} << 30, std::uint64_t{3} << 62, 0, 0}},
+        {"double sixes far apart within half a word", {weitAuseinander, weitAuseinander << 32, drei, 0}},
         {"uniform bits", gleichverteilt},
         {"drawn as the batch draws", gezogen},
     };
-    constexpr std::size_t spuren = stapel::laeufeAvx2;
-    for (const int wuerfe : {1, 2, 23, 24, 25, 100, 1000}) {
+    for (const int wuerfe : wurfzahlen) {
         const stapel::Wurfzahl wurfzahl(wuerfe);
         for (const auto& fall : faelle) {
             const std::size_t n = fall.woerter.size();
-            for (int erstePhase = 0; erstePhase < 2 * wuerfe; erstePhase += static_cast<int>(spuren)) {
-                std::array<Laufstand, spuren> einzeln;
-                stapel::AchtLaeufe acht;
-                std::vector<std::uint32_t> verschraenkt(2 * spuren * n);  // half h of word w of lane l at 8(2w + h) + l
-                for (std::size_t l = 0; l < spuren; ++l) {
+            for (int erstePhase = 0; erstePhase < 2 * wuerfe; erstePhase += static_cast<int>(Spuren)) {
+                std::array<Laufstand, Spuren> einzeln;
+                std::array<Laufstand, Spuren> nebeneinander;
+                std::vector<std::uint32_t> verschraenkt(2 * Spuren * n);
+                for (std::size_t l = 0; l < Spuren; ++l) {
                     einzeln[l] = StandInPhase((erstePhase + static_cast<int>(l)) % (2 * wuerfe));
-                    acht.zweiterWuerfel[l] = einzeln[l].zweiterWuerfel ? 1 : 0;
-                    acht.wuerfeOhneDoppelsechs[l] = static_cast<std::uint32_t>(einzeln[l].wuerfeOhneDoppelsechs);
+                    nebeneinander[l] = einzeln[l];
                     for (std::size_t w = 0; w < n; ++w) {
                         const std::uint64_t wort = fall.woerter[(w + l) % n];
-                        verschraenkt[spuren * 2 * w + l] = static_cast<std::uint32_t>(wort);
-                        verschraenkt[spuren * (2 * w + 1) + l] = static_cast<std::uint32_t>(wort >> 32);
+                        verschraenkt[Spuren * 2 * w + l] = static_cast<std::uint32_t>(wort);
+                        verschraenkt[Spuren * (2 * w + 1) + l] = static_cast<std::uint32_t>(wort >> 32);
                         stapel::zaehleWort(wort, einzeln[l], wurfzahl);
                     }
                 }
-                stapel::zaehleAchtLaeufeAvx2(verschraenkt.data(), 2 * n, acht, wurfzahl);
-                for (std::size_t l = 0; l < spuren; ++l) {
+                zaehle(verschraenkt.data(), 2 * n, nebeneinander, wurfzahl);
+                for (std::size_t l = 0; l < Spuren; ++l) {
                     const auto wie = [&] {
                         return std::string(fall.name) + ", lane " + std::to_string(l) + ", " + std::to_string(wuerfe) +
                                " throws";
                     };
-                    ASSERT_EQ(acht.zweiterWuerfel[l] != 0, einzeln[l].zweiterWuerfel) << wie();
-                    ASSERT_EQ(static_cast<int>(acht.wuerfeOhneDoppelsechs[l]), einzeln[l].wuerfeOhneDoppelsechs)
-                        << wie();
-                    ASSERT_EQ(acht.versuche[l], einzeln[l].versuche) << wie();
-                    ASSERT_EQ(acht.treffer[l], einzeln[l].treffer) << wie();
+                    ASSERT_EQ(nebeneinander[l].zweiterWuerfel, einzeln[l].zweiterWuerfel) << wie();
+                    ASSERT_EQ(nebeneinander[l].wuerfeOhneDoppelsechs, einzeln[l].wuerfeOhneDoppelsechs) << wie();
+                    ASSERT_EQ(nebeneinander[l].versuche, einzeln[l].versuche) << wie();
+                    ASSERT_EQ(nebeneinander[l].treffer, einzeln[l].treffer) << wie();
                 }
             }
         }
     }
+}
+
+TEST(WortAvx2, wieAchtLaeufeMitZaehleWort)
+{
+    if (!verfuegbar(Befehlssatz::Avx2)) GTEST_SKIP() << "the processor lacks AVX2";
+    constexpr std::size_t spuren = stapel::laeufeAvx2;
+    pruefeGegenZaehleWort<spuren>([](const std::uint32_t* halbwoerter, std::size_t schritte,
+                                     std::array<Laufstand, spuren>& laeufe, const stapel::Wurfzahl& wurfzahl) {
+        stapel::AchtLaeufe acht;
+        for (std::size_t l = 0; l < spuren; ++l) {
+            acht.zweiterWuerfel[l] = laeufe[l].zweiterWuerfel ? 1 : 0;
+            acht.wuerfeOhneDoppelsechs[l] = static_cast<std::uint32_t>(laeufe[l].wuerfeOhneDoppelsechs);
+        }
+        stapel::zaehleAchtLaeufeAvx2(halbwoerter, schritte, acht, wurfzahl);
+        for (std::size_t l = 0; l < spuren; ++l) {
+            laeufe[l] = {acht.zweiterWuerfel[l] != 0, static_cast<int>(acht.wuerfeOhneDoppelsechs[l]), acht.versuche[l],
+                         acht.treffer[l]};
+        }
+    });
+}
+
+TEST(WortAvx512, wieSechzehnLaeufeMitZaehleWort)
+{
+    if (!verfuegbar(Befehlssatz::Avx512)) GTEST_SKIP() << "the processor lacks AVX-512";
+    pruefeGegenZaehleWort<stapel::laeufeAvx512>([](const std::uint32_t* halbwoerter, std::size_t schritte,
+                                                   std::array<Laufstand, stapel::laeufeAvx512>& laeufe,
+                                                   const stapel::Wurfzahl& wurfzahl) {
+        stapel::zaehleSechzehnLaeufeAvx512(halbwoerter, schritte, laeufe, wurfzahl);
+    });
 }
 
 }  // namespace

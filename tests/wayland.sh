@@ -10,7 +10,7 @@ set -euo pipefail
 programm=$1
 hier=$(dirname "$0")
 source "$hier/x11_hilfen.sh"
-export XDG_RUNTIME_DIR=$(mktemp -d)
+eigener_barrierefreiheitsbus  # the compositor's socket there too
 weston --backend=headless-backend.so --socket=wuerfel --idle-time=0 >/dev/null 2>&1 &
 compositor=$!
 pid=

@@ -399,6 +399,19 @@ TEST(WuerfelSim, verlaufAlsSvg)
     EXPECT_NEAR(prozent(std::stod(attribut(svg, "theorie", "y1"))), 49.1404, 0.01);
 }
 
+// One trial of one throw is named in the singular in the chart's title.
+TEST(WuerfelSim, verlaufstitelInDerEinzahl)
+{
+    const Ordner ordner;
+    const std::string datei = ordner / "verlauf.svg";
+    const Programmlauf ergebnis = starte({"--wuerfe", "1", "--verlauf", datei, "1"}, "de_DE.UTF-8");
+    ASSERT_EQ(ergebnis.status, 0) << ergebnis.fehler;
+    std::ifstream strom(datei);
+    const std::string svg((std::istreambuf_iterator<char>(strom)), std::istreambuf_iterator<char>());
+    EXPECT_NE(svg.find("<title>Anteil der Treffer in 1 Versuch zu je 1 Wurf: "), std::string::npos)
+        << svg.substr(0, 600);
+}
+
 // Below the chart its caption names the series and the moment, which
 // SOURCE_DATE_EPOCH fixes (in UTC), so that the same picture can be made again.
 TEST(WuerfelSim, verlaufMitBeschriftung)

@@ -124,3 +124,14 @@ warte_auf_server() {
     done
     fehler "$name wurde nicht bereit"
 }
+
+# Gives the session bus's accessibility bus a runtime folder of this test's
+# own: without one its socket lies in the user's cache, one path for every
+# session on the machine, and sessions testing at once take it from each
+# other. Before anything asks for that bus; the folder goes with the test.
+#   eigener_barrierefreiheitsbus
+eigener_barrierefreiheitsbus() {
+    export XDG_RUNTIME_DIR
+    XDG_RUNTIME_DIR=$(mktemp -d)
+    dbus-update-activation-environment XDG_RUNTIME_DIR
+}

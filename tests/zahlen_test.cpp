@@ -77,6 +77,11 @@ TEST(Zahlen, wieEinDeutscherLeserSieErwartet)
         {[] { return Zehnerpotenz(6); }, "1 Mio."},
         {[] { return Zehnerpotenz(10); }, "10 Mrd."},
         {[] { return Zehnerpotenz(16); }, "10.000 Bio."},
+        {[] { return Gerundet(4321.4); }, "4.321"},
+        {[] { return Gerundet(208'100'008.0); }, "208 Mio."},
+        {[] { return Gerundet(1.54e9); }, "1,5 Mrd."},
+        {[] { return Gerundet(999.6e6); }, "1,0 Mrd."},
+        {[] { return Gerundet(999'999.7); }, "1 Mio."},
     };
     for (const auto& fall : faelle) EXPECT_EQ(fall.text(), fall.erwartet);
 }

@@ -75,9 +75,10 @@ void verlauf(const Aufruf& aufruf, const std::string& trenner)
     Verlaufsbild bild = VerlaufsbildAus(reihen, wahl);
     bild.beschriftung = Beschriftung(reihen, Jetzt());
     const Verlaufspunkt ende = verlauf.punkte.back();
-    const std::string titel = "Anteil der Treffer in " + Zahltext(ende.versuche) + " Versuchen zu je " +
-                              Zahltext(aufruf.wuerfe) +
-                              " Würfen: " + Prozenttext(ende.treffer, ende.versuche, trenner).value_or("0%");
+    const std::string titel = "Anteil der Treffer in " + Zahltext(ende.versuche) +
+                              (ende.versuche == 1 ? " Versuch" : " Versuchen") + " zu je " + Zahltext(aufruf.wuerfe) +
+                              (aufruf.wuerfe == 1 ? " Wurf: " : " Würfen: ") +
+                              Prozenttext(ende.treffer, ende.versuche, trenner).value_or("0%");
     datei.schreibe(VerlaufAlsSvg(bild, titel));
 }
 

@@ -3,14 +3,12 @@
 #include "Unit1.h"
 #include "anwendungsschale.h"
 #include "programmtitel.h"
-#include "zeichenweg.h"
 #include "zufall.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    zeichneOhneGeteiltenSpeicher();
     Anwendungsschale schale(argc, argv,
                             {.befehl = QStringLiteral("Wuerfel"),
                              .anzeigename = {},

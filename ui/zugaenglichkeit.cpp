@@ -3,6 +3,7 @@
 #include "zugaenglichkeit.h"
 
 #include "TLabel.h"
+#include "lesetext.h"
 
 #include <QAccessibleWidget>
 
@@ -10,7 +11,7 @@ namespace {
 
 // A label as assistive technology sees it: named by its text, which can also
 // be read as text (one line, nothing to select), and labelling its buddy.
-class Beschriftungszugang : public QAccessibleWidget, public QAccessibleTextInterface {
+class Beschriftungszugang : public QAccessibleWidget, public Lesetext {
 public:
     explicit Beschriftungszugang(TLabel* beschriftung) : QAccessibleWidget(beschriftung, QAccessible::StaticText) {}
 
@@ -40,27 +41,7 @@ public:
         return QAccessibleWidget::interface_cast(art);
     }
 
-    QString text(int anfang, int ende) const override { return inhalt().mid(anfang, ende - anfang); }
-    int characterCount() const override { return static_cast<int>(inhalt().size()); }
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    void selection(int, int* anfang, int* ende) const override { *anfang = *ende = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    QRect characterRect(int) const override { return {}; }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int, int* anfang, int* ende) const override
-    {
-        *anfang = 0;
-        *ende = characterCount();
-        return {};
-    }
-
-private:
-    QString inhalt() const { return static_cast<QLabel*>(widget())->text(); }
+    QString inhalt() const override { return static_cast<QLabel*>(widget())->text(); }
 };
 
 QAccessibleInterface* rolleNachKlasse(const QString& klasse, QObject* objekt)

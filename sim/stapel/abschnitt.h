@@ -87,4 +87,47 @@ fasseInEinemLaufZusammen(std::uint32_t zustand, std::size_t woerter, const Wurfz
     return anlauf.staende;
 }
 
+// A chunk summary with `Laeufe` runs side by side, for chunks large enough:
+// the chunk is cut into that many parts, each summarised in the same way,
+// and the one run of each part goes on in a lane of its own, all at once,
+// by `zaehleImTakt(zustaende, woerter, laeufe, wuerfe)`: from the states
+// before each part's next word, `woerter` words of each into `laeufe`. The
+// last part takes the words the division left over.
+template <int ZustaendeJeVektor, std::size_t Laeufe, typename ImTakt>
+[[gnu::always_inline]] inline std::vector<Laufstand>
+fasseNebeneinanderZusammen(std::uint32_t zustand, std::size_t woerter, const Wurfzahl& wuerfe, ImTakt zaehleImTakt)
+{
+    const std::size_t teil = woerter / Laeufe;
+    std::array<std::uint32_t, Laeufe> anfang{};
+    std::array<Anlauf, Laeufe> anlaeufe;
+    std::size_t gleichAb = 0;  // the word from which all runs go on in step
+    for (std::size_t v = 0; v < Laeufe; ++v) {
+        anfang[v] = SprungUm(64 * teil * v)(zustand);
+        anlaeufe[v] = laufeAn<ZustaendeJeVektor>(anfang[v], teil, wuerfe);
+        if (!anlaeufe[v].vereint) return fasseInEinemLaufZusammen<ZustaendeJeVektor>(zustand, woerter, wuerfe);
+        gleichAb = std::max(gleichAb, anlaeufe[v].woerter);
+    }
+
+    std::array<Laufstand, Laeufe> laeufe;
+    std::array<std::uint32_t, Laeufe> zustaende{};
+    for (std::size_t v = 0; v < Laeufe; ++v) {
+        laeufe[v] = StandInPhase(Phase(anlaeufe[v].staende[0]));
+        zaehleWoerter<ZustaendeJeVektor>(anfang[v], anlaeufe[v].woerter, gleichAb, laeufe[v], wuerfe);
+        zustaende[v] = SprungUm(64 * gleichAb)(anfang[v]);
+    }
+    zaehleImTakt(zustaende, teil - gleichAb, laeufe, wuerfe);
+    zaehleWoerter<ZustaendeJeVektor>(anfang[Laeufe - 1], teil, woerter - teil * (Laeufe - 1), laeufe[Laeufe - 1],
+                                     wuerfe);
+
+    std::vector<Laufstand> staende;
+    for (int phase = 0; phase < 2 * wuerfe.anzahl; ++phase) {
+        Laufstand stand = StandInPhase(phase);
+        for (std::size_t v = 0; v < Laeufe; ++v) {
+            stand = verkette(stand, verkette(anlaeufe[v].staende[static_cast<std::size_t>(Phase(stand))], laeufe[v]));
+        }
+        staende.push_back(stand);
+    }
+    return staende;
+}
+
 }  // namespace wuerfel::stapel

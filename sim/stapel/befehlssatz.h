@@ -17,9 +17,14 @@
 
 namespace wuerfel {
 
+namespace stapel {
+struct Strecke;
+}
+
 enum class Befehlssatz {
-    Grund,  // what every x86-64 processor has (SSE2)
-    Avx2,   // AVX2 with POPCNT and BMI, where the processor has them
+    Grund,   // what every x86-64 processor has (SSE2)
+    Avx2,    // AVX2 with POPCNT and BMI, where the processor has them
+    Avx512,  // AVX-512 F, BW, CD and VBMI as well, where the processor has them and the system saves zmm
 };
 
 bool verfuegbar(Befehlssatz befehlssatz);
@@ -46,5 +51,16 @@ std::vector<Laufstand> fasseAbschnittZusammen(Befehlssatz befehlssatz, std::uint
 // `quelle` just after the last trial's last draw.
 std::int64_t setzeStapelFort(Befehlssatz befehlssatz, std::int64_t anzahl, Zufallsquelle& quelle, Laufstand stand,
                              int wuerfe);
+
+// As zaehleLaeufe (versuchsstapel.h). With `woerterJeStrecke` other than 0,
+// the draws are cut into stretches of about that many words (see strecke.h)
+// rather than as many as the trials still wanted call for.
+void zaehleLaeufe(Befehlssatz befehlssatz, std::int64_t laeufe, std::int64_t versucheJeLauf, Zufallsquelle& quelle,
+                  int wuerfe, unsigned faeden, std::vector<std::int64_t>& verteilung, std::size_t woerterJeStrecke = 0);
+
+// The stretches the runs count at once (8 with AVX2, one with SSE2), and
+// counting that many: each from its start, with its waymarks (strecke.h).
+std::size_t streckenJeAufruf(Befehlssatz befehlssatz);
+void zaehleStrecken(Befehlssatz befehlssatz, stapel::Strecke* strecken, int wuerfe);
 
 }  // namespace wuerfel

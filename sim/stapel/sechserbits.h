@@ -48,10 +48,11 @@ struct Vektor<4> {
     // Each group of four vectors gives 16 bits in lane order.
     static constexpr int stelle(int vektor, int spur) { return 4 * vektor + spur; }
 
-    // The bits of one group of four vectors.
-    [[gnu::always_inline]] static std::uint64_t bits(const SpurMitVorzeichen (&vergleich)[4])
+    // The bits of the group of four vectors of (flipped) states from `zustaende`.
+    [[gnu::always_inline]] static std::uint64_t bits(const Spur* zustaende, const SpurMitVorzeichen& schwelle)
     {
-        const auto* v = reinterpret_cast<const __m128i*>(vergleich);  // may alias
+        __m128i v[4];
+        for (int i = 0; i < 4; ++i) v[i] = (__m128i)((SpurMitVorzeichen)zustaende[i] > schwelle);
         const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(v[0], v[1]), _mm_packs_epi32(v[2], v[3]));
         return static_cast<std::uint16_t>(_mm_movemask_epi8(bytes));
     }
@@ -70,9 +71,10 @@ struct Vektor<8> {
 
     // Not always_inline: a function of another instruction set may only be
     // called, and the compiler inlines it where the caller has AVX2 as well.
-    WUERFEL_MIT_AVX2 static std::uint64_t bits(const SpurMitVorzeichen (&vergleich)[4])
+    WUERFEL_MIT_AVX2 static std::uint64_t bits(const Spur* zustaende, const SpurMitVorzeichen& schwelle)
     {
-        const auto* v = reinterpret_cast<const __m256i*>(vergleich);  // may alias
+        __m256i v[4];
+        for (int i = 0; i < 4; ++i) v[i] = (__m256i)((SpurMitVorzeichen)zustaende[i] > schwelle);
         const __m256i bytes = _mm256_packs_epi16(_mm256_packs_epi32(v[0], v[1]), _mm256_packs_epi32(v[2], v[3]));
         return static_cast<std::uint32_t>(_mm256_movemask_epi8(bytes));
     }
@@ -128,14 +130,10 @@ template <int ZustaendeJeVektor, typename Ablage>
         // so that few comparisons wait for their packing.
 #pragma GCC unroll 4
         for (int gruppe = 0; gruppe < vektoren / 4; ++gruppe) {
-            SpurMitVorzeichen vergleich[4];
+            Spur* vier = &spur[4 * gruppe];
+            wort |= Vektor<ZustaendeJeVektor>::bits(vier, schwelle) << (4 * ZustaendeJeVektor * gruppe);
 #pragma GCC unroll 4
-            for (int i = 0; i < 4; ++i) {
-                Spur& zustandDerSpur = spur[4 * gruppe + i];
-                vergleich[i] = reinterpret_cast<SpurMitVorzeichen>(zustandDerSpur) > schwelle;
-                zustandDerSpur = zustandDerSpur * faktor + summand;
-            }
-            wort |= Vektor<ZustaendeJeVektor>::bits(vergleich) << (4 * ZustaendeJeVektor * gruppe);
+            for (int i = 0; i < 4; ++i) vier[i] = vier[i] * faktor + summand;
         }
         ablage(w, wort);
     }

@@ -86,6 +86,20 @@ inline bool zaehlbar(int wuerfe)
     return wuerfe >= 1 && wuerfe <= hoechstensWuerfe;
 }
 
+// ⌊x / wuerfe⌋ for 0 ≤ x < 32 + 2 × wuerfe in the vector kernels' 32-bit
+// lanes, which count half a word a step: as in teile, with a shift small
+// enough that x times the multiplier stays below 2^32.
+inline constexpr int kehrwertStellenHalbwort = 21;
+static_assert((32 + 2 * hoechstensWuerfe) * (hoechstensWuerfe - 1) < (1 << kehrwertStellenHalbwort) &&
+                  2048u << kehrwertStellenHalbwort == 0,
+              "the multiplier exceeds 2^21 / wuerfe by less than 1, and x × multiplier fits 32 bits");
+
+inline std::uint32_t kehrwertHalbwort(int wuerfe)
+{
+    const auto k = static_cast<std::uint32_t>(wuerfe);
+    return ((1u << kehrwertStellenHalbwort) + k - 1) / k;
+}
+
 struct Teilung {
     int quotient;
     int rest;

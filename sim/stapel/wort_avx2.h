@@ -49,19 +49,6 @@ WUERFEL_MIT_AVX2 inline __m256i bitsGezaehlt(__m256i v)
     return _mm256_madd_epi16(_mm256_maddubs_epi16(jeByte, _mm256_set1_epi8(1)), _mm256_set1_epi16(1));
 }
 
-// ⌊x / wuerfe⌋ for 0 ≤ x < 32 + 2 × wuerfe, in 32-bit lanes: as in teile,
-// with a shift small enough that x times the multiplier stays below 2^32.
-inline constexpr int kehrwertStellenHalbwort = 21;
-static_assert((32 + 2 * hoechstensWuerfe) * (hoechstensWuerfe - 1) < (1 << kehrwertStellenHalbwort) &&
-                  2048u << kehrwertStellenHalbwort == 0,
-              "the multiplier exceeds 2^21 / wuerfe by less than 1, and x × multiplier fits 32 bits");
-
-inline std::uint32_t kehrwertHalbwort(int wuerfe)
-{
-    const auto k = static_cast<std::uint32_t>(wuerfe);
-    return ((1u << kehrwertStellenHalbwort) + k - 1) / k;
-}
-
 WUERFEL_MIT_AVX2 inline __m256i geteilt(__m256i x, __m256i kehrwert)
 {
     return _mm256_srli_epi32(_mm256_mullo_epi32(x, kehrwert), kehrwertStellenHalbwort);

@@ -1,0 +1,128 @@
+// SPDX-License-Identifier: MIT
+
+#include "legende.h"
+
+#include "fliesslayout.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QGraphicsLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
+#include <QLineSeries>
+#include <QPainter>
+#include <QScatterSeries>
+
+#include <algorithm>
+
+namespace {
+
+// The line, area or point of one entry, a line of text high and two and a half wide.
+using Muster = Legende::Muster;
+
+class Musterbild : public QWidget {
+public:
+    explicit Musterbild(const Muster& muster) : muster_(muster) {}
+
+    QSize sizeHint() const override
+    {
+        const int zeile = fontMetrics().height();
+        return {zeile * 5 / 2, zeile};
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* /*ereignis*/) override
+    {
+        using Art = Muster::Art;
+        QPainter maler(this);
+        maler.setRenderHint(QPainter::Antialiasing);
+        const QRectF feld = QRectF(rect()).adjusted(2, height() * 0.2, -2, -height() * 0.2);
+        const double mitte = feld.center().y();
+        switch (muster_.art) {
+        case Art::Linie:
+        case Art::LinieMitPunkten:
+            maler.setPen(muster_.stift);
+            maler.drawLine(QPointF(feld.left(), mitte), QPointF(feld.right(), mitte));
+            if (muster_.art == Art::LinieMitPunkten) {
+                maler.setBrush(muster_.stift.color());
+                maler.drawEllipse(feld.center(), feld.height() / 4, feld.height() / 4);
+            }
+            break;
+        case Art::Flaeche:
+            maler.setPen(muster_.stift);
+            maler.setBrush(muster_.pinsel);
+            maler.drawRect(feld);
+            break;
+        case Art::Punkt:
+        case Art::Raute: {
+            const double halb = feld.height() / 2;
+            maler.setPen(muster_.stift);
+            maler.setBrush(muster_.pinsel);
+            if (muster_.art == Art::Punkt) {
+                maler.drawEllipse(feld.center(), halb, halb);
+            } else {
+                const QPointF m = feld.center();
+                maler.drawPolygon(QPolygonF(
+                    {m + QPointF(0, -halb), m + QPointF(halb, 0), m + QPointF(0, halb), m + QPointF(-halb, 0)}));
+            }
+            break;
+        }
+        }
+    }
+
+private:
+    Muster muster_;
+};
+
+}  // namespace
+
+Legende::Legende(QWidget* parent) : QWidget(parent), fluss_(new Fliesslayout(this))
+{
+    setAccessibleName(QStringLiteral("Legende"));
+    fluss_->setContentsMargins(0, 0, 0, 0);
+}
+
+void Legende::folge(const QChart* diagramm)
+{
+    std::vector<Eintrag> eintraege;
+    // A series just added hides every entry until the legend is laid out anew.
+    if (diagramm && diagramm->legend()->layout()) diagramm->legend()->layout()->activate();
+    const QList<QLegendMarker*> marken = diagramm ? diagramm->legend()->markers() : QList<QLegendMarker*>();
+    for (QLegendMarker* marke : marken) {
+        if (!marke->isVisible()) continue;
+        const QAbstractSeries* linie = marke->series();
+        Muster muster{Muster::Art::Linie, {}, {}};
+        if (const auto* punkte = qobject_cast<const QScatterSeries*>(linie)) {
+            const bool raute = punkte->markerShape() == QScatterSeries::MarkerShapeRotatedRectangle;
+            muster = {raute ? Muster::Art::Raute : Muster::Art::Punkt, punkte->pen(), punkte->brush()};
+        } else if (const auto* kurve = qobject_cast<const QLineSeries*>(linie)) {
+            muster = {kurve->pointsVisible() ? Muster::Art::LinieMitPunkten : Muster::Art::Linie, kurve->pen(), {}};
+        } else if (const auto* flaeche = qobject_cast<const QAreaSeries*>(linie)) {
+            muster = {Muster::Art::Flaeche, flaeche->pen(), flaeche->brush()};
+        }
+        eintraege.push_back({marke->label(), muster});
+    }
+    if (eintraege == eintraege_) return;
+    eintraege_ = std::move(eintraege);
+
+    fluss_->leere();
+    for (const Eintrag& eintrag : eintraege_) {
+        auto* teil = new QWidget;
+        teil->setObjectName(QStringLiteral("legendeneintrag"));
+        auto* reihe = new QHBoxLayout(teil);
+        reihe->setContentsMargins(0, 0, fontMetrics().averageCharWidth(), 0);
+        reihe->addWidget(new Musterbild(eintrag.muster));
+        reihe->addWidget(new QLabel(eintrag.text));
+        fluss_->addWidget(teil);
+    }
+}
+
+QStringList Legende::texte() const
+{
+    QStringList texte;
+    for (const Eintrag& eintrag : eintraege_) texte << eintrag.text;
+    return texte;
+}

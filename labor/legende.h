@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QBrush>
+#include <QPen>
+#include <QWidget>
+
+#include <vector>
+
+class Fliesslayout;
+class QChart;
+
+// A chart's legend as a widget of its own, for beneath the chart: each entry
+// its line, area or point drawn as the chart draws it and its words, as many
+// entries to a line as fit and the rest on further lines, none cut.
+class Legende : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Legende(QWidget* parent = nullptr);
+
+    // The entries `diagramm`'s own legend shows now; none without a chart.
+    void folge(const QChart* diagramm);
+    // The entries' words, in order.
+    QStringList texte() const;
+
+    // What an entry draws before its words.
+    struct Muster {
+        enum class Art { Linie, LinieMitPunkten, Flaeche, Punkt, Raute };
+        Art art;
+        QPen stift;
+        QBrush pinsel;
+        bool operator==(const Muster&) const = default;
+    };
+
+private:
+    struct Eintrag {
+        QString text;
+        Muster muster;
+        bool operator==(const Eintrag&) const = default;
+    };
+
+    std::vector<Eintrag> eintraege_;
+    Fliesslayout* fluss_;
+};

@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: MIT
+
+#include "praesentation.h"
+
+#include "fliesslayout.h"
+#include "laboransicht.h"
+#include "legende.h"
+#include "reihenanzeige.h"
+
+#include <QFontMetricsF>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Shares of the screen's height, read from the back of a classroom.
+constexpr double beschriftungsanteil = 0.025;
+constexpr double anzeigeanteil = 0.04;
+constexpr double linienanteil = 0.004;
+
+}  // namespace
+
+double Ziffernhoehe(const QFont& schrift)
+{
+    return QFontMetricsF(schrift).tightBoundingRect(QStringLiteral("0123456789")).height();
+}
+
+QFont MitZiffernhoehe(QFont schrift, double hoehe)
+{
+    schrift.setPixelSize(100);
+    int pixel = std::max(1, static_cast<int>(std::ceil(100 * hoehe / Ziffernhoehe(schrift))) - 1);
+    // Hinting rounds the digits at each size a little differently: from just below the estimate up.
+    schrift.setPixelSize(pixel);
+    while (Ziffernhoehe(schrift) < hoehe) schrift.setPixelSize(++pixel);
+    return schrift;
+}
+
+Zeichenmass Vortragsmass(int hoehe, const QFont& schrift)
+{
+    return {MitZiffernhoehe(schrift, beschriftungsanteil * hoehe), std::ceil(2 * linienanteil * hoehe) / 2, true};
+}
+
+QFont Anzeigeschrift(int hoehe, const QFont& schrift)
+{
+    return MitZiffernhoehe(schrift, anzeigeanteil * hoehe);
+}
+
+Praesentation::Praesentation(QWidget* parent)
+    : QWidget(parent), legende_(new Legende), anzeigen_(new QWidget), anzeigenfluss_(new Fliesslayout(anzeigen_))
+{
+    setObjectName(QStringLiteral("praesentation"));
+    anzeigenfluss_->setContentsMargins(0, 0, 0, 0);
+    auto* spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->addWidget(legende_);
+    spalte->addWidget(anzeigen_);
+}
+
+void Praesentation::setzeHoehe(int hoehe)
+{
+    if (hoehe == hoehe_) return;
+    hoehe_ = hoehe;
+    legende_->setFont(Vortragsmass(hoehe, font()).schrift);
+    anzeigen_->setFont(Anzeigeschrift(hoehe, font()));
+    // Room between the readouts of a line as wide as a few of their letters.
+    anzeigenfluss_->setzeAbstaende(QFontMetrics(anzeigen_->font()).averageCharWidth() * 2, 0);
+}
+
+void Praesentation::zeige(const Laborbild& bild, const Laboransicht& ansicht)
+{
+    legende_->folge(ansicht.legendenquelle());
+    const std::size_t reihen = ansicht.zeigtReihen() ? bild.nummern.size() : 0;
+    while (static_cast<std::size_t>(anzeigenfluss_->count()) > reihen) {
+        QLayoutItem* teil = anzeigenfluss_->takeAt(anzeigenfluss_->count() - 1);
+        delete teil->widget();
+        delete teil;
+    }
+    while (static_cast<std::size_t>(anzeigenfluss_->count()) < reihen) anzeigenfluss_->addWidget(new Reihenanzeige);
+    for (std::size_t i = 0; i < reihen; ++i) {
+        auto* anzeige = static_cast<Reihenanzeige*>(anzeigenfluss_->itemAt(static_cast<int>(i))->widget());
+        anzeige->zeige(bild.nummern[i], bild.wahl[i].wuerfe, i < bild.reihen.size() ? &bild.reihen[i] : nullptr);
+    }
+}
+
+std::vector<Reihenanzeige*> Praesentation::anzeigen() const
+{
+    std::vector<Reihenanzeige*> alle;
+    for (int i = 0; i < anzeigenfluss_->count(); ++i) {
+        alle.push_back(static_cast<Reihenanzeige*>(anzeigenfluss_->itemAt(i)->widget()));
+    }
+    return alle;
+}

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "zeichenmass.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class Fliesslayout;
+class Laboransicht;
+class Legende;
+class Reihenanzeige;
+struct Laborbild;
+
+// What a presentation shows beneath the view in front: its chart's legend
+// and, where the view shows the series, each one's share in large letters.
+// The window around it goes full screen and hides its other parts.
+class Praesentation : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Praesentation(QWidget* parent = nullptr);
+
+    // Letters as large as a screen `hoehe` pixels high asks for.
+    void setzeHoehe(int hoehe);
+    void zeige(const Laborbild& bild, const Laboransicht& ansicht);
+
+    Legende& legende() { return *legende_; }
+    std::vector<Reihenanzeige*> anzeigen() const;
+
+private:
+    Legende* legende_;
+    QWidget* anzeigen_;
+    Fliesslayout* anzeigenfluss_;
+    int hoehe_ = 0;
+};
+
+// The letters and lines of a presentation on a screen `hoehe` pixels high,
+// in the face of `schrift`: a chart's labels with digits 2.5 % of it high,
+// its lines 0.4 % of it wide.
+Zeichenmass Vortragsmass(int hoehe, const QFont& schrift);
+// The readouts' letters there, with digits 4 % of the screen high.
+QFont Anzeigeschrift(int hoehe, const QFont& schrift);
+// `schrift` at the smallest pixel size whose digits stand `hoehe` pixels high or more.
+QFont MitZiffernhoehe(QFont schrift, double hoehe);
+// How high the digits of `schrift` stand, in pixels.
+double Ziffernhoehe(const QFont& schrift);

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "avx2.h"
+#include "strecke.h"
+#include "wort_avx2.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+// Eight stretches at once, one in each lane of the AVX2 kernel (wort_avx2.h).
+// Held against the trials run one by one by the runs' tables in
+// tests/versuchsstapel_test.cpp, which force each instruction set.
+
+namespace wuerfel::stapel {
+
+// The lanes go in step as far as the shortest stretch reaches in whole
+// waymarks, each lane's run put aside at every waymark; each stretch's rest
+// (a few words, as stretches differ by the few dozen draws to their common
+// boundaries) is counted alone.
+WUERFEL_MIT_AVX2 inline void zaehleAchtStreckenAvx2(Strecke* strecken, const Wurfzahl& wuerfe)
+{
+    constexpr std::size_t spuren = laeufeAvx2;
+    std::size_t imTakt = strecken[0].ziehungen / 64;
+    for (std::size_t l = 1; l < spuren; ++l) imTakt = std::min<std::size_t>(imTakt, strecken[l].ziehungen / 64);
+    imTakt -= imTakt % woerterJeMarke;
+
+    AchtLaeufe laeufe;
+    std::array<std::uint32_t, spuren> zustaende{};
+    for (std::size_t l = 0; l < spuren; ++l) {
+        strecken[l].marken.assign(1, Laufstand{});
+        zustaende[l] = strecken[l].zustand;
+    }
+    const auto standDerSpur = [&](std::size_t l) {
+        return Laufstand{laeufe.zweiterWuerfel[l] != 0, static_cast<int>(laeufe.wuerfeOhneDoppelsechs[l]),
+                         laeufe.versuche[l], laeufe.treffer[l]};
+    };
+    // Half word h of word w of lane l at 8(2w + h) + l.
+    std::array<std::uint32_t, spuren * 2 * woerterJeBlock> block{};
+    for (std::size_t w = 0; w < imTakt;) {
+        const std::size_t anzahl = std::min(woerterJeBlock, imTakt - w);
+        for (std::size_t l = 0; l < spuren; ++l) {
+            sechserbits::erzeugeHalbwoerter<8>(zustaende[l], block.data() + l, anzahl, spuren);
+            zustaende[l] = sprungUmWoerter(anzahl)(zustaende[l]);
+        }
+        for (std::size_t marke = 0; marke < anzahl; marke += woerterJeMarke) {
+            zaehleAchtLaeufeAvx2(block.data() + spuren * 2 * marke, 2 * woerterJeMarke, laeufe, wuerfe);
+            for (std::size_t l = 0; l < spuren; ++l) strecken[l].marken.push_back(standDerSpur(l));
+        }
+        w += anzahl;
+    }
+    for (std::size_t l = 0; l < spuren; ++l) zaehleStreckeAb<8>(strecken[l], imTakt, standDerSpur(l), wuerfe);
+}
+
+}  // namespace wuerfel::stapel
