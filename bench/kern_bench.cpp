@@ -131,8 +131,8 @@ void Erzeugungsgrenze(benchmark::State& state)
     std::uint32_t zustand = 1;
     double ziehungen = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(satz == Befehlssatz::Avx512 ? paareMitDoppelsechsAvx512(zustand)
-                                                             : paareMitDoppelsechsAvx2(zustand));
+        benchmark::DoNotOptimize(satz == Befehlssatz::Avx2 ? paareMitDoppelsechsAvx2(zustand)
+                                                           : paareMitDoppelsechsAvx512(zustand));
         zustand = SprungUm(64 * woerterJeDurchlauf)(zustand);
         ziehungen += 64.0 * woerterJeDurchlauf;
     }
@@ -164,6 +164,7 @@ BENCHMARK(Einzeln)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Stapel, Grund, Befehlssatz::Grund)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Stapel, Avx2, Befehlssatz::Avx2)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Stapel, Avx512, Befehlssatz::Avx512)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Stapel, Avx512Vpopcnt, Befehlssatz::Avx512Vpopcnt)->Unit(benchmark::kMillisecond);
 BENCHMARK(EinFaden)->ArgName("Wuerfe")->Arg(24)->Arg(25)->Arg(1000)->MeasureProcessCPUTime()->Unit(
     benchmark::kMillisecond);
 BENCHMARK(Erzeugungsgrenze)->Unit(benchmark::kMillisecond);
@@ -198,7 +199,7 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&bericht);
     std::fflush(stdout);
     const double einzeln = bericht.median["Einzeln"];
-    for (const char* satz : {"Grund", "Avx2", "Avx512"}) {
+    for (const char* satz : {"Grund", "Avx2", "Avx512", "Avx512Vpopcnt"}) {
         const double stapel = bericht.median[std::string("Stapel/") + satz];
         if (einzeln > 0 && stapel > 0) {
             std::printf("Stapel (%s) gegen einzeln: %.1f-mal so viele Versuche je Sekunde (Median)\n", satz,

@@ -20,6 +20,14 @@ using wuerfel::Anteilsverlauf;
 
 namespace {
 
+// The room Qt leaves around the chart's parts, the same on every side.
+qreal aussenrandVon(QChart* diagramm)
+{
+    qreal links = 0, oben = 0, rechts = 0, unten = 0;
+    diagramm->layout()->getContentsMargins(&links, &oben, &rechts, &unten);
+    return oben;
+}
+
 // `name` in two lines, broken at the space nearest its middle, as Qt Charts'
 // legend reads a line break.
 std::string inZweiZeilen(std::string name)
@@ -46,7 +54,8 @@ Anteilsdiagramm::Anteilsdiagramm(QWidget* parent)
       xAchse_(NeueAchse()),
       yAchse_(NeueAchse()),
       mass_(Fenstermass(font())),
-      standardrand_(chart()->margins())
+      standardrand_(chart()->margins()),
+      standardaussenrand_(aussenrandVon(chart()))
 {
     setAccessibleName(QStringLiteral("Diagramm: Anteil der Treffer"));
     setRenderHint(QPainter::Antialiasing);
@@ -119,7 +128,8 @@ void Anteilsdiagramm::baueLinien()
 void Anteilsdiagramm::zeichne()
 {
     wahl_.markenplatz = markenplatz();
-    wahl_.anteilsplatz = Markenplatz(chart()->plotArea().height(), yAchse_->labelsFont(), 20);
+    // Qt cuts a label short that stands less than a line and a half from the next.
+    wahl_.anteilsplatz = Markenplatz(chart()->plotArea().height() / 1.2, yAchse_->labelsFont(), 20);
     wuerfel::Verlaufsbild bild = wuerfel::VerlaufsbildAus(reihen(), wahl_);
     // Relabelling an axis makes the chart lay itself out anew: only when its ticks change.
     if (bild.x != bild_.x) {
@@ -138,11 +148,11 @@ void Anteilsdiagramm::zeichne()
         setzeFlaeche(diagramm, linien_[i].band, reihe.band);
         setzeLinie(diagramm, linien_[i].theorie, reihe.theorie);
         setzeLinie(diagramm, linien_[i].kurve, reihe.kurve);
-        // The chart's own legend beside the plot takes 40 % of the chart's
-        // width at most and elides a longer entry, as this one is on a small
-        // screen; a presentation's legend beneath the chart has room for it.
+        // The chart's own legend beside the plot, as an export draws it, takes
+        // 40 % of the chart's width at most and elides a longer entry; the
+        // `Legende` beneath the chart on screen wraps it by itself.
         wuerfel::Linie periodenende = reihe.periodenende;
-        if (!mass_.vortrag) periodenende.name = inZweiZeilen(periodenende.name);
+        periodenende.name = inZweiZeilen(periodenende.name);
         setzeLinie(diagramm, linien_[i].periodenende, periodenende);
     }
     bild_ = std::move(bild);
@@ -192,12 +202,15 @@ void Anteilsdiagramm::gestalte()
     QFont titelschrift = mass_.schrift;
     titelschrift.setBold(true);
     diagramm->setTitleFont(titelschrift);
-    // Without the legend beside it, the last label of the trials axis, centred
-    // on the plot's right edge, needs half its width beyond it.
+    // Without the legend beside it (it stands beneath the chart), the last label
+    // of the trials axis, centred on the plot's right edge, needs half its width beyond it.
     QMargins rand = standardrand_;
-    if (mass_.vortrag) {
-        rand.setRight(std::max(rand.right(), QFontMetrics(mass_.schrift).horizontalAdvance(Zehnerpotenz(11)) / 2 + 4));
-    }
+    rand.setRight(std::max(rand.right(), QFontMetrics(mass_.schrift).horizontalAdvance(Zehnerpotenz(11)) / 2 + 4));
+    // On a projector's screen the legend and the readouts beneath the chart
+    // need its height: below it no more room than a hair.
+    if (mass_.vortrag) rand.setBottom(std::min(rand.bottom(), 4));
+    const qreal aussen = mass_.vortrag ? 0 : standardaussenrand_;
+    diagramm->layout()->setContentsMargins(standardaussenrand_, aussen, standardaussenrand_, aussen);
     diagramm->setMargins(rand);
 }
 

@@ -93,7 +93,8 @@ private:
     QCategoryAxis* xAchse_;
     QCategoryAxis* yAchse_;
     Zeichenmass mass_;
-    QMargins standardrand_;  // the chart's margins as Qt has them
+    QMargins standardrand_;     // the chart's margins as Qt has them
+    qreal standardaussenrand_;  // and the room its layout leaves around its parts
 };
 
 // The colour of series `reihe` (from 0): four that stay apart on a projector.

@@ -3,6 +3,7 @@
 #include "ausfuhr.h"
 
 #include "anteilsdiagramm.h"
+#include "diagrammachsen.h"
 #include "zieldatei.h"
 
 #include <QApplication>
@@ -62,12 +63,19 @@ QString FrageNachDatei(QWidget* eltern, const QString& titel, const QString& dat
     return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
 }
 
+QImage Bild(QChartView& diagramm)
+{
+    QImage bild;
+    mitEigenerLegende(diagramm.chart(), [&] { bild = diagramm.grab().toImage(); });
+    return bild;
+}
+
 QString SpeicherePng(QChartView& diagramm, const QString& pfad)
 {
     return speichere(pfad, "png", [&] {
         QBuffer puffer;
         puffer.open(QIODevice::WriteOnly);
-        return diagramm.grab().save(&puffer, "PNG") ? puffer.data() : QByteArray();
+        return Bild(diagramm).save(&puffer, "PNG") ? puffer.data() : QByteArray();
     });
 }
 
@@ -85,7 +93,7 @@ QString SpeichereSvg(QChartView& diagramm, const QString& pfad, const QString& t
         zeichnung.setDescription(QStringLiteral("Gezeichnet mit dem Würfellabor"));
         {
             QPainter maler(&zeichnung);
-            diagramm.render(&maler);
+            mitEigenerLegende(diagramm.chart(), [&] { diagramm.render(&maler); });
         }
         return puffer.data();
     });

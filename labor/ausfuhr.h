@@ -27,9 +27,10 @@ class QWidget;
 // whether to replace it. Empty if the user cancels.
 QString FrageNachDatei(QWidget* eltern, const QString& titel, const QString& datei, const QString& filter);
 
-// The chart as it is shown, pixel for pixel.
+// The chart as it is shown, pixel for pixel, with its own legend beside it.
+QImage Bild(QChartView& diagramm);
 QString SpeicherePng(QChartView& diagramm, const QString& pfad);
-// The chart as a vector drawing, with `titel` as the drawing's title.
+// The chart as a vector drawing, its legend beside it, with `titel` as the drawing's title.
 QString SpeichereSvg(QChartView& diagramm, const QString& pfad, const QString& titel);
 // The same with the lines held within the axes, which the SVG generator does not clip.
 QString SpeichereSvg(Anteilsdiagramm& diagramm, const QString& pfad, const QString& titel);

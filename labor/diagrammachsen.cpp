@@ -6,6 +6,7 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -81,6 +82,8 @@ int Markenplatz(double laenge, const QFont& schrift, int hoechstens)
     return std::clamp(static_cast<int>(laenge / (1.3 * QFontMetricsF(schrift).height())), 1, hoechstens);
 }
 
+namespace {
+
 void setzeLegendeImDiagramm(QChart* diagramm, bool imDiagramm)
 {
     QLegend* legende = diagramm->legend();
@@ -94,6 +97,17 @@ void setzeLegendeImDiagramm(QChart* diagramm, bool imDiagramm)
         legende->detachFromChart();
     }
     legende->setOpacity(imDiagramm ? 1 : 0);
+    // The picture taken next shows the chart laid out anew.
+    diagramm->layout()->activate();
+}
+
+}  // namespace
+
+void mitEigenerLegende(QChart* diagramm, const std::function<void()>& zeichnen)
+{
+    setzeLegendeImDiagramm(diagramm, true);
+    zeichnen();
+    setzeLegendeImDiagramm(diagramm, false);
 }
 
 QFont Skaliert(QFont schrift, double faktor)
@@ -112,9 +126,11 @@ void gestalteDiagramm(QChart* diagramm, const QFont& schrift, bool vortrag)
     diagramm->setBackgroundVisible(true);
     diagramm->setTitleBrush(Farbe(wuerfel::schwarz));
     diagramm->setTitleFont(schrift);
+    // The chart stays white under a dark scheme: its title too in the chart's black, not the scheme's text.
+    diagramm->setTitleBrush(Farbe(wuerfel::schwarz));
     diagramm->legend()->setFont(schrift);
     diagramm->legend()->setLabelColor(Farbe(wuerfel::schwarz));
-    setzeLegendeImDiagramm(diagramm, !vortrag);
+    setzeLegendeImDiagramm(diagramm, false);
     for (QAbstractAxis* achse : diagramm->axes()) {
         achse->setLabelsFont(schrift);
         achse->setTitleFont(schrift);

@@ -7,6 +7,8 @@
 #include <QColor>
 #include <QPen>
 
+#include <functional>
+
 class QAreaSeries;
 class QCategoryAxis;
 class QChart;
@@ -33,11 +35,13 @@ int Markenplatz(double laenge, const QFont& schrift, int hoechstens = 10);
 // The chart's letters in `schrift`, black on light grid lines (darker in a
 // presentation, where light ones fade), on white whatever the desktop's
 // scheme: the lab's pictures are paper, the same on the screen, on a
-// projector and in an export, and the series' colours were chosen against white.
+// projector and in an export, and the series' colours were chosen against white;
+// its own legend out of the way.
 void gestalteDiagramm(QChart* diagramm, const QFont& schrift, bool vortrag);
-// The chart's own legend beside or beneath it, or in a presentation out of
-// the way: a `Legende` beneath the chart draws it there from its entries.
-void setzeLegendeImDiagramm(QChart* diagramm, bool imDiagramm);
+// Runs `zeichnen` with the chart's own legend beside it, as an export shows
+// it; on screen it is out of the way, and a `Legende` beneath the chart draws
+// its entries, none elided.
+void mitEigenerLegende(QChart* diagramm, const std::function<void()>& zeichnen);
 // `schrift` `faktor` times as large, whether its size is in points or pixels.
 QFont Skaliert(QFont schrift, double faktor);
 

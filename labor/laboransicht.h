@@ -10,6 +10,7 @@
 
 #include <vector>
 
+class Legende;
 class QChart;
 
 // What the lab shows at one frame, handed to the view in front.
@@ -33,8 +34,10 @@ public:
     virtual void zeige(const Laborbild& bild) = 0;
     // Letters and lines as large as the window or a presentation has them.
     virtual void setzeZeichenmass(const Zeichenmass& /*mass*/) {}
-    // The chart whose legend a presentation draws beneath the view, or none.
+    // The chart whose entries the view's legend beneath it shows, and that
+    // legend; none for a view without a chart.
     virtual const QChart* legendenquelle() const { return nullptr; }
+    virtual Legende* legende() const { return nullptr; }
     // Whether a presentation shows each series' share beneath the view: not
     // where the view's figures are others than the series'.
     virtual bool zeigtReihen() const { return true; }

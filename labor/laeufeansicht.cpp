@@ -6,6 +6,7 @@
 #include "deutsch.h"
 #include "fliesslayout.h"
 #include "laeufediagramm.h"
+#include "legende.h"
 #include "speicherknopf.h"
 
 #include <QComboBox>
@@ -54,6 +55,7 @@ Laeufeansicht::Laeufeansicht(QWidget* parent, std::function<Laeufelauf::Uhr::tim
     : Laboransicht(parent),
       lauf_(nullptr, std::move(uhr)),
       diagramm_(new Laeufediagramm),
+      legende_(new Legende),
       reihe_(new QComboBox),
       laeufe_(neuesZahlenfeld(anfangsLaeufe, QStringLiteral("laeufe"), QStringLiteral("Läufe"))),
       versucheJeLauf_(
@@ -70,7 +72,7 @@ Laeufeansicht::Laeufeansicht(QWidget* parent, std::function<Laeufelauf::Uhr::tim
                                          "dort, wo der vorige endete."));
     connect(wuerfeln_, &QPushButton::clicked, this, &Laeufeansicht::wuerfleOderHalteAn);
     connect(&lauf_, &Laeufelauf::neuesBild, this, [this] {
-        diagramm_->zeige(lauf_.bild());
+        zeichne();
         passeKnopfAn();
     });
 
@@ -96,7 +98,9 @@ Laeufeansicht::Laeufeansicht(QWidget* parent, std::function<Laeufelauf::Uhr::tim
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->addWidget(auswahl_);
     spalte->addWidget(diagramm_, 1);
+    spalte->addWidget(legende_);
     spalte->addWidget(ausgabe_);
+    zeichne();
     passeKnopfAn();
 }
 
@@ -127,7 +131,14 @@ void Laeufeansicht::setzeZeichenmass(const Zeichenmass& mass)
     auswahl_->setVisible(!mass.vortrag);
     ausgabe_->setVisible(!mass.vortrag);
     diagramm_->setzeZeichenmass(mass);
+    legende_->setFont(mass.schrift);
+    zeichne();
+}
+
+void Laeufeansicht::zeichne()
+{
     diagramm_->zeige(lauf_.bild());
+    legende_->folge(diagramm_->chart());
 }
 
 const QChart* Laeufeansicht::legendenquelle() const

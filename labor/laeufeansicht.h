@@ -27,6 +27,7 @@ public:
     void zeige(const Laborbild& bild) override;
     void setzeZeichenmass(const Zeichenmass& mass) override;
     const QChart* legendenquelle() const override;
+    Legende* legende() const override { return legende_; }
     // Its figures are the runs', written above the histogram.
     bool zeigtReihen() const override { return false; }
     bool schalteEigenenLauf() override;
@@ -45,10 +46,13 @@ public:
     QString speichereCsvAls(const QString& pfad);
 
 private:
+    // The runs' picture as it stands, and its legend.
+    void zeichne();
     void passeKnopfAn();
 
     Laeufelauf lauf_;
     Laeufediagramm* diagramm_;
+    Legende* legende_;
     QComboBox* reihe_;
     QSpinBox* laeufe_;
     QSpinBox* versucheJeLauf_;

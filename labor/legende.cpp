@@ -92,7 +92,7 @@ void Legende::folge(const QChart* diagramm)
     if (diagramm && diagramm->legend()->layout()) diagramm->legend()->layout()->activate();
     const QList<QLegendMarker*> marken = diagramm ? diagramm->legend()->markers() : QList<QLegendMarker*>();
     for (QLegendMarker* marke : marken) {
-        if (!marke->isVisible()) continue;
+        if (!marke->isVisible() || marke->label().isEmpty()) continue;  // a line without a name explains nothing
         const QAbstractSeries* linie = marke->series();
         Muster muster{Muster::Art::Linie, {}, {}};
         if (const auto* punkte = qobject_cast<const QScatterSeries*>(linie)) {
@@ -103,7 +103,8 @@ void Legende::folge(const QChart* diagramm)
         } else if (const auto* flaeche = qobject_cast<const QAreaSeries*>(linie)) {
             muster = {Muster::Art::Flaeche, flaeche->pen(), flaeche->brush()};
         }
-        eintraege.push_back({marke->label(), muster});
+        // A line break for the chart's own legend beside the plot; here the line wraps where it must.
+        eintraege.push_back({QString(marke->label()).replace(QStringLiteral("<br>"), QStringLiteral(" ")), muster});
     }
     if (eintraege == eintraege_) return;
     eintraege_ = std::move(eintraege);

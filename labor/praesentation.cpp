@@ -4,7 +4,6 @@
 
 #include "fliesslayout.h"
 #include "laboransicht.h"
-#include "legende.h"
 #include "reihenanzeige.h"
 
 #include <QFontMetricsF>
@@ -48,13 +47,12 @@ QFont Anzeigeschrift(int hoehe, const QFont& schrift)
 }
 
 Praesentation::Praesentation(QWidget* parent)
-    : QWidget(parent), legende_(new Legende), anzeigen_(new QWidget), anzeigenfluss_(new Fliesslayout(anzeigen_))
+    : QWidget(parent), anzeigen_(new QWidget), anzeigenfluss_(new Fliesslayout(anzeigen_))
 {
     setObjectName(QStringLiteral("praesentation"));
     anzeigenfluss_->setContentsMargins(0, 0, 0, 0);
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->addWidget(legende_);
     spalte->addWidget(anzeigen_);
 }
 
@@ -62,7 +60,6 @@ void Praesentation::setzeHoehe(int hoehe)
 {
     if (hoehe == hoehe_) return;
     hoehe_ = hoehe;
-    legende_->setFont(Vortragsmass(hoehe, font()).schrift);
     anzeigen_->setFont(Anzeigeschrift(hoehe, font()));
     // Room between the readouts of a line as wide as a few of their letters.
     anzeigenfluss_->setzeAbstaende(QFontMetrics(anzeigen_->font()).averageCharWidth() * 2, 0);
@@ -70,7 +67,6 @@ void Praesentation::setzeHoehe(int hoehe)
 
 void Praesentation::zeige(const Laborbild& bild, const Laboransicht& ansicht)
 {
-    legende_->folge(ansicht.legendenquelle());
     const std::size_t reihen = ansicht.zeigtReihen() ? bild.nummern.size() : 0;
     while (static_cast<std::size_t>(anzeigenfluss_->count()) > reihen) {
         QLayoutItem* teil = anzeigenfluss_->takeAt(anzeigenfluss_->count() - 1);

@@ -10,12 +10,11 @@
 
 class Fliesslayout;
 class Laboransicht;
-class Legende;
 class Reihenanzeige;
 struct Laborbild;
 
-// What a presentation shows beneath the view in front: its chart's legend
-// and, where the view shows the series, each one's share in large letters.
+// What a presentation shows beneath the view in front (whose legend is the
+// view's own): where the view shows the series, each one's share in large letters.
 // The window around it goes full screen and hides its other parts.
 class Praesentation : public QWidget {
     Q_OBJECT
@@ -27,11 +26,9 @@ public:
     void setzeHoehe(int hoehe);
     void zeige(const Laborbild& bild, const Laboransicht& ansicht);
 
-    Legende& legende() { return *legende_; }
     std::vector<Reihenanzeige*> anzeigen() const;
 
 private:
-    Legende* legende_;
     QWidget* anzeigen_;
     Fliesslayout* anzeigenfluss_;
     int hoehe_ = 0;

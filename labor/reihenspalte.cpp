@@ -51,18 +51,22 @@ QStringList Ergebniszeilen(const Anteilsverlauf& reihe)
                       Prozent(anteil).replace(u' ', QChar::Nbsp);
     }
     zeilen << QStringLiteral("Theorie ") + Prozent(reihe.theorie());
-    const double periode = wuerfel::VersucheJePeriode(reihe.wuerfe());
-    if (static_cast<double>(stand.versuche) >= periode) {
-        // Past its period the series draws the same numbers again: its share
-        // no longer narrows in on the dice, however many trials follow.
-        zeilen << QStringLiteral("Die Zufallsfolge wiederholt sich ab etwa ") + Gerundet(periode) +
-                      QStringLiteral(" Versuchen; die Abweichung sagt danach nichts mehr über die Würfel.");
+    if (static_cast<double>(stand.versuche) >= wuerfel::VersucheJePeriode(reihe.wuerfe())) {
+        zeilen << Periodensatz(reihe.wuerfe());
     } else if (stand.versuche > 0) {
         zeilen << QStringLiteral("Abweichung ") +
                       Kommazahl(wuerfel::Abweichung(stand.treffer, stand.versuche, reihe.theorie()), 2) +
                       QStringLiteral(" σ");
     }
     return zeilen;
+}
+
+QString Periodensatz(int wuerfe)
+{
+    // Past its period the series draws the same numbers again: its share
+    // no longer narrows in on the dice, however many trials follow.
+    return QStringLiteral("Die Zufallsfolge wiederholt sich ab etwa ") + Gerundet(wuerfel::VersucheJePeriode(wuerfe)) +
+           QStringLiteral(" Versuchen; die Abweichung sagt danach nichts mehr über die Würfel.");
 }
 
 Reihenspalte::Reihenspalte(QWidget* parent) : QScrollArea(parent)

@@ -70,3 +70,5 @@ std::uint32_t Anfangsstart(int reihe);
 // how far the share lies from it in σ; once the series has used the
 // generator's whole period, in place of σ the sentence why it no longer counts.
 QStringList Ergebniszeilen(const wuerfel::Anteilsverlauf& reihe);
+// That sentence, for a series of `wuerfe` throws.
+QString Periodensatz(int wuerfe);

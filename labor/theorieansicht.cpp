@@ -6,6 +6,8 @@
 #include "deutsch.h"
 #include "diagrammachsen.h"
 #include "laborzugang.h"
+#include "legende.h"
+#include "reihenspalte.h"
 #include "theorie.h"
 #include "theoriebild.h"
 
@@ -34,6 +36,8 @@ Theorieansicht::Theorieansicht(QWidget* parent)
       formel_(new QLabel(QStringLiteral("P(mindestens eine Doppelsechs in <i>K</i> Würfen) "
                                         "=&nbsp;1&nbsp;−&nbsp;(35/36)<sup><i>K</i></sup>"))),
       diagramm_(new QChartView),
+      legende_(new Legende),
+      periode_(new QLabel),
       schluss_(new QLabel),
       kurve_(new QLineSeries),
       fuenfzig_(new QLineSeries),
@@ -49,6 +53,10 @@ Theorieansicht::Theorieansicht(QWidget* parent)
     formel_->setAlignment(Qt::AlignCenter);
     formel_->setWordWrap(true);
     formel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    periode_->setObjectName(QStringLiteral("periode"));
+    periode_->setAlignment(Qt::AlignCenter);
+    periode_->setWordWrap(true);
+    periode_->hide();
     schluss_->setObjectName(QStringLiteral("schluss"));
     schluss_->setAlignment(Qt::AlignCenter);
     schluss_->setWordWrap(true);
@@ -84,6 +92,8 @@ Theorieansicht::Theorieansicht(QWidget* parent)
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->addWidget(formel_);
     spalte->addWidget(diagramm_, 1);
+    spalte->addWidget(legende_);
+    spalte->addWidget(periode_);
     spalte->addWidget(schluss_);
     setzeZeichenmass(mass_);
     beschreibe(diagramm_, schluss_->text());
@@ -99,21 +109,29 @@ void Theorieansicht::zeige(const Laborbild& bild)
 {
     std::vector<wuerfel::Theoriereihe> reihen;
     QStringList beschreibung{schluss_->text()};
+    QStringList periode;
     for (std::size_t i = 0; i < bild.reihen.size(); ++i) {
         const wuerfel::Anteilsverlauf& reihe = bild.reihen[i];
         const int nummer = i < bild.nummern.size() ? bild.nummern[i] : static_cast<int>(i);
         const auto beobachtung = wuerfel::BeobachtungAus(reihe);
         reihen.push_back({nummer, reihe.wuerfe(), beobachtung});
-        if (beobachtung) {
-            beschreibung << QStringLiteral("Reihe %1, %2: %3 in %4, 2σ-Balken %5 bis %6")
-                                .arg(nummer + 1)
-                                .arg(Anzahl(reihe.wuerfe(), "Wurf", "Würfe"))
-                                .arg(Prozent(beobachtung->anteil),
-                                     Anzahl(reihe.stand().versuche, "Versuch", "Versuchen"),
-                                     Prozent(beobachtung->balken.unten), Prozent(beobachtung->balken.oben));
+        if (!beobachtung) continue;
+        const QString anfang =
+            QStringLiteral("Reihe %1, %2: %3 in %4")
+                .arg(nummer + 1)
+                .arg(Anzahl(reihe.wuerfe(), "Wurf", "Würfe"))
+                .arg(Prozent(beobachtung->anteil), Anzahl(reihe.stand().versuche, "Versuch", "Versuchen"));
+        if (beobachtung->periodeVerbraucht) {
+            periode << QStringLiteral("Reihe %1: ").arg(nummer + 1) + Periodensatz(reihe.wuerfe());
+            beschreibung << anfang + QStringLiteral(", ohne 2σ-Balken. ") + periode.back();
+        } else {
+            beschreibung << anfang + QStringLiteral(", 2σ-Balken %1 bis %2")
+                                         .arg(Prozent(beobachtung->balken.unten), Prozent(beobachtung->balken.oben));
         }
     }
     zeichne(std::move(reihen));
+    periode_->setText(periode.join(u'\n'));
+    periode_->setVisible(!periode.isEmpty());
     beschreibe(diagramm_, beschreibung.join(QStringLiteral("; ")));
 }
 
@@ -126,7 +144,10 @@ void Theorieansicht::setzeZeichenmass(const Zeichenmass& mass)
     const bool vortrag = mass_.vortrag;
     formel_->setFont(Skaliert(mass_.schrift, vortrag ? 1.25 : 1.5));
     schluss_->setFont(Skaliert(mass_.schrift, vortrag ? 1.1 : 1.3));
-    gestalteDiagramm(diagramm_->chart(), Skaliert(mass_.schrift, vortrag ? 1 : 1.2), vortrag);
+    const QFont diagrammschrift = Skaliert(mass_.schrift, vortrag ? 1 : 1.2);
+    gestalteDiagramm(diagramm_->chart(), diagrammschrift, vortrag);
+    legende_->setFont(diagrammschrift);
+    periode_->setFont(diagrammschrift);
     zeichne(gezeigt_);
 }
 
@@ -177,7 +198,8 @@ void Theorieansicht::zeichne(std::vector<wuerfel::Theoriereihe> reihen)
     setzeMarken(diagramm, nachbarn_, bild.nachbarn, false);
     for (std::size_t i = 0; i < reihenlinien_.size(); ++i) {
         setzeLinie(diagramm, reihenlinien_[i].balken, bild.reihen[i].balken);
-        setzeMarken(diagramm, reihenlinien_[i].punkt, bild.reihen[i].punkt, true);
+        setzeMarken(diagramm, reihenlinien_[i].punkt, bild.reihen[i].punkt, bild.reihen[i].gefuellt);
     }
     bild_ = std::move(bild);
+    legende_->folge(diagramm);
 }

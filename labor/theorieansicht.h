@@ -17,7 +17,8 @@ class QCategoryAxis;
 // The lesson's answer: the chance of at least one double six in K throws for
 // K from 1 to 50 (further where a series throws more), with the formula
 // written out, the 50 % line and its crossing between 24 and 25 throws, and
-// each running series' share with its 2σ bar at its number of throws. Large
+// each running series' share with its 2σ bar at its number of throws (past
+// the generator's period a hollow mark, no bar, and a sentence why). Large
 // letters and few strong colours, to be read from the back of a classroom.
 class Theorieansicht : public Laboransicht {
     Q_OBJECT
@@ -28,12 +29,14 @@ public:
     void zeige(const Laborbild& bild) override;
     void setzeZeichenmass(const Zeichenmass& mass) override;
     const QChart* legendenquelle() const override;
+    Legende* legende() const override { return legende_; }
 
     QChartView& diagramm() { return *diagramm_; }
     // The chance in percent at K = 1, 2, … throws.
     QLineSeries* kurve() const { return kurve_; }
     // The share of the series shown `reihe`-th (from 0), in percent at its throws.
     QScatterSeries* beobachtung(std::size_t reihe) const { return reihenlinien_.at(reihe).punkt; }
+    QLineSeries* balken(std::size_t reihe) const { return reihenlinien_.at(reihe).balken; }
 
 private:
     struct Reihenlinien {
@@ -46,6 +49,8 @@ private:
 
     QLabel* formel_;
     QChartView* diagramm_;
+    Legende* legende_;
+    QLabel* periode_;  // why a series past the generator's period has no bar; hidden before
     QLabel* schluss_;
     QLineSeries* kurve_;
     QLineSeries* fuenfzig_;

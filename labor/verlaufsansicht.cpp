@@ -7,6 +7,7 @@
 #include "deutsch.h"
 #include "laborzugang.h"
 #include "laufleiste.h"
+#include "legende.h"
 #include "reihenspalte.h"
 #include "speicherknopf.h"
 #include "theorie.h"
@@ -29,7 +30,12 @@ constexpr double engeBandbreite = 0.02;
 }  // namespace
 
 Verlaufsansicht::Verlaufsansicht(const Laborlauf& lauf, QWidget* parent, std::function<wuerfel::Zeitpunkt()> uhr)
-    : Laboransicht(parent), lauf_(lauf), uhr_(std::move(uhr)), diagramm_(new Anteilsdiagramm), bedienung_(new QWidget)
+    : Laboransicht(parent),
+      lauf_(lauf),
+      uhr_(std::move(uhr)),
+      diagramm_(new Anteilsdiagramm),
+      legende_(new Legende),
+      bedienung_(new QWidget)
 {
     eng_ = new QCheckBox(QStringLiteral("y-Achse &eng um die Theorie"));
     eng_->setObjectName(QStringLiteral("eng"));
@@ -55,6 +61,7 @@ Verlaufsansicht::Verlaufsansicht(const Laborlauf& lauf, QWidget* parent, std::fu
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->addWidget(diagramm_, 1);
+    spalte->addWidget(legende_);
     spalte->addWidget(bedienung_);
 }
 
@@ -83,6 +90,7 @@ void Verlaufsansicht::zeige(const Laborbild& bild)
         linear_->setChecked(diagramm_->istLinear());
     }
     diagramm_->zeige(bild.reihen, bild.nummern);
+    legende_->folge(diagramm_->chart());
     // Before a run, the series chosen and their theory.
     QStringList beschreibung;
     if (bild.reihen.empty()) beschreibung << QStringLiteral("Noch kein Versuch");
@@ -112,6 +120,8 @@ void Verlaufsansicht::zeige(const Laborbild& bild)
 void Verlaufsansicht::setzeZeichenmass(const Zeichenmass& mass)
 {
     diagramm_->setzeZeichenmass(mass);
+    legende_->setFont(mass.schrift);
+    legende_->folge(diagramm_->chart());
     bedienung_->setVisible(!mass.vortrag);
 }
 
@@ -162,6 +172,6 @@ void Verlaufsansicht::kopiere()
 {
     const std::vector<Anteilsverlauf> reihen = zeigeStand();
     QImage bild;
-    diagramm_->mitBeschriftung(uhr_(), [&] { bild = diagramm_->grab().toImage(); });
+    diagramm_->mitBeschriftung(uhr_(), [&] { bild = Bild(*diagramm_); });
     Kopiere(bild, Reihentabelle(reihen, nummern_));
 }

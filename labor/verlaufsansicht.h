@@ -25,6 +25,7 @@ public:
     void zeige(const Laborbild& bild) override;
     void setzeZeichenmass(const Zeichenmass& mass) override;
     const QChart* legendenquelle() const override;
+    Legende* legende() const override { return legende_; }
     void setzeZurueck() override;
 
     Anteilsdiagramm& diagramm() { return *diagramm_; }
@@ -46,6 +47,7 @@ private:
     std::function<wuerfel::Zeitpunkt()> uhr_;
     std::vector<int> nummern_;  // the series' places in the column, as last shown
     Anteilsdiagramm* diagramm_;
+    Legende* legende_;
     QCheckBox* eng_ = nullptr;
     QCheckBox* linear_ = nullptr;
     QWidget* bedienung_;       // the axes' boxes and the exports beneath the chart

@@ -2,6 +2,8 @@
 
 #include "beobachtung.h"
 
+#include "theorie.h"
+
 #include <algorithm>
 
 namespace wuerfel {
@@ -12,7 +14,10 @@ std::optional<Beobachtung> BeobachtungAus(const Anteilsverlauf& reihe)
     if (stand.versuche == 0) return std::nullopt;
     const double anteil = static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche);
     const double fehler = 2.0 * Standardfehler(reihe.theorie(), stand.versuche);
-    return Beobachtung{reihe.wuerfe(), anteil, {std::max(0.0, anteil - fehler), std::min(1.0, anteil + fehler)}};
+    return Beobachtung{reihe.wuerfe(),
+                       anteil,
+                       {std::max(0.0, anteil - fehler), std::min(1.0, anteil + fehler)},
+                       static_cast<double>(stand.versuche) >= VersucheJePeriode(reihe.wuerfe())};
 }
 
 }  // namespace wuerfel

@@ -57,8 +57,12 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Zeiche
             const double k = beobachtung->wuerfe;
             const double unten = 100 * beobachtung->balken.unten;
             const double oben = 100 * beobachtung->balken.oben;
-            linien.balken.punkte = {{k - 0.4, unten}, {k + 0.4, unten}, {k, unten},
-                                    {k, oben},        {k - 0.4, oben},  {k + 0.4, oben}};
+            if (beobachtung->periodeVerbraucht) {
+                linien.gefuellt = false;
+            } else {
+                linien.balken.punkte = {{k - 0.4, unten}, {k + 0.4, unten}, {k, unten},
+                                        {k, oben},        {k - 0.4, oben},  {k + 0.4, oben}};
+            }
             linien.punkt.punkte = {{k, 100 * beobachtung->anteil}};
             linien.punkt.name += "Anteil " + Prozent(beobachtung->anteil);
         } else {

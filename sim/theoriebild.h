@@ -11,7 +11,8 @@
 // The chart of the lesson's answer, as the lab draws it: the chance of at
 // least one double six over the throws K, with the 50 % line, the crossing
 // between the last throws below it and the first above, and each series'
-// share with its 2σ bar at its throws.
+// share with its 2σ bar at its throws (none once the series has used the
+// generator's whole period).
 
 namespace wuerfel {
 
@@ -31,8 +32,9 @@ struct Theoriebild {
     Linie kurve;     // a mark at each K
     Linie nachbarn;  // marks alone, at the last throws below 50 % and the first above
     struct Reihe {
-        Linie balken;  // the 2σ bar with a short cap at either end
-        Linie punkt;   // a mark alone, its name the series' and its share
+        Linie balken;          // the 2σ bar with a short cap at either end; none past the generator's period
+        Linie punkt;           // a mark alone, its name the series' and its share
+        bool gefuellt = true;  // the mark hollow past the period: a share, no longer a measure of the dice
     };
     std::vector<Reihe> reihen;
 };

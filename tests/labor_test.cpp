@@ -11,6 +11,7 @@
 #include "anteilsdiagramm.h"
 #include "anteilsverlauf.h"
 #include "deutsch.h"
+#include "diagrammachsen.h"
 #include "ereignisschleife.h"
 #include "grenzen.h"
 #include "laborfenster.h"
@@ -322,13 +323,44 @@ QStringList gekuerzteTexte(const QChart& diagramm)
     return maengel;
 }
 
+// What the window shows of the view in front that a reader misses: a part
+// off the window, a label or button too narrow for its text, in a chart a
+// text elided or cut, and a chart without its legend beneath it.
+QStringList abgeschnitten(Laborfenster& fenster, const Laboransicht& ansicht)
+{
+    QStringList maengel;
+    const QRect raum = fenster.rect();
+    for (const QWidget* teil : fenster.findChildren<QWidget*>()) {
+        if (!teil->isVisible() || teil->size().isEmpty()) continue;
+        if (!raum.contains(QRect(teil->mapTo(&fenster, QPoint()), teil->size()))) {
+            maengel << QStringLiteral("außerhalb: ") + teil->metaObject()->className() + u' ' + teil->objectName();
+        }
+        if (const auto* knopf = qobject_cast<const QAbstractButton*>(teil);
+            knopf && !knopf->text().isEmpty() && knopf->width() < knopf->sizeHint().width()) {
+            maengel << QStringLiteral("abgeschnitten: ") + knopf->text();
+        }
+        const auto* text = qobject_cast<const QLabel*>(teil);
+        if (text == nullptr || text->text().isEmpty()) continue;
+        const bool passt = text->wordWrap() ? text->height() >= text->heightForWidth(text->width())
+                                            : text->width() >= text->sizeHint().width();
+        if (!passt) maengel << QStringLiteral("abgeschnitten: ") + text->text();
+    }
+    if (const QChart* diagramm = ansicht.legendenquelle()) {
+        if (ansicht.legende() == nullptr || ansicht.legende()->texte().isEmpty()) {
+            maengel << QStringLiteral("keine Legende");
+        }
+        maengel << gekuerzteTexte(*diagramm);
+    }
+    return maengel;
+}
+
 // Where a presentation on a screen `bildschirm` high and wide falls short, in
 // the view in front: digits of the readouts 4 % of its height, of every other
 // text 2.5 %, lines 0.4 %, the plot 60 % of its width, and nothing cut, off
 // the screen, or (in a chart) elided.
 QString praesentationsmaengel(Laborfenster& fenster, Laboransicht& ansicht, QSize bildschirm)
 {
-    QStringList maengel;
+    QStringList maengel = abgeschnitten(fenster, ansicht);
     const double hoehe = bildschirm.height();
     const auto klein = [&](const QString& was, const QFont& schrift, double anteil) {
         if (Ziffernhoehe(schrift) < anteil * hoehe) {
@@ -336,17 +368,8 @@ QString praesentationsmaengel(Laborfenster& fenster, Laboransicht& ansicht, QSiz
         }
     };
     if (fenster.size() != bildschirm) maengel << QStringLiteral("Fenster nicht bildschirmfüllend");
-    const QRect raum = fenster.rect();
-    for (const QWidget* teil : fenster.findChildren<QWidget*>()) {
-        if (!teil->isVisible() || teil->size().isEmpty()) continue;
-        if (!raum.contains(QRect(teil->mapTo(&fenster, QPoint()), teil->size()))) {
-            maengel << QStringLiteral("außerhalb: ") + teil->metaObject()->className() + u' ' + teil->objectName();
-        }
-        const auto* text = qobject_cast<const QLabel*>(teil);
-        if (text == nullptr || text->text().isEmpty()) continue;
-        const bool passt = text->wordWrap() ? text->height() >= text->heightForWidth(text->width())
-                                            : text->width() >= text->sizeHint().width();
-        if (!passt) maengel << QStringLiteral("abgeschnitten: ") + text->text();
+    for (const QLabel* text : fenster.findChildren<QLabel*>()) {
+        if (!text->isVisible() || text->size().isEmpty() || text->text().isEmpty()) continue;
         klein(text->text(), text->font(), qobject_cast<const Reihenanzeige*>(text) ? 0.04 : 0.025);
     }
     if (ansicht.zeigtReihen() && fenster.praesentation().anzeigen().empty()) maengel << QStringLiteral("keine Anzeige");
@@ -363,14 +386,44 @@ QString praesentationsmaengel(Laborfenster& fenster, Laboransicht& ansicht, QSiz
                 maengel << QStringLiteral("%1: %2 px").arg(kurve->name()).arg(kurve->pen().widthF());
             }
         }
-        if (fenster.praesentation().legende().texte().isEmpty()) maengel << QStringLiteral("keine Legende");
-        maengel << gekuerzteTexte(*diagramm);
     }
     if (&ansicht == &fenster.verlauf()) {
         const QString baender = bandmaengel(fenster.verlauf().diagramm(), fenster.lauf().stand().reihen.size());
         if (!baender.isEmpty()) maengel << baender;
     }
     return maengel.join(QStringLiteral("\n"));
+}
+
+// Four series of the lab's first throws and start values, the first past the
+// generator's period (about 2·10⁸ trials, made once for the tests that need it),
+// the others at 1.000 trials.
+const std::vector<Anteilsverlauf>& vierReihenEineUeberDiePeriode()
+{
+    static const std::vector<Anteilsverlauf> reihen = [] {
+        std::vector<Anteilsverlauf> neu;
+        for (int i = 0; i < Reihenspalte::hoechstensReihen; ++i) neu.emplace_back(24 - i, Anfangsstart(i));
+        wuerfel::Rechenfaeden alleKerne;
+        const auto ende = static_cast<std::int64_t>(wuerfel::VersucheJePeriode(24));
+        for (std::size_t i = 0; i < neu.size(); ++i) {
+            const std::int64_t ziel = i == 0 ? ende + 1 : 1000;
+            while (neu[i].stand().versuche < ziel) neu[i].rechne(ziel - neu[i].stand().versuche, alleKerne);
+        }
+        return neu;
+    }();
+    return reihen;
+}
+
+// The picture of a frame with `reihen`, as the window hands it to its views.
+Laborbild BildMit(const std::vector<Anteilsverlauf>& reihen)
+{
+    Laborbild bild;
+    for (std::size_t i = 0; i < reihen.size(); ++i) {
+        bild.nummern.push_back(static_cast<int>(i));
+        bild.wahl.push_back({reihen[i].wuerfe(), reihen[i].start()});
+    }
+    bild.reihen = reihen;
+    bild.hatLauf = true;
+    return bild;
 }
 
 }  // namespace
@@ -1405,9 +1458,50 @@ private slots:
                      bildschirm.contains(fenster.geometry()),
                  qPrintable(QStringLiteral("%1 × %2").arg(noetig.width()).arg(noetig.height())));
         QTRY_COMPARE(fenster.findChild<Reihenspalte*>()->verticalScrollBar()->maximum(), 0);
+
+        // Every view shows its texts whole, the charts' legends beneath them
+        // with the mark of the generator's period.
+        const Laborbild bild = BildMit(vierReihenEineUeberDiePeriode());
+        auto* ansichten = teil<QTabWidget>(fenster, QString());
+        for (int seite = 0; seite < ansichten->count(); ++seite) {
+            ansichten->setCurrentIndex(seite);
+            auto* ansicht = static_cast<Laboransicht*>(ansichten->currentWidget());
+            ansicht->zeige(bild);
+            // The legend's new entries are shown, and laid out, by posted events; the
+            // lab's own frames, which would draw its empty run, wait for timers.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents();
+            const QStringList maengel = abgeschnitten(fenster, *ansicht);
+            QVERIFY2(maengel.isEmpty(), qPrintable(ansichten->tabText(seite) + u'\n' + maengel.join(u'\n')));
+            if (ansicht->legende()) QVERIFY(ansicht->legende()->height() > 0);
+        }
+        QVERIFY(
+            fenster.verlauf().legende()->texte().contains(QStringLiteral("ab hier wiederholt sich die Zufallsfolge")));
+        // The check sees an entry of the legend cut short.
+        ansichten->setCurrentIndex(0);
+        fenster.verlauf().zeige(bild);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents();
+        auto* eintrag = fenster.verlauf().legende()->findChildren<QLabel*>().constFirst();
+        QVERIFY(eintrag->isVisible());
+        eintrag->resize(eintrag->width() / 2, eintrag->height());
+        QVERIFY(
+            abgeschnitten(fenster, fenster.verlauf()).contains(QStringLiteral("abgeschnitten: ") + eintrag->text()));
         // The check sees a column that scrolls.
         fenster.resize(fenster.width(), noetig.height());
         QTRY_VERIFY(fenster.findChild<Reihenspalte*>()->verticalScrollBar()->maximum() > 0);
+    }
+
+    // The charts stay white under any scheme, their title in their black as their other letters.
+    void diagrammtitelInSchwarz()
+    {
+        Laborfenster fenster;
+        for (const Laboransicht* ansicht : fenster.findChildren<Laboransicht*>()) {
+            if (const QChart* diagramm = ansicht->legendenquelle()) {
+                QCOMPARE(diagramm->titleBrush().color(), Farbe(wuerfel::schwarz));
+                QCOMPARE(diagramm->axes().front()->labelsColor(), Farbe(wuerfel::schwarz));
+            }
+        }
     }
 
     // The chart names and colours a series as its column does, also where one before it is off.
@@ -1631,7 +1725,7 @@ private slots:
         QCOMPARE(diagramm.periodenende(0)->count(), 2);
         QCOMPARE(diagramm.periodenende(0)->at(0).x(), std::log10(static_cast<double>(ende)));
         QVERIFY(diagramm.periodenende(1)->points().isEmpty());
-        // As narrow as the window has the chart at 1024 × 768, its legend names the mark in full.
+        // As narrow as the window has the chart at 1024 × 768, an export's legend beside it names the mark in full.
         diagramm.resize(700, 500);
         diagramm.show();
         QVERIFY(QTest::qWaitForWindowExposed(&diagramm));
@@ -1642,8 +1736,10 @@ private slots:
                 return text && text->isVisible() && text->toPlainText().startsWith(QStringLiteral("ab hier"));
             });
         };
-        QTRY_VERIFY(zeigtMarke());
-        QCOMPARE(gekuerzteTexte(*diagramm.chart()), QStringList());
+        mitEigenerLegende(diagramm.chart(), [&] {
+            QVERIFY(zeigtMarke());
+            QCOMPARE(gekuerzteTexte(*diagramm.chart()), QStringList());
+        });
         // Beside the chart, σ gives way to the reason it no longer counts.
         const QString danach = Ergebniszeilen(reihen[0]).join(u' ');
         QVERIFY2(!danach.contains(QStringLiteral("σ")) &&
@@ -1701,7 +1797,8 @@ private slots:
         QFETCH(std::size_t, fall);
         const Verlaufsfall& wie = verlaufsfaelle[fall];
         Anteilsdiagramm diagramm;
-        diagramm.resize(1000, 600);
+        // A plot about as wide as wuerfel-sim's, which labels as many ticks.
+        diagramm.resize(700, 600);
         diagramm.show();
         QVERIFY(QTest::qWaitForWindowExposed(&diagramm));
         diagramm.setzeZiel(wie.ziel);
@@ -1910,6 +2007,34 @@ private slots:
             QCOMPARE(ansicht.beobachtung(i)->points(), QList<QPointF>{QPointF(reihen[i].wuerfe(), 100 * anteil)});
             QVERIFY(ansicht.beobachtung(i)->name().contains(Prozent(anteil)));
         }
+    }
+
+    // Past the generator's period a series' share in the theory view has no
+    // 2σ bar and a hollow mark, and the series column's sentence says why.
+    void theorieHinterDerPeriode()
+    {
+        const std::vector<Anteilsverlauf>& reihen = vierReihenEineUeberDiePeriode();
+        Theorieansicht ansicht;
+        ansicht.resize(900, 600);
+        ansicht.show();
+        const auto* periode = teil<QLabel>(ansicht, QStringLiteral("periode"));
+        ansicht.zeige(BildMit({reihen[1], reihen[2]}));
+        QVERIFY(!ansicht.balken(0)->points().isEmpty());
+        QCOMPARE(ansicht.beobachtung(0)->brush().style(), Qt::SolidPattern);
+        QVERIFY(!periode->isVisible());
+
+        ansicht.zeige(BildMit(reihen));
+        QVERIFY(ansicht.balken(0)->points().isEmpty());
+        QCOMPARE(ansicht.beobachtung(0)->count(), 1);
+        QCOMPARE(ansicht.beobachtung(0)->brush().style(), Qt::NoBrush);
+        for (std::size_t i = 1; i < reihen.size(); ++i) {
+            QCOMPARE(ansicht.balken(i)->count(), 6);
+            QCOMPARE(ansicht.beobachtung(i)->brush().style(), Qt::SolidPattern);
+        }
+        QVERIFY(periode->isVisible());
+        QCOMPARE(periode->text(), QStringLiteral("Reihe 1: ") + Periodensatz(24));
+        QVERIFY(Ergebniszeilen(reihen[0]).contains(Periodensatz(24)));
+        QVERIFY(ansicht.diagramm().accessibleDescription().contains(QStringLiteral("ohne 2σ-Balken")));
     }
 
 private:

@@ -50,10 +50,12 @@ protected:
     }
 };
 
-const auto alleBefehlssaetze = ::testing::Values(Befehlssatz::Grund, Befehlssatz::Avx2, Befehlssatz::Avx512);
+const auto alleBefehlssaetze =
+    ::testing::Values(Befehlssatz::Grund, Befehlssatz::Avx2, Befehlssatz::Avx512, Befehlssatz::Avx512Vpopcnt);
 std::string nameDesBefehlssatzes(const ::testing::TestParamInfo<Befehlssatz>& fall)
 {
     switch (fall.param) {
+    case Befehlssatz::Avx512Vpopcnt: return "Avx512Vpopcnt";
     case Befehlssatz::Avx512: return "Avx512";
     case Befehlssatz::Avx2: return "Avx2";
     case Befehlssatz::Grund: break;
@@ -498,13 +500,20 @@ TEST(WortAvx2, wieAchtLaeufeMitZaehleWort)
     });
 }
 
+// Both ways of counting bits, each where the processor has it.
 TEST(WortAvx512, wieSechzehnLaeufeMitZaehleWort)
 {
     if (!verfuegbar(Befehlssatz::Avx512)) GTEST_SKIP() << "the processor lacks AVX-512";
     pruefeGegenZaehleWort<stapel::laeufeAvx512>([](const std::uint32_t* halbwoerter, std::size_t schritte,
                                                    std::array<Laufstand, stapel::laeufeAvx512>& laeufe,
                                                    const stapel::Wurfzahl& wurfzahl) {
-        stapel::zaehleSechzehnLaeufeAvx512(halbwoerter, schritte, laeufe, wurfzahl);
+        stapel::zaehleSechzehnLaeufeAvx512<stapel::Bitzaehlung::tabelle>(halbwoerter, schritte, laeufe, wurfzahl);
+    });
+    if (!verfuegbar(Befehlssatz::Avx512Vpopcnt)) GTEST_SKIP() << "the processor lacks AVX-512 VPOPCNTDQ";
+    pruefeGegenZaehleWort<stapel::laeufeAvx512>([](const std::uint32_t* halbwoerter, std::size_t schritte,
+                                                   std::array<Laufstand, stapel::laeufeAvx512>& laeufe,
+                                                   const stapel::Wurfzahl& wurfzahl) {
+        stapel::zaehleSechzehnLaeufeAvx512<stapel::Bitzaehlung::vpopcnt>(halbwoerter, schritte, laeufe, wurfzahl);
     });
 }
 

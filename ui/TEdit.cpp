@@ -41,12 +41,15 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
 
 void TEdit::zeigeText(const QString& text)
 {
+    if (text == gegeben_ && zeigtNurGegebenenText()) {
+        return;  // shown already, from its start: late in a long run the share often stays
+    }
     const QString alt = QLineEdit::text();
     const bool nurGeaendertesMalen = zeilensteuerung_ != nullptr && zeigtNurGegebenenText();
     {
         // While the box shows only texts given here, the line edit's requests
-        // to paint the whole box again are held back, and only the part of
-        // the line that changed is painted (below).
+        // to paint the whole box again are held back, and only the changed
+        // characters are painted (below).
         const QSignalBlocker nichtDasGanzeFeld(nurGeaendertesMalen ? zeilensteuerung_ : nullptr);
         // Setting a text lays it out anew even when it is the same; late in a
         // long run the share stays the same for many ticks.
@@ -81,33 +84,76 @@ QRect TEdit::textzeile() const
 
 QRect TEdit::geaenderterTeil(const QString& alt, const QString& neu) const
 {
-    qsizetype gleich = 0;
-    while (gleich < alt.size() && gleich < neu.size() && alt[gleich] == neu[gleich]) {
-        ++gleich;
+    qsizetype vorn = 0;
+    while (vorn < alt.size() && vorn < neu.size() && alt[vorn] == neu[vorn]) {
+        ++vorn;
     }
-    if (gleich == alt.size() && gleich == neu.size()) {
+    if (vorn == alt.size() && vorn == neu.size()) {
         return {};
     }
-    // From where the first changed character begins, a glyph reaching left
-    // of its place and a pixel of rounding included, to the line's right
-    // end. The texts are not shaped, so their characters stand side by side
-    // at their advances.
-    const QRect zeile = textzeile();
-    const QFontMetricsF masse(font());
-    qreal anfang = zeile.x() + textabstand + std::min<qreal>(0, masse.minLeftBearing()) - 1;
-    for (qsizetype i = 0; i < gleich; ++i) {
-        anfang += masse.horizontalAdvance(neu[i]);
+    qsizetype hinten = 0;
+    while (hinten < alt.size() - vorn && hinten < neu.size() - vorn &&
+           alt[alt.size() - 1 - hinten] == neu[neu.size() - 1 - hinten]) {
+        ++hinten;
     }
-    const int links = std::max(zeile.left(), static_cast<int>(std::floor(anfang)));
-    return QRect(QPoint(links, zeile.top()), zeile.bottomRight());
+    // The texts are not shaped, so their characters stand side by side at
+    // their advances, and only the ink of the changed ones differs: of the
+    // old and the new. A common end stays where it was when what stands
+    // before it is as wide in both texts.
+    const auto breite = [this](const QString& text, qsizetype von, qsizetype bis) {
+        qreal summe = 0;
+        for (qsizetype i = von; i < bis; ++i) {
+            summe += zeichen(text[i]).vorschub;
+        }
+        return summe;
+    };
+    if (breite(alt, vorn, alt.size() - hinten) != breite(neu, vorn, neu.size() - hinten)) {
+        hinten = 0;
+    }
+    const QRect zeile = textzeile();
+    const QPointF anfang(zeile.x() + textabstand + breite(neu, 0, vorn), zeile.y() + QFontMetricsF(font()).ascent());
+    QRectF tinte;
+    for (const QString* text : {&alt, &neu}) {
+        QPointF stift = anfang;
+        for (qsizetype i = vorn; i < text->size() - hinten; ++i) {
+            const Zeichen& masse = zeichen((*text)[i]);
+            tinte |= masse.tinte.translated(stift);
+            stift.rx() += masse.vorschub;
+        }
+    }
+    if (tinte.isEmpty()) {
+        return {};  // blanks only
+    }
+    // A pixel each way for antialiasing and the rounding of the glyphs' places.
+    return tinte.toAlignedRect().adjusted(-1, -1, 1, 1) & contentsRect();
+}
+
+const TEdit::Zeichen& TEdit::zeichen(QChar zeichen) const
+{
+    auto gemessen = zeichen_.constFind(zeichen);
+    if (gemessen == zeichen_.cend()) {
+        const QFontMetricsF masse(font());
+        gemessen = zeichen_.insert(zeichen, {masse.horizontalAdvance(zeichen), masse.boundingRect(zeichen)});
+    }
+    return *gemessen;
+}
+
+void TEdit::changeEvent(QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::FontChange) {
+        zeichen_.clear();
+    }
+    QLineEdit::changeEvent(ereignis);
 }
 
 void TEdit::zeichneGegebenenText(const QRegion& bereich)
 {
     const QRect innen = contentsRect();
     const QRect zeile = textzeile();
+    // Qt clips the painter to `bereich` already; the rectangle keeps a long
+    // text off the edge.
     QPainter maler(this);
-    maler.setClipRegion(bereich & innen);
+    maler.setClipRect(innen);
     maler.fillRect(innen, palette().brush(QPalette::Base));
     maler.setPen(palette().color(QPalette::Text));
     maler.drawText(QPointF(zeile.x() + textabstand, zeile.y() + QFontMetricsF(font()).ascent()), gegeben_);

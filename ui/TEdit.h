@@ -2,7 +2,9 @@
 
 #pragma once
 
+#include <QHash>
 #include <QLineEdit>
+#include <QRectF>
 
 // An edit box with the classic two-pixel sunken edge on a white ground,
 // drawn directly rather than through a style sheet: the boxes are rewritten
@@ -19,6 +21,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
 
 private:
     // Whether the box shows only the text zeigeText gave it, from its start,
@@ -29,9 +32,20 @@ private:
     void zeichneGegebenenText(const QRegion& bereich);
     // The line the box's text stands in, inside its edge.
     QRect textzeile() const;
-    // The part of that line that differs between `alt` and `neu` shown so.
+    // Where the ink of the characters that differ between `alt` and `neu`,
+    // shown so, lies: all that changes on the screen.
     QRect geaenderterTeil(const QString& alt, const QString& neu) const;
 
+    // A character's advance and its ink, from its place on the baseline.
+    struct Zeichen {
+        qreal vorschub;
+        QRectF tinte;
+    };
+    // Measured once in the box's font: the counts and shares are written
+    // with a dozen characters, and measuring them is dear.
+    const Zeichen& zeichen(QChar zeichen) const;
+
     QString gegeben_;
+    mutable QHash<QChar, Zeichen> zeichen_;
     QObject* zeilensteuerung_ = nullptr;
 };

@@ -15,6 +15,7 @@ class Beschriftungszugang : public QAccessibleWidget, public Lesetext {
 public:
     explicit Beschriftungszugang(TLabel* beschriftung) : QAccessibleWidget(beschriftung, QAccessible::StaticText) {}
 
+    using Lesetext::text;
     QString text(QAccessible::Text art) const override
     {
         if (art == QAccessible::Name && widget()->accessibleName().isEmpty()) {

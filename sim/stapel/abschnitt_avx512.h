@@ -17,15 +17,15 @@ namespace wuerfel::stapel {
 inline constexpr std::size_t sechzehnLaeufeAb = 16384;  // words; the sixteenths' starts cost a few hundred
 
 // Sixteen runs in step, their draws made and counted half a word at a time.
-template <Versuchslaenge Laenge>
+template <Versuchslaenge Laenge, Bitzaehlung Zaehlung>
 WUERFEL_MIT_AVX512 inline void
 zaehleSechzehnImTaktAvx512(const std::array<std::uint32_t, laeufeAvx512>& anfang, std::size_t woerter,
                            std::array<Laufstand, laeufeAvx512>& laeufe, const Wurfzahl& wuerfe)
 {
     sechserbits::SechzehnFolgen folgen(anfang);
-    SechzehnLaeufe<Laenge> imTakt(laeufe, wuerfe);
+    SechzehnLaeufe<Laenge, Zaehlung> imTakt(laeufe, wuerfe);
     for (std::size_t w = 0; w < woerter;) {
-        const std::size_t bis = std::min(woerter, w + SechzehnLaeufe<Laenge>::schritteJeAblage / 2);
+        const std::size_t bis = std::min(woerter, w + SechzehnLaeufe<Laenge, Zaehlung>::schritteJeAblage / 2);
         for (; w < bis; ++w) {
             imTakt.zaehle(folgen.naechstesHalbwort());
             imTakt.zaehle(folgen.naechstesHalbwort());
@@ -35,20 +35,21 @@ zaehleSechzehnImTaktAvx512(const std::array<std::uint32_t, laeufeAvx512>& anfang
 }
 
 // A chunk summary with AVX-512, the chunk in sixteenths.
+template <Bitzaehlung Zaehlung>
 WUERFEL_MIT_AVX512 inline std::vector<Laufstand>
 fasseInSechzehnLaeufenZusammenAvx512(std::uint32_t zustand, std::size_t woerter, const Wurfzahl& wuerfe)
 {
     switch (LaengeDerVersuche(wuerfe)) {
     case Versuchslaenge::kurz:
-        return fasseNebeneinanderZusammen<16, laeufeAvx512>(zustand, woerter, wuerfe,
-                                                            &zaehleSechzehnImTaktAvx512<Versuchslaenge::kurz>);
+        return fasseNebeneinanderZusammen<16, laeufeAvx512>(
+            zustand, woerter, wuerfe, &zaehleSechzehnImTaktAvx512<Versuchslaenge::kurz, Zaehlung>);
     case Versuchslaenge::mittel:
-        return fasseNebeneinanderZusammen<16, laeufeAvx512>(zustand, woerter, wuerfe,
-                                                            &zaehleSechzehnImTaktAvx512<Versuchslaenge::mittel>);
+        return fasseNebeneinanderZusammen<16, laeufeAvx512>(
+            zustand, woerter, wuerfe, &zaehleSechzehnImTaktAvx512<Versuchslaenge::mittel, Zaehlung>);
     case Versuchslaenge::lang: break;
     }
     return fasseNebeneinanderZusammen<16, laeufeAvx512>(zustand, woerter, wuerfe,
-                                                        &zaehleSechzehnImTaktAvx512<Versuchslaenge::lang>);
+                                                        &zaehleSechzehnImTaktAvx512<Versuchslaenge::lang, Zaehlung>);
 }
 
 }  // namespace wuerfel::stapel

@@ -43,7 +43,7 @@ struct Einstiege {
 
 // A chunk summary in one run, or in as many side by side as the set's
 // kernel counts (8 with AVX2, 16 with AVX-512) where the chunk is large enough.
-template <int ZustaendeJeVektor>
+template <int ZustaendeJeVektor, Bitzaehlung Zaehlung = Bitzaehlung::tabelle>
 [[gnu::always_inline]] inline std::vector<Laufstand> fasseZusammenFuer(std::uint32_t zustand, std::size_t woerter,
                                                                        int wuerfe)
 {
@@ -52,7 +52,8 @@ template <int ZustaendeJeVektor>
         if (woerter >= achtLaeufeAb) return fasseInAchtLaeufenZusammenAvx2(zustand, woerter, wurfzahl);
     }
     if constexpr (ZustaendeJeVektor == 16) {
-        if (woerter >= sechzehnLaeufeAb) return fasseInSechzehnLaeufenZusammenAvx512(zustand, woerter, wurfzahl);
+        if (woerter >= sechzehnLaeufeAb)
+            return fasseInSechzehnLaeufenZusammenAvx512<Zaehlung>(zustand, woerter, wurfzahl);
     }
     return fasseInEinemLaufZusammen<ZustaendeJeVektor>(zustand, woerter, wurfzahl);
 }
@@ -130,9 +131,26 @@ WUERFEL_MIT_AVX512 std::int64_t inAbschnittenAvx512(std::int64_t anzahl, Zufalls
 constexpr Einstiege avx512Einstiege{
     &setzeFortAvx512, &fasseZusammenAvx512, &inAbschnittenAvx512, true, &zaehleStreckenAvx2, laeufeAvx2};
 
+// AVX-512 with VPOPCNTDQ: as AVX-512, the chunk summaries' bits counted by VPOPCNTD.
+WUERFEL_MIT_AVX512 std::vector<Laufstand> fasseZusammenAvx512Vpopcnt(std::uint32_t zustand, std::size_t woerter,
+                                                                     int wuerfe)
+{
+    return fasseZusammenFuer<16, Bitzaehlung::vpopcnt>(zustand, woerter, wuerfe);
+}
+
+WUERFEL_MIT_AVX512 std::int64_t inAbschnittenAvx512Vpopcnt(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe,
+                                                           unsigned faeden, std::size_t festeAbschnitte)
+{
+    return inAbschnitten<16>(anzahl, quelle, Wurfzahl(wuerfe), faeden, festeAbschnitte, &fasseZusammenAvx512Vpopcnt);
+}
+
+constexpr Einstiege avx512VpopcntEinstiege{
+    &setzeFortAvx512, &fasseZusammenAvx512Vpopcnt, &inAbschnittenAvx512Vpopcnt, true, &zaehleStreckenAvx2, laeufeAvx2};
+
 const Einstiege& einstiege(Befehlssatz befehlssatz)
 {
     switch (befehlssatz) {
+    case Befehlssatz::Avx512Vpopcnt: return avx512VpopcntEinstiege;
     case Befehlssatz::Avx512: return avx512Einstiege;
     case Befehlssatz::Avx2: return avx2Einstiege;
     case Befehlssatz::Grund: break;
@@ -164,14 +182,17 @@ bool systemSichertZmm()
 
 bool verfuegbar(Befehlssatz befehlssatz)
 {
-    // The features named in WUERFEL_MIT_AVX2 and WUERFEL_MIT_AVX512.
+    // The features named in WUERFEL_MIT_AVX2 and WUERFEL_MIT_AVX512, and
+    // VPOPCNTDQ for the kernel's VPOPCNTD (wort_avx512.h).
     static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") &&
                              __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
     static const bool avx512 = avx2 && systemSichertZmm() && __builtin_cpu_supports("avx512f") &&
                                __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512cd") &&
                                __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vl") &&
                                __builtin_cpu_supports("avx512vbmi");
+    static const bool avx512Vpopcnt = avx512 && __builtin_cpu_supports("avx512vpopcntdq");
     switch (befehlssatz) {
+    case Befehlssatz::Avx512Vpopcnt: return avx512Vpopcnt;
     case Befehlssatz::Avx512: return avx512;
     case Befehlssatz::Avx2: return avx2;
     case Befehlssatz::Grund: break;
@@ -182,7 +203,7 @@ bool verfuegbar(Befehlssatz befehlssatz)
 Befehlssatz besterBefehlssatz()
 {
     static const Befehlssatz bester = [] {
-        for (const Befehlssatz satz : {Befehlssatz::Avx512, Befehlssatz::Avx2}) {
+        for (const Befehlssatz satz : {Befehlssatz::Avx512Vpopcnt, Befehlssatz::Avx512, Befehlssatz::Avx2}) {
             if (verfuegbar(satz)) return satz;
         }
         return Befehlssatz::Grund;

@@ -22,9 +22,10 @@ struct Strecke;
 }
 
 enum class Befehlssatz {
-    Grund,   // what every x86-64 processor has (SSE2)
-    Avx2,    // AVX2 with POPCNT and BMI, where the processor has them
-    Avx512,  // AVX-512 F, BW, CD and VBMI as well, where the processor has them and the system saves zmm
+    Grund,          // what every x86-64 processor has (SSE2)
+    Avx2,           // AVX2 with POPCNT and BMI, where the processor has them
+    Avx512,         // AVX-512 F, BW, CD and VBMI as well, where the processor has them and the system saves zmm
+    Avx512Vpopcnt,  // AVX-512 with VPOPCNTDQ as well, where the processor has it
 };
 
 bool verfuegbar(Befehlssatz befehlssatz);

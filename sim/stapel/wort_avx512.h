@@ -15,9 +15,10 @@
 // The word kernel of wort.h with AVX-512: the trials of sixteen runs at once,
 // each in a 32-bit lane that takes half a word (32 draws) a step, counted
 // from registers. The second dice come from the same code as in zaehleWort
-// (findeZweiteWuerfel), the bit counts from a table lookup within the vector
-// (bitsJeByte); how the trials up to the double sixes are counted depends on
-// their length (Versuchslaenge). Proven equal to zaehleWort by the test table
+// (findeZweiteWuerfel), the bit counts by the processor's VPOPCNTD where it
+// has one, else from a table lookup within the vector (Bitzaehlung); how the
+// trials up to the double sixes are counted depends on their length
+// (Versuchslaenge). Proven equal to zaehleWort by the test table
 // WortAvx512.wieSechzehnLaeufeMitZaehleWort in tests/versuchsstapel_test.cpp.
 
 namespace wuerfel::stapel {
@@ -57,9 +58,15 @@ inline Versuchslaenge LaengeDerVersuche(const Wurfzahl& wurfzahl)
     return wurfzahl.anzahl >= mittlereVersucheAb ? Versuchslaenge::mittel : Versuchslaenge::kurz;
 }
 
+// How the set bits of a lane are counted: from a table within the vector
+// (VBMI, which every processor of these paths has), or by VPOPCNTD of
+// AVX-512 VPOPCNTDQ, an extension that many processors with AVX-512 lack. It
+// saves a fifth of a step's time.
+enum class Bitzaehlung { tabelle, vpopcnt };
+
 // Sixteen runs between two half words, in registers. The trials and hits are
 // counted in 32 bits since the last `legeAb`, at most 32 trials a step.
-template <Versuchslaenge Laenge>
+template <Versuchslaenge Laenge, Bitzaehlung Zaehlung>
 class SechzehnLaeufe {
 public:
     // Steps that may pass between two calls of legeAb.
@@ -159,11 +166,15 @@ private:
                                                                         const __m512i& vorDerErsten,
                                                                         __mmask16 mitTreffer)
     {
-        // Every double six ends a trial (added to the trials in legeAb). A
-        // byte holds at most four (two are never next to each other), so the
-        // bytes' counts are added up only every 63 steps.
-        trefferJeByte_ = _mm512_add_epi8(trefferJeByte_, bitsJeByte(doppelsechsen));
-        if (++schritteOhneSumme_ == 63) summiereTreffer();
+        // Every double six ends a trial (added to the trials in legeAb). From
+        // the table a byte holds at most four (two are never next to each
+        // other), so the bytes' counts are added up only every 63 steps.
+        if constexpr (Zaehlung == Bitzaehlung::vpopcnt) {
+            treffer_ = _mm512_add_epi32(treffer_, bitsGezaehlt(doppelsechsen));
+        } else {
+            trefferJeByte_ = _mm512_add_epi8(trefferJeByte_, bitsJeByte(doppelsechsen));
+            if (++schritteOhneSumme_ == 63) summiereTreffer();
+        }
         // Before the first, the misses of the trial under way: ⌊n / K⌋ for
         // its n throws without a double six, those of the half word below the
         // first's bit (all of them where it has none) and those under way.
@@ -230,9 +241,7 @@ private:
     // The set bits of each byte and of each 32-bit lane. A byte's low seven
     // bits are counted by a table of 128 entries in two registers (VPERMT2B
     // of VBMI), the eighth bit added where the byte's sign is set, and the
-    // four bytes' sums added by two multiply-adds. AVX-512's own count
-    // (VPOPCNTD) is an extension of its own that many processors with
-    // AVX-512 lack.
+    // four bytes' sums added by two multiply-adds (Bitzaehlung::tabelle).
     [[gnu::always_inline]] WUERFEL_MIT_AVX512 static __m512i bitsJeByte(__m512i v)
     {
         alignas(64) static constexpr std::array<std::uint8_t, 128> proSiebenBits = [] {
@@ -256,7 +265,17 @@ private:
 
     [[gnu::always_inline]] WUERFEL_MIT_AVX512 static __m512i bitsGezaehlt(__m512i v)
     {
-        return summeDerBytes(bitsJeByte(v));
+        if constexpr (Zaehlung == Bitzaehlung::vpopcnt) {
+            // In assembly: the class is compiled for the features of every
+            // AVX-512 path, and a function's target cannot follow Zaehlung.
+            // Only Befehlssatz::Avx512Vpopcnt, which asks the processor for
+            // the extension, runs this.
+            __m512i bits;
+            __asm__("vpopcntd %1, %0" : "=v"(bits) : "v"(v));
+            return bits;
+        } else {
+            return summeDerBytes(bitsJeByte(v));
+        }
     }
 
     WUERFEL_MIT_AVX512 void summiereTreffer()
@@ -311,31 +330,32 @@ private:
 
 // Counts `schritte` half words for each lane: half word s of lane l is
 // halbwoerter[16s + l].
-template <Versuchslaenge Laenge>
+template <Versuchslaenge Laenge, Bitzaehlung Zaehlung>
 WUERFEL_MIT_AVX512 inline void zaehleSechzehnLaeufeAvx512(const std::uint32_t* halbwoerter, std::size_t schritte,
                                                           std::array<Laufstand, laeufeAvx512>& laeufe,
                                                           const Wurfzahl& wurfzahl)
 {
-    SechzehnLaeufe<Laenge> imTakt(laeufe, wurfzahl);
+    SechzehnLaeufe<Laenge, Zaehlung> imTakt(laeufe, wurfzahl);
     for (std::size_t s = 0; s < schritte; ++s) {
         imTakt.zaehle(_mm512_loadu_si512(halbwoerter + laeufeAvx512 * s));
-        if ((s + 1) % SechzehnLaeufe<Laenge>::schritteJeAblage == 0) imTakt.legeAb(laeufe);
+        if ((s + 1) % SechzehnLaeufe<Laenge, Zaehlung>::schritteJeAblage == 0) imTakt.legeAb(laeufe);
     }
     imTakt.legeAb(laeufe);
 }
 
+template <Bitzaehlung Zaehlung>
 WUERFEL_MIT_AVX512 inline void zaehleSechzehnLaeufeAvx512(const std::uint32_t* halbwoerter, std::size_t schritte,
                                                           std::array<Laufstand, laeufeAvx512>& laeufe,
                                                           const Wurfzahl& wurfzahl)
 {
     switch (LaengeDerVersuche(wurfzahl)) {
     case Versuchslaenge::kurz:
-        return zaehleSechzehnLaeufeAvx512<Versuchslaenge::kurz>(halbwoerter, schritte, laeufe, wurfzahl);
+        return zaehleSechzehnLaeufeAvx512<Versuchslaenge::kurz, Zaehlung>(halbwoerter, schritte, laeufe, wurfzahl);
     case Versuchslaenge::mittel:
-        return zaehleSechzehnLaeufeAvx512<Versuchslaenge::mittel>(halbwoerter, schritte, laeufe, wurfzahl);
+        return zaehleSechzehnLaeufeAvx512<Versuchslaenge::mittel, Zaehlung>(halbwoerter, schritte, laeufe, wurfzahl);
     case Versuchslaenge::lang: break;
     }
-    zaehleSechzehnLaeufeAvx512<Versuchslaenge::lang>(halbwoerter, schritte, laeufe, wurfzahl);
+    zaehleSechzehnLaeufeAvx512<Versuchslaenge::lang, Zaehlung>(halbwoerter, schritte, laeufe, wurfzahl);
 }
 
 }  // namespace wuerfel::stapel
