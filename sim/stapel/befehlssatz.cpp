@@ -13,6 +13,7 @@
 #include "sechserbits_avx512.h"
 #include "strecke.h"
 #include "strecke_avx2.h"
+#include "strecke_avx512.h"
 #include "versuchsstapel.h"
 
 #include <algorithm>
@@ -126,10 +127,13 @@ WUERFEL_MIT_AVX512 std::int64_t inAbschnittenAvx512(std::int64_t anzahl, Zufalls
     return inAbschnitten<16>(anzahl, quelle, Wurfzahl(wuerfe), faeden, festeAbschnitte, &fasseZusammenAvx512);
 }
 
-// The runs' stretches are counted with AVX2's kernel, which every AVX-512
-// processor here also has.
-constexpr Einstiege avx512Einstiege{
-    &setzeFortAvx512, &fasseZusammenAvx512, &inAbschnittenAvx512, true, &zaehleStreckenAvx2, laeufeAvx2};
+WUERFEL_MIT_AVX512 void zaehleStreckenAvx512(Strecke* strecken, int wuerfe)
+{
+    zaehleSechzehnStreckenAvx512<Bitzaehlung::tabelle>(strecken, Wurfzahl(wuerfe));
+}
+
+constexpr Einstiege avx512Einstiege{&setzeFortAvx512,      &fasseZusammenAvx512, &inAbschnittenAvx512, true,
+                                    &zaehleStreckenAvx512, laeufeAvx512};
 
 // AVX-512 with VPOPCNTDQ: as AVX-512, the chunk summaries' bits counted by VPOPCNTD.
 WUERFEL_MIT_AVX512 std::vector<Laufstand> fasseZusammenAvx512Vpopcnt(std::uint32_t zustand, std::size_t woerter,
@@ -144,8 +148,14 @@ WUERFEL_MIT_AVX512 std::int64_t inAbschnittenAvx512Vpopcnt(std::int64_t anzahl, 
     return inAbschnitten<16>(anzahl, quelle, Wurfzahl(wuerfe), faeden, festeAbschnitte, &fasseZusammenAvx512Vpopcnt);
 }
 
+WUERFEL_MIT_AVX512 void zaehleStreckenAvx512Vpopcnt(Strecke* strecken, int wuerfe)
+{
+    zaehleSechzehnStreckenAvx512<Bitzaehlung::vpopcnt>(strecken, Wurfzahl(wuerfe));
+}
+
 constexpr Einstiege avx512VpopcntEinstiege{
-    &setzeFortAvx512, &fasseZusammenAvx512Vpopcnt, &inAbschnittenAvx512Vpopcnt, true, &zaehleStreckenAvx2, laeufeAvx2};
+    &setzeFortAvx512, &fasseZusammenAvx512Vpopcnt, &inAbschnittenAvx512Vpopcnt, true, &zaehleStreckenAvx512Vpopcnt,
+    laeufeAvx512};
 
 const Einstiege& einstiege(Befehlssatz befehlssatz)
 {
