@@ -28,14 +28,10 @@ WUERFEL_MIT_AVX2 inline void zaehleAchtImTaktAvx2(const std::array<std::uint32_t
         imTakt.treffer[v] = laeufe[v].treffer;
     }
     std::array<std::uint32_t, laeufeAvx2> zustaende = anfang;
-    // Half word h of word w of lane v at 8(2w + h) + v.
     std::array<std::uint32_t, laeufeAvx2 * 2 * woerterJeBlock> block{};
     for (std::size_t w = 0; w < woerter;) {
         const std::size_t anzahl = std::min(woerterJeBlock, woerter - w);
-        for (std::size_t v = 0; v < laeufeAvx2; ++v) {
-            sechserbits::erzeugeHalbwoerter<8>(zustaende[v], block.data() + v, anzahl, laeufeAvx2);
-            zustaende[v] = sprungUmWoerter(anzahl)(zustaende[v]);
-        }
+        erzeugeHalbwoerterNebeneinander<8>(zustaende, block.data(), anzahl);
         zaehleAchtLaeufeAvx2(block.data(), 2 * anzahl, imTakt, wuerfe);
         w += anzahl;
     }

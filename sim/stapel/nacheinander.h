@@ -37,6 +37,19 @@ inline Sprung sprungUmWoerter(std::size_t woerter)
     return woerter == woerterJeBlock ? sprungUmEinenBlock : SprungUm(64 * woerter);
 }
 
+// The next `anzahl` words of each of Spuren sequences as half words side by
+// side, for the kernels that count one run a lane: half word h of word w of
+// sequence l goes to halbwoerter[Spuren(2w + h) + l]. Each state moves on past its words.
+template <int ZustaendeJeVektor, std::size_t Spuren>
+[[gnu::always_inline]] inline void erzeugeHalbwoerterNebeneinander(std::array<std::uint32_t, Spuren>& zustaende,
+                                                                   std::uint32_t* halbwoerter, std::size_t anzahl)
+{
+    for (std::size_t l = 0; l < Spuren; ++l) {
+        sechserbits::erzeugeHalbwoerter<ZustaendeJeVektor>(zustaende[l], halbwoerter + l, anzahl, Spuren);
+        zustaende[l] = sprungUmWoerter(anzahl)(zustaende[l]);
+    }
+}
+
 // Runs trials until `anzahl` have ended, from `stand` (a run under way, the
 // next draw made from `quelle`), and returns the hits; `quelle` is left just
 // after the last trial's last draw.

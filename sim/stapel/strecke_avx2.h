@@ -38,14 +38,10 @@ WUERFEL_MIT_AVX2 inline void zaehleAchtStreckenAvx2(Strecke* strecken, const Wur
         return Laufstand{laeufe.zweiterWuerfel[l] != 0, static_cast<int>(laeufe.wuerfeOhneDoppelsechs[l]),
                          laeufe.versuche[l], laeufe.treffer[l]};
     };
-    // Half word h of word w of lane l at 8(2w + h) + l.
     std::array<std::uint32_t, spuren * 2 * woerterJeBlock> block{};
     for (std::size_t w = 0; w < imTakt;) {
         const std::size_t anzahl = std::min(woerterJeBlock, imTakt - w);
-        for (std::size_t l = 0; l < spuren; ++l) {
-            sechserbits::erzeugeHalbwoerter<8>(zustaende[l], block.data() + l, anzahl, spuren);
-            zustaende[l] = sprungUmWoerter(anzahl)(zustaende[l]);
-        }
+        erzeugeHalbwoerterNebeneinander<8>(zustaende, block.data(), anzahl);
         for (std::size_t marke = 0; marke < anzahl; marke += woerterJeMarke) {
             zaehleAchtLaeufeAvx2(block.data() + spuren * 2 * marke, 2 * woerterJeMarke, laeufe, wuerfe);
             for (std::size_t l = 0; l < spuren; ++l) strecken[l].marken.push_back(standDerSpur(l));

@@ -33,14 +33,10 @@ WUERFEL_MIT_AVX512 inline void zaehleSechzehnStreckenAvx512(Strecke* strecken, c
         strecken[l].marken.assign(1, Laufstand{});
         zustaende[l] = strecken[l].zustand;
     }
-    // Half word h of word w of lane l at 16(2w + h) + l.
     std::array<std::uint32_t, spuren * 2 * woerterJeBlock> block{};
     for (std::size_t w = 0; w < imTakt;) {
         const std::size_t anzahl = std::min(woerterJeBlock, imTakt - w);
-        for (std::size_t l = 0; l < spuren; ++l) {
-            sechserbits::erzeugeHalbwoerter<16>(zustaende[l], block.data() + l, anzahl, spuren);
-            zustaende[l] = sprungUmWoerter(anzahl)(zustaende[l]);
-        }
+        erzeugeHalbwoerterNebeneinander<16>(zustaende, block.data(), anzahl);
         for (std::size_t marke = 0; marke < anzahl; marke += woerterJeMarke) {
             zaehleSechzehnLaeufeAvx512<Zaehlung>(block.data() + spuren * 2 * marke, 2 * woerterJeMarke, laeufe, wuerfe);
             for (std::size_t l = 0; l < spuren; ++l) strecken[l].marken.push_back(laeufe[l]);
