@@ -4,6 +4,7 @@
 
 #include "TEdit.h"
 #include "Unit1.h"
+#include "dunkle_farben.h"
 #include "ereignisschleife.h"
 #include "fensterrahmen.h"
 #include "systemzeitgeber.h"
@@ -421,20 +422,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QRgb, grund);
-        struct Zurueck {
-            QPalette farben = QApplication::palette();
-            ~Zurueck() { QApplication::setPalette(farben); }
-        } zurueck;
-        QPalette dunkel;
-        for (auto [rolle, farbe] : {std::pair{QPalette::Window, qRgb(53, 53, 53)},
-                                    {QPalette::WindowText, qRgb(238, 238, 238)},
-                                    {QPalette::Base, qRgb(42, 42, 42)},
-                                    {QPalette::Text, qRgb(255, 255, 255)},
-                                    {QPalette::Button, qRgb(53, 53, 53)},
-                                    {QPalette::ButtonText, qRgb(238, 238, 238)}}) {
-            dunkel.setColor(rolle, farbe);
-        }
-        QApplication::setPalette(dunkel);
+        const DunkleFarben dunkel;
         fenster = std::make_unique<TForm1>(zufall);  // a scheme is set before the program starts
         fenster->show();
         for (TEdit* box : fenster->findChildren<TEdit*>()) {

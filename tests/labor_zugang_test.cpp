@@ -5,6 +5,7 @@
 // start and the speed in words, and the series' fields keep their contrast
 // while a run holds them.
 
+#include "dunkle_farben.h"
 #include "laborfenster.h"
 #include "wuerfelbild.h"
 
@@ -48,31 +49,6 @@ double kontrast(const QColor& eins, const QColor& zwei)
 
 // What a careful reader needs of a text: 4.5:1 against its ground.
 constexpr double lesbar = 4.5;
-
-// A dark scheme as a desktop sets it before the program starts; put back when the test ends.
-class DunkleFarben {
-public:
-    DunkleFarben()
-    {
-        QPalette dunkel;
-        for (auto [rolle, farbe] : {std::pair{QPalette::Window, qRgb(53, 53, 53)},
-                                    {QPalette::WindowText, qRgb(238, 238, 238)},
-                                    {QPalette::Base, qRgb(42, 42, 42)},
-                                    {QPalette::AlternateBase, qRgb(66, 66, 66)},
-                                    {QPalette::Text, qRgb(255, 255, 255)},
-                                    {QPalette::Button, qRgb(53, 53, 53)},
-                                    {QPalette::ButtonText, qRgb(238, 238, 238)}}) {
-            dunkel.setColor(rolle, farbe);
-        }
-        QApplication::setPalette(dunkel);
-    }
-    ~DunkleFarben() { QApplication::setPalette(vorher_); }
-    DunkleFarben(const DunkleFarben&) = delete;
-    DunkleFarben& operator=(const DunkleFarben&) = delete;
-
-private:
-    QPalette vorher_ = QApplication::palette();
-};
 
 // Every text a chart draws, by what it is, with its colour.
 std::map<QString, QColor> texteImDiagramm(const QChart& diagramm)
