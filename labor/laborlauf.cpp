@@ -2,7 +2,7 @@
 
 #include "laborlauf.h"
 
-#include "laborworte.h"
+#include "worte.h"
 
 #include <algorithm>
 #include <limits>
@@ -53,8 +53,7 @@ Laborlauf::Laborlauf(QObject* parent, std::function<Uhr::time_point()> uhr, wuer
         faden_ = fadenstart ? fadenstart(std::move(arbeit)) : std::thread(std::move(arbeit));
     } catch (const std::system_error&) {
         const std::lock_guard sperre(mutex_);
-        texte_ << tr("Kein Thread lässt sich starten; das Labor rechnet im Fenster weiter, "
-                     "das dabei langsamer antwortet.");
+        texte_ << QString::fromStdString(wuerfel::KeinFadenImLabor());
         melde(textMeldung);
     }
 }
@@ -218,7 +217,7 @@ void Laborlauf::veroeffentliche()
 void Laborlauf::sageWenigerFaeden(unsigned vorher, unsigned nachher)
 {
     const std::lock_guard sperre(mutex_);
-    texte_ << WenigerFaeden(vorher, nachher);
+    texte_ << QString::fromStdString(wuerfel::WenigerFaedenImLabor(vorher, nachher));
     melde(textMeldung);
 }
 

@@ -17,35 +17,10 @@ QString wort(const char* text)
 
 }  // namespace
 
-QString Reihenname(int nummer)
-{
-    return wort("Reihe %1").arg(nummer + 1);
-}
-
-QString ReiheZurWahl(int nummer, int wuerfe)
-{
-    return wort("%1: %2").arg(Reihenname(nummer), Wuerfe(wuerfe));
-}
-
-QString ReiheImText(int nummer, int wuerfe)
-{
-    return wort("%1, %2").arg(Reihenname(nummer), Wuerfe(wuerfe));
-}
-
-QString ReiheInDerAnzeige(int nummer, int wuerfe)
-{
-    return wort("%1 · %2").arg(Reihenname(nummer), Wuerfe(wuerfe));
-}
-
 QString Farbfeld(int nummer)
 {
     return QStringLiteral("<span style=\"color:%1\">■</span> ")
         .arg(Reihenfarbe(static_cast<std::size_t>(nummer)).name());
-}
-
-QString Wuerfe(std::int64_t wuerfe)
-{
-    return Anzahl(wuerfe, wort("Wurf"), wort("Würfe"));
 }
 
 QString WuerfenDativ(std::int64_t wuerfe)
@@ -101,12 +76,4 @@ QString Periodensatz(int wuerfe)
     return wort("Die Zufallsfolge wiederholt sich ab etwa %1 Versuchen; die Abweichung sagt danach nichts mehr über "
                 "die Würfel.")
         .arg(Gerundet(wuerfel::VersucheJePeriode(wuerfe)));
-}
-
-QString WenigerFaeden(unsigned vorher, unsigned nachher)
-{
-    const QString nicht = vorher == 1 ? wort("Kein zusätzlicher Thread lässt sich starten")
-                                      : wort("%1 Threads lassen sich nicht starten").arg(vorher);
-    const QString womit = nachher == 0 ? wort("einem Thread") : wort("%1 Threads").arg(nachher);
-    return wort("%1; das Labor rechnet mit %2 weiter.").arg(nicht, womit);
 }

@@ -9,25 +9,18 @@
 
 #include <cstdint>
 
-// The lab's words that stand in more than one place, each form written once
-// and through the translation (context "Laborworte"), German as the source.
-// A series' `nummer` is its place in the column, from 0; its name counts from 1.
+// The lab's own words that stand in more than one place, each form written
+// once and through the translation (context "Laborworte"), German as the
+// source. The series' names and the lines on fewer threads, which the lab
+// shares with the core's charts and wuerfel-sim, are the core's (sim/worte.h).
+// A series' `nummer` is its place in the column, from 0.
 
-// "Reihe 1"
-QString Reihenname(int nummer);
-// A series to choose in a view: "Reihe 1: 24 Würfe".
-QString ReiheZurWahl(int nummer, int wuerfe);
-// A series named in a description: "Reihe 1, 24 Würfe".
-QString ReiheImText(int nummer, int wuerfe);
-// A series in a presentation's readout: "Reihe 1 · 24 Würfe".
-QString ReiheInDerAnzeige(int nummer, int wuerfe);
 // The square in the series' colour before its figures, as rich text: it ties
 // them to the series' line in the chart.
 QString Farbfeld(int nummer);
 
-// Counts with their nouns: "1 Wurf", "24 Würfe"; "in 24 Würfen"; "1.000
-// Versuche"; "bei 1.000 Versuchen"; "30 Läufe".
-QString Wuerfe(std::int64_t wuerfe);
+// Counts with their nouns: "in 24 Würfen"; "1.000 Versuche"; "bei 1.000
+// Versuchen"; "30 Läufe".
 QString WuerfenDativ(std::int64_t wuerfe);
 QString Versuche(std::int64_t versuche);
 QString VersuchenDativ(std::int64_t versuche);
@@ -41,7 +34,3 @@ QString Theorietext(double chance);
 QStringList Ergebniszeilen(const wuerfel::Anteilsverlauf& reihe);
 // That sentence, for a series of `wuerfe` throws.
 QString Periodensatz(int wuerfe);
-
-// The line that tells the user a run goes on with fewer threads than it
-// started with (`nachher` 0: the calling thread alone).
-QString WenigerFaeden(unsigned vorher, unsigned nachher);

@@ -10,6 +10,7 @@
 #include "laeufediagramm.h"
 #include "legende.h"
 #include "speicherknopf.h"
+#include "worte.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -122,7 +123,7 @@ void Laeufeansicht::zeige(const Laborlage& lage)
     const QSignalBlocker still(reihe_);
     reihe_->clear();
     for (std::size_t i = 0; i < nummern_.size() && i < wahl_.size(); ++i) {
-        reihe_->addItem(ReiheZurWahl(nummern_[i], wahl_[i].wuerfe), nummern_[i]);
+        reihe_->addItem(QString::fromStdString(wuerfel::ReiheMitWuerfen(nummern_[i], wahl_[i].wuerfe)), nummern_[i]);
     }
     reihe_->setCurrentIndex(std::max(0, reihe_->findData(gewaehlt)));
 }

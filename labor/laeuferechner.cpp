@@ -2,8 +2,8 @@
 
 #include "laeuferechner.h"
 
-#include "laborworte.h"
 #include "theorie.h"
+#include "worte.h"
 
 #include <QtConcurrent>
 
@@ -104,7 +104,9 @@ void Laeuferechner::weiter()
         if (aufAllenKernen) {
             // Where threads cannot start, the runs are left as they were and go on with fewer.
             faeden->mitFaeden([&](unsigned anzahlFaeden) { return laeufe.rechne(anzahl, std::max(1u, anzahlFaeden)); },
-                              [&](unsigned vorher, unsigned nachher) { meldung = WenigerFaeden(vorher, nachher); });
+                              [&](unsigned vorher, unsigned nachher) {
+                                  meldung = QString::fromStdString(wuerfel::WenigerFaedenImLabor(vorher, nachher));
+                              });
         } else {
             laeufe.rechne(anzahl, 1);
         }

@@ -4,6 +4,7 @@
 
 #include "deutsch.h"
 #include "laborworte.h"
+#include "worte.h"
 
 QString Anzeigetext(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, bool vorlesbar)
 {
@@ -12,7 +13,7 @@ QString Anzeigetext(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe
                                ? Prozent(static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche))
                            : vorlesbar ? Reihenanzeige::tr("noch kein Versuch")
                                        : QStringLiteral("–");
-    return Reihenanzeige::tr("%1: %2").arg(ReiheInDerAnzeige(nummer, wuerfe), anteil);
+    return QString::fromStdString(wuerfel::Reihenanzeigeanfang(nummer, wuerfe)) + anteil;
 }
 
 Reihenanzeige::Reihenanzeige(QWidget* parent) : QLabel(parent)

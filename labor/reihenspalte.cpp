@@ -5,6 +5,7 @@
 #include "laborworte.h"
 #include "laborzugang.h"
 #include "theorie.h"
+#include "worte.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -36,7 +37,7 @@ Reihenspalte::Reihenspalte(QWidget* parent) : QScrollArea(parent)
         const Laboreinstellungen::Reihe& erste = anfang.reihen[static_cast<std::size_t>(i)];
         felder.kasten = new QGroupBox(tr("Reihe &%1").arg(nummer));
         felder.kasten->setObjectName(QStringLiteral("reihe") + nummer);
-        felder.kasten->setAccessibleName(Reihenname(i));
+        felder.kasten->setAccessibleName(QString::fromStdString(wuerfel::Reihenname(i)));
         if (i > 0) {
             felder.kasten->setCheckable(true);
             felder.kasten->setChecked(erste.dabei);

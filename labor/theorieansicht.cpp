@@ -10,6 +10,7 @@
 #include "legende.h"
 #include "theorie.h"
 #include "theoriebild.h"
+#include "worte.h"
 
 #include <QAreaSeries>
 #include <QCategoryAxis>
@@ -116,11 +117,10 @@ void Theorieansicht::zeige(const Laborlage& lage)
         const auto beobachtung = wuerfel::BeobachtungAus(reihe);
         reihen.push_back({nummer, reihe.wuerfe(), beobachtung});
         if (!beobachtung) continue;
-        const QString anfang = tr("%1: %2 in %3")
-                                   .arg(ReiheImText(nummer, reihe.wuerfe()), Prozent(beobachtung->anteil),
-                                        VersuchenDativ(reihe.stand().versuche));
+        const QString anfang = QString::fromStdString(wuerfel::ReihenanfangMitWuerfen(nummer, reihe.wuerfe())) +
+                               tr("%1 in %2").arg(Prozent(beobachtung->anteil), VersuchenDativ(reihe.stand().versuche));
         if (beobachtung->periodeVerbraucht) {
-            periode << tr("%1: %2").arg(Reihenname(nummer), Periodensatz(reihe.wuerfe()));
+            periode << QString::fromStdString(wuerfel::Reihenanfang(nummer)) + Periodensatz(reihe.wuerfe());
             beschreibung << tr("%1, ohne 2σ-Balken. %2").arg(anfang, periode.back());
         } else {
             beschreibung << tr("%1, 2σ-Balken %2 bis %3")

@@ -10,6 +10,7 @@
 #include "legende.h"
 #include "speicherknopf.h"
 #include "theorie.h"
+#include "worte.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -92,9 +93,9 @@ void Verlaufsansicht::zeige(const Laborlage& lage)
     if (reihen.empty()) beschreibung << tr("Noch kein Versuch");
     for (std::size_t i = 0; i < lage.nummern.size() && i < lage.wahl.size(); ++i) {
         const int wuerfe = lage.wahl[i].wuerfe;
-        beschreibung << tr("%1: %2").arg(ReiheImText(lage.nummern[i], wuerfe),
-                                         i < reihen.size() ? Ergebniszeilen(reihen[i]).join(QStringLiteral(", "))
-                                                           : Theorietext(wuerfel::Trefferwahrscheinlichkeit(wuerfe)));
+        beschreibung << QString::fromStdString(wuerfel::ReihenanfangMitWuerfen(lage.nummern[i], wuerfe)) +
+                            (i < reihen.size() ? Ergebniszeilen(reihen[i]).join(QStringLiteral(", "))
+                                               : Theorietext(wuerfel::Trefferwahrscheinlichkeit(wuerfe)));
     }
     beschreibe(diagramm_, beschreibung.join(QStringLiteral("; ")));
 

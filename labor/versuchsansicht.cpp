@@ -6,6 +6,7 @@
 #include "diagrammachsen.h"
 #include "knopf.h"
 #include "laborworte.h"
+#include "worte.h"
 #include "wuerfelbild.h"
 
 #include <QComboBox>
@@ -166,7 +167,8 @@ void Versuchsansicht::zeigeReihen(const Laborlage& lage)
 {
     const int vorher = reihe_->currentData().toInt();
     QStringList namen;
-    for (std::size_t i = 0; i < lage.nummern.size(); ++i) namen << ReiheZurWahl(lage.nummern[i], lage.wahl[i].wuerfe);
+    for (std::size_t i = 0; i < lage.nummern.size(); ++i)
+        namen << QString::fromStdString(wuerfel::ReiheMitWuerfen(lage.nummern[i], lage.wahl[i].wuerfe));
     QStringList bisher;
     for (int i = 0; i < reihe_->count(); ++i) bisher << reihe_->itemText(i);
     if (namen == bisher) return;
