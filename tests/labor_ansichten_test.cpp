@@ -224,14 +224,13 @@ private slots:
         std::vector<Anteilsverlauf> reihen{Anteilsverlauf(1, 0)};
         wuerfel::Rechenfaeden faeden(1);
         reihen[0].rechne(100, faeden);
-        const Laborlage bild = Lage({0}, wahl, reihen);
-        Laborlauf lauf;
+        const Laborlage lage = Lage({0}, wahl, reihen);
         Verlaufsansicht verlauf;
         Versuchsansicht versuche;
         Theorieansicht theorie;
         Laeufeansicht laeufe;
         for (Laboransicht* ansicht : std::initializer_list<Laboransicht*>{&verlauf, &versuche, &theorie, &laeufe}) {
-            ansicht->zeige(bild);
+            ansicht->zeige(lage);
         }
         laeufe.setzeTempo(0);
         QTest::mouseClick(teil<QPushButton>(laeufe, QStringLiteral("wuerfeln")), Qt::LeftButton);

@@ -154,7 +154,6 @@ private slots:
     // home folder.
     void speicherknoepfe()
     {
-        Laborlauf lauf;
         Verlaufsansicht verlauf;
         Laeufeansicht laeufe;
         const struct {
@@ -192,7 +191,6 @@ private slots:
     // with enough, the dialog opens. The view stays as it was.
     void speichernOhneFreieDeskriptoren()
     {
-        Laborlauf lauf;
         Verlaufsansicht ansicht;
         ansicht.show();
         rlimit vorher{};

@@ -25,6 +25,7 @@
 #include "reihenanzeige.h"
 #include "reihenspalte.h"
 #include "sprung.h"
+#include "takt.h"
 #include "theorie.h"
 #include "theorieansicht.h"
 #include "verlaufsansicht.h"
@@ -87,6 +88,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -181,7 +183,7 @@ public:
     {
         return [this] { return Laborlauf::Uhr::time_point(Laborlauf::Uhr::duration(ticks_.load())); };
     }
-    void stelleVor(std::chrono::seconds dauer)
+    void stelleVor(std::chrono::nanoseconds dauer)
     {
         ticks_ += std::chrono::duration_cast<Laborlauf::Uhr::duration>(dauer).count();
     }

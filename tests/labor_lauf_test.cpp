@@ -11,6 +11,43 @@ class LaborlaufTest : public Laborpruefung {
     Q_OBJECT
 
 private slots:
+    void takt_data()
+    {
+        QTest::addColumn<std::int64_t>("tempo");
+        QTest::addColumn<std::int64_t>("beginn");
+        QTest::addColumn<int>("millisekunden");
+        QTest::addColumn<std::int64_t>("faellig");
+        QTest::addColumn<int>("warten");  // ms until the next trial is due, at least a frame
+        QTest::newRow("am Anfang") << std::int64_t{10} << std::int64_t{0} << 0 << std::int64_t{0} << 100;
+        QTest::newRow("nach 1,55 s") << std::int64_t{10} << std::int64_t{0} << 1550 << std::int64_t{15} << 50;
+        QTest::newRow("ab 1.000 Versuchen")
+            << std::int64_t{10} << std::int64_t{1000} << 2000 << std::int64_t{1020} << 100;
+        QTest::newRow("schneller als ein Bild")
+            << std::int64_t{1000} << std::int64_t{0} << 10 << std::int64_t{10} << 33;
+        QTest::newRow("eine Sekunde je Versuch") << std::int64_t{1} << std::int64_t{5} << 400 << std::int64_t{5} << 600;
+    }
+
+    // Both runners' pace: the trials due by a clock, counted from the moment
+    // it began, and the wait for the next, never below a frame.
+    void takt()
+    {
+        QFETCH(std::int64_t, tempo);
+        QFETCH(std::int64_t, beginn);
+        QFETCH(int, millisekunden);
+        QFETCH(std::int64_t, faellig);
+        QFETCH(int, warten);
+        Stelluhr uhr;
+        Takt takt(uhr.ablesen());
+        takt.setzeTempo(tempo);
+        takt.beginne(beginn);
+        uhr.stelleVor(std::chrono::milliseconds(millisekunden));
+        QCOMPARE(takt.faellig(), faellig);
+        QCOMPARE(std::chrono::round<std::chrono::milliseconds>(takt.bisZumNaechsten()).count(), warten);
+        // Without a speed, everything is due at once.
+        takt.setzeTempo(0);
+        QCOMPARE(takt.faellig(), std::numeric_limits<std::int64_t>::max());
+    }
+
     // The series start far apart in the generator's cycle: in its first 40 million trials
     // of 24 throws no series draws a number that another series draws in its own.
     void anfangszustaende()

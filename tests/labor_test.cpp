@@ -545,11 +545,11 @@ private slots:
 
         // Every view shows its texts whole, the charts' legends beneath them
         // with the mark of the generator's period.
-        const Laborlage bild = LageMit(vierReihenEineUeberDiePeriode());
+        const Laborlage lage = LageMit(vierReihenEineUeberDiePeriode());
         for (const Ansichtsart& art : Ansichten()) {
             fenster.zeigeAnsicht(art.name);
             Laboransicht* ansicht = fenster.ansicht(art.name);
-            ansicht->zeige(bild);
+            ansicht->zeige(lage);
             // The legend's new entries are shown, and laid out, by posted events; the
             // lab's own frames, which would draw its empty run, wait for timers.
             QCoreApplication::sendPostedEvents();
@@ -562,7 +562,7 @@ private slots:
             verlauf(fenster).legende()->texte().contains(QStringLiteral("ab hier wiederholt sich die Zufallsfolge")));
         // The check sees an entry of the legend cut short.
         fenster.zeigeAnsicht(QStringLiteral("verlauf"));
-        verlauf(fenster).zeige(bild);
+        verlauf(fenster).zeige(lage);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents();
         auto* eintrag = verlauf(fenster).legende()->findChildren<QLabel*>().constFirst();
