@@ -60,6 +60,7 @@ QWidget* mitBeschriftung(const QString& text, QWidget* feld)
 Laeufeansicht::Laeufeansicht(QWidget* parent, std::function<Laeuferechner::Uhr::time_point()> uhr)
     : Laboransicht(parent),
       rechner_(nullptr, std::move(uhr)),
+      bild_(rechner_.bild()),
       diagramm_(new Laeufediagramm),
       legende_(new Legende),
       reihe_(new QComboBox),
@@ -77,10 +78,12 @@ Laeufeansicht::Laeufeansicht(QWidget* parent, std::function<Laeuferechner::Uhr::
     wuerfeln_->setToolTip(tr("Der erste Lauf beginnt beim Startwert der Reihe, jeder weitere "
                              "dort, wo der vorige endete."));
     connect(wuerfeln_, &QPushButton::clicked, this, &Laeufeansicht::wuerfleOderHalteAn);
-    connect(&rechner_, &Laeuferechner::neueLaeufe, this, [this] {
-        zeichne();
-        passeKnopfAn();
-    });
+    connect(&rechner_, &Laeuferechner::neueLaeufe, this,
+            [this](const std::shared_ptr<const wuerfel::Laeufebild>& bild) {
+                bild_ = bild;
+                zeichne();
+                passeKnopfAn();
+            });
     connect(&rechner_, &Laeuferechner::meldung, this, &Laboransicht::meldung);
 
     // A row that wraps where the window is narrow, as a larger style's
@@ -139,7 +142,7 @@ void Laeufeansicht::setzeZeichenmass(const Zeichenmass& mass)
 
 void Laeufeansicht::zeichne()
 {
-    diagramm_->zeige(*rechner_.bild());
+    diagramm_->zeige(*bild_);
     legende_->folge(diagramm_->chart());
 }
 
@@ -201,5 +204,5 @@ QString Laeufeansicht::speichere(Ausfuhrformat format, const QString& pfad)
     case Ausfuhrformat::Svg: return SpeichereSvg(*diagramm_, pfad, window()->windowTitle());
     case Ausfuhrformat::Csv: break;
     }
-    return SpeichereCsv(QString::fromStdString(wuerfel::LaeufeCsv(*rechner_.bild())), pfad);
+    return SpeichereCsv(QString::fromStdString(wuerfel::LaeufeCsv(*bild_)), pfad);
 }

@@ -49,7 +49,8 @@ private:
     void zeichne();
     void passeKnopfAn();
 
-    Laeuferechner rechner_;
+    Laeuferechner rechner_;                            // the view's own computation, which none but the view reaches
+    std::shared_ptr<const wuerfel::Laeufebild> bild_;  // as `neueLaeufe` brought it last
     Laeufediagramm* diagramm_;
     Legende* legende_;
     QComboBox* reihe_;
