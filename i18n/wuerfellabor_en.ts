@@ -150,9 +150,17 @@ system gave it too little or it lost its display; 2 for a wrong call.
     </message>
 </context>
 <context>
+    <name>Laborprogramm</name>
+    <message>
+        <location filename="../labor/main.cpp" line="+13"/>
+        <source>Würfellabor</source>
+        <translation>Würfellabor</translation>
+    </message>
+</context>
+<context>
     <name>Programm</name>
     <message>
-        <location filename="../labor/main.cpp" line="+14"/>
+        <location line="+3"/>
         <source>Das Würfellabor lässt bis zu vier Reihen von Versuchen nebeneinander laufen
 und zeichnet ihren Anteil der Treffer live in ein Diagramm. Es zeigt auch
 einzelne Versuche Wurf für Wurf, viele Läufe neben der Binomialverteilung

@@ -3,12 +3,14 @@
 #include "anwendungsschale.h"
 #include "laborfenster.h"
 
+#include <QCoreApplication>
+
 int main(int argc, char* argv[])
 {
     Anwendungsschale schale(
         argc, argv,
         {.befehl = QStringLiteral("wuerfellabor"),
-         .anzeigename = QStringLiteral("Würfellabor"),
+         .anzeigename = QCoreApplication::translate("Laborprogramm", "Würfellabor"),
          .kennung = QStringLiteral("org.wuerfel.wuerfellabor"),
          .symbol = QStringLiteral(":/wuerfellabor.png"),
          .zweck = QT_TRANSLATE_NOOP("Programm", "Das Würfellabor lässt bis zu vier Reihen von Versuchen "

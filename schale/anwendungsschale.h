@@ -40,7 +40,7 @@ public:
     int fuehreAus(QWidget& fenster);
 
 private:
-    int qtArgc_ = 1;  // Qt sees only the program's name
+    int qtArgc_ = 1;                           // Qt sees only the program's name
     std::unique_ptr<QApplication> anwendung_;  // made once the limits are checked
     // Chosen first, before the command line; its translators go before the application.
     Programmtexte texte_;
