@@ -28,7 +28,8 @@ find "${gettext_ordner[@]}" -name '*.cpp' -o -name '*.h' | LC_ALL=C sort >"$arbe
 sed -i '/^"POT-Creation-Date: /d; /^"Report-Msgid-Bugs-To: /d' "$arbeit/wuerfel.pot"
 
 if [ "$art" = --auffrischen ]; then
-    "$MSGMERGE" --quiet --update --backup=none --no-fuzzy-matching "$po" "$arbeit/wuerfel.pot"
+    "$MSGMERGE" --quiet --no-wrap --no-fuzzy-matching "$po" "$arbeit/wuerfel.pot" --output-file="$arbeit/neu.po"
+    "$MSGATTRIB" --no-wrap --no-obsolete "$arbeit/neu.po" --output-file="$po"
     "$LUPDATE" -silent -no-obsolete -locations relative "${linguist_ordner[@]}" -ts "$ts"
     exit 0
 fi

@@ -31,7 +31,10 @@ void Portionen::teile(std::int64_t anzahl, std::int64_t versucheJeEinheit,
 }
 
 Versuchslauf::Versuchslauf(std::uint32_t start, int wuerfe, unsigned faeden, std::int64_t gesamt)
-    : quelle_{start}, wuerfe_(wuerfe), faeden_(faeden), fortschritt_(gesamt, wuerfel::Wortlaut("Versuche"))
+    : quelle_{start},
+      wuerfe_(wuerfe),
+      faeden_(faeden),
+      fortschritt_(gesamt, wuerfel::Wortlaut("Fortschritt", "Versuche"))
 {
 }
 

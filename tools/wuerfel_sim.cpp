@@ -90,7 +90,7 @@ void ziehungen(std::int64_t anzahl, std::uint32_t start, Ausgabe& ausgabe)
 {
     constexpr std::int64_t zeilenJePortion = 1 << 16;
     Zufallsquelle quelle{start};
-    Fortschritt fortschritt(anzahl, Wortlaut("Ziehungen"));
+    Fortschritt fortschritt(anzahl, Wortlaut("Fortschritt", "Ziehungen"));
     std::array<char, 2 * zeilenJePortion> puffer{};
     for (std::int64_t erledigt = 0; erledigt < anzahl;) {
         const std::int64_t zeilen = std::min(zeilenJePortion, anzahl - erledigt);
@@ -109,7 +109,7 @@ void einzeln(const Aufruf& aufruf, Ausgabe& ausgabe)
 {
     constexpr std::size_t zeichenJePortion = 1 << 16;
     Zufallsquelle quelle{aufruf.start};
-    Fortschritt fortschritt(aufruf.einzeln, Wortlaut("Versuche"));
+    Fortschritt fortschritt(aufruf.einzeln, Wortlaut("Fortschritt", "Versuche"));
     ausgabe.schreibe(Wortlaut("Versuch\tWürfe\tErgebnis") + '\n');
     const std::string treffer = '\t' + Wortlaut("Ergebnis", "Treffer") + '\n';
     const std::string keinTreffer = '\t' + Wortlaut("Ergebnis", "kein Treffer") + '\n';
@@ -130,7 +130,7 @@ void laeufe(const Aufruf& aufruf, const std::string& trenner, Ausgabe& ausgabe)
 {
     Laeufe laeufe(aufruf.versucheJeLauf, aufruf.wuerfe, aufruf.start);
     Rechenfaeden faeden(aufruf.faeden);
-    Fortschritt fortschritt(aufruf.laeufe * aufruf.versucheJeLauf, Wortlaut("Versuche"));
+    Fortschritt fortschritt(aufruf.laeufe * aufruf.versucheJeLauf, Wortlaut("Fortschritt", "Versuche"));
     const auto sage = [&](unsigned vorher, unsigned nachher) { sageWenigerFaeden(fortschritt, vorher, nachher); };
     Portionen().teile(aufruf.laeufe, aufruf.versucheJeLauf, [&](std::int64_t anzahl) {
         // Runs that could not start their threads are run again; those done stay counted.
