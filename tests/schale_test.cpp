@@ -88,12 +88,14 @@ private slots:
         for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) qunsetenv(name);
         qputenv("LANG", "en_US.UTF-8");
         {
-            const Programmtexte fenster({});
+            Programmtexte fenster({});
             QVERIFY(!fenster.englisch());
             QVERIFY(Hilfetext("Wuerfel", "Ein Satz.").startsWith("Aufruf: Wuerfel"));
+            fenster.installiere();
+            QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QString("Suchen in:"));
         }
         {
-            const Programmtexte labor(QStringLiteral("wuerfellabor"));
+            Programmtexte labor(QStringLiteral("wuerfellabor"));
             QVERIFY2(labor.englisch(), "wuerfellabor_en.qm or wuerfel_en.mo not found beside the tests");
             const QString text = Hilfetext("wuerfellabor", "A sentence.");
             QVERIFY2(text.startsWith("Usage: wuerfellabor"), qPrintable(text));
@@ -101,6 +103,11 @@ private slots:
             QVERIFY(text.contains("-h, --help     shows this help and ends"));
             QVERIFY(text.contains("Report faults to: https://"));  // from the core's catalogue
             QCOMPARE(leseBefehlszeile({"wuerfellabor", "--x"}).fehler, QString("unknown option “--x” (see --help)"));
+            // Installed, the catalogue serves tr(); Qt's own texts are then Qt's English.
+            labor.installiere();
+            QCOMPARE(QCoreApplication::translate("Befehlszeile", "zeigt diese Hilfe und endet"),
+                     QString("shows this help and ends"));
+            QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QString("Look in:"));
         }
         wuerfel::waehleSprache(wuerfel::Sprache::Deutsch, {});
         qputenv("LANG", bisher);
