@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "zufall.h"
+#include "zufallsquelle.h"
 
 #include <cstdint>
 #include <string>

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "versuchsregel.h"
 #include "zufall.h"
 
 #include <cstdint>
@@ -9,7 +10,6 @@
 namespace wuerfel {
 
 inline constexpr std::uint32_t wertDerSechs = 5;  // a die shows 0 to 5 for the faces one to six
-inline constexpr int wuerfeProVersuch = 24;
 
 // One throw of the pair. The second die is drawn only when the first shows a
 // six, so a throw uses one or two draws; later results depend on that.

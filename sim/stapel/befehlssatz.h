@@ -3,8 +3,8 @@
 #pragma once
 
 #include "folgenstand.h"
-#include "versuch.h"
-#include "zufall.h"
+#include "versuchsregel.h"
+#include "zufallsquelle.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,7 +4,7 @@
 
 #include "folgenstand.h"
 #include "nebeneinander.h"
-#include "zufall.h"
+#include "zufallsquelle.h"
 
 #include <cstddef>
 #include <cstdint>
