@@ -6,12 +6,15 @@
 
 #include "laufsteuerung.h"
 #include "sprung.h"
-#include "stapel/avx2.h"
-#include "stapel/avx512.h"
 #include "stapel/befehlssatz.h"
 #include "stapel/nebeneinander.h"
 #include "stapel/sechserbits.h"
+#ifndef WUERFEL_PORTABEL
+#include "stapel/avx2.h"
+#include "stapel/avx512.h"
+#include "stapel/sechserbits_avx2.h"
 #include "stapel/sechserbits_avx512.h"
+#endif
 #include "texte.h"
 #include "versuch.h"
 #include "versuchsstapel.h"
@@ -82,6 +85,7 @@ void EinFaden(benchmark::State& state)
     setzeRate(state, versuche);
 }
 
+#ifndef WUERFEL_PORTABEL  // the sets beyond the portable path
 // The limit that making the draws sets, in the instruction set the batch
 // uses: the draws made as bits and each pair of neighbours tested for a
 // double six, nothing else. With AVX2 a word of one sequence at a time, as
@@ -139,6 +143,7 @@ void Erzeugungsgrenze(benchmark::State& state)
     state.counters["Versuche/s"] =
         benchmark::Counter(ziehungen / stapel::ziehungenJeVersuch(wuerfeProVersuch), benchmark::Counter::kIsRate);
 }
+#endif
 
 class OhneTimer : public Zeitgeber {
 protected:
@@ -167,7 +172,9 @@ BENCHMARK_CAPTURE(Stapel, Avx512, Befehlssatz::Avx512)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(Stapel, Avx512Vpopcnt, Befehlssatz::Avx512Vpopcnt)->Unit(benchmark::kMillisecond);
 BENCHMARK(EinFaden)->ArgName("Wuerfe")->Arg(24)->Arg(25)->Arg(1000)->MeasureProcessCPUTime()->Unit(
     benchmark::kMillisecond);
+#ifndef WUERFEL_PORTABEL
 BENCHMARK(Erzeugungsgrenze)->Unit(benchmark::kMillisecond);
+#endif
 BENCHMARK(Tick)->ArgName("Periode")->Arg(512)->Arg(64)->Arg(8)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Prints as usual and keeps the medians, to set the batch against the loop.

@@ -10,8 +10,10 @@
 #include "wort.h"
 
 #include <algorithm>
-#include <cpuid.h>
 #include <vector>
+#ifndef WUERFEL_PORTABEL
+#include <cpuid.h>
+#endif
 
 // Every part of the batch is compiled once for every instruction set, from
 // the same code (the vector kernels aside), each set in a source file of its
@@ -21,20 +23,23 @@ namespace wuerfel {
 namespace stapel {
 namespace {
 
-const Einstiege& einstiege(Befehlssatz befehlssatz)
+const Einstiege& einstiege([[maybe_unused]] Befehlssatz befehlssatz)
 {
+#ifndef WUERFEL_PORTABEL
     switch (befehlssatz) {
     case Befehlssatz::Avx512Vpopcnt: return avx512VpopcntEinstiege;
     case Befehlssatz::Avx512: return avx512Einstiege;
     case Befehlssatz::Avx2: return avx2Einstiege;
     case Befehlssatz::Grund: break;
     }
+#endif
     return grundEinstiege;
 }
 
 }  // namespace
 }  // namespace stapel
 
+#ifndef WUERFEL_PORTABEL
 namespace {
 
 // Whether the system saves the AVX-512 registers (the mask registers and all
@@ -53,9 +58,22 @@ bool systemSichertZmm()
 }
 
 }  // namespace
+#endif
+
+bool gebaut([[maybe_unused]] Befehlssatz befehlssatz)
+{
+#ifdef WUERFEL_PORTABEL
+    return befehlssatz == Befehlssatz::Grund;
+#else
+    return true;
+#endif
+}
 
 bool verfuegbar(Befehlssatz befehlssatz)
 {
+#ifdef WUERFEL_PORTABEL
+    return gebaut(befehlssatz);
+#else
     // The features named in WUERFEL_MIT_AVX2 and WUERFEL_MIT_AVX512, and
     // VPOPCNTDQ for the kernel's VPOPCNTD (wort_avx512.h).
     static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") &&
@@ -72,6 +90,7 @@ bool verfuegbar(Befehlssatz befehlssatz)
     case Befehlssatz::Grund: break;
     }
     return true;
+#endif
 }
 
 Befehlssatz besterBefehlssatz()

@@ -22,12 +22,17 @@ struct Strecke;
 }
 
 enum class Befehlssatz {
-    Grund,          // what every x86-64 processor has (SSE2)
+    Grund,          // what every x86-64 processor has (SSE2); with WUERFEL_PORTABEL plain C++ for any processor
     Avx2,           // AVX2 with POPCNT and BMI, where the processor has them
     Avx512,         // AVX-512 F, BW, CD and VBMI as well, where the processor has them and the system saves zmm
     Avx512Vpopcnt,  // AVX-512 with VPOPCNTDQ as well, where the processor has it
 };
 
+// Whether the build holds the set's code: every set on x86-64, only Grund
+// where the core is built portable (WUERFEL_PORTABEL, by CMake's option of
+// that name, on by itself on other processors).
+bool gebaut(Befehlssatz befehlssatz);
+// Whether the set is built and this processor and system run it.
 bool verfuegbar(Befehlssatz befehlssatz);
 Befehlssatz besterBefehlssatz();
 

@@ -7,6 +7,7 @@
 #include "folgenstand.h"
 #include "nacheinander.h"
 #include "nebeneinander.h"
+#include "sechserbits_avx2.h"
 #include "strecke_avx2.h"
 #include "wort.h"
 

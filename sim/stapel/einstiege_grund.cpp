@@ -11,7 +11,8 @@
 #include <vector>
 
 // The batch for what every processor of the build's kind has: four
-// generator states a vector (SSE2 on x86-64).
+// generator states a vector (SSE2 on x86-64, the compiler's generic vectors
+// with WUERFEL_PORTABEL).
 
 namespace wuerfel::stapel {
 namespace {
