@@ -6,12 +6,15 @@
 
 #include "laufsteuerung.h"
 #include "sprung.h"
-#include "stapel/avx2.h"
-#include "stapel/avx512.h"
 #include "stapel/befehlssatz.h"
 #include "stapel/nebeneinander.h"
 #include "stapel/sechserbits.h"
+#ifndef WUERFEL_PORTABEL
+#include "stapel/avx2.h"
+#include "stapel/avx512.h"
+#include "stapel/sechserbits_avx2.h"
 #include "stapel/sechserbits_avx512.h"
+#endif
 #include "texte.h"
 #include "theorie.h"
 #include "versuch.h"
@@ -101,6 +104,7 @@ void EinFadenEinWuerfel(benchmark::State& state)
     einFaden(state, Versuchsart::EinWuerfel);
 }
 
+#ifndef WUERFEL_PORTABEL  // the sets beyond the portable path
 // The limit that making the draws sets, in the instruction set the batch
 // uses: the draws made as bits and each pair of neighbours tested for a
 // double six, nothing else. With AVX2 a word of one sequence at a time, as
@@ -125,7 +129,7 @@ WUERFEL_MIT_AVX2 std::uint64_t paareMitDoppelsechsAvx2(std::uint32_t zustand)
 // Counts the lanes whose half word has a pair, sixteen half words a step.
 WUERFEL_MIT_AVX512 std::uint64_t paareMitDoppelsechsAvx512(std::uint32_t zustand)
 {
-    std::array<std::uint32_t, stapel::sechserbits::folgenAvx512> anfang{};
+    std::array<std::uint32_t, stapel::folgenAvx512> anfang{};
     for (std::size_t l = 0; l < anfang.size(); ++l) {
         anfang[l] = SprungUm(64 * woerterJeDurchlauf / anfang.size() * l)(zustand);
     }
@@ -158,6 +162,7 @@ void Erzeugungsgrenze(benchmark::State& state)
     state.counters["Versuche/s"] =
         benchmark::Counter(ziehungen / ZiehungenJeVersuch(wuerfeProVersuch), benchmark::Counter::kIsRate);
 }
+#endif
 
 class OhneTimer : public Zeitgeber {
 protected:
@@ -186,6 +191,7 @@ BENCHMARK_CAPTURE(Stapel, Avx512, Befehlssatz::Avx512)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(Stapel, Avx512Vpopcnt, Befehlssatz::Avx512Vpopcnt)->Unit(benchmark::kMillisecond);
 BENCHMARK(EinFaden)->ArgName("Wuerfe")->Arg(24)->Arg(25)->Arg(1000)->MeasureProcessCPUTime()->Unit(
     benchmark::kMillisecond);
+#ifndef WUERFEL_PORTABEL
 BENCHMARK(EinFadenEinWuerfel)
     ->ArgName("Wuerfe")
     ->Arg(4)
@@ -193,6 +199,7 @@ BENCHMARK(EinFadenEinWuerfel)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Erzeugungsgrenze)->Unit(benchmark::kMillisecond);
+#endif
 BENCHMARK(Tick)->ArgName("Periode")->Arg(512)->Arg(64)->Arg(8)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Prints as usual and keeps the medians, to set the batch against the loop.

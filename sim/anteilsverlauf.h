@@ -5,7 +5,7 @@
 #include "einzelversuch.h"
 #include "rechenfaeden.h"
 #include "theorie.h"
-#include "versuch.h"
+#include "versuchsregel.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "anteilsverlauf.h"
-#include "versuch.h"
+#include "versuchsregel.h"
 
 #include <cstdint>
 #include <vector>

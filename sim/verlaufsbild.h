@@ -4,7 +4,7 @@
 
 #include "anteilsverlauf.h"
 #include "diagramm.h"
-#include "versuch.h"
+#include "versuchsregel.h"
 #include "zahlen.h"
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "versuchsregel.h"
 #include "zufall.h"
 
 #include <cstdint>
@@ -9,18 +10,6 @@
 namespace wuerfel {
 
 inline constexpr std::uint32_t wertDerSechs = 5;  // a die shows 0 to 5 for the faces one to six
-inline constexpr int wuerfeProVersuch = 24;
-inline constexpr int wuerfeEinesWuerfels = 4;  // the old bet beside the pair's: a six in four throws
-
-// The two kinds of trial: up to K throws of a pair until a double six, or up
-// to K throws of one die until a six.
-enum class Versuchsart { Wuerfelpaar, EinWuerfel };
-
-// The throws a trial of that kind has unless said otherwise.
-constexpr int Standardwuerfe(Versuchsart art)
-{
-    return art == Versuchsart::EinWuerfel ? wuerfeEinesWuerfels : wuerfeProVersuch;
-}
 
 // One throw of the pair. The second die is drawn only when the first shows a
 // six, so a throw uses one or two draws; later results depend on that.

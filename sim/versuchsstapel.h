@@ -2,8 +2,8 @@
 
 #pragma once
 
-#include "versuch.h"
-#include "zufall.h"
+#include "versuchsregel.h"
+#include "zufallsquelle.h"
 
 #include <cstdint>
 #include <vector>

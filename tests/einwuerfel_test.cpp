@@ -25,6 +25,7 @@ namespace wuerfel {
 namespace {
 
 constexpr Versuchsart einWuerfel = Versuchsart::EinWuerfel;
+using stapel::Folgenstand;
 
 struct Ergebnis {
     std::int64_t treffer;
@@ -138,7 +139,7 @@ TEST_P(EinWuerfelStapelTest, jedeWurfzahl)
 }
 
 // A run of one die entered with some throws made, followed draw by draw.
-Laufstand folgeDenZiehungen(std::uint32_t start, std::uint64_t ziehungen, Laufstand stand, int wuerfe)
+Folgenstand folgeDenZiehungen(std::uint32_t start, std::uint64_t ziehungen, Folgenstand stand, int wuerfe)
 {
     Zufallsquelle quelle{start};
     for (std::uint64_t i = 0; i < ziehungen; ++i) {
@@ -161,12 +162,12 @@ TEST_P(EinWuerfelStapelTest, zusammenfassungFuerJedePhase)
     for (const std::size_t woerter : {std::size_t{100}, std::size_t{16384}, std::size_t{16401}}) {
         for (const int wuerfe : {1, 4, 16, 24, 31, 32, 33, 1000}) {
             const auto start = static_cast<std::uint32_t>(zufall());
-            const std::vector<Laufstand> staende =
+            const std::vector<Folgenstand> staende =
                 fasseAbschnittZusammen(GetParam(), einWuerfel, start, woerter, wuerfe);
             ASSERT_EQ(staende.size(), static_cast<std::size_t>(2 * wuerfe));
             for (int gemacht = 0; gemacht < wuerfe; gemacht += wuerfe / 8 + 1) {
-                const Laufstand erwartet = folgeDenZiehungen(start, 64 * woerter, {false, gemacht, 0, 0}, wuerfe);
-                const Laufstand& stand = staende[static_cast<std::size_t>(2 * gemacht)];
+                const Folgenstand erwartet = folgeDenZiehungen(start, 64 * woerter, {false, gemacht, 0, 0}, wuerfe);
+                const Folgenstand& stand = staende[static_cast<std::size_t>(2 * gemacht)];
                 const auto wie = [&] {
                     return std::to_string(woerter) + " words, " + std::to_string(gemacht) + " of " +
                            std::to_string(wuerfe) + " throws made";
@@ -250,7 +251,7 @@ TEST(EinWuerfelGrenze, jederLaufStehtDortZwischenZweiVersuchen)
             const auto start = static_cast<std::uint32_t>(zufall());
             const std::uint64_t ziehungen = stapel::ZiehungenBisZurGemeinsamenGrenzeEinesWuerfels(start);
             for (int gemacht = 0; gemacht < wuerfe; gemacht += wuerfe / 6 + 1) {
-                const Laufstand stand = folgeDenZiehungen(start, ziehungen, {false, gemacht, 0, 0}, wuerfe);
+                const Folgenstand stand = folgeDenZiehungen(start, ziehungen, {false, gemacht, 0, 0}, wuerfe);
                 ASSERT_EQ(stand.wuerfeOhneDoppelsechs, 0) << "start " << start << ", " << wuerfe << " throws";
             }
         }
@@ -263,7 +264,7 @@ TEST(EinWuerfelGrenze, jederLaufStehtDortZwischenZweiVersuchen)
 TEST(WortAvx512, einWuerfelWieZaehleWort)
 {
     if (!verfuegbar(Befehlssatz::Avx512)) GTEST_SKIP() << "the processor lacks AVX-512";
-    constexpr std::size_t spuren = stapel::laeufeAvx512;
+    constexpr std::size_t spuren = stapel::folgenAvx512;
     std::vector<std::uint64_t> gezogen(40);
     stapel::sechserbits::erzeuge<4>(12345u, gezogen.data(), gezogen.size());
     const auto weit = [](int von, int bis) { return (std::uint64_t{1} << von) | (std::uint64_t{1} << bis); };
@@ -283,8 +284,8 @@ TEST(WortAvx512, einWuerfelWieZaehleWort)
         const stapel::WurfzahlEinesWuerfels wurfzahl(wuerfe);
         for (const auto& fall : faelle) {
             const std::size_t n = fall.woerter.size();
-            std::array<Laufstand, spuren> erwartet;
-            std::array<Laufstand, spuren> anfang;
+            std::array<Folgenstand, spuren> erwartet;
+            std::array<Folgenstand, spuren> anfang;
             std::vector<std::uint32_t> verschraenkt(2 * spuren * n);
             for (std::size_t l = 0; l < spuren; ++l) {
                 anfang[l] = {false, static_cast<int>((l * 7) % static_cast<std::size_t>(wuerfe)), 0, 0};
@@ -296,10 +297,10 @@ TEST(WortAvx512, einWuerfelWieZaehleWort)
                     stapel::zaehleWort(wort, erwartet[l], wurfzahl);
                 }
             }
-            using Kern = void (*)(const std::uint32_t*, std::size_t, std::array<Laufstand, spuren>&,
+            using Kern = void (*)(const std::uint32_t*, std::size_t, std::array<Folgenstand, spuren>&,
                                   const stapel::WurfzahlEinesWuerfels&);
             const auto pruefe = [&](Kern kern, const char* zaehlung) {
-                std::array<Laufstand, spuren> staende = anfang;
+                std::array<Folgenstand, spuren> staende = anfang;
                 kern(verschraenkt.data(), 2 * n, staende, wurfzahl);
                 for (std::size_t l = 0; l < spuren; ++l) {
                     const auto wie = [&] {
@@ -313,12 +314,12 @@ TEST(WortAvx512, einWuerfelWieZaehleWort)
             };
             using stapel::Bitzaehlung;
             const bool lang = wuerfe >= stapel::einWuerfelLangAb;
-            pruefe(lang ? &stapel::zaehleSechzehnLaeufeEinesWuerfelsAvx512<true, Bitzaehlung::tabelle>
-                        : &stapel::zaehleSechzehnLaeufeEinesWuerfelsAvx512<false, Bitzaehlung::tabelle>,
+            pruefe(lang ? &stapel::zaehleSechzehnfolgenzaehlerEinesWuerfelsAvx512<true, Bitzaehlung::tabelle>
+                        : &stapel::zaehleSechzehnfolgenzaehlerEinesWuerfelsAvx512<false, Bitzaehlung::tabelle>,
                    "table");
             if (mitVpopcnt) {
-                pruefe(lang ? &stapel::zaehleSechzehnLaeufeEinesWuerfelsAvx512<true, Bitzaehlung::vpopcnt>
-                            : &stapel::zaehleSechzehnLaeufeEinesWuerfelsAvx512<false, Bitzaehlung::vpopcnt>,
+                pruefe(lang ? &stapel::zaehleSechzehnfolgenzaehlerEinesWuerfelsAvx512<true, Bitzaehlung::vpopcnt>
+                            : &stapel::zaehleSechzehnfolgenzaehlerEinesWuerfelsAvx512<false, Bitzaehlung::vpopcnt>,
                        "VPOPCNTD");
             }
         }

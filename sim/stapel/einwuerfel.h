@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "laufstand.h"
+#include "folgenstand.h"
 #include "versuch.h"
 #include "wort.h"
 #include "zufall.h"
@@ -15,7 +15,7 @@
 // between two sixes hold ⌊n / K⌋ misses for their n throws, and the rest of
 // them belongs to the trial the next six ends.
 //
-// A run of one die is a Laufstand whose next draw is never a second die:
+// A run of one die is a Folgenstand whose next draw is never a second die:
 // `wuerfeOhneDoppelsechs` holds the throws of the trial under way, and its
 // phase (Phase) is twice that. Summaries stay indexed by Phase, so that the
 // pair's joining serves them; their odd phases repeat the even ones.
@@ -34,13 +34,14 @@ struct WurfzahlEinesWuerfels : Wurfzahl {
 // Counts the trials a word ends, as zaehleWort does for the pair. `anfang`
 // is the draw after the last six, before the word a negative number for the
 // throws under way; every division meets fewer than 64 + K throws.
-[[gnu::always_inline]] inline void zaehleWort(std::uint64_t sechsen, Laufstand& stand,
+[[gnu::always_inline]] inline void zaehleWort(std::uint64_t sechsen, Folgenstand& stand,
                                               const WurfzahlEinesWuerfels& wuerfe)
 {
     int anfang = -stand.wuerfeOhneDoppelsechs;
     std::int64_t versuche = 0;
     for (std::uint64_t offen = sechsen; offen != 0; offen &= offen - 1) {
-        const int sechs = std::countr_zero(offen);
+        // Its place by counting bits: SSE2 has no instruction for trailing zeros.
+        const int sechs = std::popcount(offen ^ (offen - 1)) - 1;
         versuche += teile(sechs - anfang, wuerfe).quotient + 1;
         anfang = sechs + 1;
     }
@@ -53,7 +54,7 @@ struct WurfzahlEinesWuerfels : Wurfzahl {
 
 // Goes draw by draw through a word until `fehlend` more trials have ended and
 // returns the position of the last draw of the last of them.
-[[gnu::always_inline]] inline int beendeImWort(std::uint64_t sechsen, Laufstand& stand, std::int64_t fehlend,
+[[gnu::always_inline]] inline int beendeImWort(std::uint64_t sechsen, Folgenstand& stand, std::int64_t fehlend,
                                                const WurfzahlEinesWuerfels& wuerfe)
 {
     for (int stelle = 0;; ++stelle) {

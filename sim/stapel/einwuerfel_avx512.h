@@ -5,7 +5,7 @@
 #include "abschnitt.h"
 #include "avx512.h"
 #include "einwuerfel.h"
-#include "laufstand.h"
+#include "folgenstand.h"
 #include "sechserbits_avx512.h"
 #include "wort_avx512.h"
 
@@ -29,21 +29,21 @@ namespace wuerfel::stapel {
 
 inline constexpr int einWuerfelImTaktAb = 16;                     // throws; fewer go through the scalar kernel
 inline constexpr int einWuerfelLangAb = 32;                       // from here each division is a comparison
-inline constexpr std::size_t einWuerfelSechzehnLaeufeAb = 16384;  // words, as for the pair
+inline constexpr std::size_t einWuerfelSechzehnFolgenAb = 16384;  // words, as for the pair
 
 template <bool Lang, Bitzaehlung Zaehlung>
-class SechzehnLaeufeEinesWuerfels {
+class SechzehnfolgenzaehlerEinesWuerfels {
 public:
     // Steps between two calls of legeAb: a lane ends at most 32 trials a step.
     static constexpr std::size_t schritteJeAblage = std::size_t{1} << 26;
 
-    WUERFEL_MIT_AVX512 SechzehnLaeufeEinesWuerfels(const std::array<Laufstand, laeufeAvx512>& laeufe,
-                                                   const WurfzahlEinesWuerfels& wurfzahl)
+    WUERFEL_MIT_AVX512 SechzehnfolgenzaehlerEinesWuerfels(const std::array<Folgenstand, folgenAvx512>& folgen,
+                                                          const WurfzahlEinesWuerfels& wurfzahl)
         : wuerfe_(_mm512_set1_epi32(wurfzahl.anzahl))
     {
-        alignas(64) std::array<std::uint32_t, laeufeAvx512> unterwegs{};
-        for (std::size_t l = 0; l < laeufeAvx512; ++l) {
-            unterwegs[l] = static_cast<std::uint32_t>(laeufe[l].wuerfeOhneDoppelsechs);
+        alignas(64) std::array<std::uint32_t, folgenAvx512> unterwegs{};
+        for (std::size_t l = 0; l < folgenAvx512; ++l) {
+            unterwegs[l] = static_cast<std::uint32_t>(folgen[l].wuerfeOhneDoppelsechs);
         }
         unterwegs_ = _mm512_load_si512(unterwegs.data());
         if constexpr (!Lang) {
@@ -91,20 +91,20 @@ public:
         }
     }
 
-    // Adds the counts since the last call to `laeufe` and sets where each run stands.
-    WUERFEL_MIT_AVX512 void legeAb(std::array<Laufstand, laeufeAvx512>& laeufe)
+    // Adds the counts since the last call to `folgen` and sets where each run stands.
+    WUERFEL_MIT_AVX512 void legeAb(std::array<Folgenstand, folgenAvx512>& folgen)
     {
-        alignas(64) std::array<std::uint32_t, laeufeAvx512> unterwegs{};
-        alignas(64) std::array<std::uint32_t, laeufeAvx512> fehlschlaege{};
-        alignas(64) std::array<std::uint32_t, laeufeAvx512> treffer{};
+        alignas(64) std::array<std::uint32_t, folgenAvx512> unterwegs{};
+        alignas(64) std::array<std::uint32_t, folgenAvx512> fehlschlaege{};
+        alignas(64) std::array<std::uint32_t, folgenAvx512> treffer{};
         _mm512_store_si512(unterwegs.data(), unterwegs_);
         _mm512_store_si512(fehlschlaege.data(), versuche_);
         if constexpr (Zaehlung != Bitzaehlung::vpopcnt) summiereTreffer();
         _mm512_store_si512(treffer.data(), treffer_);
-        for (std::size_t l = 0; l < laeufeAvx512; ++l) {
-            laeufe[l] = {false, static_cast<int>(unterwegs[l]),
-                         laeufe[l].versuche + std::int64_t{fehlschlaege[l]} + std::int64_t{treffer[l]},
-                         laeufe[l].treffer + treffer[l]};
+        for (std::size_t l = 0; l < folgenAvx512; ++l) {
+            folgen[l] = {false, static_cast<int>(unterwegs[l]),
+                         folgen[l].versuche + std::int64_t{fehlschlaege[l]} + std::int64_t{treffer[l]},
+                         folgen[l].treffer + treffer[l]};
         }
         versuche_ = _mm512_setzero_si512();
         treffer_ = _mm512_setzero_si512();
@@ -202,48 +202,49 @@ private:
 // Counts `schritte` half words for each lane, half word s of lane l at
 // halbwoerter[16s + l] (for the tests).
 template <bool Lang, Bitzaehlung Zaehlung>
-WUERFEL_MIT_AVX512 inline void zaehleSechzehnLaeufeEinesWuerfelsAvx512(const std::uint32_t* halbwoerter,
-                                                                       std::size_t schritte,
-                                                                       std::array<Laufstand, laeufeAvx512>& laeufe,
-                                                                       const WurfzahlEinesWuerfels& wurfzahl)
+WUERFEL_MIT_AVX512 inline void
+zaehleSechzehnfolgenzaehlerEinesWuerfelsAvx512(const std::uint32_t* halbwoerter, std::size_t schritte,
+                                               std::array<Folgenstand, folgenAvx512>& folgen,
+                                               const WurfzahlEinesWuerfels& wurfzahl)
 {
-    SechzehnLaeufeEinesWuerfels<Lang, Zaehlung> imTakt(laeufe, wurfzahl);
-    for (std::size_t s = 0; s < schritte; ++s) imTakt.zaehle(_mm512_loadu_si512(halbwoerter + laeufeAvx512 * s));
-    imTakt.legeAb(laeufe);
+    SechzehnfolgenzaehlerEinesWuerfels<Lang, Zaehlung> imTakt(folgen, wurfzahl);
+    for (std::size_t s = 0; s < schritte; ++s) imTakt.zaehle(_mm512_loadu_si512(halbwoerter + folgenAvx512 * s));
+    imTakt.legeAb(folgen);
 }
 
 // Sixteen runs in step, their draws made and counted half a word at a time.
 template <bool Lang, Bitzaehlung Zaehlung>
 WUERFEL_MIT_AVX512 inline void
-zaehleSechzehnImTaktEinesWuerfels(const std::array<std::uint32_t, laeufeAvx512>& anfang, std::size_t woerter,
-                                  std::array<Laufstand, laeufeAvx512>& laeufe, const WurfzahlEinesWuerfels& wuerfe)
+zaehleSechzehnFolgenImTaktEinesWuerfels(const std::array<std::uint32_t, folgenAvx512>& anfang, std::size_t woerter,
+                                        std::array<Folgenstand, folgenAvx512>& folgen,
+                                        const WurfzahlEinesWuerfels& wuerfe)
 {
-    using Laeufe = SechzehnLaeufeEinesWuerfels<Lang, Zaehlung>;
-    sechserbits::SechzehnFolgen folgen(anfang);
-    Laeufe imTakt(laeufe, wuerfe);
+    using Zaehler = SechzehnfolgenzaehlerEinesWuerfels<Lang, Zaehlung>;
+    sechserbits::SechzehnFolgen ziehungen(anfang);
+    Zaehler imTakt(folgen, wuerfe);
     const std::size_t schritte = 2 * woerter;
     for (std::size_t s = 0; s < schritte;) {
-        const std::size_t bis = std::min(schritte, s + Laeufe::schritteJeAblage);
-        for (; s < bis; ++s) imTakt.zaehle(folgen.naechstesHalbwort());
-        imTakt.legeAb(laeufe);
+        const std::size_t bis = std::min(schritte, s + Zaehler::schritteJeAblage);
+        for (; s < bis; ++s) imTakt.zaehle(ziehungen.naechstesHalbwort());
+        imTakt.legeAb(folgen);
     }
 }
 
 // A chunk summary for one die with AVX-512, the chunk in sixteenths where it
 // is large enough and the trials long enough; else in one run.
 template <Bitzaehlung Zaehlung>
-WUERFEL_MIT_AVX512 inline std::vector<Laufstand>
+WUERFEL_MIT_AVX512 inline std::vector<Folgenstand>
 fasseZusammenEinesWuerfelsAvx512(std::uint32_t zustand, std::size_t woerter, const WurfzahlEinesWuerfels& wuerfe)
 {
-    if (woerter < einWuerfelSechzehnLaeufeAb || wuerfe.anzahl < einWuerfelImTaktAb) {
-        return fasseInEinemLaufZusammen<16>(zustand, woerter, wuerfe);
+    if (woerter < einWuerfelSechzehnFolgenAb || wuerfe.anzahl < einWuerfelImTaktAb) {
+        return fasseInEinerFolgeZusammen<16>(zustand, woerter, wuerfe);
     }
     if (wuerfe.anzahl >= einWuerfelLangAb) {
-        return fasseNebeneinanderZusammen<16, laeufeAvx512>(zustand, woerter, wuerfe,
-                                                            &zaehleSechzehnImTaktEinesWuerfels<true, Zaehlung>);
+        return fasseNebeneinanderZusammen<16, folgenAvx512>(zustand, woerter, wuerfe,
+                                                            &zaehleSechzehnFolgenImTaktEinesWuerfels<true, Zaehlung>);
     }
-    return fasseNebeneinanderZusammen<16, laeufeAvx512>(zustand, woerter, wuerfe,
-                                                        &zaehleSechzehnImTaktEinesWuerfels<false, Zaehlung>);
+    return fasseNebeneinanderZusammen<16, folgenAvx512>(zustand, woerter, wuerfe,
+                                                        &zaehleSechzehnFolgenImTaktEinesWuerfels<false, Zaehlung>);
 }
 
 }  // namespace wuerfel::stapel

@@ -2,7 +2,7 @@
 
 #include "befehlssatz.h"
 #include "einwuerfel.h"
-#include "laufstand.h"
+#include "folgenstand.h"
 #include "nebeneinander.h"
 #include "sprung.h"
 #include "strecke.h"
@@ -105,7 +105,7 @@ Laufenden findeLaufenden(Befehlssatz befehlssatz, Versuchsart art, const Strecke
          ende += versucheJeLauf) {
         const std::int64_t versuch = ende - versucheDavor;
         while (marke + 1 < strecke.marken.size() && strecke.marken[marke + 1].versuche < versuch) ++marke;
-        const Laufstand& vonDort = strecke.marken[marke];
+        const Folgenstand& vonDort = strecke.marken[marke];
         std::int64_t treffer = 0;
         if (voriges > vonDort.versuche) {
             // The end before lies past the waymark: on from there, between two trials.
