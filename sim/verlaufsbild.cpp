@@ -44,6 +44,14 @@ std::string namensanfang(const Verlaufsreihe& reihe)
     return reihe.nummer ? Reihenanfang(*reihe.nummer) : std::string();
 }
 
+// The series' throws, and for one die that it is one ("1 Würfel, 4 Würfe");
+// a pair's series as ever ("24 Würfe").
+std::string wuerfeDerReihe(const Verlaufsreihe& reihe)
+{
+    const std::string wuerfe = Wuerfeanzahl(reihe.wuerfe);
+    return reihe.art == Versuchsart::EinWuerfel ? ausgefuellt(Wortlaut("1 Würfel, %1"), {wuerfe}) : wuerfe;
+}
+
 // The x-axis and the counts the bands are drawn through.
 struct Versuchsachse {
     Achse achse;
@@ -116,7 +124,8 @@ std::vector<Verlaufsreihe> Verlaufsreihen(const std::vector<Anteilsverlauf>& rei
 {
     std::vector<Verlaufsreihe> gezeichnet;
     for (std::size_t i = 0; i < reihen.size(); ++i) {
-        gezeichnet.push_back({Reihenplatz(nummern, i), reihen[i].wuerfe(), reihen[i].start(), reihen[i].punkte()});
+        gezeichnet.push_back(
+            {Reihenplatz(nummern, i), reihen[i].wuerfe(), reihen[i].start(), reihen[i].punkte(), reihen[i].art()});
     }
     return gezeichnet;
 }
@@ -133,7 +142,7 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
     std::vector<double> theorien;
     for (const Verlaufsreihe& reihe : reihen) {
         hoechste = std::max(hoechste, standVon(reihe).versuche);
-        theorien.push_back(100 * Trefferwahrscheinlichkeit(reihe.wuerfe));
+        theorien.push_back(100 * Trefferwahrscheinlichkeit(reihe.art, reihe.wuerfe));
     }
     const auto xWert = [linear](std::int64_t versuche) {
         return linear ? static_cast<double>(versuche) : std::log10(static_cast<double>(versuche));
@@ -168,14 +177,14 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
         linien.theorie = {name + ausgefuellt(Wortlaut("Theorie %1"), {Prozent(p)}),
                           {farbe, breite, Strichart::gestrichelt},
                           {{bild.x.von, theorien[i]}, {bild.x.bis, theorien[i]}}};
-        linien.kurve = {name + Wuerfeanzahl(reihe.wuerfe), {farbe, 1.5 * breite}, {}};
+        linien.kurve = {name + wuerfeDerReihe(reihe), {farbe, 1.5 * breite}, {}};
         for (const Verlaufspunkt& punkt : reihe.punkte) {
             linien.kurve.punkte.push_back({xWert(punkt.versuche), 100 * static_cast<double>(punkt.treffer) /
                                                                       static_cast<double>(punkt.versuche)});
         }
 
         // One entry in the legend says what the marks mean.
-        const double ende = VersucheJePeriode(reihe.wuerfe);
+        const double ende = VersucheJePeriode(reihe.art, reihe.wuerfe);
         linien.periodenende.stift = {farbe, breite, Strichart::strichpunktiert};
         if (static_cast<double>(standVon(reihe).versuche) >= ende) {
             const double stelle = xWert(static_cast<std::int64_t>(ende));
@@ -193,7 +202,7 @@ std::vector<std::string> Beschriftung(const std::vector<Verlaufsreihe>& reihen, 
     std::vector<std::string> zeilen;
     for (const Verlaufsreihe& reihe : reihen) {
         const Verlaufspunkt stand = standVon(reihe);
-        std::string zeile = namensanfang(reihe) + Wuerfeanzahl(reihe.wuerfe) + ", " +
+        std::string zeile = namensanfang(reihe) + wuerfeDerReihe(reihe) + ", " +
                             ausgefuellt(Wortlaut("Startwert %1"), {Zahltext(reihe.start)}) + ", " +
                             Ganzzahl(stand.versuche) + ' ' + Wortlaut("Versuch", "Versuche", stand.versuche) + ", " +
                             Ganzzahl(stand.treffer) + ' ' + Wortlaut("Treffer", "Treffer", stand.treffer);
@@ -202,8 +211,9 @@ std::vector<std::string> Beschriftung(const std::vector<Verlaufsreihe>& reihen, 
                 ", " + ausgefuellt(Wortlaut("Anteil %1"),
                                    {Prozent(static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche))});
         }
-        zeilen.push_back(zeile + ", " +
-                         ausgefuellt(Wortlaut("Theorie %1"), {Prozent(Trefferwahrscheinlichkeit(reihe.wuerfe))}));
+        zeilen.push_back(
+            zeile + ", " +
+            ausgefuellt(Wortlaut("Theorie %1"), {Prozent(Trefferwahrscheinlichkeit(reihe.art, reihe.wuerfe))}));
     }
     zeilen.push_back(ausgefuellt(Wortlaut("Stand: %1"), {Datumstext(zeitpunkt)}));
     return zeilen;
