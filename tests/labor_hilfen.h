@@ -198,16 +198,16 @@ class Schranke {
 public:
     wuerfel::Rechenfaeden faeden()
     {
-        return wuerfel::Rechenfaeden(
-            1, [this](std::int64_t anzahl, wuerfel::Zufallsquelle& quelle, int wuerfe, unsigned faeden) {
-                {
-                    std::unique_lock sperre(mutex_);
-                    davor_ = zu_;
-                    wecker_.wait(sperre, [this] { return !zu_; });
-                    davor_ = false;
-                }
-                return wuerfel::VersuchsstapelInAbschnitten(anzahl, quelle, wuerfe, faeden);
-            });
+        return wuerfel::Rechenfaeden(1, [this](wuerfel::Versuchsart art, std::int64_t anzahl,
+                                               wuerfel::Zufallsquelle& quelle, int wuerfe, unsigned faeden) {
+            {
+                std::unique_lock sperre(mutex_);
+                davor_ = zu_;
+                wecker_.wait(sperre, [this] { return !zu_; });
+                davor_ = false;
+            }
+            return wuerfel::VersuchsstapelInAbschnitten(art, anzahl, quelle, wuerfe, faeden);
+        });
     }
     void schliesse()
     {
