@@ -36,15 +36,16 @@ using namespace wuerfel;
 
 void zwischenstaende(const Aufruf& aufruf, const std::string& trenner, Ausgabe& ausgabe)
 {
-    const double p = Trefferwahrscheinlichkeit(aufruf.wuerfe);
+    const double p = Trefferwahrscheinlichkeit(aufruf.versuchsart, aufruf.wuerfe);
     const std::string theorie = formatiereProzentbild(100.0L * p, trenner) + "%";
-    Versuchslauf lauf(aufruf.start, aufruf.wuerfe, aufruf.faeden, aufruf.marken.back());
+    Versuchslauf lauf(aufruf.versuchsart, aufruf.start, aufruf.wuerfe, aufruf.faeden, aufruf.marken.back());
     std::int64_t treffer = 0;
     ausgabe.schreibe(aufruf.theorie ? "Versuche\tTreffer\tProzent\tTheorie\tAbweichung (σ)\n"
                                     : "Versuche\tTreffer\tProzent\n");
     ausgabe.leere();  // the header stands, whatever comes after
     // The window's own run has a summary of the generator's period at hand.
-    const bool fensterlauf = aufruf.start == 0 && aufruf.wuerfe == wuerfeProVersuch;
+    const bool fensterlauf =
+        aufruf.versuchsart == Versuchsart::Wuerfelpaar && aufruf.start == 0 && aufruf.wuerfe == wuerfeProVersuch;
     for (const std::int64_t marke : aufruf.marken) {
         treffer = fensterlauf ? TrefferAusDerPeriode(marke) : treffer + lauf.weiter(marke - lauf.erledigt());
         lauf.fortschritt().raeumeZeile();
@@ -64,10 +65,11 @@ void verlauf(const Aufruf& aufruf, const std::string& trenner)
     // The run and its progress line end before the writing, so that a signal
     // then meets the file's own handling, which removes what it began.
     const Verlauf verlauf = [&] {
-        Versuchslauf lauf(aufruf.start, aufruf.wuerfe, aufruf.faeden, aufruf.verlaufsversuche);
+        Versuchslauf lauf(aufruf.versuchsart, aufruf.start, aufruf.wuerfe, aufruf.faeden, aufruf.verlaufsversuche);
         return berechneVerlauf(aufruf.verlaufsversuche, [&](std::int64_t anzahl) { return lauf.weiter(anzahl); });
     }();
-    const std::vector<Verlaufsreihe> reihen{{std::nullopt, aufruf.wuerfe, aufruf.start, verlauf.punkte}};
+    const std::vector<Verlaufsreihe> reihen{
+        {std::nullopt, aufruf.wuerfe, aufruf.start, verlauf.punkte, aufruf.versuchsart}};
     // The whole share in sight on a logarithmic axis, as the manual promises.
     Verlaufswahl wahl;
     wahl.linear = false;
@@ -77,7 +79,8 @@ void verlauf(const Aufruf& aufruf, const std::string& trenner)
     const Verlaufspunkt ende = verlauf.punkte.back();
     const std::string titel = "Anteil der Treffer in " + Zahltext(ende.versuche) +
                               (ende.versuche == 1 ? " Versuch" : " Versuchen") + " zu je " + Zahltext(aufruf.wuerfe) +
-                              (aufruf.wuerfe == 1 ? " Wurf: " : " Würfen: ") +
+                              (aufruf.wuerfe == 1 ? " Wurf" : " Würfen") +
+                              (aufruf.versuchsart == Versuchsart::EinWuerfel ? " eines Würfels: " : ": ") +
                               Prozenttext(ende.treffer, ende.versuche, trenner).value_or("0%");
     datei.schreibe(VerlaufAlsSvg(bild, titel));
 }
@@ -109,7 +112,7 @@ void einzeln(const Aufruf& aufruf, Ausgabe& ausgabe)
     ausgabe.schreibe("Versuch\tWürfe\tErgebnis\n");
     std::string zeilen;
     for (std::int64_t nummer = 1; nummer <= aufruf.einzeln; ++nummer) {
-        const Einzelversuch versuch = VersuchMitWuerfen(quelle, aufruf.wuerfe);
+        const Einzelversuch versuch = VersuchMitWuerfen(aufruf.versuchsart, quelle, aufruf.wuerfe);
         zeilen += Zahltext(nummer) + '\t' + Wurftext(versuch) + (versuch.treffer ? "\tTreffer\n" : "\tkein Treffer\n");
         if (zeilen.size() >= zeichenJePortion || nummer == aufruf.einzeln) {
             ausgabe.schreibe(zeilen);
@@ -122,7 +125,7 @@ void einzeln(const Aufruf& aufruf, Ausgabe& ausgabe)
 
 void laeufe(const Aufruf& aufruf, const std::string& trenner, Ausgabe& ausgabe)
 {
-    Laeufe laeufe(aufruf.versucheJeLauf, aufruf.wuerfe, aufruf.start);
+    Laeufe laeufe(aufruf.versuchsart, aufruf.versucheJeLauf, aufruf.wuerfe, aufruf.start);
     Rechenfaeden faeden(aufruf.faeden);
     Fortschritt fortschritt(aufruf.laeufe * aufruf.versucheJeLauf, "Versuche");
     const auto sage = [&](unsigned vorher, unsigned nachher) { sageWenigerFaeden(fortschritt, vorher, nachher); };
