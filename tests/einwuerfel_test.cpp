@@ -108,6 +108,8 @@ std::string nameDesBefehlssatzes(const ::testing::TestParamInfo<Befehlssatz>& fa
 }
 
 class EinWuerfelStapelTest : public JeBefehlssatz {};
+class EinWuerfelInAbschnittenTest : public JeBefehlssatz {};
+class EinWuerfelLaeufeTest : public JeBefehlssatz {};
 
 // The first trial's six on its first throw, on its last, or none, for
 // several numbers of throws, and counts from one trial to many words.
@@ -182,7 +184,7 @@ TEST_P(EinWuerfelStapelTest, zusammenfassungFuerJedePhase)
 
 // On threads, in chunks: forced small ones that end in the middle of the
 // count, and as the trials call for them.
-TEST_P(EinWuerfelStapelTest, inAbschnittenWieEinzeln)
+TEST_P(EinWuerfelInAbschnittenTest, wieEinzeln)
 {
     const struct {
         int wuerfe;
@@ -206,7 +208,7 @@ TEST_P(EinWuerfelStapelTest, inAbschnittenWieEinzeln)
 
 // Many runs: the histogram and the state after them against runs of the
 // plain trial, with stretches forced short and as the runs call for them.
-TEST_P(EinWuerfelStapelTest, laeufeWieLaufFuerLauf)
+TEST_P(EinWuerfelLaeufeTest, wieLaufFuerLauf)
 {
     const struct {
         int wuerfe;
@@ -240,6 +242,8 @@ TEST_P(EinWuerfelStapelTest, laeufeWieLaufFuerLauf)
 }
 
 INSTANTIATE_TEST_SUITE_P(Befehlssaetze, EinWuerfelStapelTest, alleBefehlssaetze, nameDesBefehlssatzes);
+INSTANTIATE_TEST_SUITE_P(Befehlssaetze, EinWuerfelInAbschnittenTest, alleBefehlssaetze, nameDesBefehlssatzes);
+INSTANTIATE_TEST_SUITE_P(Befehlssaetze, EinWuerfelLaeufeTest, alleBefehlssaetze, nameDesBefehlssatzes);
 
 // Where the draws are cut for the runs of one die, every run stands between
 // two trials, whatever throws it had made.
