@@ -263,8 +263,8 @@ TEST(EinWuerfelGrenze, jederLaufStehtDortZwischenZweiVersuchen)
 }
 
 // The sixteen-lane kernel against the scalar one, for every number of throws
-// it takes (16 to 1000), over words with sixes far apart, none, all, and as
-// drawn; each lane starts at another word with other throws made.
+// from 1 to 1000, over words with sixes far apart, none, all, and as drawn;
+// each lane starts at another word with other throws made.
 TEST(WortAvx512, einWuerfelWieZaehleWort)
 {
     if (!verfuegbar(Befehlssatz::Avx512)) GTEST_SKIP() << "the processor lacks AVX-512";
@@ -284,7 +284,7 @@ TEST(WortAvx512, einWuerfelWieZaehleWort)
         {"drawn as the batch draws", gezogen},
     };
     const bool mitVpopcnt = verfuegbar(Befehlssatz::Avx512Vpopcnt);
-    for (int wuerfe = stapel::einWuerfelImTaktAb; wuerfe <= stapel::hoechstensWuerfe; ++wuerfe) {
+    for (int wuerfe = 1; wuerfe <= stapel::hoechstensWuerfe; ++wuerfe) {
         const stapel::WurfzahlEinesWuerfels wurfzahl(wuerfe);
         for (const auto& fall : faelle) {
             const std::size_t n = fall.woerter.size();
@@ -317,15 +317,19 @@ TEST(WortAvx512, einWuerfelWieZaehleWort)
                 }
             };
             using stapel::Bitzaehlung;
-            const bool lang = wuerfe >= stapel::einWuerfelLangAb;
-            pruefe(lang ? &stapel::zaehleSechzehnfolgenzaehlerEinesWuerfelsAvx512<true, Bitzaehlung::tabelle>
-                        : &stapel::zaehleSechzehnfolgenzaehlerEinesWuerfelsAvx512<false, Bitzaehlung::tabelle>,
-                   "table");
-            if (mitVpopcnt) {
-                pruefe(lang ? &stapel::zaehleSechzehnfolgenzaehlerEinesWuerfelsAvx512<true, Bitzaehlung::vpopcnt>
-                            : &stapel::zaehleSechzehnfolgenzaehlerEinesWuerfelsAvx512<false, Bitzaehlung::vpopcnt>,
-                       "VPOPCNTD");
-            }
+            using stapel::LaengeEinesWuerfels;
+            const auto kern = [&]<Bitzaehlung Zaehlung>() -> Kern {
+                switch (stapel::LaengeDerWuerfe(wurfzahl)) {
+                case LaengeEinesWuerfels::kurz:
+                    return &stapel::zaehleSechzehnFolgenEinesWuerfelsAvx512<LaengeEinesWuerfels::kurz, Zaehlung>;
+                case LaengeEinesWuerfels::mittel:
+                    return &stapel::zaehleSechzehnFolgenEinesWuerfelsAvx512<LaengeEinesWuerfels::mittel, Zaehlung>;
+                case LaengeEinesWuerfels::lang: break;
+                }
+                return &stapel::zaehleSechzehnFolgenEinesWuerfelsAvx512<LaengeEinesWuerfels::lang, Zaehlung>;
+            };
+            pruefe(kern.template operator()<Bitzaehlung::tabelle>(), "table");
+            if (mitVpopcnt) pruefe(kern.template operator()<Bitzaehlung::vpopcnt>(), "VPOPCNTD");
         }
     }
 }
