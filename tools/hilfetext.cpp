@@ -2,7 +2,12 @@
 
 #include "hilfetext.h"
 
-const std::string_view hilfetext = R"(Aufruf: wuerfel-sim [--ein-wuerfel] [--wuerfe K] [--start ZUSTAND]
+#include "angaben.h"
+#include "katalog.h"
+
+std::string Hilfetext()
+{
+    return wuerfel::Wortlaut(R"(Aufruf: wuerfel-sim [--ein-wuerfel] [--wuerfe K] [--start ZUSTAND]
                     [--threads N] [--theorie] [VERSUCHE ...]
         wuerfel-sim [--ein-wuerfel] [--wuerfe K] [--start ZUSTAND]
                     [--threads N] --verlauf DATEI.svg [N]
@@ -52,15 +57,16 @@ VERSUCHE             Zwischenstände, aufsteigende ganze Zahlen größer als 0
 -V, --version        die Versionsnummer
 
 Jede Option darf nur einmal stehen, ihr Wert auch nach einem Gleichheitszeichen
-(--wuerfe=25); neben --draws ist nur --start erlaubt, neben --einzeln nur
+(--wuerfe=25); eine lange Option darf abgekürzt werden, solange sie eindeutig
+bleibt; neben --draws ist nur --start erlaubt, neben --einzeln nur
 --ein-wuerfel, --wuerfe und --start, neben --verlauf nicht --theorie.
 
 Der Zufallsgenerator wiederholt sich nach 2^32 Ziehungen (208100008 Versuchen
 vom Anfang, mit --ein-wuerfel und 4 Würfen nach etwa 1382582617): Darüber
 hinaus wiederholt sich auch der Anteil der Treffer; er sagt dann etwas über
-diesen Generator, nicht mehr über die Würfel. Für die
-Folge des Fensters (Zustand 0, 24 Würfe) ist eine Zusammenfassung dieser
-Periode eingebaut, sodass jede Anzahl sofort feststeht.
+diesen Generator, nicht mehr über die Würfel. Für die Folge des Fensters
+(Zustand 0, 24 Würfe) ist eine Zusammenfassung dieser Periode eingebaut, sodass
+jede Anzahl sofort feststeht.
 
 Auf einem Terminal zeigt eine Fortschrittszeile auf der Standardfehlerausgabe
 den Stand und die verbleibende Zeit.
@@ -68,4 +74,6 @@ den Stand und die verbleibende Zeit.
 Exit-Status: 0 bei Erfolg; 1, wenn das Schreiben der Ausgabe oder des Bildes
 scheitert; 2 bei einem falschen Aufruf, auch bei einer Bilddatei, die sich
 schon vor dem Rechnen als nicht schreibbar erweist.
-)";
+)") + "\n" +
+           wuerfel::Meldehinweis();
+}

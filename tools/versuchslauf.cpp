@@ -3,6 +3,7 @@
 #include "versuchslauf.h"
 
 #include "aufruf.h"
+#include "katalog.h"
 #include "worte.h"
 
 #include <algorithm>
@@ -31,7 +32,11 @@ void Portionen::teile(std::int64_t anzahl, std::int64_t versucheJeEinheit,
 
 Versuchslauf::Versuchslauf(wuerfel::Versuchsart art, std::uint32_t start, int wuerfe, unsigned faeden,
                            std::int64_t gesamt)
-    : art_(art), quelle_{start}, wuerfe_(wuerfe), faeden_(faeden), fortschritt_(gesamt, "Versuche")
+    : art_(art),
+      quelle_{start},
+      wuerfe_(wuerfe),
+      faeden_(faeden),
+      fortschritt_(gesamt, wuerfel::Wortlaut("Fortschritt", "Versuche"))
 {
 }
 
