@@ -80,11 +80,12 @@ void Anteilsdiagramm::zeige(const std::vector<Anteilsverlauf>& reihen, const std
 {
     std::vector<Gezeigt> neu;
     for (std::size_t i = 0; i < reihen.size(); ++i) {
-        neu.push_back({wuerfel::Reihenplatz(nummern, i), reihen[i].wuerfe(), reihen[i].start(), reihen[i].punkte()});
+        neu.push_back({wuerfel::Reihenplatz(nummern, i), reihen[i].wuerfe(), reihen[i].start(), reihen[i].punkte(),
+                       reihen[i].art()});
     }
     const bool andere =
         !std::equal(neu.begin(), neu.end(), gezeigt_.begin(), gezeigt_.end(), [](const Gezeigt& a, const Gezeigt& b) {
-            return a.nummer == b.nummer && a.wuerfe == b.wuerfe && a.start == b.start;
+            return a.nummer == b.nummer && a.wuerfe == b.wuerfe && a.start == b.start && a.art == b.art;
         });
     gezeigt_ = std::move(neu);
     if (andere) baueLinien();
@@ -94,7 +95,9 @@ void Anteilsdiagramm::zeige(const std::vector<Anteilsverlauf>& reihen, const std
 std::vector<wuerfel::Verlaufsreihe> Anteilsdiagramm::reihen() const
 {
     std::vector<wuerfel::Verlaufsreihe> reihen;
-    for (const Gezeigt& reihe : gezeigt_) reihen.push_back({reihe.nummer, reihe.wuerfe, reihe.start, reihe.punkte});
+    for (const Gezeigt& reihe : gezeigt_) {
+        reihen.push_back({reihe.nummer, reihe.wuerfe, reihe.start, reihe.punkte, reihe.art});
+    }
     return reihen;
 }
 
@@ -178,6 +181,13 @@ void Anteilsdiagramm::setzeLinear(bool linear)
     zeichne();
 }
 
+void Anteilsdiagramm::zeigeTheorie(bool theorie)
+{
+    if (theorie == wahl_.theorie) return;
+    wahl_.theorie = theorie;
+    zeichne();
+}
+
 void Anteilsdiagramm::setzeZeichenmass(const Zeichenmass& mass)
 {
     mass_ = mass;
@@ -234,7 +244,8 @@ void Anteilsdiagramm::ohneUeberstand(const std::function<void()>& zeichnen)
 void Anteilsdiagramm::mitBeschriftung(const wuerfel::Zeitpunkt& zeitpunkt, const std::function<void()>& zeichnen)
 {
     QStringList zeilen;
-    for (const std::string& zeile : wuerfel::Beschriftung(reihen(), zeitpunkt)) zeilen << QString::fromStdString(zeile);
+    for (const std::string& zeile : wuerfel::Beschriftung(reihen(), zeitpunkt, wahl_.theorie))
+        zeilen << QString::fromStdString(zeile);
     QChart* diagramm = chart();
     const QMargins vorher = diagramm->margins();
     // Lines too long for the chart's width wrap rather than being cut, but

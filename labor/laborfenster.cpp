@@ -99,12 +99,16 @@ Laborfenster::Laborfenster(QWidget* parent)
     // The bar's step also where the bar is hidden.
     neueTaste(tr("Einzelschritt"), {QKeySequence(Qt::Key_F10)}, [this] { leiste_->drueckeEinzelschritt(); });
     neueTaste(tr("Beenden"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &QWidget::close);
+    const auto schalteTheorie = [this] { spalte_->verbergeTheorie(!spalte_->theorieVerborgen()); };
+    neueTaste(tr("Theorie verbergen oder zeigen"), {QKeySequence(Qt::CTRL | Qt::Key_T)}, schalteTheorie);
     vortragstasten_ = {
         neueTaste(tr("Präsentation beenden"), {QKeySequence(Qt::Key_Escape)}, [this] { setzePraesentation(false); }),
         neueTaste(tr("Start, Pause, Weiter"), {QKeySequence(Qt::Key_Space)}, &Laborfenster::leertaste),
         neueTaste(tr("Nächste Ansicht"), QKeySequence::keyBindings(QKeySequence::NextChild), [this] { blaettere(1); }),
         neueTaste(tr("Vorige Ansicht"), QKeySequence::keyBindings(QKeySequence::PreviousChild),
                   [this] { blaettere(-1); }),
+        // Before the class, one key without a modifier.
+        neueTaste(tr("Theorie verbergen oder zeigen"), {QKeySequence(Qt::Key_T)}, schalteTheorie),
     };
     for (QAction* taste : vortragstasten_) taste->setEnabled(false);
     // Once the series stand still, the window shows where at once, and the
@@ -316,7 +320,7 @@ void Laborfenster::passeKnoepfeAn()
 
 void Laborfenster::zeichne()
 {
-    const Laborlage lage{spalte_->nummern(), spalte_->wahl(), hatLauf_, stand_};
+    const Laborlage lage{spalte_->nummern(), spalte_->wahl(), hatLauf_, stand_, !spalte_->theorieVerborgen()};
     spalte_->zeigeErgebnisse(lage);
     Laboransicht* vorn = ansichtVorn();
     vorn->zeige(lage);

@@ -25,6 +25,9 @@ public:
     explicit Laeufediagramm(QWidget* parent = nullptr);
 
     void zeige(const wuerfel::Laeufebild& bild);
+    // The binomial marks, the 2σ range, the theory and the theory's figures
+    // in the title, or none of them, from the next picture on.
+    void zeigeTheorie(bool theorie) { theorie_ = theorie; }
     // Letters and lines as the window or a presentation has them, from the next picture on.
     void setzeZeichenmass(const Zeichenmass& mass);
 
@@ -45,10 +48,11 @@ private:
     QAreaSeries* balken_;
     QLineSeries* binomial_;
     QAreaSeries* bereich_;
-    QLineSeries* theorie_;
+    QLineSeries* theorielinie_;
     QCategoryAxis* xAchse_;
     QCategoryAxis* yAchse_;
     Zeichenmass mass_;
+    bool theorie_ = true;
     wuerfel::Laeufebild bild_;         // as last shown, for a new label of the axes
     wuerfel::Zeichenraum raum_;        // raum() as the axes were last labelled
     std::optional<wuerfel::Achse> x_;  // the axes as last labelled

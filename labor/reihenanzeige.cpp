@@ -6,14 +6,15 @@
 #include "laborworte.h"
 #include "worte.h"
 
-QString Anzeigetext(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, bool vorlesbar)
+QString Anzeigetext(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, bool vorlesbar,
+                    wuerfel::Versuchsart art)
 {
     const wuerfel::Verlaufspunkt stand = reihe ? reihe->stand() : wuerfel::Verlaufspunkt{};
     const QString anteil = stand.versuche > 0
                                ? Prozent(static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche))
                            : vorlesbar ? Reihenanzeige::tr("noch kein Versuch")
                                        : QStringLiteral("–");
-    return QString::fromStdString(wuerfel::Reihenanzeigeanfang(nummer, wuerfe)) + anteil;
+    return QString::fromStdString(wuerfel::Reihenanzeigeanfang(nummer, art, wuerfe)) + anteil;
 }
 
 Reihenanzeige::Reihenanzeige(QWidget* parent) : QLabel(parent)
@@ -23,12 +24,12 @@ Reihenanzeige::Reihenanzeige(QWidget* parent) : QLabel(parent)
     setTextFormat(Qt::RichText);
 }
 
-void Reihenanzeige::zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe)
+void Reihenanzeige::zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, wuerfel::Versuchsart art)
 {
     // The share in bold: what the class reads first.
-    QString text = Anzeigetext(nummer, wuerfe, reihe).toHtmlEscaped();
+    QString text = Anzeigetext(nummer, wuerfe, reihe, false, art).toHtmlEscaped();
     const qsizetype teiler = text.lastIndexOf(QStringLiteral(": ")) + 2;
     text.insert(teiler, QStringLiteral("<b>")).append(QStringLiteral("</b>"));
     setText(Farbfeld(nummer) + text);
-    setAccessibleName(Anzeigetext(nummer, wuerfe, reihe, true));
+    setAccessibleName(Anzeigetext(nummer, wuerfe, reihe, true, art));
 }
