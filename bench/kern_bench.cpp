@@ -354,11 +354,13 @@ public:
 };
 
 // Draws a second of one thread for a number of throws, by the process's
-// processor time (the chunks run on a thread of their own), over about 2^27
-// draws.
+// processor time (the chunks run on a thread of their own), over about 2^29
+// draws: enough that the start of the chunk's sixteen sequences, which
+// follows every phase of a trial (2K of them), costs little as it does in
+// wuerfel-sim's long runs.
 double ZiehungenJeSekunde(int wuerfe)
 {
-    const auto versuche = static_cast<std::int64_t>(double{1 << 27} / stapel::ziehungenJeVersuch(wuerfe));
+    const auto versuche = static_cast<std::int64_t>(double{1 << 29} / stapel::ziehungenJeVersuch(wuerfe));
     Zufallsquelle quelle{1};
     timespec anfang{};
     timespec ende{};
@@ -407,7 +409,7 @@ void vergleicheAlleWurfzahlen()
 }  // namespace
 
 // With --alle_wurfzahlen, after the benchmarks, every number of throws
-// against 24 (about a minute).
+// against 24 (about two minutes).
 int main(int argc, char** argv)
 {
     pruefeGrenzen();
