@@ -6,13 +6,17 @@
 
 #include "laufsteuerung.h"
 #include "sprung.h"
-#include "stapel/avx2.h"
-#include "stapel/avx512.h"
 #include "stapel/befehlssatz.h"
 #include "stapel/nebeneinander.h"
 #include "stapel/sechserbits.h"
+#ifndef WUERFEL_PORTABEL
+#include "stapel/avx2.h"
+#include "stapel/avx512.h"
+#include "stapel/sechserbits_avx2.h"
 #include "stapel/sechserbits_avx512.h"
+#endif
 #include "texte.h"
+#include "theorie.h"
 #include "versuch.h"
 #include "versuchsstapel.h"
 
@@ -73,10 +77,10 @@ void Stapel(benchmark::State& state, Befehlssatz befehlssatz)
 }
 
 // What wuerfel-sim --threads 1 runs: the batch in chunks on the calling
-// thread, for a number of throws.
-// Draws a second beside trials: the draws are exact, the steps from the
-// source's state before to its state after.
-void EinFaden(benchmark::State& state)
+// thread, for a number of throws, a pair's trials or one die's. Draws a
+// second as well, counted from the generator's state, since a trial of one
+// die takes fewer than a pair's.
+void einFaden(benchmark::State& state, Versuchsart art)
 {
     const int wuerfe = static_cast<int>(state.range(0));
     Zufallsquelle quelle{1};
@@ -84,14 +88,27 @@ void EinFaden(benchmark::State& state)
     double ziehungen = 0;
     for (auto _ : state) {
         const std::uint32_t vorher = StelleInDerPeriode(quelle.zustand);
-        benchmark::DoNotOptimize(VersuchsstapelInAbschnitten(16 * versucheJeDurchlauf, quelle, wuerfe, 1));
-        ziehungen += StelleInDerPeriode(quelle.zustand) - vorher;
+        benchmark::DoNotOptimize(VersuchsstapelInAbschnitten(art, 16 * versucheJeDurchlauf, quelle, wuerfe, 1));
         versuche += 16 * versucheJeDurchlauf;
+        state.PauseTiming();
+        ziehungen += static_cast<double>(StelleInDerPeriode(quelle.zustand) - vorher);
+        state.ResumeTiming();
     }
     setzeRate(state, versuche);
     state.counters["Ziehungen/s"] = benchmark::Counter(ziehungen, benchmark::Counter::kIsRate);
 }
 
+void EinFaden(benchmark::State& state)
+{
+    einFaden(state, Versuchsart::Wuerfelpaar);
+}
+
+void EinFadenEinWuerfel(benchmark::State& state)
+{
+    einFaden(state, Versuchsart::EinWuerfel);
+}
+
+#ifndef WUERFEL_PORTABEL  // the sets beyond the portable path
 // The limit that making the draws sets, in the instruction set the batch
 // uses: the draws made as bits and each pair of neighbours tested for a
 // double six, nothing else. With AVX2 a word of one sequence at a time, as
@@ -147,7 +164,7 @@ void Erzeugungsgrenze(benchmark::State& state)
         ziehungen += 64.0 * woerterJeDurchlauf;
     }
     state.counters["Versuche/s"] =
-        benchmark::Counter(ziehungen / stapel::ziehungenJeVersuch(wuerfeProVersuch), benchmark::Counter::kIsRate);
+        benchmark::Counter(ziehungen / ZiehungenJeVersuch(wuerfeProVersuch), benchmark::Counter::kIsRate);
     state.counters["Ziehungen/s"] = benchmark::Counter(ziehungen, benchmark::Counter::kIsRate);
 }
 
@@ -288,9 +305,10 @@ void EhrlicheGrenze(benchmark::State& state, const Grenze& grenze)
         ziehungen += 64.0 * woerterJeDurchlauf;
     }
     state.counters["Versuche/s"] =
-        benchmark::Counter(ziehungen / stapel::ziehungenJeVersuch(wuerfeProVersuch), benchmark::Counter::kIsRate);
+        benchmark::Counter(ziehungen / ZiehungenJeVersuch(wuerfeProVersuch), benchmark::Counter::kIsRate);
     state.counters["Ziehungen/s"] = benchmark::Counter(ziehungen, benchmark::Counter::kIsRate);
 }
+#endif
 
 class OhneTimer : public Zeitgeber {
 protected:
@@ -319,6 +337,13 @@ BENCHMARK_CAPTURE(Stapel, Avx512, Befehlssatz::Avx512)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(Stapel, Avx512Vpopcnt, Befehlssatz::Avx512Vpopcnt)->Unit(benchmark::kMillisecond);
 BENCHMARK(EinFaden)->ArgName("Wuerfe")->Arg(24)->Arg(25)->Arg(1000)->MeasureProcessCPUTime()->Unit(
     benchmark::kMillisecond);
+#ifndef WUERFEL_PORTABEL
+BENCHMARK(EinFadenEinWuerfel)
+    ->ArgName("Wuerfe")
+    ->Arg(4)
+    ->Arg(24)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Erzeugungsgrenze)->Unit(benchmark::kMillisecond);
 const bool grenzenAngemeldet = [] {
     for (const Grenze& grenze : grenzen) {
@@ -327,14 +352,15 @@ const bool grenzenAngemeldet = [] {
     }
     return true;
 }();
+#endif
 BENCHMARK(Tick)->ArgName("Periode")->Arg(512)->Arg(64)->Arg(8)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Prints as usual and keeps the medians, to set the batch against the loop.
 class MitVerhaeltnis : public benchmark::ConsoleReporter {
 public:
     using ConsoleReporter::ConsoleReporter;
-    std::map<std::string, double> median;     // trials a second
-    std::map<std::string, double> ziehungen;  // draws a second, where measured
+    std::map<std::string, double> median;
+    std::map<std::string, double> ziehungenImMedian;
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -345,8 +371,8 @@ public:
             if (const auto rate = run.counters.find("Versuche/s"); rate != run.counters.end()) {
                 median[name] = rate->second;
             }
-            if (const auto rate = run.counters.find("Ziehungen/s"); rate != run.counters.end()) {
-                ziehungen[name] = rate->second;
+            if (const auto ziehungen = run.counters.find("Ziehungen/s"); ziehungen != run.counters.end()) {
+                ziehungenImMedian[name] = ziehungen->second;
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -360,7 +386,7 @@ public:
 // wuerfel-sim's long runs.
 double ZiehungenJeSekunde(int wuerfe)
 {
-    const auto versuche = static_cast<std::int64_t>(double{1 << 29} / stapel::ziehungenJeVersuch(wuerfe));
+    const auto versuche = static_cast<std::int64_t>(double{1 << 29} / ZiehungenJeVersuch(wuerfe));
     Zufallsquelle quelle{1};
     timespec anfang{};
     timespec ende{};
@@ -412,7 +438,9 @@ void vergleicheAlleWurfzahlen()
 // against 24 (about two minutes).
 int main(int argc, char** argv)
 {
+#ifndef WUERFEL_PORTABEL
     pruefeGrenzen();
+#endif
     benchmark::Initialize(&argc, argv);
     bool alleWurfzahlen = false;
     for (int i = 1; i < argc; ++i) alleWurfzahlen |= std::string(argv[i]) == "--alle_wurfzahlen";
@@ -440,11 +468,18 @@ int main(int argc, char** argv)
                         rate / einFaden);
         }
     }
+    const double paar = bericht.ziehungenImMedian["EinFaden/Wuerfe:24"];
+    const double einWuerfel = bericht.ziehungenImMedian["EinFadenEinWuerfel/Wuerfe:24"];
+    if (paar > 0 && einWuerfel > 0) {
+        std::printf("Ein Thread, 24 Würfe: ein Würfel %.2f-mal so viele Ziehungen je Sekunde wie das Würfelpaar\n",
+                    einWuerfel / paar);
+    }
+#ifndef WUERFEL_PORTABEL
     // The kernel's draws against the honest limit of the instruction set it runs.
-    const double kernZiehungen = bericht.ziehungen["EinFaden/Wuerfe:24"];
+    const double kernZiehungen = bericht.ziehungenImMedian["EinFaden/Wuerfe:24"];
     const Befehlssatz bester = besterBefehlssatz();
     for (const Grenze& ehrlich : grenzen) {
-        const double grenzZiehungen = bericht.ziehungen[std::string("EhrlicheGrenze/") + ehrlich.name];
+        const double grenzZiehungen = bericht.ziehungenImMedian[std::string("EhrlicheGrenze/") + ehrlich.name];
         if (grenzZiehungen <= 0) continue;
         std::printf("Ehrliche Grenze (%s): %.1f Mrd. Ziehungen je Sekunde", ehrlich.name, grenzZiehungen / 1e9);
         const bool kernSatz = ehrlich.befehlssatz == bester ||
@@ -455,9 +490,10 @@ int main(int argc, char** argv)
         }
         std::printf("\n");
     }
-    if (const double alt = bericht.ziehungen["Erzeugungsgrenze"]; alt > 0) {
+    if (const double alt = bericht.ziehungenImMedian["Erzeugungsgrenze"]; alt > 0) {
         std::printf("Erzeugungsgrenze: %.1f Mrd. Ziehungen je Sekunde\n", alt / 1e9);
     }
+#endif
     if (alleWurfzahlen) vergleicheAlleWurfzahlen();
     benchmark::Shutdown();
 }

@@ -2,35 +2,35 @@
 
 #include "anwendungsschale.h"
 
+#include "angaben.h"
 #include "befehlszeile.h"
 #include "bildschirm.h"
 #include "ereignisschleife.h"
+#include "fehlerursache.h"
 #include "signalwaechter.h"
 #include "wuerfel_version.h"
 #include "zeichenweg.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <QWidget>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
 // Ends before the window with `text` on stdout (status 0) or stderr; output
-// that cannot be written is a failure.
+// that cannot be written is a failure, told as wuerfel-sim tells it (an
+// error that cannot reach stderr leaves only its status).
 [[noreturn]] void endeMit(int status, const QString& text, const QString& befehl)
 {
     std::FILE* ziel = status == 0 ? stdout : stderr;
     if (std::fputs(qPrintable(text), ziel) < 0 || std::fflush(ziel) != 0) {
-        std::fprintf(stderr, "%s: die Ausgabe lässt sich nicht schreiben: %s\n", qPrintable(befehl),
-                     std::strerror(errno));
+        if (ziel == stdout) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(befehl), wuerfel::StandardausgabeFehler(errno).c_str());
+        }
         status = status == 0 ? 1 : status;
     }
     std::exit(status);
@@ -38,14 +38,7 @@ namespace {
 
 }  // namespace
 
-bool ladeDeutscheQtTexte(QTranslator& uebersetzung)
-{
-    return uebersetzung.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-           QCoreApplication::installTranslator(&uebersetzung);
-}
-
-Anwendungsschale::Anwendungsschale(int argc, char** argv, const Programm& programm)
+Anwendungsschale::Anwendungsschale(int argc, char** argv, const Programm& programm) : texte_(programm.katalog)
 {
     QStringList argumente;
     for (int i = 0; i < argc; ++i) {
@@ -54,8 +47,10 @@ Anwendungsschale::Anwendungsschale(int argc, char** argv, const Programm& progra
     const Befehlszeile befehlszeile = leseBefehlszeile(argumente);
     const QString& befehl = programm.befehl;
     switch (befehlszeile.art) {
-    case Befehlszeile::Art::Hilfe: endeMit(0, Hilfetext(befehl, programm.zweck), befehl);
-    case Befehlszeile::Art::Version: endeMit(0, QStringLiteral("%1 %2\n").arg(befehl, WUERFEL_VERSION), befehl);
+    case Befehlszeile::Art::Hilfe:
+        endeMit(0, Hilfetext(befehl, Programmtexte::translate("Programm", programm.zweck)), befehl);
+    case Befehlszeile::Art::Version:
+        endeMit(0, QString::fromStdString(wuerfel::Versionstext(befehl.toStdString())), befehl);
     case Befehlszeile::Art::Fehler: endeMit(2, QStringLiteral("%1: %2\n").arg(befehl, befehlszeile.fehler), befehl);
     case Befehlszeile::Art::Fenster: break;
     }
@@ -77,9 +72,7 @@ Anwendungsschale::Anwendungsschale(int argc, char** argv, const Programm& progra
     // the menu entry by it.
     QApplication::setDesktopFileName(programm.kennung);
     QApplication::setWindowIcon(QIcon(programm.symbol));
-    // Qt's own texts German too, as the program's are, whatever the locale.
-    qtTexte_ = std::make_unique<QTranslator>();
-    ladeDeutscheQtTexte(*qtTexte_);
+    texte_.installiere();
 }
 
 Anwendungsschale::~Anwendungsschale() = default;

@@ -2,7 +2,9 @@
 
 #include "theoriebild.h"
 
+#include "katalog.h"
 #include "theorie.h"
+#include "worte.h"
 #include "zahlen.h"
 
 #include <algorithm>
@@ -30,9 +32,9 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Zeiche
     const auto ueber = static_cast<double>(guenstig);
 
     Theoriebild bild;
-    bild.x = Teilung("Würfe je Versuch (K)", 0, bis, {}, 1, raum.xTeile);
+    bild.x = Teilung(Wortlaut("Würfe je Versuch (K)"), 0, bis, {}, 1, raum.xTeile);
     // Without a title: the formula above the chart says what it shows.
-    bild.y = Teilung({}, 0, 100, " %", 0, raum.yTeile);
+    bild.y = Teilung({}, 0, 100, Prozentzeichen(), 0, raum.yTeile);
     bild.schnitt = {{},
                     schnittfarbe,
                     schnittdeckkraft,
@@ -40,7 +42,7 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Zeiche
                     {{unter, 100}, {ueber, 100}},
                     {{unter, 0}, {ueber, 0}}};
     bild.fuenfzig = {{}, {schwarz, breite, Strichart::gestrichelt}, {{0, 50}, {static_cast<double>(bis), 50}}};
-    bild.kurve = {"Theorie", {theoriekurvenfarbe, breite}, {}, 5};
+    bild.kurve = {Wortlaut("Theorie"), {theoriekurvenfarbe, breite}, {}, 5};
     for (int wuerfe = 1; wuerfe <= bis; ++wuerfe) {
         bild.kurve.punkte.push_back({static_cast<double>(wuerfe), 100 * Trefferwahrscheinlichkeit(wuerfe)});
     }
@@ -51,8 +53,7 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Zeiche
         2 * raum.marke};
     for (const Theoriereihe& reihe : reihen) {
         const Farbe farbe = Reihenfarbe(reihe.nummer);
-        Theoriebild::Reihe linien{{{}, {farbe, breite}, {}},
-                                  {"Reihe " + std::to_string(reihe.nummer + 1) + ": ", {farbe, 1}, {}, raum.marke}};
+        Theoriebild::Reihe linien{{{}, {farbe, breite}, {}}, {Reihenanfang(reihe.nummer), {farbe, 1}, {}, raum.marke}};
         if (const auto& beobachtung = reihe.beobachtung) {
             const double k = beobachtung->wuerfe;
             const double unten = 100 * beobachtung->balken.unten;
@@ -64,9 +65,9 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Zeiche
                                         {k, oben},        {k - 0.4, oben},  {k + 0.4, oben}};
             }
             linien.punkt.punkte = {{k, 100 * beobachtung->anteil}};
-            linien.punkt.name += "Anteil " + Prozent(beobachtung->anteil);
+            linien.punkt.name += ausgefuellt(Wortlaut("Anteil %1"), {Prozent(beobachtung->anteil)});
         } else {
-            linien.punkt.name += "noch kein Versuch";
+            linien.punkt.name += Wortlaut("noch kein Versuch");
         }
         bild.reihen.push_back(std::move(linien));
     }

@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: MIT
+
+#include "worte.h"
+
+#include "katalog.h"
+#include "zahlen.h"
+
+namespace wuerfel {
+
+std::string Wuerfeanzahl(int wuerfe)
+{
+    return Ganzzahl(wuerfe) + ' ' + Wortlaut("Wurf", "Würfe", wuerfe);
+}
+
+std::string Reihenname(int nummer)
+{
+    return ausgefuellt(Wortlaut("Reihe %1"), {Zahltext(nummer + 1)});
+}
+
+std::string Reihenanfang(int nummer)
+{
+    return Reihenname(nummer) + ": ";
+}
+
+std::string ReihenanfangMitWuerfen(int nummer, int wuerfe)
+{
+    return ausgefuellt(Wortlaut("%1, %2: "), {Reihenname(nummer), Wuerfeanzahl(wuerfe)});
+}
+
+std::string Reihenanzeigeanfang(int nummer, int wuerfe)
+{
+    return ausgefuellt(Wortlaut("%1 · %2: "), {Reihenname(nummer), Wuerfeanzahl(wuerfe)});
+}
+
+std::string ReiheMitWuerfen(int nummer, int wuerfe)
+{
+    return Reihenanfang(nummer) + Wuerfeanzahl(wuerfe);
+}
+
+std::string KeinFadenImLabor()
+{
+    return Wortlaut("Kein Thread lässt sich starten; das Labor rechnet im Fenster weiter, das dabei langsamer "
+                    "antwortet.");
+}
+
+std::string WenigerFaedenImLabor(unsigned vorher, unsigned nachher)
+{
+    const std::string nicht = vorher == 1
+                                  ? Wortlaut("Kein zusätzlicher Thread lässt sich starten")
+                                  : ausgefuellt(Wortlaut("%1 Threads lassen sich nicht starten"), {Zahltext(vorher)});
+    return nachher == 0
+               ? ausgefuellt(Wortlaut("%1; das Labor rechnet mit einem Thread weiter."), {nicht})
+               : ausgefuellt(Wortlaut("%1; das Labor rechnet mit %2 Threads weiter."), {nicht, Zahltext(nachher)});
+}
+
+std::string WenigerFaeden(unsigned vorher, unsigned nachher)
+{
+    const std::string nicht = vorher == 1
+                                  ? Wortlaut("kein Thread lässt sich starten")
+                                  : ausgefuellt(Wortlaut("%1 Threads lassen sich nicht starten"), {Zahltext(vorher)});
+    return nachher == 0 ? ausgefuellt(Wortlaut("%1; es geht im Hauptthread weiter"), {nicht})
+                        : ausgefuellt(Wortlaut("%1; es geht mit %2 weiter"), {nicht, Zahltext(nachher)});
+}
+
+}  // namespace wuerfel
