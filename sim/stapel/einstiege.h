@@ -35,7 +35,4 @@ extern const Einstiege avx2Einstiege;
 extern const Einstiege avx512Einstiege;
 extern const Einstiege avx512VpopcntEinstiege;
 
-// Shared by both AVX-512 tables: the sequential batch does not count bits.
-std::int64_t setzeFortAvx512(std::int64_t anzahl, Zufallsquelle& quelle, Folgenstand stand, int wuerfe);
-
 }  // namespace wuerfel::stapel
