@@ -31,4 +31,22 @@ inline int Versuch(Zufallsquelle& quelle, int wuerfe = wuerfeProVersuch)
     return 0;
 }
 
+// One trial of one die: up to `wuerfe` throws, each one draw, stopping at the
+// first six; the throws left are not made. Returns 1 for a hit, 0 for a miss.
+inline int VersuchEinesWuerfels(Zufallsquelle& quelle, int wuerfe = wuerfeEinesWuerfels)
+{
+    for (int uebrig = wuerfe; uebrig != 0; --uebrig) {
+        if (Zufall(6, quelle) == wertDerSechs) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// One trial of either kind.
+inline int Versuch(Versuchsart art, Zufallsquelle& quelle, int wuerfe)
+{
+    return art == Versuchsart::EinWuerfel ? VersuchEinesWuerfels(quelle, wuerfe) : Versuch(quelle, wuerfe);
+}
+
 }  // namespace wuerfel

@@ -69,4 +69,22 @@ void zaehleLaeufe(Befehlssatz befehlssatz, std::int64_t laeufe, std::int64_t ver
 std::size_t streckenJeAufruf(Befehlssatz befehlssatz);
 void zaehleStrecken(Befehlssatz befehlssatz, stapel::Strecke* strecken, int wuerfe);
 
+// All of the above for trials of either kind (einwuerfel.cpp); the pair's go
+// to the functions above. A one-die run's summary is indexed by Phase as
+// well, its odd phases the same as the even ones (stapel/einwuerfel.h).
+std::int64_t Versuchsstapel(Befehlssatz befehlssatz, Versuchsart art, std::int64_t anzahl, Zufallsquelle& quelle,
+                            int wuerfe);
+std::int64_t VersuchsstapelInAbschnitten(Befehlssatz befehlssatz, Versuchsart art, std::int64_t anzahl,
+                                         Zufallsquelle& quelle, int wuerfe, unsigned faeden,
+                                         std::size_t woerterJeAbschnitt = 0);
+std::vector<stapel::Folgenstand> fasseAbschnittZusammen(Befehlssatz befehlssatz, Versuchsart art, std::uint32_t zustand,
+                                                        std::size_t woerter, int wuerfe);
+std::int64_t setzeStapelFort(Befehlssatz befehlssatz, Versuchsart art, std::int64_t anzahl, Zufallsquelle& quelle,
+                             stapel::Folgenstand stand, int wuerfe);
+void zaehleLaeufe(Befehlssatz befehlssatz, Versuchsart art, std::int64_t laeufe, std::int64_t versucheJeLauf,
+                  Zufallsquelle& quelle, int wuerfe, unsigned faeden, std::vector<std::int64_t>& verteilung,
+                  std::size_t woerterJeStrecke = 0);
+std::size_t streckenJeAufruf(Befehlssatz befehlssatz, Versuchsart art);
+void zaehleStrecken(Befehlssatz befehlssatz, Versuchsart art, stapel::Strecke* strecken, int wuerfe);
+
 }  // namespace wuerfel

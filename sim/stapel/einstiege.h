@@ -35,4 +35,10 @@ extern const Einstiege avx2Einstiege;
 extern const Einstiege avx512Einstiege;
 extern const Einstiege avx512VpopcntEinstiege;
 
+// The same for trials of one die (einwuerfel.h), each beside the pair's table.
+extern const Einstiege grundEinstiegeEinesWuerfels;
+extern const Einstiege avx2EinstiegeEinesWuerfels;
+extern const Einstiege avx512EinstiegeEinesWuerfels;
+extern const Einstiege avx512VpopcntEinstiegeEinesWuerfels;
+
 }  // namespace wuerfel::stapel
