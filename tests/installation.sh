@@ -18,7 +18,7 @@ ids=(org.wuerfel.wuerfel org.wuerfel.wuerfellabor)
 erwartet=(
     bin/Wuerfel bin/wuerfel-sim bin/wuerfellabor
     share/man/man1/Wuerfel.1.gz share/man/man1/wuerfel-sim.1.gz share/man/man1/wuerfellabor.1.gz
-    share/doc/wuerfel/copyright share/doc/wuerfel/changelog.gz
+    share/doc/Wuerfel/LICENSE
 )
 for id in "${ids[@]}"; do
     erwartet+=(share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg)
@@ -39,8 +39,8 @@ for id in "${ids[@]}"; do
         || appstreamcli validate --no-net --pedantic "$usr/share/metainfo/$id.metainfo.xml"
     grep -q "release version=\"$version\"" "$usr/share/metainfo/$id.metainfo.xml" || fehler "$id: Metainfo ohne Version $version"
 done
-# The history's newest entry is this version, of the day the metainfo names.
-aenderungen=$(zcat "$usr/share/doc/wuerfel/changelog.gz")
+# The Debian changelog's newest entry is this version, of the day the metainfo names.
+aenderungen=$(cat "$quelle/debian/changelog")
 [ "$(head -1 <<<"$aenderungen" | cut -d' ' -f2)" = "($version)" ] || fehler "changelog beginnt nicht mit $version"
 tag=$(grep -o 'date="[0-9-]*"' "$usr/share/metainfo/${ids[0]}.metainfo.xml" | cut -d'"' -f2)
 [ "$(date -u -d "$(grep -m1 '^ -- ' <<<"$aenderungen" | sed 's/.*>  //')" +%F)" = "$tag" ] \
