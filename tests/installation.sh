@@ -17,7 +17,6 @@ usr="$ziel/usr"
 ids=(org.wuerfel.wuerfel org.wuerfel.wuerfellabor)
 erwartet=(
     bin/Wuerfel bin/wuerfel-sim bin/wuerfellabor
-    share/man/man1/Wuerfel.1.gz share/man/man1/wuerfel-sim.1.gz share/man/man1/wuerfellabor.1.gz
     share/doc/Wuerfel/LICENSE
 )
 for id in "${ids[@]}"; do
@@ -46,19 +45,32 @@ tag=$(grep -o 'date="[0-9-]*"' "$usr/share/metainfo/${ids[0]}.metainfo.xml" | cu
 [ "$(date -u -d "$(grep -m1 '^ -- ' <<<"$aenderungen" | sed 's/.*>  //')" +%F)" = "$tag" ] \
     || fehler "der neueste Eintrag des changelog ist nicht vom $tag"
 
-for seite in Wuerfel wuerfel-sim wuerfellabor; do
-    warnungen=$(zcat "$usr/share/man/man1/$seite.1.gz" | groff -ww -z -man 2>&1)
-    [ -z "$warnungen" ] || fehler "groff warnt bei $seite.1: $warnungen"
-    grep -q "Wuerfel $version" <<<"$(zcat "$usr/share/man/man1/$seite.1.gz")" || fehler "$seite.1 ohne Version $version"
-done
-# Every option that --help names appears in the manual page (the windows
-# answer --help without a display).
-for programm in Wuerfel wuerfel-sim wuerfellabor; do
-    seite=$(zcat "$usr/share/man/man1/$programm.1.gz" | sed 's/\\-/-/g')
-    hilfe=$(env -u DISPLAY -u WAYLAND_DISPLAY "$usr/bin/$programm" --help) || fehler "$programm --help scheitert"
-    for option in $(grep -oE '(^|[ ,])--?[a-zA-Z]+' <<<"$hilfe" | tr -d ' ,' | sort -u); do
-        grep -qF -- "$option" <<<"$seite" || fehler "$programm.1 nennt $option nicht"
+# The manual pages: English where man looks in every locale without pages of
+# its own, German for German locales (LOCPATH has a German one); each names
+# the other two programs, the version, and every option that --help names
+# (the windows answer --help without a display).
+programme=(Wuerfel wuerfel-sim wuerfellabor)
+for sprache in en de; do
+    for programm in "${programme[@]}"; do
+        gefunden=$(MANPATH="$usr/share/man" LANG=C.UTF-8 man -L "$([ $sprache = de ] && echo de_DE.UTF-8 || echo C)" -w "$programm")
+        [ $sprache = de ] && ordner=de/man1 || ordner=man1
+        [ "$gefunden" = "$usr/share/man/$ordner/$programm.1.gz" ] || fehler "man -L $sprache $programm findet $gefunden"
+        text=$(zcat "$gefunden")
+        warnungen=$(groff -ww -z -man -K utf8 <<<"$text" 2>&1)
+        [ -z "$warnungen" ] || fehler "groff warnt bei $ordner/$programm.1: $warnungen"
+        grep -q "Wuerfel $version" <<<"$text" || fehler "$ordner/$programm.1 ohne Version $version"
+        verweise=$(sed -n '/^\.SH "*\(SEE ALSO\|SIEHE AUCH\)/,/^\.SH/p' <<<"$text" | sed 's/\\-/-/g')
+        for anderes in "${programme[@]}"; do
+            [ "$anderes" = "$programm" ] || grep -qx "\.BR $anderes (1),\?" <<<"$verweise" \
+                || fehler "$ordner/$programm.1 verweist nicht auf $anderes(1)"
+        done
+        hilfe=$(env -u DISPLAY -u WAYLAND_DISPLAY "$usr/bin/$programm" --help) || fehler "$programm --help scheitert"
+        for option in $(grep -oE '(^|[ ,])--?[a-zA-Z]+' <<<"$hilfe" | tr -d ' ,' | sort -u); do
+            grep -qF -- "$option" <<<"$(sed 's/\\-/-/g' <<<"$text")" || fehler "$ordner/$programm.1 nennt $option nicht"
+        done
     done
+done
+for programm in "${programme[@]}"; do
     [ "$("$usr/bin/$programm" --version)" = "$programm $version" ] || fehler "$programm --version: $("$usr/bin/$programm" --version)"
 done
 
