@@ -17,7 +17,7 @@ usr="$ziel/usr"
 ids=(org.wuerfel.wuerfel org.wuerfel.wuerfellabor)
 erwartet=(
     bin/Wuerfel bin/wuerfel-sim bin/wuerfellabor
-    share/doc/Wuerfel/LICENSE
+    share/doc/Wuerfel/LICENSE share/bash-completion/completions/wuerfel-sim
 )
 for id in "${ids[@]}"; do
     erwartet+=(share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg)
@@ -73,6 +73,30 @@ done
 for programm in "${programme[@]}"; do
     [ "$("$usr/bin/$programm" --version)" = "$programm $version" ] || fehler "$programm --version: $("$usr/bin/$programm" --version)"
 done
+
+# bash completes wuerfel-sim's options, exactly those --help names, and an
+# SVG file after --verlauf. Each case: the words typed | what bash offers.
+vervollstaendige() {
+    (cd "$ziel/ordner" && bash -c 'source /usr/share/bash-completion/bash_completion
+        source "$1"
+        read -r -a COMP_WORDS <<<"wuerfel-sim $2"
+        [[ $2 == *" " ]] && COMP_WORDS+=("")
+        COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); COMP_LINE="wuerfel-sim $2"; COMP_POINT=${#COMP_LINE}
+        _wuerfel_sim wuerfel-sim "${COMP_WORDS[-1]}" "${COMP_WORDS[-2]}"
+        for wort in $(printf "%s\n" "${COMPREPLY[@]}" | sort); do printf "%s " "$wort"; done' _ "$usr/share/bash-completion/completions/wuerfel-sim" "$1")
+}
+mkdir "$ziel/ordner" && touch "$ziel/ordner/bild.svg" "$ziel/ordner/text.txt"
+optionen=$("$usr/bin/wuerfel-sim" --help | grep -oE '(^|[ ,[|])--?[a-zA-Z]+' | tr -d ' ,[|' | sort -u | tr '\n' ' ')
+while IFS='|' read -r eingabe erwartet; do
+    angeboten=$(vervollstaendige "$eingabe")
+    [ "$angeboten" = "$erwartet" ] || fehler "wuerfel-sim $eingabe<Tab>: „$angeboten“, erwartet „$erwartet“"
+done <<FAELLE
+-|$optionen
+--the|--theorie 
+--wuerfe 25 --st|--start 
+--verlauf |bild.svg 
+--wuerfe |
+FAELLE
 
 # The PNGs are the drawing at their sizes.
 for id in "${ids[@]}"; do
