@@ -45,8 +45,8 @@ dpkg-deb -x "$paket" "$ziel/wurzel"
 grep -q '^10	1	10%$' <<<"$("$ziel/wurzel/usr/bin/wuerfel-sim" 10)" || fehler "das ausgepackte wuerfel-sim rechnet falsch"
 # Each window, started from its menu entry with a start-up notification
 # (StartupNotify=true), tells the desktop once it shows: a message to the root
-# window. The watcher first sees a property set on the root window, so that it
-# was listening before the program started.
+# window. The watcher first sees a property set on the root window (set anew
+# until it does), so that it was listening before the program started.
 "$hier/unter_x11.sh" --ohne-wm bash -c '
     source "$1"
     shift
@@ -54,8 +54,8 @@ grep -q '^10	1	10%$' <<<"$("$ziel/wurzel/usr/bin/wuerfel-sim" 10)" || fehler "da
     xev -root -event property >>"$meldungen" &
     beobachter=$!
     trap "kill $beobachter 2>/dev/null; rm -f $meldungen" EXIT
-    xprop -root -f _WUERFEL_HORCHT 8s -set _WUERFEL_HORCHT ja
-    warte_bis "xev sah nichts auf dem Wurzelfenster" grep -q _WUERFEL_HORCHT "$meldungen"
+    horcht() { xprop -root -f _WUERFEL_HORCHT 8s -set _WUERFEL_HORCHT ja && grep -q _WUERFEL_HORCHT "$meldungen"; }
+    warte_bis "xev sah nichts auf dem Wurzelfenster" horcht
     for programm in "$@"; do
         name=$(basename "$programm")
         : >"$meldungen"
