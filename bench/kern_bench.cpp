@@ -106,7 +106,7 @@ WUERFEL_MIT_AVX2 std::uint64_t paareMitDoppelsechsAvx2(std::uint32_t zustand)
 // Counts the lanes whose half word has a pair, sixteen half words a step.
 WUERFEL_MIT_AVX512 std::uint64_t paareMitDoppelsechsAvx512(std::uint32_t zustand)
 {
-    std::array<std::uint32_t, stapel::sechserbits::folgenAvx512> anfang{};
+    std::array<std::uint32_t, stapel::folgenAvx512> anfang{};
     for (std::size_t l = 0; l < anfang.size(); ++l) {
         anfang[l] = SprungUm(64 * woerterJeDurchlauf / anfang.size() * l)(zustand);
     }

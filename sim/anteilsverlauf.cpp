@@ -28,10 +28,15 @@ std::vector<std::int64_t> LogarithmischeStellen(std::int64_t bis, int stellen)
     return zahlen;
 }
 
-Band ZweiSigmaBand(double p, std::int64_t anzahl)
+Band ZweiSigmaBandUm(double mitte, double p, std::int64_t anzahl)
 {
     const double fehler = 2.0 * Standardfehler(p, anzahl);
-    return {std::max(0.0, p - fehler), std::min(1.0, p + fehler)};
+    return {std::max(0.0, mitte - fehler), std::min(1.0, mitte + fehler)};
+}
+
+Band ZweiSigmaBand(double p, std::int64_t anzahl)
+{
+    return ZweiSigmaBandUm(p, p, anzahl);
 }
 
 Anteilsverlauf::Anteilsverlauf(int wuerfe, std::uint32_t start, int stellenJeDekade)
@@ -97,12 +102,14 @@ std::string CsvZeile(int reihe, const Anteilsverlauf& verlauf, const Verlaufspun
 {
     const double p = verlauf.theorie();
     const Band band = ZweiSigmaBand(p, punkt.versuche);
-    const auto prozent = [](double anteil) { return Dezimaltext(100.0 * anteil, 4, ","); };
     const double anteil = static_cast<double>(punkt.treffer) / static_cast<double>(punkt.versuche);
-    return std::to_string(reihe) + ';' + std::to_string(verlauf.wuerfe()) + ';' + std::to_string(verlauf.start()) +
-           ';' + Zahltext(punkt.versuche) + ';' + Zahltext(punkt.treffer) + ';' + prozent(anteil) + ';' + prozent(p) +
-           ';' + prozent(band.unten) + ';' + prozent(band.oben) + ';' +
-           Dezimaltext(Abweichung(punkt.treffer, punkt.versuche, p), 2, ",") + '\n';
+    std::string zeile;
+    for (const std::string& feld :
+         {Zahltext(reihe), Zahltext(verlauf.wuerfe()), Zahltext(verlauf.start()), Zahltext(punkt.versuche),
+          Zahltext(punkt.treffer), CsvProzent(anteil), CsvProzent(p), CsvProzent(band.unten), CsvProzent(band.oben)}) {
+        zeile += feld + csvTrenner;
+    }
+    return zeile + CsvZahl(Abweichung(punkt.treffer, punkt.versuche, p), 2) + '\n';
 }
 
 }  // namespace wuerfel

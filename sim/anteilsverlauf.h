@@ -37,6 +37,9 @@ struct Band {
     double oben;
 };
 Band ZweiSigmaBand(double p, std::int64_t anzahl);
+// The same width, ± 2 standard errors of p, around another share `mitte`
+// (a series' share), within 0 and 1.
+Band ZweiSigmaBandUm(double mitte, double p, std::int64_t anzahl);
 
 // One series of trials with its own number of throws and start state, growing
 // while it runs. It keeps the hits at the counts of a logarithmic grid with
@@ -86,8 +89,8 @@ private:
     std::vector<Einzelversuch> letzteVersuche_;
 };
 
-// The series as a table a German spreadsheet reads as numbers: fields apart by
-// ";" and decimals with ",", as German spreadsheets expect them. The header:
+// The series as a table a German spreadsheet reads as numbers (CsvZahl,
+// csvTrenner in zahlen.h). The header:
 std::string CsvKopf();
 // One line (with its "\n") for a point of series number `reihe` (from 1).
 std::string CsvZeile(int reihe, const Anteilsverlauf& verlauf, const Verlaufspunkt& punkt);

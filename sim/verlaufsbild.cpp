@@ -3,6 +3,7 @@
 #include "verlaufsbild.h"
 
 #include "theorie.h"
+#include "worte.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +40,7 @@ Verlaufspunkt standVon(const Verlaufsreihe& reihe)
 
 std::string namensanfang(const Verlaufsreihe& reihe)
 {
-    return reihe.nummer ? "Reihe " + std::to_string(*reihe.nummer + 1) + ": " : std::string();
+    return reihe.nummer ? Reihenanfang(*reihe.nummer) : std::string();
 }
 
 // The x-axis and the counts the bands are drawn through.
@@ -165,7 +166,7 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
         linien.theorie = {name + "Theorie " + Prozent(p),
                           {farbe, breite, Strichart::gestrichelt},
                           {{bild.x.von, theorien[i]}, {bild.x.bis, theorien[i]}}};
-        linien.kurve = {name + Anzahl(reihe.wuerfe, "Wurf", "Würfe"), {farbe, 1.5 * breite}, {}};
+        linien.kurve = {name + Wuerfeanzahl(reihe.wuerfe), {farbe, 1.5 * breite}, {}};
         for (const Verlaufspunkt& punkt : reihe.punkte) {
             linien.kurve.punkte.push_back({xWert(punkt.versuche), 100 * static_cast<double>(punkt.treffer) /
                                                                       static_cast<double>(punkt.versuche)});
@@ -190,7 +191,7 @@ std::vector<std::string> Beschriftung(const std::vector<Verlaufsreihe>& reihen, 
     std::vector<std::string> zeilen;
     for (const Verlaufsreihe& reihe : reihen) {
         const Verlaufspunkt stand = standVon(reihe);
-        std::string zeile = namensanfang(reihe) + Anzahl(reihe.wuerfe, "Wurf", "Würfe") + ", Startwert " +
+        std::string zeile = namensanfang(reihe) + Wuerfeanzahl(reihe.wuerfe) + ", Startwert " +
                             std::to_string(reihe.start) + ", " + Anzahl(stand.versuche, "Versuch", "Versuche") + ", " +
                             Anzahl(stand.treffer, "Treffer", "Treffer");
         if (stand.versuche > 0) {

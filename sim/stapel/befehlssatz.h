@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "laufstand.h"
+#include "folgenstand.h"
 #include "versuch.h"
 #include "zufall.h"
 
@@ -41,17 +41,17 @@ std::int64_t VersuchsstapelInAbschnitten(Befehlssatz befehlssatz, std::int64_t a
                                          int wuerfe, unsigned faeden, std::size_t woerterJeAbschnitt = 0);
 
 // These two take trials of 1 to 1000 throws (stapel::hoechstensWuerfe).
-// What `woerter` words of 64 draws from `zustand` do to a run entering them
+// What `woerter` words of 64 draws from `zustand` do to a sequence entering them
 // in each phase (indexed as Phase): the trials ended and hits within them, and
-// where the run stands after them.
-std::vector<Laufstand> fasseAbschnittZusammen(Befehlssatz befehlssatz, std::uint32_t zustand, std::size_t woerter,
-                                              int wuerfe);
+// where the sequence stands after them.
+std::vector<stapel::Folgenstand> fasseAbschnittZusammen(Befehlssatz befehlssatz, std::uint32_t zustand,
+                                                        std::size_t woerter, int wuerfe);
 
-// Continues the run `stand`, whose next draw comes from `quelle`, until
+// Continues the sequence `stand`, whose next draw comes from `quelle`, until
 // `anzahl` trials in all have ended; returns the hits in all and leaves
 // `quelle` just after the last trial's last draw.
-std::int64_t setzeStapelFort(Befehlssatz befehlssatz, std::int64_t anzahl, Zufallsquelle& quelle, Laufstand stand,
-                             int wuerfe);
+std::int64_t setzeStapelFort(Befehlssatz befehlssatz, std::int64_t anzahl, Zufallsquelle& quelle,
+                             stapel::Folgenstand stand, int wuerfe);
 
 // As zaehleLaeufe (versuchsstapel.h). With `woerterJeStrecke` other than 0,
 // the draws are cut into stretches of about that many words (see strecke.h)

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "befehlssatz.h"
-#include "laufstand.h"
+#include "folgenstand.h"
 #include "nebeneinander.h"
 #include "sprung.h"
 #include "strecke.h"
@@ -104,7 +104,7 @@ Laufenden findeLaufenden(Befehlssatz befehlssatz, const Strecke& strecke, std::i
          ende += versucheJeLauf) {
         const std::int64_t versuch = ende - versucheDavor;
         while (marke + 1 < strecke.marken.size() && strecke.marken[marke + 1].versuche < versuch) ++marke;
-        const Laufstand& vonDort = strecke.marken[marke];
+        const Folgenstand& vonDort = strecke.marken[marke];
         std::int64_t treffer = 0;
         if (voriges > vonDort.versuche) {
             // The end before lies past the waymark: on from there, between two trials.

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "laufstand.h"
+#include "folgenstand.h"
 #include "nacheinander.h"
 #include "sprung.h"
 #include "theorie.h"
@@ -32,7 +32,7 @@ inline double ziehungenJeVersuch(int wuerfe)
 // runs that chunk again from its start. Fixed chunk sizes (for tests) go on
 // in rounds until a chunk reaches the end.
 // `fasse` summarises a chunk in the same instruction set.
-using Zusammenfasser = std::vector<Laufstand> (*)(std::uint32_t zustand, std::size_t woerter, int wuerfe);
+using Zusammenfasser = std::vector<Folgenstand> (*)(std::uint32_t zustand, std::size_t woerter, int wuerfe);
 
 template <int ZustaendeJeVektor>
 [[gnu::always_inline]] inline std::int64_t inAbschnitten(std::int64_t anzahl, Zufallsquelle& quelle,
@@ -40,7 +40,7 @@ template <int ZustaendeJeVektor>
                                                          std::size_t festeAbschnitte, Zusammenfasser fasse)
 {
     constexpr double mindestensWoerter = 1024;  // below that, threads cost more than they save
-    Laufstand stand;
+    Folgenstand stand;
     std::uint32_t zustand = quelle.zustand;
     for (;;) {
         const double woerterGeschaetzt =
@@ -50,7 +50,7 @@ template <int ZustaendeJeVektor>
         }
         const std::size_t woerter =
             festeAbschnitte != 0 ? festeAbschnitte : static_cast<std::size_t>(woerterGeschaetzt);
-        std::vector<std::vector<Laufstand>> abschnitte(faeden);
+        std::vector<std::vector<Folgenstand>> abschnitte(faeden);
         {
             std::vector<std::jthread> arbeiter;
             for (unsigned f = 0; f < faeden; ++f) {
@@ -58,8 +58,8 @@ template <int ZustaendeJeVektor>
                 arbeiter.emplace_back([&, f, anfang] { abschnitte[f] = fasse(anfang, woerter, wuerfe.anzahl); });
             }
         }
-        for (const std::vector<Laufstand>& abschnitt : abschnitte) {
-            const Laufstand& ende = abschnitt[static_cast<std::size_t>(Phase(stand))];
+        for (const std::vector<Folgenstand>& abschnitt : abschnitte) {
+            const Folgenstand& ende = abschnitt[static_cast<std::size_t>(Phase(stand))];
             if (stand.versuche + ende.versuche >= anzahl) {
                 quelle.zustand = zustand;
                 return setzeFort<ZustaendeJeVektor>(anzahl, quelle, stand, wuerfe);

@@ -39,8 +39,6 @@ struct Vektor<16> {
     }
 };
 
-inline constexpr std::size_t folgenAvx512 = 16;
-
 // Sixteen sequences of draws, each in its own 32-bit lane: every step gives
 // the next 32 draws of each as half a word (bit j for its draw j). Eight
 // vectors of states, each eight draws ahead of the one before, so that eight
