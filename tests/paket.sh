@@ -43,6 +43,11 @@ befund=$(lintian --allow-root -EviIL +pedantic "$ziel"/a/*.changes 2>&1 | grep -
 
 dpkg-deb -x "$paket" "$ziel/wurzel"
 grep -q '^10	1	10%$' <<<"$("$ziel/wurzel/usr/bin/wuerfel-sim" 10)" || fehler "das ausgepackte wuerfel-sim rechnet falsch"
+# debian/control names the home page that CMake gives the metainfo.
+heimat=$(dpkg-deb -f "$paket" Homepage)
+for metainfo in "$ziel"/wurzel/usr/share/metainfo/*.xml; do
+    grep -qF "<url type=\"homepage\">$heimat</url>" "$metainfo" || fehler "$(basename "$metainfo") ohne die Homepage $heimat"
+done
 # Each window, started from its menu entry with a start-up notification
 # (StartupNotify=true), tells the desktop once it shows: a message to the root
 # window. The watcher first sees a property set on the root window (set anew
