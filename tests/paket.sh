@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 # Builds the Debian package (debian/) twice, as two packagers would: in
 # folders of different names, under umask 022 and 077, the second a year and
-# a day later by the clock; both must be the same bytes. Then checks the
+# a day later by the wall clock (faketime; the monotonic clock, which timers
+# use, left alone); both must be the same bytes. Then checks the
 # package's fields, lintian's verdict on the .changes (pedantic, nothing
 # left), the folders' modes, and starts the unpacked windows in a virtual X
 # server far enough to see them finish their start-up notification.
@@ -17,7 +18,7 @@ fehler() { echo "FEHLER: $*" >&2; exit 1; }
 
 export DEB_BUILD_OPTIONS=nocheck
 (umask 022 && "$hier/paketbau.sh" "$quelle" "$ziel/a" >"$ziel/a.log" 2>&1) || fehler "Bau 1:"$'\n'"$(tail -30 "$ziel/a.log")"
-(umask 077 && faketime -f +366d "$hier/paketbau.sh" "$quelle" "$ziel/ein/anderer/ordner" >"$ziel/b.log" 2>&1) \
+(umask 077 && FAKETIME_DONT_FAKE_MONOTONIC=1 faketime -f +366d "$hier/paketbau.sh" "$quelle" "$ziel/ein/anderer/ordner" >"$ziel/b.log" 2>&1) \
     || fehler "Bau 2:"$'\n'"$(tail -30 "$ziel/b.log")"
 pakete=$(cd "$ziel/a" && ls ./*.deb)
 [ -n "$pakete" ] || fehler "kein Paket gebaut"
