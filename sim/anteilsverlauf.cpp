@@ -40,9 +40,15 @@ Band ZweiSigmaBand(double p, std::int64_t anzahl)
 }
 
 Anteilsverlauf::Anteilsverlauf(int wuerfe, std::uint32_t start, int stellenJeDekade)
-    : wuerfe_(wuerfe),
+    : Anteilsverlauf(Versuchsart::Wuerfelpaar, wuerfe, start, stellenJeDekade)
+{
+}
+
+Anteilsverlauf::Anteilsverlauf(Versuchsart art, int wuerfe, std::uint32_t start, int stellenJeDekade)
+    : art_(art),
+      wuerfe_(wuerfe),
       start_(start),
-      theorie_(Trefferwahrscheinlichkeit(wuerfe)),
+      theorie_(Trefferwahrscheinlichkeit(art, wuerfe)),
       dekadenJeSchritt_(1.0 / stellenJeDekade),
       zustand_(start)
 {
@@ -56,11 +62,11 @@ std::int64_t Anteilsverlauf::rechne(std::int64_t hoechstens, Rechenfaeden& faede
     const auto einzeln = std::min(anzahl, static_cast<std::int64_t>(behalten_));
     const std::int64_t imStapel = anzahl - einzeln;
     if (imStapel > 0) {  // the batch in chunks wants at least one trial
-        stand_.treffer += faeden.versuchsstapel(imStapel, quelle, wuerfe_, meldung);
+        stand_.treffer += faeden.versuchsstapel(art_, imStapel, quelle, wuerfe_, meldung);
         stand_.versuche += imStapel;
     }
     for (std::int64_t i = 0; i < einzeln; ++i) {
-        Einzelversuch versuch = VersuchMitWuerfen(quelle, wuerfe_);
+        Einzelversuch versuch = VersuchMitWuerfen(art_, quelle, wuerfe_);
         versuch.nummer = ++stand_.versuche;
         stand_.treffer += versuch.treffer ? 1 : 0;
         letzteVersuche_.push_back(std::move(versuch));

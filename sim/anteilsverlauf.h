@@ -5,6 +5,7 @@
 #include "einzelversuch.h"
 #include "rechenfaeden.h"
 #include "theorie.h"
+#include "versuchsregel.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -49,6 +50,8 @@ Band ZweiSigmaBandUm(double mitte, double p, std::int64_t anzahl);
 class Anteilsverlauf {
 public:
     Anteilsverlauf(int wuerfe, std::uint32_t start, int stellenJeDekade = 50);
+    // The same for trials of either kind.
+    Anteilsverlauf(Versuchsart art, int wuerfe, std::uint32_t start, int stellenJeDekade = 50);
 
     // Runs at most `hoechstens` trials on the threads `faeden` starts,
     // stopping early at the grid's next count; returns the trials run. The
@@ -60,6 +63,7 @@ public:
     // (none unless asked, which keeps a copy of the series cheap).
     void behalteLetzteVersuche(std::size_t anzahl);
 
+    Versuchsart art() const { return art_; }
     int wuerfe() const { return wuerfe_; }
     std::uint32_t start() const { return start_; }
     double theorie() const { return theorie_; }
@@ -75,6 +79,7 @@ public:
 private:
     void kuerzeLetzteVersuche();
 
+    Versuchsart art_;
     int wuerfe_;
     std::uint32_t start_;
     double theorie_;

@@ -43,8 +43,8 @@ std::string KeinFadenImLabor()
 
 std::string WenigerFaedenImLabor(unsigned vorher, unsigned nachher)
 {
-    const std::string nicht =
-        vorher == 1 ? "Kein zusätzlicher Thread lässt sich starten" : Zahltext(vorher) + " Threads lassen sich nicht starten";
+    const std::string nicht = vorher == 1 ? "Kein zusätzlicher Thread lässt sich starten"
+                                          : Zahltext(vorher) + " Threads lassen sich nicht starten";
     const std::string womit = nachher == 0 ? "einem Thread" : Zahltext(nachher) + " Threads";
     return nicht + "; das Labor rechnet mit " + womit + " weiter.";
 }

@@ -5,8 +5,10 @@
 #include "stapel/sechserbits.h"
 #include "stapel/strecke.h"
 #include "stapel/wort.h"
+#ifndef WUERFEL_PORTABEL
 #include "stapel/wort_avx2.h"
 #include "stapel/wort_avx512.h"
+#endif
 #include "versuch.h"
 #include "versuchsstapel.h"
 #include "zufall.h"
@@ -41,12 +43,21 @@ Ergebnis einzeln(std::uint32_t start, std::int64_t anzahl, int wuerfe = wuerfePr
 // neighbours, the smallest, a hundred and the largest.
 constexpr int wurfzahlen[] = {1, 2, 23, 24, 25, 100, 1000};
 
+// Why a set's test is skipped: the build has no code for it, or the
+// processor lacks it; empty where it runs.
+std::string ohne(Befehlssatz satz)
+{
+    if (!gebaut(satz)) return "the portable build (WUERFEL_PORTABEL) has no code for this instruction set";
+    if (!verfuegbar(satz)) return "the processor lacks this instruction set";
+    return {};
+}
+
 // Every instruction set in turn, forced whatever the processor's best is.
 class JeBefehlssatz : public ::testing::TestWithParam<Befehlssatz> {
 protected:
     void SetUp() override
     {
-        if (!verfuegbar(GetParam())) GTEST_SKIP() << "the processor lacks this instruction set";
+        if (const std::string warum = ohne(GetParam()); !warum.empty()) GTEST_SKIP() << warum;
     }
 };
 
@@ -488,7 +499,8 @@ void pruefeGegenZaehleWort(Kern zaehle)
 
 TEST(WortAvx2, wieAchtFolgenMitZaehleWort)
 {
-    if (!verfuegbar(Befehlssatz::Avx2)) GTEST_SKIP() << "the processor lacks AVX2";
+    if (const std::string warum = ohne(Befehlssatz::Avx2); !warum.empty()) GTEST_SKIP() << warum;
+#ifndef WUERFEL_PORTABEL
     constexpr std::size_t spuren = stapel::folgenAvx2;
     pruefeGegenZaehleWort<spuren>([](const std::uint32_t* halbwoerter, std::size_t schritte,
                                      std::array<stapel::Folgenstand, spuren>& folgen,
@@ -504,23 +516,26 @@ TEST(WortAvx2, wieAchtFolgenMitZaehleWort)
                          acht.treffer[l]};
         }
     });
+#endif
 }
 
 // Both ways of counting bits, each where the processor has it.
 TEST(WortAvx512, wieSechzehnFolgenMitZaehleWort)
 {
-    if (!verfuegbar(Befehlssatz::Avx512)) GTEST_SKIP() << "the processor lacks AVX-512";
+    if (const std::string warum = ohne(Befehlssatz::Avx512); !warum.empty()) GTEST_SKIP() << warum;
+#ifndef WUERFEL_PORTABEL
     pruefeGegenZaehleWort<stapel::folgenAvx512>([](const std::uint32_t* halbwoerter, std::size_t schritte,
                                                    std::array<stapel::Folgenstand, stapel::folgenAvx512>& folgen,
                                                    const stapel::Wurfzahl& wurfzahl) {
         stapel::zaehleSechzehnFolgenAvx512<stapel::Bitzaehlung::tabelle>(halbwoerter, schritte, folgen, wurfzahl);
     });
-    if (!verfuegbar(Befehlssatz::Avx512Vpopcnt)) GTEST_SKIP() << "the processor lacks AVX-512 VPOPCNTDQ";
+    if (const std::string warum = ohne(Befehlssatz::Avx512Vpopcnt); !warum.empty()) GTEST_SKIP() << warum;
     pruefeGegenZaehleWort<stapel::folgenAvx512>([](const std::uint32_t* halbwoerter, std::size_t schritte,
                                                    std::array<stapel::Folgenstand, stapel::folgenAvx512>& folgen,
                                                    const stapel::Wurfzahl& wurfzahl) {
         stapel::zaehleSechzehnFolgenAvx512<stapel::Bitzaehlung::vpopcnt>(halbwoerter, schritte, folgen, wurfzahl);
     });
+#endif
 }
 
 }  // namespace

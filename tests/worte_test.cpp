@@ -33,7 +33,8 @@ TEST(Worte, wenigerFaeden)
     EXPECT_EQ(WenigerFaeden(8, 4), "8 Threads lassen sich nicht starten; es geht mit 4 weiter");
     EXPECT_EQ(WenigerFaedenImLabor(1, 0), "Kein zusätzlicher Thread lässt sich starten; das Labor rechnet mit "
                                           "einem Thread weiter.");
-    EXPECT_EQ(WenigerFaedenImLabor(16, 8), "16 Threads lassen sich nicht starten; das Labor rechnet mit 8 Threads weiter.");
+    EXPECT_EQ(WenigerFaedenImLabor(16, 8),
+              "16 Threads lassen sich nicht starten; das Labor rechnet mit 8 Threads weiter.");
 }
 
 }  // namespace

@@ -21,10 +21,12 @@
 namespace wuerfel::stapel {
 
 // Counts the words [von, bis) of the sequence from `zustand` (the state
-// before word 0) into `stand`.
-template <int ZustaendeJeVektor>
+// before word 0) into `stand`. Here and below `Wuerfe` is a Wurfzahl, or a
+// WurfzahlEinesWuerfels for trials of one die (einwuerfel.h), whose kernel
+// it then chooses.
+template <int ZustaendeJeVektor, typename Wuerfe>
 [[gnu::always_inline]] inline void zaehleWoerter(std::uint32_t zustand, std::size_t von, std::size_t bis,
-                                                 Folgenstand& stand, const Wurfzahl& wuerfe)
+                                                 Folgenstand& stand, const Wuerfe& wuerfe)
 {
     std::array<std::uint64_t, woerterJeBlock> block{};
     zustand = SprungUm(64 * von)(zustand);
@@ -47,8 +49,8 @@ struct Anlauf {
     bool vereint = false;
 };
 
-template <int ZustaendeJeVektor>
-[[gnu::always_inline]] inline Anlauf laufeAn(std::uint32_t zustand, std::size_t hoechstens, const Wurfzahl& wuerfe)
+template <int ZustaendeJeVektor, typename Wuerfe>
+[[gnu::always_inline]] inline Anlauf laufeAn(std::uint32_t zustand, std::size_t hoechstens, const Wuerfe& wuerfe)
 {
     Anlauf anlauf;
     for (int phase = 0; phase < 2 * wuerfe.anzahl; ++phase) {
@@ -74,9 +76,9 @@ template <int ZustaendeJeVektor>
 // ended and hits within it, and the phase it leaves. Runs from different
 // phases agree after a few dozen draws, so all of them are followed only
 // until then, and one sequence does the rest.
-template <int ZustaendeJeVektor>
+template <int ZustaendeJeVektor, typename Wuerfe>
 [[gnu::always_inline]] inline std::vector<Folgenstand>
-fasseInEinerFolgeZusammen(std::uint32_t zustand, std::size_t woerter, const Wurfzahl& wuerfe)
+fasseInEinerFolgeZusammen(std::uint32_t zustand, std::size_t woerter, const Wuerfe& wuerfe)
 {
     Anlauf anlauf = laufeAn<ZustaendeJeVektor>(zustand, woerter, wuerfe);
     if (anlauf.vereint) {
@@ -93,9 +95,9 @@ fasseInEinerFolgeZusammen(std::uint32_t zustand, std::size_t woerter, const Wurf
 // by `zaehleImTakt(zustaende, woerter, folgen, wuerfe)`: from the states
 // before each part's next word, `woerter` words of each into `folgen`. The
 // last part takes the words the division left over.
-template <int ZustaendeJeVektor, std::size_t Folgen, typename ImTakt>
+template <int ZustaendeJeVektor, std::size_t Folgen, typename ImTakt, typename Wuerfe>
 [[gnu::always_inline]] inline std::vector<Folgenstand>
-fasseNebeneinanderZusammen(std::uint32_t zustand, std::size_t woerter, const Wurfzahl& wuerfe, ImTakt zaehleImTakt)
+fasseNebeneinanderZusammen(std::uint32_t zustand, std::size_t woerter, const Wuerfe& wuerfe, ImTakt zaehleImTakt)
 {
     const std::size_t teil = woerter / Folgen;
     std::array<std::uint32_t, Folgen> anfang{};

@@ -4,6 +4,7 @@
 
 #include "abschnitt.h"
 #include "avx2.h"
+#include "sechserbits_avx2.h"
 #include "wort_avx2.h"
 
 // The chunk summary of abschnitt.h with the eight-sequence kernel of wort_avx2.h.

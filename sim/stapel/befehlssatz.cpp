@@ -10,8 +10,10 @@
 #include "wort.h"
 
 #include <algorithm>
-#include <cpuid.h>
 #include <vector>
+#ifndef WUERFEL_PORTABEL
+#include <cpuid.h>
+#endif
 
 // Every part of the batch is compiled once for every instruction set, from
 // the same code (the vector kernels aside), each set in a source file of its
@@ -21,20 +23,24 @@ namespace wuerfel {
 namespace stapel {
 namespace {
 
-const Einstiege& einstiege(Befehlssatz befehlssatz)
+const Einstiege& einstiege([[maybe_unused]] Befehlssatz befehlssatz, Versuchsart art)
 {
+    const bool einWuerfel = art == Versuchsart::EinWuerfel;
+#ifndef WUERFEL_PORTABEL
     switch (befehlssatz) {
-    case Befehlssatz::Avx512Vpopcnt: return avx512VpopcntEinstiege;
-    case Befehlssatz::Avx512: return avx512Einstiege;
-    case Befehlssatz::Avx2: return avx2Einstiege;
+    case Befehlssatz::Avx512Vpopcnt: return einWuerfel ? avx512VpopcntEinstiegeEinesWuerfels : avx512VpopcntEinstiege;
+    case Befehlssatz::Avx512: return einWuerfel ? avx512EinstiegeEinesWuerfels : avx512Einstiege;
+    case Befehlssatz::Avx2: return einWuerfel ? avx2EinstiegeEinesWuerfels : avx2Einstiege;
     case Befehlssatz::Grund: break;
     }
-    return grundEinstiege;
+#endif
+    return einWuerfel ? grundEinstiegeEinesWuerfels : grundEinstiege;
 }
 
 }  // namespace
 }  // namespace stapel
 
+#ifndef WUERFEL_PORTABEL
 namespace {
 
 // Whether the system saves the AVX-512 registers (the mask registers and all
@@ -53,9 +59,22 @@ bool systemSichertZmm()
 }
 
 }  // namespace
+#endif
+
+bool gebaut([[maybe_unused]] Befehlssatz befehlssatz)
+{
+#ifdef WUERFEL_PORTABEL
+    return befehlssatz == Befehlssatz::Grund;
+#else
+    return true;
+#endif
+}
 
 bool verfuegbar(Befehlssatz befehlssatz)
 {
+#ifdef WUERFEL_PORTABEL
+    return gebaut(befehlssatz);
+#else
     // The features named in WUERFEL_MIT_AVX2 and WUERFEL_MIT_AVX512, and
     // VPOPCNTDQ for the kernel's VPOPCNTD (wort_avx512.h).
     static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") &&
@@ -72,6 +91,7 @@ bool verfuegbar(Befehlssatz befehlssatz)
     case Befehlssatz::Grund: break;
     }
     return true;
+#endif
 }
 
 Befehlssatz besterBefehlssatz()
@@ -85,64 +105,119 @@ Befehlssatz besterBefehlssatz()
     return bester;
 }
 
-std::int64_t Versuchsstapel(Befehlssatz befehlssatz, std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe)
+std::int64_t Versuchsstapel(Befehlssatz befehlssatz, Versuchsart art, std::int64_t anzahl, Zufallsquelle& quelle,
+                            int wuerfe)
 {
     if (anzahl < stapel::stapelAb || !stapel::zaehlbar(wuerfe)) {
         std::int64_t treffer = 0;
         for (std::int64_t i = 0; i < anzahl; ++i) {
-            treffer += Versuch(quelle, wuerfe);
+            treffer += Versuch(art, quelle, wuerfe);
         }
         return treffer;
     }
-    return stapel::einstiege(befehlssatz).setzeFort(anzahl, quelle, stapel::Folgenstand{}, wuerfe);
+    return stapel::einstiege(befehlssatz, art).setzeFort(anzahl, quelle, stapel::Folgenstand{}, wuerfe);
+}
+
+std::int64_t VersuchsstapelInAbschnitten(Befehlssatz befehlssatz, Versuchsart art, std::int64_t anzahl,
+                                         Zufallsquelle& quelle, int wuerfe, unsigned faeden,
+                                         std::size_t woerterJeAbschnitt)
+{
+    const stapel::Einstiege& satz = stapel::einstiege(befehlssatz, art);
+    if ((faeden <= 1 && !satz.abschnitteAufEinemFaden) || !stapel::zaehlbar(wuerfe)) {
+        return Versuchsstapel(befehlssatz, art, anzahl, quelle, wuerfe);
+    }
+    return satz.inAbschnitten(anzahl, quelle, wuerfe, std::max(faeden, 1u), woerterJeAbschnitt);
+}
+
+std::vector<stapel::Folgenstand> fasseAbschnittZusammen(Befehlssatz befehlssatz, Versuchsart art, std::uint32_t zustand,
+                                                        std::size_t woerter, int wuerfe)
+{
+    return stapel::einstiege(befehlssatz, art).fasseZusammen(zustand, woerter, wuerfe);
+}
+
+std::int64_t setzeStapelFort(Befehlssatz befehlssatz, Versuchsart art, std::int64_t anzahl, Zufallsquelle& quelle,
+                             stapel::Folgenstand stand, int wuerfe)
+{
+    return stapel::einstiege(befehlssatz, art).setzeFort(anzahl, quelle, stand, wuerfe);
+}
+
+std::size_t streckenJeAufruf(Befehlssatz befehlssatz, Versuchsart art)
+{
+    return stapel::einstiege(befehlssatz, art).streckenJeAufruf;
+}
+
+void zaehleStrecken(Befehlssatz befehlssatz, Versuchsart art, stapel::Strecke* strecken, int wuerfe)
+{
+    stapel::einstiege(befehlssatz, art).zaehleStrecken(strecken, wuerfe);
+}
+
+// The pair's, as before the kinds.
+constexpr Versuchsart paar = Versuchsart::Wuerfelpaar;
+
+std::int64_t Versuchsstapel(Befehlssatz befehlssatz, std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe)
+{
+    return Versuchsstapel(befehlssatz, paar, anzahl, quelle, wuerfe);
 }
 
 std::int64_t VersuchsstapelInAbschnitten(Befehlssatz befehlssatz, std::int64_t anzahl, Zufallsquelle& quelle,
                                          int wuerfe, unsigned faeden, std::size_t woerterJeAbschnitt)
 {
-    const stapel::Einstiege& satz = stapel::einstiege(befehlssatz);
-    if ((faeden <= 1 && !satz.abschnitteAufEinemFaden) || !stapel::zaehlbar(wuerfe)) {
-        return Versuchsstapel(befehlssatz, anzahl, quelle, wuerfe);
-    }
-    return satz.inAbschnitten(anzahl, quelle, wuerfe, std::max(faeden, 1u), woerterJeAbschnitt);
+    return VersuchsstapelInAbschnitten(befehlssatz, paar, anzahl, quelle, wuerfe, faeden, woerterJeAbschnitt);
 }
 
 std::vector<stapel::Folgenstand> fasseAbschnittZusammen(Befehlssatz befehlssatz, std::uint32_t zustand,
                                                         std::size_t woerter, int wuerfe)
 {
-    return stapel::einstiege(befehlssatz).fasseZusammen(zustand, woerter, wuerfe);
+    return fasseAbschnittZusammen(befehlssatz, paar, zustand, woerter, wuerfe);
 }
 
 std::int64_t setzeStapelFort(Befehlssatz befehlssatz, std::int64_t anzahl, Zufallsquelle& quelle,
                              stapel::Folgenstand stand, int wuerfe)
 {
-    return stapel::einstiege(befehlssatz).setzeFort(anzahl, quelle, stand, wuerfe);
+    return setzeStapelFort(befehlssatz, paar, anzahl, quelle, stand, wuerfe);
 }
 
 std::size_t streckenJeAufruf(Befehlssatz befehlssatz)
 {
-    return stapel::einstiege(befehlssatz).streckenJeAufruf;
+    return streckenJeAufruf(befehlssatz, paar);
 }
 
 void zaehleStrecken(Befehlssatz befehlssatz, stapel::Strecke* strecken, int wuerfe)
 {
-    stapel::einstiege(befehlssatz).zaehleStrecken(strecken, wuerfe);
+    zaehleStrecken(befehlssatz, paar, strecken, wuerfe);
+}
+
+std::int64_t Versuchsstapel(Versuchsart art, std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe)
+{
+    return Versuchsstapel(besterBefehlssatz(), art, anzahl, quelle, wuerfe);
+}
+
+std::int64_t VersuchsstapelInAbschnitten(Versuchsart art, std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe,
+                                         unsigned faeden)
+{
+    return VersuchsstapelInAbschnitten(besterBefehlssatz(), art, anzahl, quelle, wuerfe, faeden);
+}
+
+void zaehleLaeufe(Versuchsart art, std::int64_t laeufe, std::int64_t versucheJeLauf, Zufallsquelle& quelle, int wuerfe,
+                  unsigned faeden, std::vector<std::int64_t>& verteilung)
+{
+    zaehleLaeufe(besterBefehlssatz(), art, laeufe, versucheJeLauf, quelle, wuerfe, faeden, verteilung);
 }
 
 std::int64_t Versuchsstapel(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe)
 {
-    return Versuchsstapel(besterBefehlssatz(), anzahl, quelle, wuerfe);
+    return Versuchsstapel(besterBefehlssatz(), paar, anzahl, quelle, wuerfe);
 }
 
 std::int64_t VersuchsstapelInAbschnitten(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden)
 {
-    return VersuchsstapelInAbschnitten(besterBefehlssatz(), anzahl, quelle, wuerfe, faeden);
+    return VersuchsstapelInAbschnitten(besterBefehlssatz(), paar, anzahl, quelle, wuerfe, faeden);
 }
 
 void zaehleLaeufe(std::int64_t laeufe, std::int64_t versucheJeLauf, Zufallsquelle& quelle, int wuerfe, unsigned faeden,
                   std::vector<std::int64_t>& verteilung)
 {
-    zaehleLaeufe(besterBefehlssatz(), laeufe, versucheJeLauf, quelle, wuerfe, faeden, verteilung);
+    zaehleLaeufe(besterBefehlssatz(), paar, laeufe, versucheJeLauf, quelle, wuerfe, faeden, verteilung);
 }
 
 }  // namespace wuerfel

@@ -4,6 +4,8 @@
 #include "abschnitt_avx512.h"
 #include "avx512.h"
 #include "einstiege.h"
+#include "einwuerfel.h"
+#include "einwuerfel_avx512.h"
 #include "folgenstand.h"
 #include "nacheinander.h"
 #include "nebeneinander.h"
@@ -45,5 +47,31 @@ WUERFEL_MIT_AVX512 void zaehleStreckenAvx512Vpopcnt(Strecke* strecken, int wuerf
 constinit const Einstiege avx512VpopcntEinstiege{
     &setzeFortAvx512, &fasseZusammenAvx512Vpopcnt, &inAbschnittenAvx512Vpopcnt, true, &zaehleStreckenAvx512Vpopcnt,
     folgenAvx512};
+
+// One die: the chunk summaries in sixteen sequences at once (einwuerfel_avx512.h).
+namespace {
+
+WUERFEL_MIT_AVX512 std::vector<Folgenstand> fasseZusammenEinesWuerfelsAvx512Vpopcnt(std::uint32_t zustand,
+                                                                                    std::size_t woerter, int wuerfe)
+{
+    return fasseZusammenEinesWuerfelsAvx512<Bitzaehlung::vpopcnt>(zustand, woerter, WurfzahlEinesWuerfels(wuerfe));
+}
+
+WUERFEL_MIT_AVX512 std::int64_t inAbschnittenEinesWuerfelsAvx512Vpopcnt(std::int64_t anzahl, Zufallsquelle& quelle,
+                                                                        int wuerfe, unsigned faeden,
+                                                                        std::size_t festeAbschnitte)
+{
+    return inAbschnitten<16>(anzahl, quelle, WurfzahlEinesWuerfels(wuerfe), faeden, festeAbschnitte,
+                             &fasseZusammenEinesWuerfelsAvx512Vpopcnt);
+}
+
+}  // namespace
+
+constinit const Einstiege avx512VpopcntEinstiegeEinesWuerfels{&setzeFortEinesWuerfelsAvx512,
+                                                              &fasseZusammenEinesWuerfelsAvx512Vpopcnt,
+                                                              &inAbschnittenEinesWuerfelsAvx512Vpopcnt,
+                                                              true,
+                                                              &zaehleStreckenEinesWuerfelsAvx512,
+                                                              1};
 
 }  // namespace wuerfel::stapel

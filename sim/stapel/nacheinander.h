@@ -53,9 +53,9 @@ template <int ZustaendeJeVektor, std::size_t Spuren>
 // Runs trials until `anzahl` have ended, from `stand` (a sequence under way, the
 // next draw made from `quelle`), and returns the hits; `quelle` is left just
 // after the last trial's last draw.
-template <int ZustaendeJeVektor>
+template <int ZustaendeJeVektor, typename Wuerfe>
 [[gnu::always_inline]] inline std::int64_t setzeFort(std::int64_t anzahl, Zufallsquelle& quelle, Folgenstand stand,
-                                                     const Wurfzahl& wuerfe)
+                                                     const Wuerfe& wuerfe)
 {
     std::array<std::uint64_t, woerterJeBlock> block{};
     std::uint32_t zustand = quelle.zustand;  // before the block's first draw

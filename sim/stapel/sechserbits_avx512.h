@@ -27,7 +27,7 @@ struct Vektor<16> {
 
     static constexpr int stelle(int vektor, int spur) { return 16 * vektor + spur; }
 
-    // Not always_inline, as Vektor<8>::bits.
+    // Not always_inline, as Vektor<8>::bits (sechserbits_avx2.h).
     WUERFEL_MIT_AVX512 static std::uint64_t bits(const Spur* zustaende, const SpurMitVorzeichen& schwelle)
     {
         __m512i v[4];

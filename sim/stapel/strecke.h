@@ -62,9 +62,9 @@ struct Strecke {
 // waymarks up to it set), where the sequence stands at `stand`: whole words with the
 // word kernel, then the draws of a last part word trial by trial, up to the
 // trial the stretch ends with.
-template <int ZustaendeJeVektor>
+template <int ZustaendeJeVektor, typename Wuerfe>
 [[gnu::always_inline]] inline void zaehleStreckeAb(Strecke& strecke, std::size_t ab, Folgenstand stand,
-                                                   const Wurfzahl& wuerfe)
+                                                   const Wuerfe& wuerfe)
 {
     const std::size_t woerter = strecke.ziehungen / 64;
     std::uint32_t zustand = SprungUm(64 * ab)(strecke.zustand);
@@ -91,8 +91,8 @@ template <int ZustaendeJeVektor>
 }
 
 // Counts stretches one at a time.
-template <int ZustaendeJeVektor>
-[[gnu::always_inline]] inline void zaehleStreckenEinzeln(Strecke* strecken, std::size_t anzahl, const Wurfzahl& wuerfe)
+template <int ZustaendeJeVektor, typename Wuerfe>
+[[gnu::always_inline]] inline void zaehleStreckenEinzeln(Strecke* strecken, std::size_t anzahl, const Wuerfe& wuerfe)
 {
     for (std::size_t s = 0; s < anzahl; ++s) {
         strecken[s].marken.assign(1, Folgenstand{});

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "avx2.h"
+#include "sechserbits_avx2.h"
 #include "strecke.h"
 #include "wort_avx2.h"
 

@@ -68,6 +68,7 @@ inline constexpr int hoechstensWuerfe = 1000;
 inline constexpr int kehrwertStellen = 31;
 
 struct Wurfzahl {
+    static constexpr Versuchsart art = Versuchsart::Wuerfelpaar;
     int anzahl;
     std::uint32_t kehrwert;  // ⌈2^31 / anzahl⌉
 
