@@ -337,13 +337,13 @@ BENCHMARK_CAPTURE(Stapel, Avx512, Befehlssatz::Avx512)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(Stapel, Avx512Vpopcnt, Befehlssatz::Avx512Vpopcnt)->Unit(benchmark::kMillisecond);
 BENCHMARK(EinFaden)->ArgName("Wuerfe")->Arg(24)->Arg(25)->Arg(1000)->MeasureProcessCPUTime()->Unit(
     benchmark::kMillisecond);
-#ifndef WUERFEL_PORTABEL
 BENCHMARK(EinFadenEinWuerfel)
     ->ArgName("Wuerfe")
     ->Arg(4)
     ->Arg(24)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
+#ifndef WUERFEL_PORTABEL
 BENCHMARK(Erzeugungsgrenze)->Unit(benchmark::kMillisecond);
 const bool grenzenAngemeldet = [] {
     for (const Grenze& grenze : grenzen) {
