@@ -338,7 +338,9 @@ void Theorieansicht::zeichne(std::vector<wuerfel::Theoriereihe> reihen)
     if (bild.x != bild_.x) setzeAchse(xAchse_, bild.x);
     if (bild.y != bild_.y) setzeAchse(yAchse_, bild.y);
     setzeLinie(diagramm, fuenfzig_, bild.fuenfzig);
-    for (const auto& [linien, kurve] : {std::pair{paar_, bild.paar}, std::pair{einWuerfel_, bild.einWuerfel}}) {
+    for (const auto& [linien, kurve] :
+         {std::pair<Kurvenlinien, const wuerfel::Theoriekurve&>{paar_, bild},
+          std::pair<Kurvenlinien, const wuerfel::Theoriekurve&>{einWuerfel_, bild.einWuerfel}}) {
         // A legend's entries come back with a series added anew: the throws
         // around 50 % lose their name with their marks.
         const QString nachbarn = kurve.nachbarn.punkte.empty() ? QString() : linien.nachbarnName;

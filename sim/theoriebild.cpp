@@ -27,15 +27,14 @@ int Ausgaenge(Versuchsart art)
     return art == Versuchsart::EinWuerfel ? 6 : 36;
 }
 
-Theoriebild::Kurve kurveVon(Versuchsart art, int bis, double oben, const Zeichenraum& raum, Farbe farbe,
-                            std::string name)
+Theoriekurve kurveVon(Versuchsart art, int bis, double oben, const Zeichenraum& raum, Farbe farbe, std::string name)
 {
     const double breite = 1.5 * raum.linie;
     const int guenstig = KleinsteGuenstigeWuerfezahl(art);
     const auto unter = static_cast<double>(guenstig - 1);
     const auto ueber = static_cast<double>(guenstig);
     const bool einWuerfel = art == Versuchsart::EinWuerfel;
-    Theoriebild::Kurve kurve;
+    Theoriekurve kurve;
     kurve.schnitt = {{},
                      schnittfarbe,
                      schnittdeckkraft,
@@ -106,7 +105,7 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Theori
         bild.fuenfzig = {{}, {schwarz, breite, Strichart::gestrichelt}, {{0, 50}, {static_cast<double>(bis), 50}}};
     }
     const auto kurve = [&](bool gewaehlt, Versuchsart art, Farbe farbe, std::string name) {
-        Theoriebild::Kurve gezeichnet = kurveVon(art, bis, oben, raum, farbe, std::move(name));
+        Theoriekurve gezeichnet = kurveVon(art, bis, oben, raum, farbe, std::move(name));
         // A curve not asked for keeps its pens and names, but has nothing to draw.
         if (!wahl.theorie || !gewaehlt) {
             gezeichnet.schnitt.oben.clear();
@@ -118,8 +117,8 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Theori
         return gezeichnet;
     };
     // Beside one die's curve the pair's says whose it is.
-    bild.paar = kurve(wahl.paar, Versuchsart::Wuerfelpaar, theoriekurvenfarbe,
-                      wahl.einWuerfel ? Wortlaut("Theorie Würfelpaar") : Wortlaut("Theorie"));
+    static_cast<Theoriekurve&>(bild) = kurve(wahl.paar, Versuchsart::Wuerfelpaar, theoriekurvenfarbe,
+                                             wahl.einWuerfel ? Wortlaut("Theorie Würfelpaar") : Wortlaut("Theorie"));
     bild.einWuerfel =
         kurve(wahl.einWuerfel, Versuchsart::EinWuerfel, einWuerfelkurvenfarbe, Wortlaut("Theorie ein Würfel"));
 

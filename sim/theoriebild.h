@@ -44,14 +44,16 @@ struct Theoriewahl {
 inline constexpr Farbe einWuerfelkurvenfarbe{0x8a, 0x4b, 0x08};
 inline constexpr Farbe regelfarbe{0xb0, 0x1c, 0x78};
 
-struct Theoriebild {
-    // The truth for one kind, and the sum rule's promise for it.
-    struct Kurve {
-        Flaeche schnitt;  // the band between the last throws below 50 % and the first above
-        Linie kurve;      // a mark at each K
-        Linie nachbarn;   // marks alone, at those two throws
-        Linie summe;      // the sum rule, dashed from (0, 0) to the axis' end or top
-    };
+// The truth for one kind, and the sum rule's promise for it.
+struct Theoriekurve {
+    Flaeche schnitt;  // the band between the last throws below 50 % and the first above
+    Linie kurve;      // a mark at each K
+    Linie nachbarn;   // marks alone, at those two throws
+    Linie summe;      // the sum rule, dashed from (0, 0) to the axis' end or top
+};
+
+// The chart: the pair's curve (its own members), one die's beside it, the rules and the series.
+struct Theoriebild : Theoriekurve {
     struct Reihe {
         Linie balken;          // the 2σ bar with a short cap at either end; none past the generator's period
         Linie punkt;           // a mark alone, its name the series' and its share
@@ -61,8 +63,7 @@ struct Theoriebild {
     Achse x;  // throws, from 0 to 50 or the next ten above the most a series throws
     Achse y;  // percent: to 100, or to 140 where the sum rule shows it passes 100 %
     Linie fuenfzig;
-    Kurve paar;
-    Kurve einWuerfel;
+    Theoriekurve einWuerfel;
     // The proportional rule: for the pair at 6 · k throws the chance of one
     // die at k (marks at K = 6, 12, 18, …), and at the pair's critical number
     // 6 × 4 = 24 a line from that promise (51,77 %) down to the truth (49,14 %).

@@ -144,6 +144,14 @@ private slots:
         }
         QTest::mouseClick(teil<QPushButton>(*fenster, QStringLiteral("praesentation")), Qt::LeftButton);
         QTRY_VERIFY(imVollbild());
+        // T alone hides the theory before the class, and shows it again; Ctrl+T too.
+        auto* verborgen = teil<QCheckBox>(*fenster, QStringLiteral("theorieVerborgen"));
+        for (const QKeyCombination taste : {QKeyCombination(Qt::Key_T), QKeyCombination(Qt::CTRL | Qt::Key_T)}) {
+            for (const bool an : {true, false}) {
+                QTest::keyClick(fenster.get(), taste.key(), taste.keyboardModifiers());
+                QCOMPARE(verborgen->isChecked(), an);
+            }
+        }
 
         const QSignalSpy angehalten(&fenster->lauf(), &Laborlauf::angehalten);
         QTest::keyClick(fenster.get(), Qt::Key_Space);
@@ -410,6 +418,12 @@ private slots:
         fenster->zeigeAnsicht(QStringLiteral("laeufe"));
         teil<QSpinBox>(*fenster, QStringLiteral("laeufe"))->setValue(12);
         teil<QSpinBox>(*fenster, QStringLiteral("versucheJeLauf"))->setValue(250);
+        // The two bets, the theory hidden, one die's curve in the theory view.
+        QTest::mouseClick(teil<QPushButton>(*fenster, QStringLiteral("zweiWetten")), Qt::LeftButton);
+        QCOMPARE(fenster->findChild<Reihenspalte*>()->wahl().front(),
+                 (Reihenwahl{4, 17, wuerfel::Versuchsart::EinWuerfel}));
+        teil<QCheckBox>(*fenster, QStringLiteral("theorieVerborgen"))->setChecked(true);
+        fenster->findChild<QAction*>(QStringLiteral("einWuerfelZeigen"))->setChecked(true);
         fenster->resize(900, 650);
         const QSize groesse = fenster->size();
         QVERIFY(fenster->close());
@@ -429,6 +443,12 @@ private slots:
             QCOMPARE(fenster->vorn(), QStringLiteral("laeufe"));
             QCOMPARE(teil<QSpinBox>(*fenster, QStringLiteral("laeufe"))->value(), 12);
             QCOMPARE(teil<QSpinBox>(*fenster, QStringLiteral("versucheJeLauf"))->value(), 250);
+            const std::vector<Reihenwahl> wahl = fenster->findChild<Reihenspalte*>()->wahl();
+            QCOMPARE(wahl.at(0).art, wuerfel::Versuchsart::EinWuerfel);
+            QCOMPARE(wahl.at(0).wuerfe, 4);
+            QCOMPARE(wahl.at(1), (Reihenwahl{24, 17, wuerfel::Versuchsart::Wuerfelpaar}));
+            QVERIFY(teil<QCheckBox>(*fenster, QStringLiteral("theorieVerborgen"))->isChecked());
+            QVERIFY(fenster->findChild<QAction*>(QStringLiteral("einWuerfelZeigen"))->isChecked());
         };
         pruefe();
         QCOMPARE(fenster->size(), groesse);
@@ -450,16 +470,22 @@ private slots:
         QTest::addColumn<QString>("vorn");
         QTest::addColumn<std::int64_t>("ziel");
         QTest::addColumn<int>("wuerfe");
+        QTest::addColumn<bool>("einWuerfel");  // series 1's kind; a file without one has a pair
         // An older version kept the view in front by its tab's place.
-        QTest::newRow("Ansicht als Platz") << QByteArray("[ansicht]\nseite=2\n") << "laeufe" << std::int64_t{0} << 24;
-        QTest::newRow("Platz außerhalb") << QByteArray("[ansicht]\nseite=9\n") << "verlauf" << std::int64_t{0} << 24;
-        QTest::newRow("Ansicht als Name")
-            << QByteArray("[ansicht]\nseite=theorie\n[lauf]\nziel=1000\n") << "theorie" << std::int64_t{1000} << 24;
+        QTest::newRow("Ansicht als Platz")
+            << QByteArray("[ansicht]\nseite=2\n") << "laeufe" << std::int64_t{0} << 24 << false;
+        QTest::newRow("Platz außerhalb") << QByteArray("[ansicht]\nseite=9\n") << "verlauf" << std::int64_t{0} << 24
+                                         << false;
+        QTest::newRow("Ansicht als Name") << QByteArray("[ansicht]\nseite=theorie\n[lauf]\nziel=1000\n") << "theorie"
+                                          << std::int64_t{1000} << 24 << false;
         // Values of a form this version cannot read stand for the first ones.
         QTest::newRow("unlesbar") << QByteArray("[ansicht]\nseite=x\n[lauf]\nziel=viel\ntempo=@Invalid()\n"
                                                 "[reihe1]\nwuerfe=zwei\n[laeufe]\nanzahl=-5\n")
-                                  << "verlauf" << std::int64_t{0} << 24;
-        QTest::newRow("Würfe gelesen") << QByteArray("[reihe1]\nwuerfe=7\n") << "verlauf" << std::int64_t{0} << 7;
+                                  << "verlauf" << std::int64_t{0} << 24 << false;
+        QTest::newRow("Würfe gelesen") << QByteArray("[reihe1]\nwuerfe=7\n") << "verlauf" << std::int64_t{0} << 7
+                                       << false;
+        QTest::newRow("Art gelesen") << QByteArray("[reihe1]\nwuerfe=4\nart=einWuerfel\n[reihe2]\nart=Dreieck\n")
+                                     << "verlauf" << std::int64_t{0} << 4 << true;
     }
 
     // A settings file of an older version, or one edited by hand, opens the
@@ -470,6 +496,7 @@ private slots:
         QFETCH(QString, vorn);
         QFETCH(std::int64_t, ziel);
         QFETCH(int, wuerfe);
+        QFETCH(bool, einWuerfel);
         QDir(einstellungsordner.path()).mkpath(QStringLiteral("wuerfel"));
         schreibeDatei(einstellungsordner.filePath(QStringLiteral("wuerfel/wuerfellabor.conf")), datei);
         const auto danach = qScopeGuard([] { vergiss(); });
@@ -477,6 +504,9 @@ private slots:
         QCOMPARE(fenster.vorn(), vorn);
         QCOMPARE(fenster.stand().ziel, ziel);
         QCOMPARE(teil<QSpinBox>(fenster, QStringLiteral("wuerfe1"))->value(), wuerfe);
+        const std::vector<Reihenwahl> wahl = fenster.findChild<Reihenspalte*>()->wahl();
+        QCOMPARE(wahl.at(0).art, einWuerfel ? wuerfel::Versuchsart::EinWuerfel : wuerfel::Versuchsart::Wuerfelpaar);
+        QCOMPARE(wahl.at(1).art, wuerfel::Versuchsart::Wuerfelpaar);
         QCOMPARE(teil<QSlider>(fenster, QStringLiteral("tempo"))->value(), 3);
         QCOMPARE(teil<QSpinBox>(fenster, QStringLiteral("laeufe"))->value(), 30);
     }
