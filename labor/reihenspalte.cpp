@@ -69,7 +69,8 @@ Reihenspalte::Reihenspalte(QWidget* parent) : QScrollArea(parent)
         felder.start->setValidator(new QRegularExpressionValidator(bis32Bit, felder.start));
         felder.start->setAccessibleName(tr("Startwert der Reihe %1").arg(nummer));
         felder.start->setToolTip(tr("Mit demselben Startwert wiederholt sich die Reihe genau: "
-                                    "wuerfel-sim --wuerfe K --start S N rechnet sie nach."));
+                                    "wuerfel-sim --wuerfe K --start S N rechnet sie nach, für einen Würfel "
+                                    "mit --ein-wuerfel."));
         felder.ergebnis = new QLabel;
         felder.ergebnis->setObjectName(QStringLiteral("ergebnis") + nummer);
         felder.ergebnis->setAccessibleName(tr("Ergebnis der Reihe %1").arg(nummer));
