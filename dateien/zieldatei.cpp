@@ -71,19 +71,19 @@ std::string vorlaeufigerName(int ordner, const std::string& name)
 // large is an error of write().
 class VorlaeufigeDatei {
 public:
-    VorlaeufigeDatei(int ordner, const std::string& ziel, mode_t modus) : ordner_(ordner)
+    VorlaeufigeDatei(int ordner, const std::string& ziel, mode_t modus) : ordner_(ordner), ziel_(ziel)
     {
         for (std::size_t i = 0; i < std::size(endsignale); ++i) {
             sigaction(endsignale[i], nullptr, &vorher_[i]);
         }
         sigaction(SIGXFSZ, nullptr, &vorher_.back());
+        setzeHandler();
+        // Without a name until it is complete, so that no death leaves it
+        // behind; a named one where the file system has no unnamed files.
+        fd_ = openat(ordner, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, modus);
+        if (fd_ >= 0) return;
         for (int versuch = 0; fd_ < 0 && versuch < 100; ++versuch) {
-            name_ = vorlaeufigerName(ordner, ziel);
-            std::copy(name_.c_str(), name_.c_str() + name_.size() + 1, aufraeumName.begin());
-            aufraeumOrdner = ordner;
-            std::atomic_signal_fence(std::memory_order_seq_cst);
-            aufzuraeumen = 1;
-            setzeHandler();
+            merkeName();
             fd_ = openat(ordner, name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modus);
             if (fd_ < 0 && errno != EEXIST) break;
         }
@@ -96,7 +96,7 @@ public:
     ~VorlaeufigeDatei()
     {
         if (fd_ >= 0) close(fd_);
-        if (aufzuraeumen != 0 && !umbenannt_) unlinkat(ordner_, name_.c_str(), 0);
+        if (aufzuraeumen != 0 && !umbenannt_ && !name_.empty()) unlinkat(ordner_, name_.c_str(), 0);
         aufzuraeumen = 0;
         std::atomic_signal_fence(std::memory_order_seq_cst);
         for (std::size_t i = 0; i < std::size(endsignale); ++i) {
@@ -112,23 +112,48 @@ public:
     // errno of the creation; 0 if it was made.
     int fehler() const { return fehler_; }
 
-    // Closes the file, with the last errors of its device; 0 or errno.
-    int schliesse()
+    // Flushes the file to the disk and gives it the target's name, replacing
+    // what was there; 0 or errno. An unnamed file gets a name of its own
+    // first, for the moment until it takes the target's.
+    int benenneUm(const Schreibaufrufe& aufrufe)
     {
+        if (aufrufe.fsync(fd_) != 0) return errno;
+        if (name_.empty()) {
+            const std::string eigenerPfad = "/proc/self/fd/" + std::to_string(fd_);
+            int ergebnis = -1;
+            for (int versuch = 0; ergebnis != 0 && versuch < 100; ++versuch) {
+                merkeName();
+                ergebnis = linkat(AT_FDCWD, eigenerPfad.c_str(), ordner_, name_.c_str(), AT_SYMLINK_FOLLOW);
+                // Without /proc, the kernel's own way, which only some may take.
+                if (ergebnis != 0 && errno == ENOENT) ergebnis = linkat(fd_, "", ordner_, name_.c_str(), AT_EMPTY_PATH);
+                if (ergebnis != 0 && errno != EEXIST) break;
+            }
+            if (ergebnis != 0) {
+                const int grund = errno;
+                aufzuraeumen = 0;
+                name_.clear();
+                return grund;
+            }
+        }
         const int ergebnis = close(fd_);
         fd_ = -1;
-        return ergebnis == 0 ? 0 : errno;
-    }
-
-    // Gives the file the target's name, replacing what was there; 0 or errno.
-    int benenneUm(const std::string& ziel)
-    {
-        if (renameat(ordner_, name_.c_str(), ordner_, ziel.c_str()) != 0) return errno;
+        if (ergebnis != 0) return errno;
+        if (renameat(ordner_, name_.c_str(), ordner_, ziel_.c_str()) != 0) return errno;
         umbenannt_ = true;
         return 0;
     }
 
 private:
+    // A fresh name beside the target, known to the signal handler before it exists.
+    void merkeName()
+    {
+        name_ = vorlaeufigerName(ordner_, ziel_);
+        std::copy(name_.c_str(), name_.c_str() + name_.size() + 1, aufraeumName.begin());
+        aufraeumOrdner = ordner_;
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        aufzuraeumen = 1;
+    }
+
     void setzeHandler()
     {
         struct sigaction entfernen {};
@@ -148,7 +173,8 @@ private:
     int fd_ = -1;
     int fehler_ = 0;
     bool umbenannt_ = false;
-    std::string name_;
+    std::string ziel_;
+    std::string name_;                                                  // empty while the file has none
     std::array<struct sigaction, std::size(endsignale) + 1> vorher_{};  // the last one SIGXFSZ's
 };
 
@@ -161,7 +187,13 @@ std::string MitEndung(const std::string& pfad, std::string_view endung)
     if (nameAb == pfad.size()) return pfad;  // no file named; the check says so
     const std::size_t punkt = pfad.rfind('.');
     // A dot that begins the name (".bild") hides the file and starts no extension.
-    if (punkt == std::string::npos || punkt <= nameAb) return pfad + "." + std::string(endung);
+    if (punkt == std::string::npos || punkt <= nameAb) {
+        // What is there under the name (a folder, a device, a file) is what the
+        // user named; the writer refuses what it may not replace.
+        struct stat stand {};
+        if (lstat(pfad.c_str(), &stand) == 0) return pfad;
+        return pfad + "." + std::string(endung);
+    }
     std::string eigene = pfad.substr(punkt + 1);
     std::transform(eigene.begin(), eigene.end(), eigene.begin(),
                    [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
@@ -189,6 +221,18 @@ Zieldatei::Zieldatei(std::string pfad, Schreibaufrufe aufrufe) : pfad_(std::move
     try {
         struct stat stand {};
         pruefe(stand);
+        // The descriptors the writing takes, there now as they must be later.
+        int frei[deskriptoren - 1];
+        int geoeffnet = 0;
+        for (; geoeffnet < deskriptoren - 1; ++geoeffnet) {
+            frei[geoeffnet] = fcntl(ordner_, F_DUPFD_CLOEXEC, 0);
+            if (frei[geoeffnet] < 0) break;
+        }
+        const int grund = errno;
+        for (int i = 0; i < geoeffnet; ++i) close(frei[i]);
+        if (geoeffnet < deskriptoren - 1) {
+            throw DateiNichtSchreibbar(zitiert(pfad_) + " kann nicht geschrieben werden: " + Fehlerursache(grund));
+        }
     } catch (...) {
         close(ordner_);
         throw;
@@ -255,9 +299,7 @@ void Zieldatei::schreibe(std::string_view inhalt) const
         if (stueck <= 0) scheitere(stueck == 0 ? EIO : errno);
         geschrieben += static_cast<std::size_t>(stueck);
     }
-    if (aufrufe_.fsync(datei.fd()) != 0) scheitere(errno);
-    if (const int grund = datei.schliesse(); grund != 0) scheitere(grund);
-    if (const int grund = datei.benenneUm(name_); grund != 0) scheitere(grund);
+    if (const int grund = datei.benenneUm(aufrufe_); grund != 0) scheitere(grund);
     // The new name on the disk too; a folder that cannot be read keeps it in memory.
     if (const int ordner = openat(ordner_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); ordner >= 0) {
         fsync(ordner);

@@ -235,6 +235,56 @@ TEST(Zieldatei, signalBeimSchreibenEntferntDieNeueDatei)
     }
 }
 
+// The new file has no name until it is complete, so that a death at any
+// moment of the writing (SIGKILL included) leaves the folder as it was.
+std::string* ordnerBeimSchreiben = nullptr;
+std::vector<std::string> gesehenBeimSchreiben;
+
+ssize_t schreibeUndSieh(int fd, const void* daten, std::size_t laenge)
+{
+    gesehenBeimSchreiben = inhalt(*ordnerBeimSchreiben);
+    return ::write(fd, daten, laenge);
+}
+
+TEST(Zieldatei, ohneNamenBisSieFertigIst)
+{
+    Ordner ordner;
+    const std::string pfad = ordner / "ziel.csv";
+    legeAn(pfad);
+    ordnerBeimSchreiben = &ordner.pfad;
+    Zieldatei(pfad, {schreibeUndSieh, ::fsync}).schreibe("neu");
+    ordnerBeimSchreiben = nullptr;
+    EXPECT_EQ(gesehenBeimSchreiben, std::vector<std::string>{"ziel.csv: bisher"});
+    EXPECT_EQ(inhalt(ordner.pfad), std::vector<std::string>{"ziel.csv: neu"});
+}
+
+// The descriptors the writing takes are there when the file is named, or it
+// is refused then, before any work.
+TEST(Zieldatei, deskriptorenVorDerArbeit)
+{
+    const Ordner ordner;
+    const int frei = dup(0);  // the lowest free descriptor; those above it are free too
+    close(frei);
+    rlimit grenze{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &grenze), 0);
+    for (const int mehr : {Zieldatei::deskriptoren - 1, Zieldatei::deskriptoren}) {
+        const rlimit knapp{static_cast<rlim_t>(frei + mehr), grenze.rlim_max};
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &knapp), 0);
+        std::string meldung;
+        try {
+            Zieldatei(ordner / "x.csv").schreibe("neu");
+        } catch (const std::exception& fehler) {
+            meldung = fehler.what();
+        }
+        setrlimit(RLIMIT_NOFILE, &grenze);
+        EXPECT_EQ(meldung, mehr < Zieldatei::deskriptoren
+                               ? "„" + (ordner / "x.csv") + "“ kann nicht geschrieben werden: zu viele offene Dateien"
+                               : "")
+            << mehr;
+    }
+    EXPECT_EQ(inhalt(ordner.pfad), std::vector<std::string>{"x.csv: neu"});
+}
+
 // The new file's name fits beside a target whose name has the longest length
 // the folder allows.
 TEST(Zieldatei, laengsterNameGeht)
@@ -252,7 +302,7 @@ TEST(Zieldatei, endungDesFormats)
         std::string pfad;
         std::string ergebnis;  // empty: refused
     };
-    const std::vector<Fall> faelle = {
+    std::vector<Fall> faelle = {
         {"bild", "bild.png"},
         {"bild.png", "bild.png"},
         {"BILD.PNG", "BILD.PNG"},
@@ -262,7 +312,13 @@ TEST(Zieldatei, endungDesFormats)
         {"b.jpg", ""},
         {"bild.png.jpg", ""},
         {"bild.", ""},
+        // A name that exists is the target as given, for the writer to judge.
+        {"/dev/null", "/dev/null"},
+        {"/tmp", "/tmp"},
     };
+    const Ordner ordner;
+    legeAn(ordner / "ohne");
+    faelle.push_back({ordner / "ohne", ordner / "ohne"});
     for (const Fall& fall : faelle) {
         try {
             EXPECT_EQ(MitEndung(fall.pfad, "png"), fall.ergebnis) << fall.pfad;

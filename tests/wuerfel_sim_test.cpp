@@ -487,6 +487,11 @@ TEST(WuerfelSim, verlaufGanzOderGarNicht)
         {"geraet.svg",
          [](const std::string& pfad) { ASSERT_EQ(mknod(pfad.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0); },
          RLIM_INFINITY, 2, "„%“ ist keine gewöhnliche Datei", true},
+        // A name without extension that is there is the target as given, never NAME.svg beside it.
+        {"geraet", [](const std::string& pfad) { ASSERT_EQ(mknod(pfad.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0); },
+         RLIM_INFINITY, 2, "„%“ ist keine gewöhnliche Datei", true},
+        {"ordner", [](const std::string& pfad) { ASSERT_EQ(mkdir(pfad.c_str(), 0755), 0); }, RLIM_INFINITY, 2,
+         "„%“ ist ein Ordner"},
     };
     for (const Fall& fall : faelle) {
         if (fall.nurAlsRoot && geteuid() != 0) {
@@ -509,6 +514,30 @@ TEST(WuerfelSim, verlaufGanzOderGarNicht)
         EXPECT_EQ(inhalt(ordner.pfad), bisher) << fall.name << ": left behind or changed";
         chmod(ordner.pfad.c_str(), 0755);
     }
+}
+
+// "-" is standard output; a name that the program completed with ".svg" is
+// told; the descriptors the writing takes are checked before the work.
+TEST(WuerfelSim, verlaufsnamen)
+{
+    const Programmlauf ausgabe = starte({"--verlauf", "-", "1000"});
+    EXPECT_EQ(ausgabe.status, 0) << ausgabe.fehler;
+    EXPECT_EQ(ausgabe.ausgabe.rfind("<?xml", 0), 0u);
+    EXPECT_EQ(ausgabe.fehler, "");
+
+    const Ordner ordner;
+    const Programmlauf ergaenzt = starte({"--verlauf", ordner / "bild", "1000"});
+    EXPECT_EQ(ergaenzt.status, 0) << ergaenzt.fehler;
+    EXPECT_EQ(ergaenzt.fehler, "wuerfel-sim: Verlauf geschrieben in „" + ordner / "bild.svg" + "“\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(ordner / "bild.svg"));
+
+    const Programmlauf knapp = starte({"--verlauf", ordner / "knapp.svg", "1000"}, "C", Standardausgabe::Rohr, [] {
+        const rlimit grenze{4, 4};  // the standard streams and the folder
+        setrlimit(RLIMIT_NOFILE, &grenze);
+    });
+    EXPECT_EQ(knapp.status, 2);
+    EXPECT_EQ(knapp.fehler,
+              "wuerfel-sim: „" + ordner / "knapp.svg" + "“ kann nicht geschrieben werden: zu viele offene Dateien\n");
 }
 
 // A chart written over a file keeps that file's mode and owner; a new one has

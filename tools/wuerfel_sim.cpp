@@ -58,9 +58,11 @@ void zwischenstaende(const Aufruf& aufruf, const std::string& trenner, Ausgabe& 
     }
 }
 
-void verlauf(const Aufruf& aufruf, const std::string& trenner)
+void verlauf(const Aufruf& aufruf, const std::string& trenner, Ausgabe& ausgabe)
 {
-    const Zieldatei datei(aufruf.verlaufsdatei);  // before the work, which may be long
+    const bool aufDieAusgabe = aufruf.verlaufsdatei == "-";
+    std::optional<Zieldatei> datei;
+    if (!aufDieAusgabe) datei.emplace(aufruf.verlaufsdatei);  // before the work, which may be long
     // The run and its progress line end before the writing, so that a signal
     // then meets the file's own handling, which removes what it began.
     const Verlauf verlauf = [&] {
@@ -79,7 +81,15 @@ void verlauf(const Aufruf& aufruf, const std::string& trenner)
                               (ende.versuche == 1 ? " Versuch" : " Versuchen") + " zu je " + Zahltext(aufruf.wuerfe) +
                               (aufruf.wuerfe == 1 ? " Wurf: " : " Würfen: ") +
                               Prozenttext(ende.treffer, ende.versuche, trenner).value_or("0%");
-    datei.schreibe(VerlaufAlsSvg(bild, titel));
+    if (aufDieAusgabe) {
+        ausgabe.schreibe(VerlaufAlsSvg(bild, titel));
+        return;
+    }
+    datei->schreibe(VerlaufAlsSvg(bild, titel));
+    // A name the program completed is told, so that the user finds the file.
+    if (aufruf.verlaufMitEndung) {
+        std::fprintf(stderr, "%s: Verlauf geschrieben in „%s“\n", programmname, aufruf.verlaufsdatei.c_str());
+    }
 }
 
 void ziehungen(std::int64_t anzahl, std::uint32_t start, Ausgabe& ausgabe)
@@ -159,7 +169,7 @@ int ausfuehren(const Aufruf& aufruf, const std::string& trenner)
     case Aufruf::Art::Version: ausgabe.schreibe(std::string(programmname) + ' ' + WUERFEL_VERSION + '\n'); break;
     case Aufruf::Art::Ziehungen: ziehungen(aufruf.ziehungen, aufruf.start, ausgabe); break;
     case Aufruf::Art::Zwischenstaende: zwischenstaende(aufruf, trenner, ausgabe); break;
-    case Aufruf::Art::Verlauf: verlauf(aufruf, trenner); break;
+    case Aufruf::Art::Verlauf: verlauf(aufruf, trenner, ausgabe); break;
     case Aufruf::Art::Einzeln: einzeln(aufruf, ausgabe); break;
     case Aufruf::Art::Laeufe: laeufe(aufruf, trenner, ausgabe); break;
     }
