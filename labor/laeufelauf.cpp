@@ -7,6 +7,7 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <new>
 #include <system_error>
 #include <thread>
 
@@ -111,6 +112,8 @@ void Laeufelauf::weiter()
         } catch (const std::system_error&) {
             // No thread to be had: the runs are left as they were, and go on one thread.
             laeufe.rechne(anzahl, 1);
+        } catch (const std::bad_alloc&) {
+            laeufe.rechne(anzahl, 1);  // no memory for the threads' own: as above
         }
         return Portion{rechnung, wuerfel::LaeufebildAus(laeufe, rechnung->binomial, rechnung->geplant), anzahl,
                        Uhr::now() - beginn};

@@ -10,6 +10,7 @@
 #include "zeichenweg.h"
 
 #include <QApplication>
+#include <QException>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -20,6 +21,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <new>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +42,34 @@ namespace {
     std::exit(status);
 }
 
+// The line a program that ran out of memory on any thread ends with, made
+// while there is memory; and the runtime's own end for anything else.
+std::string ohneSpeicher;
+std::terminate_handler sonstigesEnde = nullptr;
+
+bool istOhneSpeicher(const std::exception_ptr& fehler)
+{
+    try {
+        if (fehler) std::rethrow_exception(fehler);
+    } catch (const std::bad_alloc&) {
+        return true;
+    } catch (const QUnhandledException& verpackt) {
+        return istOhneSpeicher(verpackt.exception());  // what a task on Qt's thread pool threw
+    } catch (...) {
+    }
+    return false;
+}
+
+[[noreturn]] void endeOhneSpeicher()
+{
+    if (istOhneSpeicher(std::current_exception())) {
+        [[maybe_unused]] const ssize_t geschrieben = write(STDERR_FILENO, ohneSpeicher.data(), ohneSpeicher.size());
+        _exit(1);
+    }
+    sonstigesEnde();
+    std::abort();
+}
+
 }  // namespace
 
 bool ladeDeutscheQtTexte(QTranslator& uebersetzung)
@@ -47,12 +81,15 @@ bool ladeDeutscheQtTexte(QTranslator& uebersetzung)
 
 Anwendungsschale::Anwendungsschale(int argc, char** argv, const Programm& programm)
 {
+    meldeStartstufe("anfang");
     QStringList argumente;
     for (int i = 0; i < argc; ++i) {
         argumente.append(QString::fromLocal8Bit(argv[i]));
     }
     const Befehlszeile befehlszeile = leseBefehlszeile(argumente);
     const QString& befehl = programm.befehl;
+    ohneSpeicher = QStringLiteral("%1: nicht genug Speicher\n").arg(befehl).toStdString();
+    sonstigesEnde = std::set_terminate(endeOhneSpeicher);
     switch (befehlszeile.art) {
     case Befehlszeile::Art::Hilfe: endeMit(0, Hilfetext(befehl, programm.zweck), befehl);
     case Befehlszeile::Art::Version: endeMit(0, QStringLiteral("%1 %2\n").arg(befehl, WUERFEL_VERSION), befehl);
@@ -67,6 +104,7 @@ Anwendungsschale::Anwendungsschale(int argc, char** argv, const Programm& progra
     zeichneOhneGeteiltenSpeicher();
     if (programm.bedarf.zeichnetAufFaeden) halteZeichenfaedenBereit();
     halteStartmeldungenZurueck(programm.befehl);
+    meldeStartstufe("vor-qt");
     anwendung_ = std::make_unique<QApplication>(qtArgc_, argv);
     gibStartmeldungenWeiter();
 
@@ -80,15 +118,18 @@ Anwendungsschale::Anwendungsschale(int argc, char** argv, const Programm& progra
     // Qt's own texts German too, as the program's are, whatever the locale.
     qtTexte_ = std::make_unique<QTranslator>();
     ladeDeutscheQtTexte(*qtTexte_);
+    meldeStartstufe("mit-qt");
 }
 
 Anwendungsschale::~Anwendungsschale() = default;
 
 int Anwendungsschale::fuehreAus(QWidget& fenster)
 {
+    meldeStartstufe("fenster");  // built, not shown
     Signalwaechter signale;
     QObject::connect(&signale, &Signalwaechter::beendenVerlangt, &fenster, &QWidget::close);
     fenster.show();
+    meldeStartstufe("gezeigt");
     QApplication::exec();
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "aufruf.h"
 #include "ausgabe.h"
 #include "einzelversuch.h"
+#include "fehlerursache.h"
 #include "fortschritt.h"
 #include "hilfetext.h"
 #include "laeufe.h"
@@ -21,11 +22,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -197,5 +200,9 @@ int main(int argc, char** argv)
         return scheitere(fehler, 2);
     } catch (const wuerfel::Schreibfehler& fehler) {
         return scheitere(fehler, 1);
+    } catch (const std::bad_alloc&) {
+        // On any thread of the run: its threads hand it to this one.
+        std::fprintf(stderr, "%s: %s\n", programmname, wuerfel::Fehlerursache(ENOMEM).c_str());
+        return 1;
     }
 }

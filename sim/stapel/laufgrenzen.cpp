@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "befehlssatz.h"
+#include "ersterfehler.h"
 #include "laufstand.h"
 #include "nebeneinander.h"
 #include "sprung.h"
@@ -161,6 +162,10 @@ void zaehleLaeufe(Befehlssatz befehlssatz, std::int64_t laeufe, std::int64_t ver
     std::vector<std::int64_t> trefferDavor(strecken.size());
     std::vector<Laufenden> enden(strecken.size());
     std::vector<Trefferfenster> fenster(arbeiter);
+    // The runs across stretches. Like the threads' windows, added to
+    // `verteilung` only at the end: a call that fails leaves it as it was.
+    Trefferfenster ueberGrenzen;
+    ErsterFehler fehler;
 
     // The round: its stretches begin at common boundaries found from draws
     // `woerter` words apart, the first at `ersteGrenze` (the call begins
@@ -231,7 +236,7 @@ void zaehleLaeufe(Befehlssatz befehlssatz, std::int64_t laeufe, std::int64_t ver
         const std::size_t anzahl = runde.gruppen * jeAufruf;
         for (std::size_t s = 0; s < anzahl && s <= letzte; ++s) {
             if (!enden[s].gefunden) continue;
-            ++verteilung[static_cast<std::size_t>(enden[s].erstes - trefferAmLetztenEnde)];
+            fehler.fange([&] { ueberGrenzen.zaehle(enden[s].erstes - trefferAmLetztenEnde); });
             trefferAmLetztenEnde = enden[s].letztes;
         }
         if (letzte != keine) {
@@ -246,6 +251,10 @@ void zaehleLaeufe(Befehlssatz befehlssatz, std::int64_t laeufe, std::int64_t ver
     };
     bool gezaehlt = false;
     const auto halbeRundeZuEnde = [&]() noexcept {
+        if (fehler.da()) {
+            fertig = true;  // every thread leaves at the next look
+            return;
+        }
         gezaehlt = !gezaehlt;
         if (gezaehlt) {
             addiereAuf();
@@ -257,9 +266,16 @@ void zaehleLaeufe(Befehlssatz befehlssatz, std::int64_t laeufe, std::int64_t ver
     std::barrier takt(static_cast<std::ptrdiff_t>(arbeiter), halbeRundeZuEnde);
     const auto arbeite = [&](std::size_t faden) {
         while (!fertig) {
-            for (std::size_t g; (g = naechsteGruppe.fetch_add(1)) < runde.gruppen;) zaehleGruppe(g);
+            fehler.fange([&] {
+                for (std::size_t g; !fehler.da() && (g = naechsteGruppe.fetch_add(1)) < runde.gruppen;) zaehleGruppe(g);
+            });
             takt.arrive_and_wait();
-            for (std::size_t g; (g = naechsteGruppe.fetch_add(1)) < runde.gruppen;) loeseGruppe(g, fenster[faden]);
+            if (fertig) break;
+            fehler.fange([&] {
+                for (std::size_t g; !fehler.da() && (g = naechsteGruppe.fetch_add(1)) < runde.gruppen;) {
+                    loeseGruppe(g, fenster[faden]);
+                }
+            });
             takt.arrive_and_wait();
         }
     };
@@ -287,7 +303,10 @@ void zaehleLaeufe(Befehlssatz befehlssatz, std::int64_t laeufe, std::int64_t ver
         tor.notify_all();
         arbeite(0);
     }
+    // Memory that ran out on a thread: the caller's to tell, the source as it was.
+    fehler.wirfWeiter();
     for (const Trefferfenster& eigenes : fenster) eigenes.addiereIn(verteilung);
+    ueberGrenzen.addiereIn(verteilung);
     quelle.zustand = endzustand;
 }
 

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "ersterfehler.h"
 #include "laufstand.h"
 #include "nacheinander.h"
 #include "sprung.h"
@@ -51,13 +52,16 @@ template <int ZustaendeJeVektor>
         const std::size_t woerter =
             festeAbschnitte != 0 ? festeAbschnitte : static_cast<std::size_t>(woerterGeschaetzt);
         std::vector<std::vector<Laufstand>> abschnitte(faeden);
+        ErsterFehler fehler;
         {
             std::vector<std::jthread> arbeiter;
             for (unsigned f = 0; f < faeden; ++f) {
                 const std::uint32_t anfang = SprungUm(64 * woerter * f)(zustand);
-                arbeiter.emplace_back([&, f, anfang] { abschnitte[f] = fasse(anfang, woerter, wuerfe.anzahl); });
+                arbeiter.emplace_back(
+                    [&, f, anfang] { fehler.fange([&] { abschnitte[f] = fasse(anfang, woerter, wuerfe.anzahl); }); });
             }
         }
+        fehler.wirfWeiter();  // the source as it was
         for (const std::vector<Laufstand>& abschnitt : abschnitte) {
             const Laufstand& ende = abschnitt[static_cast<std::size_t>(Phase(stand))];
             if (stand.versuche + ende.versuche >= anzahl) {
