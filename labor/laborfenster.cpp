@@ -2,6 +2,7 @@
 
 #include "laborfenster.h"
 
+#include "gemerkterrahmen.h"
 #include "laboransicht.h"
 #include "laborzugang.h"
 #include "laeufeansicht.h"
@@ -159,8 +160,8 @@ void Laborfenster::stelleWiederHer()
     spalte_->stelleWiederHer(gemerkt);
     leiste_->stelleWiederHer(gemerkt);
     ansichten_->setCurrentIndex(gemerkt.value(seitenSchluessel, 0).toInt());
-    // Qt puts a remembered place back onto a screen that is there now.
-    if (!restoreGeometry(gemerkt.value(rahmenSchluessel).toByteArray())) {
+    // The remembered place and size within a screen that is there now.
+    if (!stelleRahmenWiederHer(*this, gemerkt.value(rahmenSchluessel).toByteArray(), fensterrahmen)) {
         setGeometry(Anfangsrahmen(QSize(1000, 700), screen()->availableGeometry()));
     }
 }
