@@ -2,6 +2,7 @@
 
 #include "laborfenster.h"
 
+#include "einstellungsdatei.h"
 #include "gemerkterrahmen.h"
 #include "laboransicht.h"
 #include "laborzugang.h"
@@ -20,7 +21,6 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QScreen>
-#include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -29,9 +29,9 @@ namespace {
 
 constexpr auto bildabstand = std::chrono::milliseconds(33);
 
-QSettings einstellungen()
+Einstellungsdatei einstellungen()
 {
-    return QSettings(QStringLiteral("wuerfel"), QStringLiteral("wuerfellabor"));
+    return Einstellungsdatei(QStringLiteral("wuerfel/wuerfellabor.conf"));
 }
 
 const QString seitenSchluessel = QStringLiteral("ansicht/seite");
@@ -156,7 +156,7 @@ QRect Anfangsrahmen(QSize gewuenscht, const QRect& verfuegbar)
 
 void Laborfenster::stelleWiederHer()
 {
-    const QSettings gemerkt = einstellungen();
+    const Einstellungsdatei gemerkt = einstellungen();
     spalte_->stelleWiederHer(gemerkt);
     leiste_->stelleWiederHer(gemerkt);
     ansichten_->setCurrentIndex(gemerkt.value(seitenSchluessel, 0).toInt());
@@ -168,12 +168,13 @@ void Laborfenster::stelleWiederHer()
 
 void Laborfenster::closeEvent(QCloseEvent* ereignis)
 {
-    QSettings gemerkt = einstellungen();
+    Einstellungsdatei gemerkt = einstellungen();
     spalte_->merke(gemerkt);
     leiste_->merke(gemerkt);
     gemerkt.setValue(seitenSchluessel, ansichten_->currentIndex());
     // A presentation is not remembered: the lab opens as its window was.
     gemerkt.setValue(rahmenSchluessel, istPraesentation() ? rahmenVorPraesentation_ : saveGeometry());
+    gemerkt.speichere();  // a failure is said on standard error; the window is closing
     QMainWindow::closeEvent(ereignis);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "laufleiste.h"
+#include "einstellungsdatei.h"
 
 #include "deutsch.h"
 #include "laborzugang.h"
@@ -9,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSettings>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -177,13 +177,13 @@ const QString zielSchluessel = QStringLiteral("lauf/ziel");
 
 }  // namespace
 
-void Laufleiste::merke(QSettings& einstellungen) const
+void Laufleiste::merke(Einstellungsdatei& einstellungen) const
 {
     einstellungen.setValue(tempoSchluessel, QVariant::fromValue<qlonglong>(tempo()));
     einstellungen.setValue(zielSchluessel, QVariant::fromValue<qlonglong>(ziel()));
 }
 
-void Laufleiste::stelleWiederHer(const QSettings& einstellungen)
+void Laufleiste::stelleWiederHer(const Einstellungsdatei& einstellungen)
 {
     // Only values the bar offers; anything else keeps what it has.
     const std::int64_t tempo = einstellungen.value(tempoSchluessel, -1).toLongLong();

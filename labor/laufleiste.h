@@ -9,7 +9,7 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QSettings;
+class Einstellungsdatei;
 class Wortregler;
 
 // The run's bar: Start, Pause or Weiter, Zurücksetzen, Einzelschritt, where
@@ -32,8 +32,8 @@ public:
     void drueckeEinzelschritt();
     void drueckeStartOderPause();
     // The speed and the goal as a user left them, for the next start.
-    void merke(QSettings& einstellungen) const;
-    void stelleWiederHer(const QSettings& einstellungen);
+    void merke(Einstellungsdatei& einstellungen) const;
+    void stelleWiederHer(const Einstellungsdatei& einstellungen);
     // A line on the run, such as that it reached its goal.
     void zeigeHinweis(const QString& text);
 

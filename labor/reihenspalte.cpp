@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "reihenspalte.h"
+#include "einstellungsdatei.h"
 
 #include "anteilsdiagramm.h"
 #include "deutsch.h"
@@ -14,7 +15,6 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
-#include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -261,7 +261,7 @@ const QString gleichSchluessel = QStringLiteral("reihen/gleicheFolge");
 
 }  // namespace
 
-void Reihenspalte::merke(QSettings& einstellungen) const
+void Reihenspalte::merke(Einstellungsdatei& einstellungen) const
 {
     const bool gleich = gleicheFolge_->isChecked();
     for (int i = 0; i < hoechstensReihen; ++i) {
@@ -274,7 +274,7 @@ void Reihenspalte::merke(QSettings& einstellungen) const
     einstellungen.setValue(gleichSchluessel, gleich);
 }
 
-void Reihenspalte::stelleWiederHer(const QSettings& einstellungen)
+void Reihenspalte::stelleWiederHer(const Einstellungsdatei& einstellungen)
 {
     for (int i = 0; i < hoechstensReihen; ++i) {
         Reihenfelder& felder = reihen_[static_cast<std::size_t>(i)];

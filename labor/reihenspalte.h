@@ -13,7 +13,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QSettings;
+class Einstellungsdatei;
 class QSpinBox;
 
 // The column of the series: for each of up to four its throws per trial, its
@@ -38,8 +38,8 @@ public:
     void passeBreiteAn();
     // The series as a user left them (switched on, throws, start values) and
     // whether they share one sequence, for the next start.
-    void merke(QSettings& einstellungen) const;
-    void stelleWiederHer(const QSettings& einstellungen);
+    void merke(Einstellungsdatei& einstellungen) const;
+    void stelleWiederHer(const Einstellungsdatei& einstellungen);
 
 signals:
     // The throws, the start states or the series switched on have changed.

@@ -4,6 +4,7 @@
 // system, a failing device, a node, links, long names, the size limit, and a
 // signal during the writing.
 
+#include "ablage.h"
 #include "ordner.h"
 #include "zieldatei.h"
 
@@ -327,6 +328,101 @@ TEST(Zieldatei, endungDesFormats)
             EXPECT_EQ(fehler.what(), "„" + fall.pfad + "“ endet nicht auf .png");
         }
     }
+}
+
+// The program's own file in the home: written where the home exists, through
+// no link (but the user's own link to a folder), read through none.
+TEST(Ablage, nurImHeimUndOhneFremdeVerknuepfung)
+{
+    struct Fall {
+        std::string name;
+        std::function<void(const std::string& heim, const std::string& anderswo)> vorher;
+        std::string home;     // % for the test's home; "-" unset
+        std::string meldung;  // of reading and writing, %D the file's path, %H the home; empty: written
+        bool lesbar = true;   // reading says nothing
+        bool nurAlsRoot = false;
+    };
+    const auto nichts = [](const std::string&, const std::string&) {};
+    const auto wuerfelOrdner = [](const std::string& heim) {
+        std::filesystem::create_directories(heim + "/.config/wuerfel");
+        return heim + "/.config/wuerfel/x.conf";
+    };
+    const std::vector<Fall> faelle = {
+        {"neu", nichts, "%", ""},
+        {"vorhanden", [&](const std::string& heim, const std::string&) { legeAn(wuerfelOrdner(heim)); }, "%", ""},
+        {"verknuepft",
+         [&](const std::string& heim, const std::string& anderswo) {
+             legeAn(anderswo + "/fremd", "fremd");
+             ASSERT_EQ(symlink((anderswo + "/fremd").c_str(), wuerfelOrdner(heim).c_str()), 0);
+         },
+         "%", "„%D“ ist eine symbolische Verknüpfung", false},
+        {"ins Leere",
+         [&](const std::string& heim, const std::string& anderswo) {
+             ASSERT_EQ(symlink((anderswo + "/neu").c_str(), wuerfelOrdner(heim).c_str()), 0);
+         },
+         "%", "„%D“ ist eine symbolische Verknüpfung", false},
+        {"Ordner verknüpft",
+         [](const std::string& heim, const std::string& anderswo) {
+             ASSERT_EQ(symlink(anderswo.c_str(), (heim + "/.config").c_str()), 0);
+         },
+         "%", ""},
+        {"fremder Ordner verknüpft",
+         [](const std::string& heim, const std::string& anderswo) {
+             ASSERT_EQ(symlink(anderswo.c_str(), (heim + "/.config").c_str()), 0);
+             ASSERT_EQ(lchown((heim + "/.config").c_str(), 65534, 65534), 0);
+         },
+         "%", "„%D“ kann nicht angelegt werden: „%H/.config“ ist die symbolische Verknüpfung eines anderen Benutzers",
+         true, true},
+        {"kein Heim", nichts, "%/fehlt", "„%D“ kann nicht angelegt werden: Ordner nicht gefunden"},
+        {"HOME nicht gesetzt", nichts, "-", "kein Ort zum Speichern: HOME ist nicht gesetzt"},
+    };
+    const char* bisher = std::getenv("HOME");
+    const std::string bisherHome = bisher != nullptr ? bisher : "";
+    unsetenv("XDG_CONFIG_HOME");
+    for (const Fall& fall : faelle) {
+        if (fall.nurAlsRoot && geteuid() != 0) continue;
+        const Ordner heim;
+        const Ordner anderswo;
+        fall.vorher(heim.pfad, anderswo.pfad);
+        std::string home = fall.home;
+        if (home == "-") {
+            unsetenv("HOME");
+        } else {
+            home.replace(home.find('%'), 1, heim.pfad);
+            setenv("HOME", home.c_str(), 1);
+        }
+        const Ablage ablage("XDG_CONFIG_HOME", ".config", "wuerfel/x.conf");
+        EXPECT_EQ(ablage.pfad(), home == "-" ? "" : home + "/.config/wuerfel/x.conf") << fall.name;
+        std::string meldung = fall.meldung;
+        for (std::size_t stelle; (stelle = meldung.find("%D")) != std::string::npos;)
+            meldung.replace(stelle, 2, ablage.pfad());
+        for (std::size_t stelle; (stelle = meldung.find("%H")) != std::string::npos;)
+            meldung.replace(stelle, 2, heim.pfad);
+        const auto anderswoBisher = inhalt(anderswo.pfad);
+        std::string gelesen;
+        try {
+            ablage.lies();
+        } catch (const DateiNichtSchreibbar& fehler) {
+            gelesen = fehler.what();
+        }
+        EXPECT_EQ(gelesen, fall.lesbar ? "" : meldung) << fall.name;
+        std::string geschrieben;
+        try {
+            ablage.schreibe("neu");
+        } catch (const std::exception& fehler) {
+            geschrieben = fehler.what();
+        }
+        EXPECT_EQ(geschrieben, meldung) << fall.name;
+        if (meldung.empty()) {
+            EXPECT_EQ(inhalt(std::filesystem::path(ablage.pfad()).parent_path()),
+                      std::vector<std::string>{"x.conf: neu"})
+                << fall.name;
+        } else {
+            EXPECT_EQ(inhalt(anderswo.pfad), anderswoBisher) << fall.name;
+            EXPECT_FALSE(std::filesystem::exists(heim.pfad + "/fehlt")) << fall.name;
+        }
+    }
+    setenv("HOME", bisherHome.c_str(), 1);
 }
 
 }  // namespace

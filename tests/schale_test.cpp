@@ -5,11 +5,14 @@
 
 #include "anwendungsschale.h"
 #include "befehlszeile.h"
+#include "einstellungsdatei.h"
 #include "gemerkterrahmen.h"
 
 #include <QDataStream>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 #include <QWidget>
@@ -139,6 +142,58 @@ private slots:
                                 .arg(rahmen.width())
                                 .arg(rahmen.height())));
         if (QTest::currentDataTag() == QByteArray("Bildschirm fort")) QCOMPARE(fenster.size(), QSize(800, 600));
+    }
+
+    // The settings file in QSettings' INI format: what it writes, QSettings
+    // reads, and what QSettings wrote (the lab's files from before), it reads;
+    // the characters that QSettings quotes or escapes included.
+    void einstellungenWieQSettings()
+    {
+        QByteArray alleBytes;
+        for (int b = 0; b < 256; ++b) alleBytes += static_cast<char>(b);
+        const QMap<QString, QVariant> werte = {
+            {"reihe1/wuerfe", 24},
+            {"reihe2/dabei", true},
+            {"lauf/ziel", qlonglong(1'000'000'000'000)},
+            {"reihe1/start", "3491"},
+            {"text/zeichen", "a;b,c=d \"q\" \\ ä € \t\n\x01 9"},
+            {"text/rand", " rand "},
+            {"text/at", "@ByteArray(nein)"},
+            {"text/leer", ""},
+            {"ohneGruppe", "x"},
+            {"schlüssel mit/leerzeichen", "y"},
+            {"fenster/rahmen", alleBytes + "0a9"},
+        };
+        const QTemporaryDir ordner;
+        const auto vergleiche = [&](const auto& lies, const char* wer) {
+            for (auto eintrag = werte.begin(); eintrag != werte.end(); ++eintrag) {
+                const QVariant gelesen = lies(eintrag.key());
+                if (eintrag.value().typeId() == QMetaType::QByteArray) {
+                    QVERIFY2(gelesen.toByteArray() == eintrag.value().toByteArray(), wer);
+                } else {
+                    QCOMPARE(gelesen.toString(), eintrag.value().toString());
+                }
+            }
+        };
+        QFile eigene(ordner.filePath("eigene.conf"));
+        QVERIFY(eigene.open(QIODevice::WriteOnly));
+        eigene.write(Einstellungsdatei::AlsIni(werte));
+        eigene.close();
+        const QSettings qt(eigene.fileName(), QSettings::IniFormat);
+        QCOMPARE(qt.allKeys().size(), werte.size());
+        vergleiche([&](const QString& schluessel) { return qt.value(schluessel); }, "von QSettings gelesen");
+
+        {
+            QSettings geschrieben(ordner.filePath("qt.conf"), QSettings::IniFormat);
+            for (auto eintrag = werte.begin(); eintrag != werte.end(); ++eintrag) {
+                geschrieben.setValue(eintrag.key(), eintrag.value());
+            }
+        }
+        QFile vonQt(ordner.filePath("qt.conf"));
+        QVERIFY(vonQt.open(QIODevice::ReadOnly));
+        const QMap<QString, QVariant> gelesen = Einstellungsdatei::AusIni(vonQt.readAll());
+        QCOMPARE(gelesen.size(), werte.size());
+        vergleiche([&](const QString& schluessel) { return gelesen.value(schluessel); }, "von QSettings geschrieben");
     }
 
     // Bytes that are no remembered frame leave the window's own.
