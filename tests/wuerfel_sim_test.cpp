@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <grp.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -532,7 +533,11 @@ TEST(WuerfelSim, verlaufsnamen)
     EXPECT_TRUE(std::filesystem::is_regular_file(ordner / "bild.svg"));
 
     const Programmlauf knapp = starte({"--verlauf", ordner / "knapp.svg", "1000"}, "C", Standardausgabe::Rohr, [] {
-        const rlimit grenze{4, 4};  // the standard streams and the folder
+        // Room for the folder and one more, the writer's third missing: from
+        // the lowest descriptor the program will find free (the test's pipes close on exec).
+        int frei = 0;
+        while (fcntl(frei, F_GETFD) >= 0 && (fcntl(frei, F_GETFD) & FD_CLOEXEC) == 0) ++frei;
+        const rlimit grenze{static_cast<rlim_t>(frei + 2), static_cast<rlim_t>(frei + 2)};
         setrlimit(RLIMIT_NOFILE, &grenze);
     });
     EXPECT_EQ(knapp.status, 2);
