@@ -14,8 +14,8 @@
 
 #include <gtest/gtest.h>
 
-#include <grp.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -611,6 +611,57 @@ TEST(WuerfelSim, ohneThreadsImHauptthread)
         EXPECT_EQ(ergebnis.ausgabe, starte(argumente).ausgabe) << wofuer;
         EXPECT_EQ(ergebnis.fehler, "wuerfel-sim: 2 Threads lassen sich nicht starten; es geht im Hauptthread weiter\n")
             << wofuer;
+    }
+}
+
+// Under a small address space the runs step down to fewer threads, with the
+// line that says so, and print what they would have printed; where even the
+// calling thread finds no memory, one German line and status 1. Never an
+// abort, whatever thread the memory ran out on.
+TEST(WuerfelSim, unterAdressraumgrenzen)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers reserve far more address space than these limits";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "the sanitizers reserve far more address space than these limits";
+#endif
+#endif
+    const std::vector<std::vector<std::string>> aufrufe = {
+        {"--laeufe", "100000", "1000"},
+        {"--laeufe", "1000000", "100"},
+        {"--threads", "64", "--laeufe", "100000", "1000"},
+        {"--threads", "64", "100000000"},
+        {"--verlauf", "-", "10000000"},
+    };
+    const std::regex zeile("wuerfel-sim: ([0-9]+ Threads lassen sich nicht starten; es geht (mit [0-9]+|im "
+                           "Hauptthread) weiter|nicht genug Speicher)\n");
+    for (const rlim_t mib : {64, 128, 256, 512}) {
+        for (const auto& argumente : aufrufe) {
+            const std::string wofuer = std::to_string(mib) + " MiB, " + argumente[argumente.size() - 2];
+            const Programmlauf ergebnis = starte(argumente, "C", Standardausgabe::Rohr, [mib] {
+                const rlimit grenze{mib << 20, mib << 20};
+                setrlimit(RLIMIT_AS, &grenze);
+            });
+            EXPECT_EQ(ergebnis.signal, 0) << wofuer;
+            std::istringstream fehler(ergebnis.fehler);
+            bool ohneSpeicher = false;
+            for (std::string eine; std::getline(fehler, eine);) {
+                EXPECT_TRUE(std::regex_match(eine + "\n", zeile)) << wofuer << ": " << eine;
+                ohneSpeicher = ohneSpeicher || eine.ends_with("nicht genug Speicher");
+            }
+            EXPECT_EQ(ergebnis.status, ohneSpeicher ? 1 : 0) << wofuer;
+            if (ohneSpeicher) continue;
+            std::string erwartet = starte(argumente).ausgabe;
+            if (argumente[0] == "--verlauf") {
+                // The chart's caption holds the day and time it was made.
+                const std::regex datum("Stand: [^<]* Uhr");
+                erwartet = std::regex_replace(erwartet, datum, "");
+                EXPECT_EQ(std::regex_replace(ergebnis.ausgabe, datum, ""), erwartet) << wofuer;
+            } else {
+                EXPECT_EQ(ergebnis.ausgabe, erwartet) << wofuer;
+            }
+        }
     }
 }
 
