@@ -133,3 +133,16 @@ int Anwendungsschale::fuehreAus(QWidget& fenster)
     QApplication::exec();
     return 0;
 }
+
+#ifdef WUERFEL_SANITIZE
+// In the sanitizers' build a module stays loaded to the end: LeakSanitizer
+// checks at exit, and memory a module unloaded by then left (Qt's platform
+// plugin for Wayland and the graphics drivers it loads) has no library left
+// to name it by, so that the suppressions of tests/lsan.supp, which name
+// libraries, cannot match it. Taking the place of the runtime's weak
+// dlclose, in the program itself.
+extern "C" int dlclose(void*)
+{
+    return 0;
+}
+#endif
