@@ -5,6 +5,7 @@
 #include "befehlszeile.h"
 #include "bildschirm.h"
 #include "ereignisschleife.h"
+#include "fehlerursache.h"
 #include "signalwaechter.h"
 #include "wuerfel_version.h"
 #include "zeichenweg.h"
@@ -20,7 +21,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <new>
 #include <string>
@@ -30,13 +30,15 @@
 namespace {
 
 // Ends before the window with `text` on stdout (status 0) or stderr; output
-// that cannot be written is a failure.
+// that cannot be written is a failure, told as wuerfel-sim tells it (an
+// error that cannot reach stderr leaves only its status).
 [[noreturn]] void endeMit(int status, const QString& text, const QString& befehl)
 {
     std::FILE* ziel = status == 0 ? stdout : stderr;
     if (std::fputs(qPrintable(text), ziel) < 0 || std::fflush(ziel) != 0) {
-        std::fprintf(stderr, "%s: die Ausgabe lässt sich nicht schreiben: %s\n", qPrintable(befehl),
-                     std::strerror(errno));
+        if (ziel == stdout) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(befehl), wuerfel::StandardausgabeFehler(errno).c_str());
+        }
         status = status == 0 ? 1 : status;
     }
     std::exit(status);
@@ -88,7 +90,8 @@ Anwendungsschale::Anwendungsschale(int argc, char** argv, const Programm& progra
     }
     const Befehlszeile befehlszeile = leseBefehlszeile(argumente);
     const QString& befehl = programm.befehl;
-    ohneSpeicher = QStringLiteral("%1: nicht genug Speicher\n").arg(befehl).toStdString();
+    ohneSpeicher =
+        QStringLiteral("%1: %2\n").arg(befehl, QString::fromStdString(wuerfel::Fehlerursache(ENOMEM))).toStdString();
     sonstigesEnde = std::set_terminate(endeOhneSpeicher);
     switch (befehlszeile.art) {
     case Befehlszeile::Art::Hilfe: endeMit(0, Hilfetext(befehl, programm.zweck), befehl);

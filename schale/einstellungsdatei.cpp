@@ -231,7 +231,8 @@ Einstellungsdatei::Einstellungsdatei(const QString& relativ) : relativ_(relativ)
             werte_ = AusIni(QByteArray::fromStdString(*inhalt));
         }
     } catch (const wuerfel::DateiNichtSchreibbar& fehler) {
-        sageFehler(QStringLiteral("Einstellungen nicht gelesen: %1").arg(QString::fromStdString(fehler.what())));
+        sageFehler(QCoreApplication::translate("Einstellungsdatei", "Einstellungen nicht gelesen: %1")
+                       .arg(QString::fromStdString(fehler.what())));
     }
 }
 
@@ -251,8 +252,8 @@ QString Einstellungsdatei::speichere() const
         AblageFuer(relativ_).schreibe(AlsIni(werte_).toStdString());
         return {};
     } catch (const std::exception& fehler) {
-        const QString text =
-            QStringLiteral("Einstellungen nicht gespeichert: %1").arg(QString::fromStdString(fehler.what()));
+        const QString text = QCoreApplication::translate("Einstellungsdatei", "Einstellungen nicht gespeichert: %1")
+                                 .arg(QString::fromStdString(fehler.what()));
         sageFehler(text);
         return text;
     }

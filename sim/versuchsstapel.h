@@ -2,8 +2,8 @@
 
 #pragma once
 
-#include "versuch.h"
-#include "zufall.h"
+#include "versuchsregel.h"
+#include "zufallsquelle.h"
 
 #include <cstdint>
 #include <vector>
@@ -34,5 +34,13 @@ std::int64_t VersuchsstapelInAbschnitten(std::int64_t anzahl, Zufallsquelle& que
 // not start, it throws std::system_error, and nothing has changed.
 void zaehleLaeufe(std::int64_t laeufe, std::int64_t versucheJeLauf, Zufallsquelle& quelle, int wuerfe, unsigned faeden,
                   std::vector<std::int64_t>& verteilung);
+
+// The same three for trials of either kind: as many calls of Versuch(art, …)
+// would give, for every number of throws from 1 to 1000 alike.
+std::int64_t Versuchsstapel(Versuchsart art, std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe);
+std::int64_t VersuchsstapelInAbschnitten(Versuchsart art, std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe,
+                                         unsigned faeden);
+void zaehleLaeufe(Versuchsart art, std::int64_t laeufe, std::int64_t versucheJeLauf, Zufallsquelle& quelle, int wuerfe,
+                  unsigned faeden, std::vector<std::int64_t>& verteilung);
 
 }  // namespace wuerfel

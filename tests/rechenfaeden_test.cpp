@@ -25,14 +25,14 @@ TEST(Rechenfaeden, wenigerWoDasSystemWenigerStartet)
     } faelle[] = {{8, 8, 8}, {8, 3, 2}, {8, 1, 0}, {2, 0, 0}, {1, 0, 0}};
     for (const auto& fall : faelle) {
         std::vector<unsigned> versucht;
-        Rechenfaeden faeden(
-            fall.gewuenscht, [&](std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned zahl) {
-                versucht.push_back(zahl);
-                if (zahl > fall.startbar || fall.startbar == 0) {
-                    throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
-                }
-                return Versuchsstapel(anzahl, quelle, wuerfe);
-            });
+        Rechenfaeden faeden(fall.gewuenscht, [&](Versuchsart art, std::int64_t anzahl, Zufallsquelle& quelle,
+                                                 int wuerfe, unsigned zahl) {
+            versucht.push_back(zahl);
+            if (zahl > fall.startbar || fall.startbar == 0) {
+                throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            }
+            return Versuchsstapel(art, anzahl, quelle, wuerfe);
+        });
         std::vector<std::pair<unsigned, unsigned>> gesagt;
         const auto sage = [&](unsigned vorher, unsigned nachher) { gesagt.emplace_back(vorher, nachher); };
         Zufallsquelle quelle{77};

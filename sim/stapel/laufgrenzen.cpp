@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 
 #include "befehlssatz.h"
+#include "einwuerfel.h"
 #include "ersterfehler.h"
-#include "laufstand.h"
+#include "folgenstand.h"
 #include "nebeneinander.h"
 #include "sprung.h"
 #include "strecke.h"
@@ -91,7 +92,7 @@ struct Laufenden {
 // multiple of `versucheJeLauf`, up to `gesamt`. The runs between two of these
 // ends go into `fenster`; where the last run ends here, `endzustand` is set to
 // the state after its last draw.
-Laufenden findeLaufenden(Befehlssatz befehlssatz, const Strecke& strecke, std::int64_t versucheDavor,
+Laufenden findeLaufenden(Befehlssatz befehlssatz, Versuchsart art, const Strecke& strecke, std::int64_t versucheDavor,
                          std::int64_t trefferDavor, std::int64_t versucheJeLauf, std::int64_t gesamt, int wuerfe,
                          Trefferfenster& fenster, std::uint32_t& endzustand)
 {
@@ -105,14 +106,14 @@ Laufenden findeLaufenden(Befehlssatz befehlssatz, const Strecke& strecke, std::i
          ende += versucheJeLauf) {
         const std::int64_t versuch = ende - versucheDavor;
         while (marke + 1 < strecke.marken.size() && strecke.marken[marke + 1].versuche < versuch) ++marke;
-        const Laufstand& vonDort = strecke.marken[marke];
+        const Folgenstand& vonDort = strecke.marken[marke];
         std::int64_t treffer = 0;
         if (voriges > vonDort.versuche) {
             // The end before lies past the waymark: on from there, between two trials.
-            treffer = trefferBisDahin + Versuchsstapel(befehlssatz, versuch - voriges, quelle, wuerfe);
+            treffer = trefferBisDahin + Versuchsstapel(befehlssatz, art, versuch - voriges, quelle, wuerfe);
         } else {
             quelle.zustand = SprungUm(64 * woerterJeMarke * marke)(strecke.zustand);
-            treffer = setzeStapelFort(befehlssatz, versuch, quelle, vonDort, wuerfe);
+            treffer = setzeStapelFort(befehlssatz, art, versuch, quelle, vonDort, wuerfe);
         }
         if (enden.gefunden) {
             fenster.zaehle(treffer - trefferBisDahin);
@@ -133,12 +134,20 @@ Laufenden findeLaufenden(Befehlssatz befehlssatz, const Strecke& strecke, std::i
 void zaehleLaeufe(Befehlssatz befehlssatz, std::int64_t laeufe, std::int64_t versucheJeLauf, Zufallsquelle& quelle,
                   int wuerfe, unsigned faeden, std::vector<std::int64_t>& verteilung, std::size_t woerterJeStrecke)
 {
+    zaehleLaeufe(befehlssatz, Versuchsart::Wuerfelpaar, laeufe, versucheJeLauf, quelle, wuerfe, faeden, verteilung,
+                 woerterJeStrecke);
+}
+
+void zaehleLaeufe(Befehlssatz befehlssatz, Versuchsart art, std::int64_t laeufe, std::int64_t versucheJeLauf,
+                  Zufallsquelle& quelle, int wuerfe, unsigned faeden, std::vector<std::int64_t>& verteilung,
+                  std::size_t woerterJeStrecke)
+{
     using namespace stapel;
     if (laeufe <= 0) return;
     const std::int64_t gesamt = laeufe * versucheJeLauf;
-    const std::size_t jeAufruf = streckenJeAufruf(befehlssatz);
+    const std::size_t jeAufruf = streckenJeAufruf(befehlssatz, art);
     // The words `versuche` trials take, with a margin for chance.
-    const double woerterJeVersuch = ziehungenJeVersuch(wuerfe) / 64.0;
+    const double woerterJeVersuch = ZiehungenJeVersuch(art, wuerfe) / 64.0;
     const auto woerterFuer = [&](std::int64_t versuche) {
         return 1.02 * static_cast<double>(versuche) * woerterJeVersuch + 1.0;
     };
@@ -146,7 +155,7 @@ void zaehleLaeufe(Befehlssatz befehlssatz, std::int64_t laeufe, std::int64_t ver
     if (!zaehlbar(wuerfe) || (woerterJeStrecke == 0 && gruppenGesamt < 1.0)) {
         // Too few for a group of stretches: one run after the other.
         for (std::int64_t i = 0; i < laeufe; ++i) {
-            ++verteilung[static_cast<std::size_t>(Versuchsstapel(befehlssatz, versucheJeLauf, quelle, wuerfe))];
+            ++verteilung[static_cast<std::size_t>(Versuchsstapel(befehlssatz, art, versucheJeLauf, quelle, wuerfe))];
         }
         return;
     }
@@ -199,7 +208,9 @@ void zaehleLaeufe(Befehlssatz befehlssatz, std::int64_t laeufe, std::int64_t ver
     const auto beginn = [&](std::size_t strecke) {
         if (strecke == 0) return runde.ersteGrenze;
         const std::uint64_t suche = runde.anfang + 64 * runde.woerter * strecke;
-        return suche + ZiehungenBisZurGemeinsamenGrenze(SprungUm(suche)(anfangszustand));
+        const std::uint32_t dort = SprungUm(suche)(anfangszustand);
+        return suche + (art == Versuchsart::EinWuerfel ? ZiehungenBisZurGemeinsamenGrenzeEinesWuerfels(dort)
+                                                       : ZiehungenBisZurGemeinsamenGrenze(dort));
     };
     const auto zaehleGruppe = [&](std::size_t gruppe) {
         std::uint64_t von = beginn(gruppe * jeAufruf);
@@ -209,11 +220,11 @@ void zaehleLaeufe(Befehlssatz befehlssatz, std::int64_t laeufe, std::int64_t ver
             strecken[s].ziehungen = bis - von;
             von = bis;
         }
-        zaehleStrecken(befehlssatz, &strecken[gruppe * jeAufruf], wuerfe);
+        zaehleStrecken(befehlssatz, art, &strecken[gruppe * jeAufruf], wuerfe);
     };
     const auto loeseGruppe = [&](std::size_t gruppe, Trefferfenster& eigenes) {
         for (std::size_t s = gruppe * jeAufruf; s < (gruppe + 1) * jeAufruf && s <= letzte; ++s) {
-            enden[s] = findeLaufenden(befehlssatz, strecken[s], versucheDavor[s], trefferDavor[s], versucheJeLauf,
+            enden[s] = findeLaufenden(befehlssatz, art, strecken[s], versucheDavor[s], trefferDavor[s], versucheJeLauf,
                                       gesamt, wuerfe, eigenes, endzustand);
         }
     };

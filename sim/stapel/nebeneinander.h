@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ersterfehler.h"
-#include "laufstand.h"
+#include "folgenstand.h"
 #include "nacheinander.h"
 #include "sprung.h"
 #include "theorie.h"
@@ -19,13 +19,6 @@
 
 namespace wuerfel::stapel {
 
-// Draws a trial of up to `wuerfe` throws takes on average: 7/6 draws a
-// throw, and 36 × (1 − (35/36)^wuerfe) throws, 36 times the chance of a hit.
-inline double ziehungenJeVersuch(int wuerfe)
-{
-    return 42.0 * Trefferwahrscheinlichkeit(wuerfe);
-}
-
 // Chunks run side by side, one a thread, and are then joined in order, each
 // entered in the phase its predecessor left. Each round takes a little less
 // than the trials still wanted, so that the end is found by the plain batch
@@ -33,25 +26,25 @@ inline double ziehungenJeVersuch(int wuerfe)
 // runs that chunk again from its start. Fixed chunk sizes (for tests) go on
 // in rounds until a chunk reaches the end.
 // `fasse` summarises a chunk in the same instruction set.
-using Zusammenfasser = std::vector<Laufstand> (*)(std::uint32_t zustand, std::size_t woerter, int wuerfe);
+using Zusammenfasser = std::vector<Folgenstand> (*)(std::uint32_t zustand, std::size_t woerter, int wuerfe);
 
-template <int ZustaendeJeVektor>
+template <int ZustaendeJeVektor, typename Wuerfe>
 [[gnu::always_inline]] inline std::int64_t inAbschnitten(std::int64_t anzahl, Zufallsquelle& quelle,
-                                                         const Wurfzahl& wuerfe, unsigned faeden,
+                                                         const Wuerfe& wuerfe, unsigned faeden,
                                                          std::size_t festeAbschnitte, Zusammenfasser fasse)
 {
     constexpr double mindestensWoerter = 1024;  // below that, threads cost more than they save
-    Laufstand stand;
+    Folgenstand stand;
     std::uint32_t zustand = quelle.zustand;
     for (;;) {
-        const double woerterGeschaetzt =
-            0.98 * static_cast<double>(anzahl - stand.versuche) * ziehungenJeVersuch(wuerfe.anzahl) / 64.0 / faeden;
+        const double woerterGeschaetzt = 0.98 * static_cast<double>(anzahl - stand.versuche) *
+                                         ZiehungenJeVersuch(Wuerfe::art, wuerfe.anzahl) / 64.0 / faeden;
         if (festeAbschnitte == 0 && woerterGeschaetzt < mindestensWoerter) {
             break;
         }
         const std::size_t woerter =
             festeAbschnitte != 0 ? festeAbschnitte : static_cast<std::size_t>(woerterGeschaetzt);
-        std::vector<std::vector<Laufstand>> abschnitte(faeden);
+        std::vector<std::vector<Folgenstand>> abschnitte(faeden);
         ErsterFehler fehler;
         {
             std::vector<std::jthread> arbeiter;
@@ -62,8 +55,8 @@ template <int ZustaendeJeVektor>
             }
         }
         fehler.wirfWeiter();  // the source as it was
-        for (const std::vector<Laufstand>& abschnitt : abschnitte) {
-            const Laufstand& ende = abschnitt[static_cast<std::size_t>(Phase(stand))];
+        for (const std::vector<Folgenstand>& abschnitt : abschnitte) {
+            const Folgenstand& ende = abschnitt[static_cast<std::size_t>(Phase(stand))];
             if (stand.versuche + ende.versuche >= anzahl) {
                 quelle.zustand = zustand;
                 return setzeFort<ZustaendeJeVektor>(anzahl, quelle, stand, wuerfe);

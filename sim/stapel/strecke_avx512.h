@@ -22,15 +22,15 @@ namespace wuerfel::stapel {
 template <Bitzaehlung Zaehlung>
 WUERFEL_MIT_AVX512 inline void zaehleSechzehnStreckenAvx512(Strecke* strecken, const Wurfzahl& wuerfe)
 {
-    constexpr std::size_t spuren = laeufeAvx512;
+    constexpr std::size_t spuren = folgenAvx512;
     std::size_t imTakt = strecken[0].ziehungen / 64;
     for (std::size_t l = 1; l < spuren; ++l) imTakt = std::min<std::size_t>(imTakt, strecken[l].ziehungen / 64);
     imTakt -= imTakt % woerterJeMarke;
 
-    std::array<Laufstand, spuren> laeufe{};
+    std::array<Folgenstand, spuren> folgen{};
     std::array<std::uint32_t, spuren> zustaende{};
     for (std::size_t l = 0; l < spuren; ++l) {
-        strecken[l].marken.assign(1, Laufstand{});
+        strecken[l].marken.assign(1, Folgenstand{});
         zustaende[l] = strecken[l].zustand;
     }
     std::array<std::uint32_t, spuren * 2 * woerterJeBlock> block{};
@@ -38,12 +38,12 @@ WUERFEL_MIT_AVX512 inline void zaehleSechzehnStreckenAvx512(Strecke* strecken, c
         const std::size_t anzahl = std::min(woerterJeBlock, imTakt - w);
         erzeugeHalbwoerterNebeneinander<16>(zustaende, block.data(), anzahl);
         for (std::size_t marke = 0; marke < anzahl; marke += woerterJeMarke) {
-            zaehleSechzehnLaeufeAvx512<Zaehlung>(block.data() + spuren * 2 * marke, 2 * woerterJeMarke, laeufe, wuerfe);
-            for (std::size_t l = 0; l < spuren; ++l) strecken[l].marken.push_back(laeufe[l]);
+            zaehleSechzehnFolgenAvx512<Zaehlung>(block.data() + spuren * 2 * marke, 2 * woerterJeMarke, folgen, wuerfe);
+            for (std::size_t l = 0; l < spuren; ++l) strecken[l].marken.push_back(folgen[l]);
         }
         w += anzahl;
     }
-    for (std::size_t l = 0; l < spuren; ++l) zaehleStreckeAb<16>(strecken[l], imTakt, laeufe[l], wuerfe);
+    for (std::size_t l = 0; l < spuren; ++l) zaehleStreckeAb<16>(strecken[l], imTakt, folgen[l], wuerfe);
 }
 
 }  // namespace wuerfel::stapel
