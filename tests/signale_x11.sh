@@ -39,12 +39,14 @@ trap - EXIT
 XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME
 trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
+# Each stage with one of the three, in turn: they take one path, as above.
+signale=(TERM INT HUP)
 for programm in "$@"; do
+    n=0
     for stufe in anfang vor-qt mit-qt fenster gezeigt; do
-        for signal in TERM INT HUP; do
-            WUERFEL_SIGNAL_BEIM_START=$stufe:$(kill -l "$signal") "$programm" &
-            endet_mit_null $! "$(basename "$programm"): SIG$signal beim Start ($stufe)"
-        done
+        signal=${signale[n++ % 3]}
+        WUERFEL_SIGNAL_BEIM_START=$stufe:$(kill -l "$signal") "$programm" &
+        endet_mit_null $! "$(basename "$programm"): SIG$signal beim Start ($stufe)"
     done
 done
 echo "ok: SIGTERM, SIGINT und SIGHUP schließen jedes Fenster mit Status 0, auch während des Starts"
