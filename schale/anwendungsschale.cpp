@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -84,6 +85,9 @@ bool ladeDeutscheQtTexte(QTranslator& uebersetzung)
 Anwendungsschale::Anwendungsschale(int argc, char** argv, const Programm& programm)
 {
     meldeStartstufe("anfang");
+    // A file over the size limit (ulimit -f), standard error's too, is a
+    // write error with its message, not the end of the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     QStringList argumente;
     for (int i = 0; i < argc; ++i) {
         argumente.append(QString::fromLocal8Bit(argv[i]));
