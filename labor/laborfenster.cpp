@@ -83,7 +83,9 @@ Laborfenster::Laborfenster(QWidget* parent)
         if (!zeichentakt_.isActive()) zeichentakt_.start();
     });
 
-    stelleWiederHer(Laboreinstellungen::lies(*OeffneLaboreinstellungen()));
+    const std::unique_ptr<Einstellungsdatei> gemerkt = OeffneLaboreinstellungen();
+    stelleWiederHer(Laboreinstellungen::lies(*gemerkt));
+    if (!gemerkt->lesefehler().isEmpty()) leiste_->zeigeHinweis(gemerkt->lesefehler());
     spalte_->passeBreiteAn();
     lauf_.setzeTempo(leiste_->tempo());
     for (const Seite& seite : seiten_) seite.ansicht->setzeTempo(leiste_->tempo());

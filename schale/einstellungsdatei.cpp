@@ -231,8 +231,9 @@ Einstellungsdatei::Einstellungsdatei(const QString& relativ) : relativ_(relativ)
             werte_ = AusIni(QByteArray::fromStdString(*inhalt));
         }
     } catch (const wuerfel::DateiNichtSchreibbar& fehler) {
-        sageFehler(QCoreApplication::translate("Einstellungsdatei", "Einstellungen nicht gelesen: %1")
-                       .arg(QString::fromStdString(fehler.what())));
+        lesefehler_ = QCoreApplication::translate("Einstellungsdatei", "Einstellungen nicht gelesen: %1")
+                          .arg(QString::fromStdString(fehler.what()));
+        sageFehler(lesefehler_);
     }
 }
 

@@ -27,6 +27,8 @@ public:
     QString speichere() const;
 
     const QString& pfad() const { return pfad_; }
+    // Why the file could not be read, in German; empty where it was or is missing.
+    const QString& lesefehler() const { return lesefehler_; }
 
     // The INI text and back, for the file and the tests.
     static QByteArray AlsIni(const QMap<QString, QVariant>& werte);
@@ -35,5 +37,6 @@ public:
 private:
     QString relativ_;
     QString pfad_;
+    QString lesefehler_;
     QMap<QString, QVariant> werte_;
 };
