@@ -3,6 +3,7 @@
 #include "ablage.h"
 
 #include "fehlerursache.h"
+#include "katalog.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -14,11 +15,6 @@
 namespace wuerfel {
 
 namespace {
-
-std::string zitiert(const std::string& pfad)
-{
-    return "„" + pfad + "“";
-}
 
 // No settings file is this large; a larger one is not read into memory.
 constexpr off_t hoechstensLesen = 1 << 20;
@@ -45,10 +41,13 @@ std::optional<std::string> Ablage::lies() const
     // Not blocking on a pipe put in its place; the last name not followed.
     const int fd = open(pfad_.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0 && errno == ENOENT) return std::nullopt;
-    const auto scheitere = [&](const std::string& grund) { throw DateiNichtSchreibbar(zitiert(pfad_) + grund); };
+    // `text` with the file's quoted path for %1 and `grund` for %2.
+    const auto scheitere = [&](const std::string& text, const std::string& grund = {}) {
+        throw DateiNichtSchreibbar(ausgefuellt(text, {Zitat(pfad_), grund}));
+    };
     if (fd < 0) {
-        if (errno == ELOOP) scheitere(" ist eine symbolische Verknüpfung");
-        scheitere(" kann nicht gelesen werden: " + Fehlerursache(errno));
+        if (errno == ELOOP) scheitere(Wortlaut("%1 ist eine symbolische Verknüpfung"));
+        scheitere(Wortlaut("%1 kann nicht gelesen werden: %2"), Fehlerursache(errno));
     }
     struct stat stand {};
     std::string inhalt;
@@ -65,18 +64,19 @@ std::optional<std::string> Ablage::lies() const
         inhalt.resize(gelesen);
     }
     close(fd);
-    if (!gewoehnlich) scheitere(" ist keine gewöhnliche Datei");
-    if (stand.st_size > hoechstensLesen) scheitere(" ist zu groß");
+    if (!gewoehnlich) scheitere(Wortlaut("%1 ist keine gewöhnliche Datei"));
+    if (stand.st_size > hoechstensLesen) scheitere(Wortlaut("%1 ist zu groß"));
     return inhalt;
 }
 
 void Ablage::schreibe(std::string_view inhalt) const
 {
     if (pfad_.empty()) {
-        throw DateiNichtSchreibbar("kein Ort zum Speichern: HOME ist nicht gesetzt");
+        throw DateiNichtSchreibbar(Wortlaut("kein Ort zum Speichern: HOME ist nicht gesetzt"));
     }
     const auto scheitere = [&](int grund) {
-        throw DateiNichtSchreibbar(zitiert(pfad_) + " kann nicht angelegt werden: " + Fehlerursache(grund));
+        throw DateiNichtSchreibbar(
+            ausgefuellt(Wortlaut("%1 kann nicht angelegt werden: %2"), {Zitat(pfad_), Fehlerursache(grund)}));
     };
     // The base may be missing (a new user's ~/.config), its parent never:
     // no folder is made outside a home that exists.
@@ -101,8 +101,10 @@ void Ablage::schreibe(std::string_view inhalt) const
                 S_ISLNK(stand.st_mode)) {
                 if (stand.st_uid != geteuid()) {
                     close(ordner);
-                    throw DateiNichtSchreibbar(zitiert(pfad_) + " kann nicht angelegt werden: " + zitiert(bisher) +
-                                               " ist die symbolische Verknüpfung eines anderen Benutzers");
+                    throw DateiNichtSchreibbar(
+                        ausgefuellt(Wortlaut("%1 kann nicht angelegt werden: %2 ist die symbolische Verknüpfung "
+                                             "eines anderen Benutzers"),
+                                    {Zitat(pfad_), Zitat(bisher)}));
                 }
                 darunter = openat(ordner, name.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
             }

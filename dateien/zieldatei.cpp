@@ -3,6 +3,7 @@
 #include "zieldatei.h"
 
 #include "fehlerursache.h"
+#include "katalog.h"
 
 #include <fcntl.h>
 #include <sys/random.h>
@@ -19,11 +20,6 @@
 namespace wuerfel {
 
 namespace {
-
-std::string zitiert(const std::string& pfad)
-{
-    return "„" + pfad + "“";
-}
 
 // The new file being written, for the signal handler: removed when a signal
 // ends the program before it has taken the target's name.
@@ -180,6 +176,11 @@ private:
 
 }  // namespace
 
+std::string Zitat(const std::string& pfad)
+{
+    return ausgefuellt(Wortlaut("„%1“"), {pfad});
+}
+
 std::string MitEndung(const std::string& pfad, std::string_view endung)
 {
     const std::size_t schraegstrich = pfad.rfind('/');
@@ -198,7 +199,7 @@ std::string MitEndung(const std::string& pfad, std::string_view endung)
     std::transform(eigene.begin(), eigene.end(), eigene.begin(),
                    [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
     if (eigene == endung) return pfad;
-    throw DateiNichtSchreibbar(zitiert(pfad) + " endet nicht auf ." + std::string(endung));
+    throw DateiNichtSchreibbar(ausgefuellt(Wortlaut("%1 endet nicht auf .%2"), {Zitat(pfad), endung}));
 }
 
 Zieldatei::Zieldatei(std::string pfad, Schreibaufrufe aufrufe) : pfad_(std::move(pfad)), aufrufe_(aufrufe)
@@ -211,12 +212,13 @@ Zieldatei::Zieldatei(std::string pfad, Schreibaufrufe aufrufe) : pfad_(std::move
     } else {
         name_ = pfad_;
     }
-    if (name_.empty()) throw DateiNichtSchreibbar(zitiert(pfad_) + " nennt keine Datei");
+    if (name_.empty()) throw DateiNichtSchreibbar(ausgefuellt(Wortlaut("%1 nennt keine Datei"), {Zitat(pfad_)}));
     // Every later step works from this folder: a link named as the folder is
     // the user's choice, but none is followed inside it.
     ordner_ = open(ordner.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (ordner_ < 0) {
-        throw DateiNichtSchreibbar(zitiert(pfad_) + " kann nicht angelegt werden: " + Fehlerursache(errno));
+        throw DateiNichtSchreibbar(
+            ausgefuellt(Wortlaut("%1 kann nicht angelegt werden: %2"), {Zitat(pfad_), Fehlerursache(errno)}));
     }
     try {
         struct stat stand {};
@@ -231,7 +233,8 @@ Zieldatei::Zieldatei(std::string pfad, Schreibaufrufe aufrufe) : pfad_(std::move
         const int grund = errno;
         for (int i = 0; i < geoeffnet; ++i) close(frei[i]);
         if (geoeffnet < deskriptoren - 1) {
-            throw DateiNichtSchreibbar(zitiert(pfad_) + " kann nicht geschrieben werden: " + Fehlerursache(grund));
+            throw DateiNichtSchreibbar(
+                ausgefuellt(Wortlaut("%1 kann nicht geschrieben werden: %2"), {Zitat(pfad_), Fehlerursache(grund)}));
         }
     } catch (...) {
         close(ordner_);
@@ -246,17 +249,18 @@ Zieldatei::~Zieldatei()
 
 bool Zieldatei::pruefe(struct stat& stand) const
 {
-    const auto scheitere = [&](const char* was, int grund) {
-        throw DateiNichtSchreibbar(zitiert(pfad_) + " kann nicht " + was + " werden: " + Fehlerursache(grund));
+    const auto scheitere = [&](const std::string& was, int grund) {
+        throw DateiNichtSchreibbar(ausgefuellt(was, {Zitat(pfad_), Fehlerursache(grund)}));
     };
-    const auto istKein = [&](const char* was) { throw DateiNichtSchreibbar(zitiert(pfad_) + was); };
+    const auto istKein = [&](const std::string& was) { throw DateiNichtSchreibbar(ausgefuellt(was, {Zitat(pfad_)})); };
     // The new file is made in the folder and then takes the name there.
     const bool vorhanden = fstatat(ordner_, name_.c_str(), &stand, AT_SYMLINK_NOFOLLOW) == 0;
-    const char* was = vorhanden ? "überschrieben" : "angelegt";
+    const std::string was =
+        vorhanden ? Wortlaut("%1 kann nicht überschrieben werden: %2") : Wortlaut("%1 kann nicht angelegt werden: %2");
     if (!vorhanden && errno != ENOENT) scheitere(was, errno);
-    if (vorhanden && S_ISLNK(stand.st_mode)) istKein(" ist eine symbolische Verknüpfung");
-    if (vorhanden && S_ISDIR(stand.st_mode)) istKein(" ist ein Ordner");
-    if (vorhanden && !S_ISREG(stand.st_mode)) istKein(" ist keine gewöhnliche Datei");
+    if (vorhanden && S_ISLNK(stand.st_mode)) istKein(Wortlaut("%1 ist eine symbolische Verknüpfung"));
+    if (vorhanden && S_ISDIR(stand.st_mode)) istKein(Wortlaut("%1 ist ein Ordner"));
+    if (vorhanden && !S_ISREG(stand.st_mode)) istKein(Wortlaut("%1 ist keine gewöhnliche Datei"));
     if (faccessat(ordner_, ".", W_OK | X_OK, AT_EACCESS) != 0) scheitere(was, errno);
     if (!vorhanden) return false;
     // A file its owner made read-only is not replaced behind their back.
@@ -281,7 +285,7 @@ void Zieldatei::schreibe(std::string_view inhalt) const
         throw Schreibfehler(fehler.what());
     }
     const auto scheitere = [&](int grund) {
-        throw Schreibfehler("Schreibfehler in " + zitiert(pfad_) + ": " + Fehlerursache(grund));
+        throw Schreibfehler(ausgefuellt(Wortlaut("Schreibfehler in %1: %2"), {Zitat(pfad_), Fehlerursache(grund)}));
     };
     // A new file gets 0666 under the umask; a replacement is kept private
     // until it has the old file's mode.

@@ -31,6 +31,9 @@ struct Schreibaufrufe {
     int (*fsync)(int fd) = ::fsync;
 };
 
+// A path as every message quotes it: „pfad“, in the quotes of the chosen language.
+std::string Zitat(const std::string& pfad);
+
 // `pfad` with the extension of a format ("png"): as it is when it ends in
 // it (in any case) or when its name has none and names something that
 // exists (a folder, a device, a file), with it appended when the name has

@@ -19,6 +19,7 @@ erwartet=(
     bin/Wuerfel bin/wuerfel-sim bin/wuerfellabor
     share/man/man1/Wuerfel.1.gz share/man/man1/wuerfel-sim.1.gz share/man/man1/wuerfellabor.1.gz
     share/doc/wuerfel/copyright share/doc/wuerfel/changelog.gz
+    share/wuerfel/sprachen/wuerfel_en.mo share/wuerfel/sprachen/wuerfellabor_en.qm
 )
 for id in "${ids[@]}"; do
     erwartet+=(share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg)
@@ -32,7 +33,7 @@ done
 [ -x "$usr/bin/Wuerfel" ] && [ -x "$usr/bin/wuerfel-sim" ] && [ -x "$usr/bin/wuerfellabor" ] \
     || fehler "Programme nicht ausführbar"
 
-version=$("$usr/bin/wuerfel-sim" --version | cut -d' ' -f2)
+version=$("$usr/bin/wuerfel-sim" --version | head -1 | cut -d' ' -f2)
 for id in "${ids[@]}"; do
     desktop-file-validate "$usr/share/applications/$id.desktop"
     appstreamcli validate --no-net --pedantic "$usr/share/metainfo/$id.metainfo.xml" >/dev/null \
@@ -59,7 +60,19 @@ for programm in Wuerfel wuerfel-sim wuerfellabor; do
     for option in $(grep -oE '(^|[ ,])--?[a-zA-Z]+' <<<"$hilfe" | tr -d ' ,' | sort -u); do
         grep -qF -- "$option" <<<"$seite" || fehler "$programm.1 nennt $option nicht"
     done
-    [ "$("$usr/bin/$programm" --version)" = "$programm $version" ] || fehler "$programm --version: $("$usr/bin/$programm" --version)"
+    [ "$("$usr/bin/$programm" --version | head -1)" = "$programm $version" ] \
+        || fehler "$programm --version: $("$usr/bin/$programm" --version)"
+    grep -q "^Copyright © .*Wuerfel developers$" <<<"$("$usr/bin/$programm" --version)" \
+        || fehler "$programm --version ohne Copyright"
+done
+# The installed programs find their catalogues beside them, under DESTDIR
+# too; the window stays German.
+for programm in wuerfel-sim wuerfellabor Wuerfel; do
+    erste=$(env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE= LC_ALL= LC_MESSAGES= LANG=en_US.UTF-8 \
+        "$usr/bin/$programm" --help | head -1 | cut -d' ' -f1)
+    erwartet=Usage:
+    [ "$programm" = Wuerfel ] && erwartet=Aufruf:
+    [ "$erste" = "$erwartet" ] || fehler "$programm --help unter LANG=en_US.UTF-8 beginnt mit $erste"
 done
 
 # The PNGs are the drawing at their sizes.
