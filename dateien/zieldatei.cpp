@@ -76,7 +76,8 @@ public:
         setzeHandler();
         // Without a name until it is complete, so that no death leaves it
         // behind; a named one where the file system has no unnamed files.
-        fd_ = openat(ordner, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, modus);
+        // It is named through /proc (linkat by descriptor alone is root's).
+        if (access("/proc/self/fd", X_OK) == 0) fd_ = openat(ordner, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, modus);
         if (fd_ >= 0) return;
         for (int versuch = 0; fd_ < 0 && versuch < 100; ++versuch) {
             merkeName();
@@ -120,8 +121,6 @@ public:
             for (int versuch = 0; ergebnis != 0 && versuch < 100; ++versuch) {
                 merkeName();
                 ergebnis = linkat(AT_FDCWD, eigenerPfad.c_str(), ordner_, name_.c_str(), AT_SYMLINK_FOLLOW);
-                // Without /proc, the kernel's own way, which only some may take.
-                if (ergebnis != 0 && errno == ENOENT) ergebnis = linkat(fd_, "", ordner_, name_.c_str(), AT_EMPTY_PATH);
                 if (ergebnis != 0 && errno != EEXIST) break;
             }
             if (ergebnis != 0) {
