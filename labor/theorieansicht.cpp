@@ -118,7 +118,7 @@ Theorieansicht::Theorieansicht(QWidget* parent)
     diagramm->legend()->setAlignment(Qt::AlignRight);
     diagramm->addAxis(xAchse_, Qt::AlignBottom);
     diagramm->addAxis(yAchse_, Qt::AlignLeft);
-    const auto neueKurve = [diagramm](const QString& schnittname, const QString& nachbarname) {
+    const auto neueKurve = [](const QString& schnittname, const QString& nachbarname) {
         Kurvenlinien linien{new QAreaSeries(new QLineSeries, new QLineSeries), new QLineSeries, new QScatterSeries,
                             new QLineSeries, nachbarname};
         linien.schnitt->upperSeries()->setParent(linien.schnitt);
