@@ -90,20 +90,16 @@ Theorieansicht::Theorieansicht(QWidget* parent)
                           .arg(guenstig)
                           .arg(wuerfeMitChance(Versuchsart::Wuerfelpaar, guenstig - 1),
                                wuerfeMitChance(Versuchsart::Wuerfelpaar, guenstig)));
-    schlussEinWuerfel_->setText(tr("Mit einem Würfel ist ab %1 Würfen mindestens eine Sechs wahrscheinlicher als "
-                                   "keine.\n%2 · %3")
+    // One line each beneath the pair's two: the chart keeps its room.
+    schlussEinWuerfel_->setText(tr("Ein Würfel: ab %1 Würfen eher eine Sechs als keine (%2).")
                                     .arg(guenstigEinWuerfel)
-                                    .arg(wuerfeMitChance(Versuchsart::EinWuerfel, guenstigEinWuerfel - 1),
-                                         wuerfeMitChance(Versuchsart::EinWuerfel, guenstigEinWuerfel)));
-    verhaeltnisSatz_->setText(
-        tr("Verhältnisregel: %1 Würfe für 6 Augenzahlen, also %2 Würfe für 36 Paare – sie verspricht %3, "
-           "wahr sind nur %4.")
-            .arg(guenstigEinWuerfel)
-            .arg(versprochen)
-            .arg(festesProzent(wuerfel::VersprocheneChance(versprochen)),
-                 festesProzent(wuerfel::Trefferwahrscheinlichkeit(versprochen))));
-    summenSatz_->setText(tr("Summenregel: %1 · 1/36 ergäbe %2 und ab %3 Würfen mehr als 100 % – so darf man "
-                            "Chancen nicht zusammenzählen.")
+                                    .arg(wuerfeMitChance(Versuchsart::EinWuerfel, guenstigEinWuerfel)));
+    verhaeltnisSatz_->setText(tr("Verhältnisregel %1/6 = %2/36: versprochen %3, wahr nur %4.")
+                                  .arg(guenstigEinWuerfel)
+                                  .arg(versprochen)
+                                  .arg(festesProzent(wuerfel::VersprocheneChance(versprochen)),
+                                       festesProzent(wuerfel::Trefferwahrscheinlichkeit(versprochen))));
+    summenSatz_->setText(tr("Summenregel %1 · 1/36 = %2? Ab %3 Würfen wären es über 100 %.")
                              .arg(guenstig - 1)
                              .arg(festesProzent(wuerfel::Summenregel(Versuchsart::Wuerfelpaar, guenstig - 1)))
                              .arg(wuerfel::SummenregelUeberSicher(Versuchsart::Wuerfelpaar)));
@@ -173,11 +169,16 @@ Theorieansicht::Theorieansicht(QWidget* parent)
     setzeZeichenmass(mass_);
     beschreibe(diagramm_, schluss_->text());
     // Labels a line apart at least, however low the plot: a label with too little room is cut.
-    connect(diagramm, &QChart::plotAreaChanged, this, [this] {
-        if (Markenplatz(diagramm_->chart()->plotArea().height(), yAchse_->labelsFont()) != anteilsteile_) {
-            zeichne(gezeigt_);
-        }
-    });
+    // Queued: the legend's layout beneath moves the plot while the chart is being drawn, and a
+    // drawing within a drawing rebuilt the legend under itself.
+    connect(
+        diagramm, &QChart::plotAreaChanged, this,
+        [this] {
+            if (Markenplatz(diagramm_->chart()->plotArea().height(), yAchse_->labelsFont()) != anteilsteile_) {
+                zeichne(gezeigt_);
+            }
+        },
+        Qt::QueuedConnection);
 }
 
 QAction* Theorieansicht::neuerSchalter(const QString& text, const QString& name, bool an)
@@ -268,10 +269,13 @@ void Theorieansicht::setzeZeichenmass(const Zeichenmass& mass)
     const bool vortrag = mass_.vortrag;
     formel_->setFont(Skaliert(mass_.schrift, vortrag ? 1.25 : 1.5));
     const QFont satzschrift = Skaliert(mass_.schrift, vortrag ? 1.1 : 1.3);
-    for (QLabel* satz : {schluss_, schlussEinWuerfel_, verhaeltnisSatz_, summenSatz_, verborgen_}) {
-        satz->setFont(satzschrift);
-    }
+    for (QLabel* satz : {schluss_, verborgen_}) satz->setFont(satzschrift);
     const QFont diagrammschrift = Skaliert(mass_.schrift, vortrag ? 1 : 1.2);
+    // The companion bet and the rules in the chart's letters: with all of them
+    // the chart keeps its room at 1024 × 768.
+    for (QLabel* satz : {schlussEinWuerfel_, verhaeltnisSatz_, summenSatz_}) satz->setFont(diagrammschrift);
+    // However many sentences stand beneath it, the chart keeps room for its axes.
+    diagramm_->setMinimumHeight(QFontMetrics(diagrammschrift).height() * 12);
     gestalteDiagramm(diagramm_->chart(), diagrammschrift, vortrag);
     legende_->setFont(diagrammschrift);
     periode_->setFont(diagrammschrift);

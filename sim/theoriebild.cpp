@@ -122,10 +122,10 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Theori
     bild.einWuerfel =
         kurve(wahl.einWuerfel, Versuchsart::EinWuerfel, einWuerfelkurvenfarbe, Wortlaut("Theorie ein Würfel"));
 
-    bild.verhaeltnis = {{}, {regelfarbe, raum.linie, Strichart::gepunktet}, {}, 2 * raum.marke};
+    bild.verhaeltnis = {{}, {regelfarbe, raum.linie, Strichart::gepunktet}, {}, 5};
     bild.luecke = {{}, {regelfarbe, breite}, {}};
     if (wahl.theorie && wahl.verhaeltnisregel) {
-        bild.verhaeltnis.name = Wortlaut("Verhältnisregel: 6-mal so viele Würfe");
+        bild.verhaeltnis.name = Wortlaut("Verhältnisregel");
         for (int wuerfe = verhaeltnis; wuerfe <= bis; wuerfe += verhaeltnis) {
             bild.verhaeltnis.punkte.push_back({static_cast<double>(wuerfe), 100 * VersprocheneChance(wuerfe)});
         }

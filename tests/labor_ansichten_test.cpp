@@ -324,7 +324,7 @@ private slots:
         }
         QVERIFY(teil<QLabel>(theorie, QStringLiteral("schlussEinWuerfel"))
                     ->text()
-                    .contains(QStringLiteral("3 Würfe: 42,13\u00a0% · 4 Würfe: 51,77\u00a0%")));
+                    .contains(QStringLiteral("ab 4 Würfen eher eine Sechs als keine (4 Würfe: 51,77\u00a0%)")));
 
         Reihenanzeige anzeige;
         anzeige.zeige(2, 4, &reihe, Versuchsart::EinWuerfel);

@@ -537,6 +537,30 @@ private slots:
         QVERIFY(rahmen.width() >= verfuegbar.width() * 0.8 - 16);
     }
 
+    // The theory view with both bets and both rules at 1024 × 768, as a run's
+    // first trial reaches it: the chart drawn anew as its legend grows, and no
+    // text cut.
+    void theorieMitAllenKurvenBei1024()
+    {
+        Laborfenster fenster;
+        fenster.setGeometry(Anfangsrahmen(QSize(1000, 700), QRect(0, 0, 1024, 740)));
+        fenster.zeigeAnsicht(QStringLiteral("theorie"));
+        Laboransicht* theorie = fenster.ansicht(QStringLiteral("theorie"));
+        for (QAction* kurve : theorie->findChildren<QAction*>()) kurve->setChecked(true);
+        QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("zweiWetten")), Qt::LeftButton);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("einzelschritt")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(wenigsteVersuche(fenster) == 1, 60'000);
+        QTRY_COMPARE(qobject_cast<Theorieansicht*>(theorie)->beobachtung(1)->count(), 1);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents();
+        const QStringList maengel = abgeschnitten(fenster, *theorie);
+        QVERIFY2(maengel.isEmpty(), qPrintable(maengel.join(u'\n')));
+        fenster.close();
+        vergiss();
+    }
+
     void normaleAnsichtBei1024_data()
     {
         QTest::addColumn<QString>("stil");
