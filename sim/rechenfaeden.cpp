@@ -10,11 +10,12 @@
 
 namespace wuerfel {
 
-Rechenfaeden::Rechenfaeden(unsigned gewuenscht, Stapel stapel)
+Rechenfaeden::Rechenfaeden(unsigned gewuenscht, Stapel stapel, double ziehungenJeFaden)
     : faeden_(gewuenscht != 0 ? gewuenscht : std::max(1u, std::thread::hardware_concurrency())),
-      stapel_(stapel ? std::move(stapel) : [](std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden) {
-          return VersuchsstapelInAbschnitten(anzahl, quelle, wuerfe, faeden);
-      })
+      stapel_(stapel ? std::move(stapel)
+                     : [](std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe,
+                          unsigned faeden) { return VersuchsstapelInAbschnitten(anzahl, quelle, wuerfe, faeden); }),
+      ziehungenJeFaden_(ziehungenJeFaden)
 {
 }
 
@@ -24,7 +25,9 @@ std::int64_t Rechenfaeden::versuchsstapel(std::int64_t anzahl, Zufallsquelle& qu
     // A batch that cannot start its threads leaves `quelle` as it was.
     return mitFaeden(
         [&](unsigned faeden) {
-            return faeden == 0 ? Versuchsstapel(anzahl, quelle, wuerfe) : stapel_(anzahl, quelle, wuerfe, faeden);
+            return faeden == 0
+                       ? Versuchsstapel(anzahl, quelle, wuerfe)
+                       : stapel_(anzahl, quelle, wuerfe, LohnendeFaeden(anzahl, wuerfe, faeden, ziehungenJeFaden_));
         },
         meldung);
 }

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "versuchsstapel.h"
 #include "zufall.h"
 
 #include <chrono>
@@ -24,7 +25,11 @@ public:
     // and those it ended with (0: the calling thread alone).
     using Meldung = std::function<void(unsigned vorher, unsigned nachher)>;
 
-    explicit Rechenfaeden(unsigned gewuenscht = 0, Stapel stapel = {});
+    // A count gets the threads that pay for it (LohnendeFaeden with
+    // `ziehungenJeFaden`), at most `gewuenscht`; tests that want threads for
+    // small counts give a smaller share.
+    explicit Rechenfaeden(unsigned gewuenscht = 0, Stapel stapel = {},
+                          double ziehungenJeFaden = lohnendeZiehungenJeFaden);
 
     // `anzahl` trials from `quelle`; returns their hits.
     std::int64_t versuchsstapel(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, const Meldung& meldung = {});
@@ -41,6 +46,7 @@ public:
 private:
     unsigned faeden_;
     Stapel stapel_;
+    double ziehungenJeFaden_;
 };
 
 // The size of the next portion of a run that looks up between portions (to

@@ -21,9 +21,19 @@ namespace wuerfel {
 std::int64_t Versuchsstapel(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe = wuerfeProVersuch);
 
 // The same for large counts: the draws cut into chunks, each summarised for
-// every way a run may enter it, on `faeden` threads (one thread is fine too),
-// then joined in order. The same hits, the same state afterwards.
+// every way a run may enter it, on `faeden` threads (one: the calling
+// thread), then joined in order. The same hits, the same state afterwards.
 std::int64_t VersuchsstapelInAbschnitten(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden);
+
+// Threads pay for a count only where each has a millisecond's work or so:
+// starting and joining them costs a good part of one on a busy machine.
+inline constexpr double lohnendeZiehungenJeFaden = 1 << 24;
+
+// The threads that pay for `anzahl` trials of `wuerfe` throws, at most
+// `faeden`: one for each `ziehungenJeFaden` draws they make, and at least
+// one, the calling thread.
+unsigned LohnendeFaeden(std::int64_t anzahl, int wuerfe, unsigned faeden,
+                        double ziehungenJeFaden = lohnendeZiehungenJeFaden);
 
 // Many runs of `versucheJeLauf` trials each (at least 1), one after the other
 // from `quelle`, which stands between two trials: adds one to

@@ -26,13 +26,15 @@ TEST(Rechenfaeden, wenigerWoDasSystemWenigerStartet)
     for (const auto& fall : faelle) {
         std::vector<unsigned> versucht;
         Rechenfaeden faeden(
-            fall.gewuenscht, [&](std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned zahl) {
+            fall.gewuenscht,
+            [&](std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned zahl) {
                 versucht.push_back(zahl);
                 if (zahl > fall.startbar || fall.startbar == 0) {
                     throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
                 }
                 return Versuchsstapel(anzahl, quelle, wuerfe);
-            });
+            },
+            1);
         std::vector<std::pair<unsigned, unsigned>> gesagt;
         const auto sage = [&](unsigned vorher, unsigned nachher) { gesagt.emplace_back(vorher, nachher); };
         Zufallsquelle quelle{77};
@@ -47,6 +49,36 @@ TEST(Rechenfaeden, wenigerWoDasSystemWenigerStartet)
             fall.danach == fall.gewuenscht ? std::vector<std::pair<unsigned, unsigned>>{}
                                            : std::vector<std::pair<unsigned, unsigned>>{{fall.gewuenscht, fall.danach}};
         EXPECT_EQ(gesagt, erwartet) << fall.gewuenscht << " " << fall.startbar;
+    }
+}
+
+// A count takes a thread for each share of draws, at least the calling one
+// and at most those asked for; the batch is handed that many.
+TEST(Rechenfaeden, nurFaedenDieSichLohnen)
+{
+    const struct {
+        std::int64_t anzahl;
+        int wuerfe;
+        unsigned gewuenscht;
+        unsigned lohnend;
+    } faelle[] = {
+        {1, 24, 15, 1},          // a trial
+        {1'000'000, 24, 15, 1},  // 20.6 million draws: two shares only from 1.63 million trials on
+        {1'700'000, 24, 15, 2},   {10'000'000, 24, 15, 12},
+        {10'000'000, 24, 4, 4},   {400'000, 1000, 15, 1},  // 42 draws a trial
+        {1'000'000, 1000, 15, 2}, {1'000'000'000, 1, 15, 15},
+    };
+    for (const auto& fall : faelle) {
+        EXPECT_EQ(LohnendeFaeden(fall.anzahl, fall.wuerfe, fall.gewuenscht), fall.lohnend) << fall.anzahl;
+        std::vector<unsigned> gegeben;
+        Rechenfaeden faeden(fall.gewuenscht,
+                            [&](std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned zahl) {
+                                gegeben.push_back(zahl);
+                                return Versuchsstapel(anzahl, quelle, wuerfe);
+                            });
+        Zufallsquelle quelle{5};
+        faeden.versuchsstapel(fall.anzahl, quelle, fall.wuerfe);
+        EXPECT_EQ(gegeben, std::vector<unsigned>{fall.lohnend}) << fall.anzahl;
     }
 }
 

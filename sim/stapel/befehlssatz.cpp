@@ -14,6 +14,7 @@
 #include "strecke.h"
 #include "strecke_avx2.h"
 #include "strecke_avx512.h"
+#include "theorie.h"
 #include "versuchsstapel.h"
 
 #include <algorithm>
@@ -273,6 +274,13 @@ std::int64_t Versuchsstapel(std::int64_t anzahl, Zufallsquelle& quelle, int wuer
 std::int64_t VersuchsstapelInAbschnitten(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden)
 {
     return VersuchsstapelInAbschnitten(besterBefehlssatz(), anzahl, quelle, wuerfe, faeden);
+}
+
+unsigned LohnendeFaeden(std::int64_t anzahl, int wuerfe, unsigned faeden, double ziehungenJeFaden)
+{
+    const double ziehungen = static_cast<double>(anzahl) * ZiehungenJeVersuch(wuerfe);
+    return static_cast<unsigned>(
+        std::clamp(ziehungen / ziehungenJeFaden, 1.0, static_cast<double>(std::max(faeden, 1u))));
 }
 
 void zaehleLaeufe(std::int64_t laeufe, std::int64_t versucheJeLauf, Zufallsquelle& quelle, int wuerfe, unsigned faeden,

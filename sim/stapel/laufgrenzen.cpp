@@ -159,10 +159,7 @@ void zaehleLaeufe(Befehlssatz befehlssatz, std::int64_t laeufe, std::int64_t ver
         }
         return;
     }
-    const unsigned arbeiter =
-        woerterJeStrecke != 0
-            ? std::max(faeden, 1u)
-            : static_cast<unsigned>(std::clamp(gruppenGesamt, 1.0, static_cast<double>(std::max(faeden, 1u))));
+    const unsigned arbeiter = woerterJeStrecke != 0 ? std::max(faeden, 1u) : LohnendeFaeden(gesamt, wuerfe, faeden);
     const std::uint32_t anfangszustand = quelle.zustand;
 
     // The groups of stretches under way live in a ring of places: a group is

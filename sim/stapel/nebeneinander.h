@@ -25,7 +25,8 @@ inline double ziehungenJeVersuch(int wuerfe)
     return 42.0 * Trefferwahrscheinlichkeit(wuerfe);
 }
 
-// Chunks run side by side, one a thread, and are then joined in order, each
+// Chunks run side by side, one a thread (one thread: the calling one), and
+// are then joined in order, each
 // entered in the phase its predecessor left. Each round takes a little less
 // than the trials still wanted, so that the end is found by the plain batch
 // from the last chunk boundary; where a chunk does reach past it, the batch
@@ -51,7 +52,9 @@ template <int ZustaendeJeVektor>
         const std::size_t woerter =
             festeAbschnitte != 0 ? festeAbschnitte : static_cast<std::size_t>(woerterGeschaetzt);
         std::vector<std::vector<Laufstand>> abschnitte(faeden);
-        {
+        if (faeden == 1) {
+            abschnitte[0] = fasse(zustand, woerter, wuerfe.anzahl);  // on the calling thread
+        } else {
             std::vector<std::jthread> arbeiter;
             for (unsigned f = 0; f < faeden; ++f) {
                 const std::uint32_t anfang = SprungUm(64 * woerter * f)(zustand);
