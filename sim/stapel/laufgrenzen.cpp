@@ -261,9 +261,10 @@ void zaehleLaeufe(Befehlssatz befehlssatz, std::int64_t laeufe, std::int64_t ver
             }
         }
     };
-    const auto loese = [&](std::size_t nummer, Trefferfenster& eigenes) {
+    // `bisLetzte`: `letzte` as the group was handed out; it stands for the group's stretches once it is in order.
+    const auto loese = [&](std::size_t nummer, std::size_t bisLetzte, Trefferfenster& eigenes) {
         Gruppe& gruppe = ring[nummer % plaetze];
-        for (std::size_t s = 0; s < jeAufruf && nummer * jeAufruf + s <= letzte; ++s) {
+        for (std::size_t s = 0; s < jeAufruf && nummer * jeAufruf + s <= bisLetzte; ++s) {
             gruppe.enden[s] =
                 findeLaufenden(befehlssatz, zurMarke, gruppe.strecken[s], gruppe.versucheDavor[s],
                                gruppe.trefferDavor[s], versucheJeLauf, gesamt, wuerfe, eigenes, endzustand);
@@ -288,8 +289,9 @@ void zaehleLaeufe(Befehlssatz befehlssatz, std::int64_t laeufe, std::int64_t ver
             // Ends first: they free the ring's places.
             if (verteilt < geordnet) {
                 const std::size_t nummer = verteilt++;
+                const std::size_t bisLetzte = letzte;
                 gesperrt.unlock();
-                loese(nummer, fenster[faden]);
+                loese(nummer, bisLetzte, fenster[faden]);
                 gesperrt.lock();
                 ring[nummer % plaetze].geloest = true;
                 schliesse();
