@@ -8,6 +8,8 @@
 #include "theorie.h"
 #include "zufall.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <thread>
@@ -25,13 +27,15 @@ inline double ziehungenJeVersuch(int wuerfe)
     return 42.0 * Trefferwahrscheinlichkeit(wuerfe);
 }
 
-// Chunks run side by side, one a thread (one thread: the calling one), and
-// are then joined in order, each
-// entered in the phase its predecessor left. Each round takes a little less
-// than the trials still wanted, so that the end is found by the plain batch
-// from the last chunk boundary; where a chunk does reach past it, the batch
-// runs that chunk again from its start. Fixed chunk sizes (for tests) go on
-// in rounds until a chunk reaches the end.
+// Chunks run side by side, one a thread, the first on the calling thread,
+// and are then joined in order, each entered in the phase its predecessor
+// left. Each round takes a little less than the trials still wanted, so that
+// the end is found by the plain batch from the last chunk boundary; where a
+// chunk does reach past it, the batch runs that chunk again from its start.
+// A later round has threads in proportion to the trials still wanted (the
+// first leaves a few percent: the calling thread alone, as a rule). Fixed
+// chunk sizes (for tests) go on in rounds on all threads until a chunk
+// reaches the end.
 // `fasse` summarises a chunk in the same instruction set.
 using Zusammenfasser = std::vector<Laufstand> (*)(std::uint32_t zustand, std::size_t woerter, int wuerfe);
 
@@ -40,26 +44,34 @@ template <int ZustaendeJeVektor>
                                                          const Wurfzahl& wuerfe, unsigned faeden,
                                                          std::size_t festeAbschnitte, Zusammenfasser fasse)
 {
-    constexpr double mindestensWoerter = 1024;  // below that, threads cost more than they save
+    constexpr double mindestensWoerter = 1024;  // below that, a chunk's summary costs more than it saves
     Laufstand stand;
     std::uint32_t zustand = quelle.zustand;
     for (;;) {
+        const std::int64_t offen = anzahl - stand.versuche;
+        const unsigned faedenDerRunde = festeAbschnitte != 0
+                                            ? faeden
+                                            : static_cast<unsigned>(std::clamp<double>(
+                                                  std::round(static_cast<double>(faeden) * static_cast<double>(offen) /
+                                                             static_cast<double>(anzahl)),
+                                                  1.0, faeden));
         const double woerterGeschaetzt =
-            0.98 * static_cast<double>(anzahl - stand.versuche) * ziehungenJeVersuch(wuerfe.anzahl) / 64.0 / faeden;
+            0.98 * static_cast<double>(offen) * ziehungenJeVersuch(wuerfe.anzahl) / 64.0 / faedenDerRunde;
         if (festeAbschnitte == 0 && woerterGeschaetzt < mindestensWoerter) {
             break;
         }
         const std::size_t woerter =
             festeAbschnitte != 0 ? festeAbschnitte : static_cast<std::size_t>(woerterGeschaetzt);
-        std::vector<std::vector<Laufstand>> abschnitte(faeden);
-        if (faeden == 1) {
-            abschnitte[0] = fasse(zustand, woerter, wuerfe.anzahl);  // on the calling thread
-        } else {
+        std::vector<std::vector<Laufstand>> abschnitte(faedenDerRunde);
+        {
+            // Started before the calling thread's own chunk: one that cannot
+            // start throws with the source left as it was.
             std::vector<std::jthread> arbeiter;
-            for (unsigned f = 0; f < faeden; ++f) {
+            for (unsigned f = 1; f < faedenDerRunde; ++f) {
                 const std::uint32_t anfang = SprungUm(64 * woerter * f)(zustand);
                 arbeiter.emplace_back([&, f, anfang] { abschnitte[f] = fasse(anfang, woerter, wuerfe.anzahl); });
             }
+            abschnitte[0] = fasse(zustand, woerter, wuerfe.anzahl);
         }
         for (const std::vector<Laufstand>& abschnitt : abschnitte) {
             const Laufstand& ende = abschnitt[static_cast<std::size_t>(Phase(stand))];
