@@ -25,9 +25,10 @@ std::int64_t Versuchsstapel(std::int64_t anzahl, Zufallsquelle& quelle, int wuer
 // thread), then joined in order. The same hits, the same state afterwards.
 std::int64_t VersuchsstapelInAbschnitten(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden);
 
-// Threads pay for a count only where each has a millisecond's work or so:
-// starting and joining them costs a good part of one on a busy machine.
-inline constexpr double lohnendeZiehungenJeFaden = 1 << 24;
+// Threads pay for a count only where each has about two milliseconds' work
+// (four with AVX2): starting and joining them costs a good part of one on a
+// busy machine, and a count of a few milliseconds runs on the calling thread.
+inline constexpr double lohnendeZiehungenJeFaden = 1 << 25;
 
 // The threads that pay for `anzahl` trials of `wuerfe` throws, at most
 // `faeden`: one for each `ziehungenJeFaden` draws they make, and at least

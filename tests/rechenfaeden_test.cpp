@@ -62,11 +62,17 @@ TEST(Rechenfaeden, nurFaedenDieSichLohnen)
         unsigned gewuenscht;
         unsigned lohnend;
     } faelle[] = {
-        {1, 24, 15, 1},          // a trial
-        {1'000'000, 24, 15, 1},  // 20.6 million draws: two shares only from 1.63 million trials on
-        {1'700'000, 24, 15, 2},   {10'000'000, 24, 15, 12},
-        {10'000'000, 24, 4, 4},   {400'000, 1000, 15, 1},  // 42 draws a trial
-        {1'000'000, 1000, 15, 2}, {1'000'000'000, 1, 15, 15},
+        // 20.7 million draws a million trials: two shares only from 3.25 million on.
+        {1, 24, 15, 1},
+        {1'000'000, 24, 15, 1},
+        {3'200'000, 24, 15, 1},
+        {3'300'000, 24, 15, 2},
+        {10'000'000, 24, 15, 6},
+        {10'000'000, 24, 2, 2},
+        // 42 draws a trial.
+        {1'000'000, 1000, 15, 1},
+        {2'000'000, 1000, 15, 2},
+        {1'000'000'000, 1, 15, 15},
     };
     for (const auto& fall : faelle) {
         EXPECT_EQ(LohnendeFaeden(fall.anzahl, fall.wuerfe, fall.gewuenscht), fall.lohnend) << fall.anzahl;
