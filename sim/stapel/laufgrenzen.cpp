@@ -106,13 +106,9 @@ Laufenden findeLaufenden(Befehlssatz befehlssatz, const std::vector<Sprung>& zur
     for (std::int64_t ende = (versucheDavor / versucheJeLauf + 1) * versucheJeLauf; ende <= bis;
          ende += versucheJeLauf) {
         const std::int64_t versuch = ende - versucheDavor;
-        // The last waymark before the trial: the first after it, less one.
-        marke = static_cast<std::size_t>(
-                    std::partition_point(strecke.marken.begin() + static_cast<std::ptrdiff_t>(marke) + 1,
-                                         strecke.marken.end(),
-                                         [versuch](const Laufstand& stand) { return stand.versuche < versuch; }) -
-                    strecke.marken.begin()) -
-                1;
+        // The waymarks are read in order, as they lie in memory: a search
+        // jumping among them waits for memory written by another thread.
+        while (marke + 1 < strecke.marken.size() && strecke.marken[marke + 1].versuche < versuch) ++marke;
         const Laufstand& vonDort = strecke.marken[marke];
         std::int64_t treffer = 0;
         if (voriges > vonDort.versuche) {
