@@ -6,13 +6,17 @@
 
 #include "laufsteuerung.h"
 #include "sprung.h"
-#include "stapel/avx2.h"
-#include "stapel/avx512.h"
 #include "stapel/befehlssatz.h"
 #include "stapel/nebeneinander.h"
 #include "stapel/sechserbits.h"
+#ifndef WUERFEL_PORTABEL
+#include "stapel/avx2.h"
+#include "stapel/avx512.h"
+#include "stapel/sechserbits_avx2.h"
 #include "stapel/sechserbits_avx512.h"
+#endif
 #include "texte.h"
+#include "theorie.h"
 #include "versuch.h"
 #include "versuchsstapel.h"
 
@@ -69,19 +73,38 @@ void Stapel(benchmark::State& state, Befehlssatz befehlssatz)
 }
 
 // What wuerfel-sim --threads 1 runs: the batch in chunks on the calling
-// thread, for a number of throws.
-void EinFaden(benchmark::State& state)
+// thread, for a number of throws, a pair's trials or one die's. Draws a
+// second as well, counted from the generator's state, since a trial of one
+// die takes fewer than a pair's.
+void einFaden(benchmark::State& state, Versuchsart art)
 {
     const int wuerfe = static_cast<int>(state.range(0));
     Zufallsquelle quelle{1};
     std::int64_t versuche = 0;
+    double ziehungen = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(VersuchsstapelInAbschnitten(16 * versucheJeDurchlauf, quelle, wuerfe, 1));
+        const std::uint32_t vorher = StelleInDerPeriode(quelle.zustand);
+        benchmark::DoNotOptimize(VersuchsstapelInAbschnitten(art, 16 * versucheJeDurchlauf, quelle, wuerfe, 1));
         versuche += 16 * versucheJeDurchlauf;
+        state.PauseTiming();
+        ziehungen += static_cast<double>(StelleInDerPeriode(quelle.zustand) - vorher);
+        state.ResumeTiming();
     }
     setzeRate(state, versuche);
+    state.counters["Ziehungen/s"] = benchmark::Counter(ziehungen, benchmark::Counter::kIsRate);
 }
 
+void EinFaden(benchmark::State& state)
+{
+    einFaden(state, Versuchsart::Wuerfelpaar);
+}
+
+void EinFadenEinWuerfel(benchmark::State& state)
+{
+    einFaden(state, Versuchsart::EinWuerfel);
+}
+
+#ifndef WUERFEL_PORTABEL  // the sets beyond the portable path
 // The limit that making the draws sets, in the instruction set the batch
 // uses: the draws made as bits and each pair of neighbours tested for a
 // double six, nothing else. With AVX2 a word of one sequence at a time, as
@@ -106,7 +129,7 @@ WUERFEL_MIT_AVX2 std::uint64_t paareMitDoppelsechsAvx2(std::uint32_t zustand)
 // Counts the lanes whose half word has a pair, sixteen half words a step.
 WUERFEL_MIT_AVX512 std::uint64_t paareMitDoppelsechsAvx512(std::uint32_t zustand)
 {
-    std::array<std::uint32_t, stapel::sechserbits::folgenAvx512> anfang{};
+    std::array<std::uint32_t, stapel::folgenAvx512> anfang{};
     for (std::size_t l = 0; l < anfang.size(); ++l) {
         anfang[l] = SprungUm(64 * woerterJeDurchlauf / anfang.size() * l)(zustand);
     }
@@ -137,8 +160,9 @@ void Erzeugungsgrenze(benchmark::State& state)
         ziehungen += 64.0 * woerterJeDurchlauf;
     }
     state.counters["Versuche/s"] =
-        benchmark::Counter(ziehungen / stapel::ziehungenJeVersuch(wuerfeProVersuch), benchmark::Counter::kIsRate);
+        benchmark::Counter(ziehungen / ZiehungenJeVersuch(wuerfeProVersuch), benchmark::Counter::kIsRate);
 }
+#endif
 
 class OhneTimer : public Zeitgeber {
 protected:
@@ -167,7 +191,15 @@ BENCHMARK_CAPTURE(Stapel, Avx512, Befehlssatz::Avx512)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(Stapel, Avx512Vpopcnt, Befehlssatz::Avx512Vpopcnt)->Unit(benchmark::kMillisecond);
 BENCHMARK(EinFaden)->ArgName("Wuerfe")->Arg(24)->Arg(25)->Arg(1000)->MeasureProcessCPUTime()->Unit(
     benchmark::kMillisecond);
+#ifndef WUERFEL_PORTABEL
+BENCHMARK(EinFadenEinWuerfel)
+    ->ArgName("Wuerfe")
+    ->Arg(4)
+    ->Arg(24)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Erzeugungsgrenze)->Unit(benchmark::kMillisecond);
+#endif
 BENCHMARK(Tick)->ArgName("Periode")->Arg(512)->Arg(64)->Arg(8)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // Prints as usual and keeps the medians, to set the batch against the loop.
@@ -175,6 +207,7 @@ class MitVerhaeltnis : public benchmark::ConsoleReporter {
 public:
     using ConsoleReporter::ConsoleReporter;
     std::map<std::string, double> median;
+    std::map<std::string, double> ziehungenImMedian;
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -182,7 +215,10 @@ public:
             const auto rate = run.counters.find("Versuche/s");
             if (run.aggregate_name == "median" && rate != run.counters.end()) {
                 const std::string& argumente = run.run_name.args;
-                median[run.run_name.function_name + (argumente.empty() ? "" : "/" + argumente)] = rate->second;
+                const std::string name = run.run_name.function_name + (argumente.empty() ? "" : "/" + argumente);
+                median[name] = rate->second;
+                const auto ziehungen = run.counters.find("Ziehungen/s");
+                if (ziehungen != run.counters.end()) ziehungenImMedian[name] = ziehungen->second;
             }
         }
         ConsoleReporter::ReportRuns(runs);
@@ -217,6 +253,12 @@ int main(int argc, char** argv)
             std::printf("Ein Thread, %d Würfe gegen 24: %.2f-mal so viele Versuche je Sekunde\n", wuerfe,
                         rate / einFaden);
         }
+    }
+    const double paar = bericht.ziehungenImMedian["EinFaden/Wuerfe:24"];
+    const double einWuerfel = bericht.ziehungenImMedian["EinFadenEinWuerfel/Wuerfe:24"];
+    if (paar > 0 && einWuerfel > 0) {
+        std::printf("Ein Thread, 24 Würfe: ein Würfel %.2f-mal so viele Ziehungen je Sekunde wie das Würfelpaar\n",
+                    einWuerfel / paar);
     }
     benchmark::Shutdown();
 }

@@ -19,8 +19,8 @@
 
 #include "anteilsverlauf.h"
 #include "deutsch.h"
+#include "laboreinstellungen.h"
 #include "laborfenster.h"
-#include "reihenspalte.h"
 #include "theorie.h"
 
 #include <QApplication>
@@ -31,7 +31,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QTabWidget>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -144,20 +143,20 @@ std::int64_t wenigste(const std::vector<wuerfel::Anteilsverlauf>& reihen)
 struct Ansichtenrunde {
     struct Ansicht {
         const char* name;
-        int seite;
-        int laeufe;  // for "Viele Läufe": the runs and their trials
+        const char* seite;  // its name in Ansichten()
+        int laeufe;         // for "Viele Läufe": the runs and their trials
         int versucheJeLauf;
         std::vector<Messanwendung::Handler> laengste;  // one a round
         std::vector<qint64> luecken;
     };
     std::vector<Ansicht> ansichten = {
-        {"Verlauf (das Diagramm)", 0, 0, 0, {}, {}},
-        {"Einzelne Versuche", 1, 0, 0, {}, {}},
-        {"Viele Läufe, 30 zu 100", 2, 30, 100, {}, {}},
-        {"Viele Läufe, 10^6 zu 1000", 2, 1'000'000, 1000, {}, {}},
-        {"Viele Läufe, 1000 zu 10^6", 2, 1000, 1'000'000, {}, {}},
-        {"Viele Läufe, 10^6 zu 10^6", 2, 1'000'000, 1'000'000, {}, {}},
-        {"Theorie", 3, 0, 0, {}, {}},
+        {"Verlauf (das Diagramm)", "verlauf", 0, 0, {}, {}},
+        {"Einzelne Versuche", "versuche", 0, 0, {}, {}},
+        {"Viele Läufe, 30 zu 100", "laeufe", 30, 100, {}, {}},
+        {"Viele Läufe, 10^6 zu 1000", "laeufe", 1'000'000, 1000, {}, {}},
+        {"Viele Läufe, 1000 zu 10^6", "laeufe", 1000, 1'000'000, {}, {}},
+        {"Viele Läufe, 10^6 zu 10^6", "laeufe", 1'000'000, 1'000'000, {}, {}},
+        {"Theorie", "theorie", 0, 0, {}, {}},
     };
     std::size_t jetzt = 0;
     int runde = 0;
@@ -236,11 +235,11 @@ int main(int argc, char* argv[])
         QObject::connect(&blick, &QTimer::timeout, [&] {
             if (uhr.elapsed() >= naechsteMarke * 1000) {
                 std::printf("  nach %d s (%.1f MB im Speicher):\n", naechsteMarke, speicher());
-                zeigeReihen(fenster.lauf().stand().reihen);
+                zeigeReihen(fenster.stand().reihen);
                 naechsteMarke += 10;
             }
             if (uhr.elapsed() < zahl * 1000) return;
-            const auto reihen = fenster.lauf().stand().reihen;
+            const auto reihen = fenster.stand().reihen;
             std::int64_t alle = 0;
             for (const auto& reihe : reihen) alle += reihe.stand().versuche;
             std::printf("  so schnell wie möglich: %.1f Mio. Versuche je Sekunde in allen Reihen, %.1f %% eines Kerns "
@@ -250,13 +249,13 @@ int main(int argc, char* argv[])
             anwendung.quit();
         });
     } else if (art == "bis") {
-        for (int reihe = 2; argc == 4 && reihe <= Reihenspalte::hoechstensReihen; ++reihe) {
+        for (int reihe = 2; argc == 4 && reihe <= Laboreinstellungen::hoechstensReihen; ++reihe) {
             fenster.findChild<QGroupBox*>(QStringLiteral("reihe%1").arg(reihe))
                 ->setChecked(reihe <= std::atoi(argv[3]));
         }
         starteVoll(fenster);
         QObject::connect(&blick, &QTimer::timeout, [&] {
-            const auto reihen = fenster.lauf().stand().reihen;
+            const auto reihen = fenster.stand().reihen;
             if (wenigste(reihen) < zahl) return;
             const double prozessor = prozessorsekunden() - cpuVorher;
             std::printf("  %s Versuche in jeder von %zu Reihen nach %.2f s, %.1f %% eines Kerns, %.1f Mio. Versuche "
@@ -302,12 +301,11 @@ int main(int argc, char* argv[])
         // after the switch, then `zahl` seconds measured.
         constexpr int runden = 3;
         constexpr qint64 anlauf = 500;
-        auto* seiten = fenster.findChild<QTabWidget*>();
         auto* wuerfeln = fenster.findChild<QPushButton*>(QStringLiteral("wuerfeln"));
         const auto laeufeLaufen = [wuerfeln] { return wuerfeln->accessibleName() == QStringLiteral("Anhalten"); };
-        const auto zeigeAnsicht = [&fenster, &ansichten, &uhr, seiten] {
+        const auto zeigeAnsicht = [&fenster, &ansichten, &uhr] {
             const Ansichtenrunde::Ansicht& ansicht = ansichten.ansichten[ansichten.jetzt];
-            seiten->setCurrentIndex(ansicht.seite);
+            fenster.zeigeAnsicht(QString::fromLatin1(ansicht.seite));
             if (ansicht.laeufe > 0) {
                 fenster.findChild<QSpinBox*>(QStringLiteral("laeufe"))->setValue(ansicht.laeufe);
                 fenster.findChild<QSpinBox*>(QStringLiteral("versucheJeLauf"))->setValue(ansicht.versucheJeLauf);

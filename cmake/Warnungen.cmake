@@ -7,7 +7,8 @@
 # warnings go to the sources a target lists, never to those it gets later.
 
 option(WUERFEL_WERROR "Warnings fail the build (as in CI)" OFF)
-set(WUERFEL_WARNUNGSOPTIONEN -Wall -Wextra -Wpedantic -Wshadow $<$<BOOL:${WUERFEL_WERROR}>:-Werror>)
+set(WUERFEL_WARNUNGEN_DES_HAUSES -Wall -Wextra -Wpedantic -Wshadow)
+set(WUERFEL_WARNUNGSOPTIONEN ${WUERFEL_WARNUNGEN_DES_HAUSES} $<$<BOOL:${WUERFEL_WERROR}>:-Werror>)
 
 # Marks the targets as the house's: wuerfel_vergib_warnungen() gives their
 # sources the warnings.

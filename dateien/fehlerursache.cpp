@@ -36,4 +36,9 @@ std::string Fehlerursache(int fehlernummer)
     return std::string("Systemfehler ") + (name != nullptr ? name : std::to_string(fehlernummer));
 }
 
+std::string StandardausgabeFehler(int fehlernummer)
+{
+    return "Schreibfehler in der Standardausgabe: " + Fehlerursache(fehlernummer);
+}
+
 }  // namespace wuerfel

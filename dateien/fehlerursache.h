@@ -12,4 +12,8 @@ namespace wuerfel {
 // user does not meet when writing a file are named by their system name.
 std::string Fehlerursache(int fehlernummer);
 
+// What every program says when its standard output fails, with the cause:
+// "Schreibfehler in der Standardausgabe: kein Platz mehr auf dem Gerät".
+std::string StandardausgabeFehler(int fehlernummer);
+
 }  // namespace wuerfel

@@ -57,7 +57,7 @@ Anteilsdiagramm::Anteilsdiagramm(QWidget* parent)
       standardrand_(chart()->margins()),
       standardaussenrand_(aussenrandVon(chart()))
 {
-    setAccessibleName(QStringLiteral("Diagramm: Anteil der Treffer"));
+    setAccessibleName(tr("Diagramm: Anteil der Treffer"));
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::NoFocus);  // nothing in it to operate: its figures stand beside it as text
     viewport()->setFocusPolicy(Qt::NoFocus);
@@ -66,7 +66,7 @@ Anteilsdiagramm::Anteilsdiagramm(QWidget* parent)
     diagramm->setBackgroundRoundness(0);
     diagramm->addAxis(xAchse_, Qt::AlignBottom);
     diagramm->addAxis(yAchse_, Qt::AlignLeft);
-    fuenfzig_->setName(QStringLiteral("50 %"));
+    fuenfzig_->setName(tr("50 %"));
     diagramm->addSeries(fuenfzig_);
     fuenfzig_->attachAxis(xAchse_);
     fuenfzig_->attachAxis(yAchse_);

@@ -32,7 +32,8 @@ QString speichere(const QString& pfad, const char* endung, const std::function<Q
         const wuerfel::Zieldatei datei(wuerfel::MitEndung(QFile::encodeName(pfad).toStdString(), endung));
         const QByteArray bytes = inhalt();
         if (bytes.isEmpty()) {
-            return QStringLiteral("„%1“ konnte nicht gespeichert werden: nicht genug Speicher für das Bild")
+            return QCoreApplication::translate(
+                       "Ausfuhr", "„%1“ konnte nicht gespeichert werden: nicht genug Speicher für das Bild")
                 .arg(QFile::decodeName(datei.pfad().c_str()));
         }
         datei.schreibe({bytes.constData(), static_cast<std::size_t>(bytes.size())});
@@ -90,7 +91,7 @@ QString SpeichereSvg(QChartView& diagramm, const QString& pfad, const QString& t
         zeichnung.setViewBox(QRect(QPoint(0, 0), diagramm.size()));
         zeichnung.setResolution(diagramm.logicalDpiX());
         zeichnung.setTitle(titel);
-        zeichnung.setDescription(QStringLiteral("Gezeichnet mit dem Würfellabor"));
+        zeichnung.setDescription(QCoreApplication::translate("Ausfuhr", "Gezeichnet mit dem Würfellabor"));
         {
             QPainter maler(&zeichnung);
             mitEigenerLegende(diagramm.chart(), [&] { diagramm.render(&maler); });

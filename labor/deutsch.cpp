@@ -24,9 +24,9 @@ QString Zehnerpotenz(int exponent)
     return QString::fromStdString(wuerfel::Zehnerpotenz(exponent));
 }
 
-QString Anzahl(std::int64_t zahl, std::string_view einzahl, std::string_view mehrzahl)
+QString Anzahl(std::int64_t zahl, const QString& einzahl, const QString& mehrzahl)
 {
-    return QString::fromStdString(wuerfel::Anzahl(zahl, einzahl, mehrzahl));
+    return Ganzzahl(zahl) + u' ' + (zahl == 1 ? einzahl : mehrzahl);
 }
 
 QString Gerundet(double zahl)

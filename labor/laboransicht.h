@@ -2,36 +2,55 @@
 
 #pragma once
 
-#include "anteilsverlauf.h"
 #include "laborlauf.h"
 #include "zeichenmass.h"
 
 #include <QWidget>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 class Legende;
 class QChart;
+struct Laboreinstellungen;
 
-// What the lab shows at one frame, handed to the view in front.
-struct Laborbild {
-    std::vector<int> nummern;                     // the series switched on, by their place in the column (from 0)
-    std::vector<Reihenwahl> wahl;                 // their throws and start states, as the column has them
-    std::vector<wuerfel::Anteilsverlauf> reihen;  // the run's series in the same order; empty without a run
-    bool hatLauf = false;                         // started and not reset, running or paused
-    bool laeuft = false;
-    std::int64_t ziel = 0;  // the trials each series stops at; 0: none
+// What the lab shows at one frame, handed to the view in front: the series
+// as the column has them and the run's snapshot, shared, never copied.
+struct Laborlage {
+    std::vector<int> nummern;      // the series switched on, by their place in the column (from 0)
+    std::vector<Reihenwahl> wahl;  // their throws and start states, as the column has them
+    bool hatLauf = false;          // started and not reset, running or paused
+    std::shared_ptr<const Laborstand> stand = std::make_shared<const Laborstand>();
+
+    // The run's series in the order of `nummern`; empty without a run.
+    const std::vector<wuerfel::Anteilsverlauf>& reihen() const { return stand->reihen; }
+    bool laeuft() const { return stand->laeuft; }
+    std::int64_t ziel() const { return stand->ziel; }
+};
+
+// The formats a view's exports save in.
+enum class Ausfuhrformat { Png, Svg, Csv };
+
+// What a view's exports are called: the words its dialogs name the picture
+// and the table by ("Diagramm", "Reihen"), and the file name offered first,
+// without its extension ("wuerfellabor").
+struct Ausfuhrnamen {
+    QString bild;
+    QString tabelle;
+    QString datei;
 };
 
 // One view of the lab, a page among the others beside the series' column.
-// The window draws only the view in front, at most once a frame.
+// The window draws only the view in front, at most once a frame, and tells
+// every view what concerns them all (letters, speed, reset, settings).
 class Laboransicht : public QWidget {
     Q_OBJECT
 
 public:
     using QWidget::QWidget;
 
-    virtual void zeige(const Laborbild& bild) = 0;
+    virtual void zeige(const Laborlage& lage) = 0;
     // Letters and lines as large as the window or a presentation has them.
     virtual void setzeZeichenmass(const Zeichenmass& /*mass*/) {}
     // The chart whose entries the view's legend beneath it shows, and that
@@ -41,13 +60,26 @@ public:
     // Whether a presentation shows each series' share beneath the view: not
     // where the view's figures are others than the series'.
     virtual bool zeigtReihen() const { return true; }
-    // In a presentation the space bar starts or halts what the view runs of
-    // its own (true), or else the lab's run.
-    virtual bool schalteEigenenLauf() { return false; }
+    // In a presentation the space bar starts or halts what the view computes
+    // of its own (true), or else the lab's run.
+    virtual bool schalteEigeneRechnung() { return false; }
     // The run was reset: what the view chose by itself for that run is undone.
     virtual void setzeZurueck() {}
+    // The lab's speed, trials a second in each series; 0 for as fast as the machine goes.
+    virtual void setzeTempo(std::int64_t /*versucheJeSekunde*/) {}
+    // What of the lesson the view keeps between starts, if anything.
+    virtual void stelleWiederHer(const Laboreinstellungen& /*einstellungen*/) {}
+    virtual void merke(Laboreinstellungen& /*einstellungen*/) const {}
+
+    // The view's exports, if it has any: their names, and saving under the
+    // name given, which returns the reason it failed, or nothing. The
+    // buttons for them are made by `NeueSpeicherknoepfe`.
+    virtual std::optional<Ausfuhrnamen> ausfuhrnamen() const { return std::nullopt; }
+    virtual QString speichere(Ausfuhrformat /*format*/, const QString& /*pfad*/) { return {}; }
 
 signals:
     // One trial of each series, as "Einzelschritt" runs it.
     void einzelschrittGewuenscht();
+    // A line for the user beneath the views, such as that fewer threads could start.
+    void meldung(const QString& text);
 };

@@ -2,15 +2,14 @@
 
 #include "laborfenster.h"
 
+#include "ansichten.h"
 #include "laboransicht.h"
+#include "laboreinstellungen.h"
 #include "laborzugang.h"
-#include "laeufeansicht.h"
 #include "laufleiste.h"
 #include "praesentation.h"
 #include "reihenspalte.h"
-#include "theorieansicht.h"
-#include "verlaufsansicht.h"
-#include "versuchsansicht.h"
+#include "takt.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,60 +25,38 @@
 
 namespace {
 
-constexpr auto bildabstand = std::chrono::milliseconds(33);
-
-QSettings einstellungen()
-{
-    return QSettings(QStringLiteral("wuerfel"), QStringLiteral("wuerfellabor"));
-}
-
-const QString seitenSchluessel = QStringLiteral("ansicht/seite");
-const QString rahmenSchluessel = QStringLiteral("fenster/rahmen");
-
 // The room a window manager's frame takes at most, around the window.
 const QMargins fensterrahmen(8, 40, 8, 8);
-
-std::int64_t wenigsteVersuche(const Laborstand& stand)
-{
-    if (stand.reihen.empty()) return 0;
-    std::int64_t wenigste = stand.reihen.front().stand().versuche;
-    for (const wuerfel::Anteilsverlauf& reihe : stand.reihen) wenigste = std::min(wenigste, reihe.stand().versuche);
-    return wenigste;
-}
 
 }  // namespace
 
 Laborfenster::Laborfenster(QWidget* parent)
     : QMainWindow(parent),
+      stand_(std::make_shared<const Laborstand>()),
       spalte_(new Reihenspalte),
       leiste_(new Laufleiste),
       ansichten_(new QTabWidget),
-      verlauf_(new Verlaufsansicht(lauf_)),
-      laeufe_(new Laeufeansicht),
       praesentation_(new Praesentation)
 {
     meldeLaborFuerBildschirmleser();
-    setWindowTitle(QStringLiteral("Würfellabor"));
+    setWindowTitle(tr("Würfellabor"));
     ansichten_->setDocumentMode(true);
-    ansichten_->setAccessibleName(QStringLiteral("Ansichten"));
-    ansichten_->tabBar()->setAccessibleName(QStringLiteral("Ansichten"));
-    // Each view is one line here; the window draws the one in front.
-    fuegeHinzu(verlauf_, QStringLiteral("Verlauf"));
-    fuegeHinzu(new Versuchsansicht, QStringLiteral("Einzelne Versuche"));
-    fuegeHinzu(laeufe_, QStringLiteral("Viele Läufe"));
-    fuegeHinzu(new Theorieansicht, QStringLiteral("Theorie"));
+    ansichten_->setAccessibleName(tr("Ansichten"));
+    ansichten_->tabBar()->setAccessibleName(tr("Ansichten"));
+    // The views as `Ansichten()` lists them; the window draws the one in front.
+    for (const Ansichtsart& art : Ansichten()) fuegeHinzu(art.name, art.neu(), art.titel);
     connect(ansichten_, &QTabWidget::currentChanged, this, &Laborfenster::zeichne);
 
-    auto* seite = new QWidget;
+    auto* mitte = new QWidget;
     auto* links = new QVBoxLayout;
     links->addWidget(ansichten_, 1);
     links->addWidget(praesentation_);
     links->addWidget(leiste_);
     praesentation_->hide();
-    auto* haupt = new QHBoxLayout(seite);
+    auto* haupt = new QHBoxLayout(mitte);
     haupt->addLayout(links, 1);
     haupt->addWidget(spalte_);
-    setCentralWidget(seite);
+    setCentralWidget(mitte);
 
     connect(leiste_, &Laufleiste::start, this, &Laborfenster::starte);
     connect(leiste_, &Laufleiste::einzelschritt, this, &Laborfenster::einzelschritt);
@@ -89,13 +66,26 @@ Laborfenster::Laborfenster(QWidget* parent)
     connect(leiste_, &Laufleiste::pauseOderWeiter, this, &Laborfenster::pauseOderWeiter);
     connect(leiste_, &Laufleiste::zuruecksetzen, this, &Laborfenster::setzeZurueck);
     connect(leiste_, &Laufleiste::tempoGewaehlt, &lauf_, &Laborlauf::setzeTempo);
-    connect(leiste_, &Laufleiste::tempoGewaehlt, laeufe_, &Laeufeansicht::setzeTempo);
+    connect(leiste_, &Laufleiste::tempoGewaehlt, this, [this](std::int64_t tempo) {
+        for (const Seite& seite : seiten_) seite.ansicht->setzeTempo(tempo);
+    });
     connect(leiste_, &Laufleiste::praesentationGewuenscht, this, [this] { setzePraesentation(true); });
     connect(spalte_, &Reihenspalte::geaendert, this, &Laborfenster::zeichne);
-    stelleWiederHer();
+
+    zeichentakt_.setSingleShot(true);
+    zeichentakt_.setInterval(Bildabstand);
+    connect(&zeichentakt_, &QTimer::timeout, this, &Laborfenster::zeichne);
+    // The run reports as it goes; the window keeps what it brings and draws
+    // it at most once a frame.
+    connect(&lauf_, &Laborlauf::neuerStand, this, [this](const std::shared_ptr<const Laborstand>& stand) {
+        stand_ = stand;
+        if (!zeichentakt_.isActive()) zeichentakt_.start();
+    });
+
+    stelleWiederHer(Laboreinstellungen::lies(*OeffneLaboreinstellungen()));
     spalte_->passeBreiteAn();
     lauf_.setzeTempo(leiste_->tempo());
-    laeufe_->setzeTempo(leiste_->tempo());
+    for (const Seite& seite : seiten_) seite.ansicht->setzeTempo(leiste_->tempo());
     lauf_.setzeZiel(leiste_->ziel());
 
     const auto neueTaste = [this](const QString& name, const QList<QKeySequence>& tasten, auto wirkung) {
@@ -105,30 +95,18 @@ Laborfenster::Laborfenster(QWidget* parent)
         addAction(aktion);
         return aktion;
     };
-    neueTaste(QStringLiteral("Präsentation"), {QKeySequence(Qt::Key_F11)},
-              [this] { setzePraesentation(!istPraesentation()); });
+    neueTaste(tr("Präsentation"), {QKeySequence(Qt::Key_F11)}, [this] { setzePraesentation(!istPraesentation()); });
     // The bar's step also where the bar is hidden.
-    neueTaste(QStringLiteral("Einzelschritt"), {QKeySequence(Qt::Key_F10)},
-              [this] { leiste_->drueckeEinzelschritt(); });
-    neueTaste(QStringLiteral("Beenden"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &QWidget::close);
+    neueTaste(tr("Einzelschritt"), {QKeySequence(Qt::Key_F10)}, [this] { leiste_->drueckeEinzelschritt(); });
+    neueTaste(tr("Beenden"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &QWidget::close);
     vortragstasten_ = {
-        neueTaste(QStringLiteral("Präsentation beenden"), {QKeySequence(Qt::Key_Escape)},
-                  [this] { setzePraesentation(false); }),
-        neueTaste(QStringLiteral("Start, Pause, Weiter"), {QKeySequence(Qt::Key_Space)}, &Laborfenster::leertaste),
-        neueTaste(QStringLiteral("Nächste Ansicht"), QKeySequence::keyBindings(QKeySequence::NextChild),
-                  [this] { blaettere(1); }),
-        neueTaste(QStringLiteral("Vorige Ansicht"), QKeySequence::keyBindings(QKeySequence::PreviousChild),
+        neueTaste(tr("Präsentation beenden"), {QKeySequence(Qt::Key_Escape)}, [this] { setzePraesentation(false); }),
+        neueTaste(tr("Start, Pause, Weiter"), {QKeySequence(Qt::Key_Space)}, &Laborfenster::leertaste),
+        neueTaste(tr("Nächste Ansicht"), QKeySequence::keyBindings(QKeySequence::NextChild), [this] { blaettere(1); }),
+        neueTaste(tr("Vorige Ansicht"), QKeySequence::keyBindings(QKeySequence::PreviousChild),
                   [this] { blaettere(-1); }),
     };
     for (QAction* taste : vortragstasten_) taste->setEnabled(false);
-
-    bildtakt_.setSingleShot(true);
-    bildtakt_.setInterval(bildabstand);
-    connect(&bildtakt_, &QTimer::timeout, this, &Laborfenster::zeichne);
-    // The run reports as it goes; the window draws at most once a frame.
-    connect(&lauf_, &Laborlauf::neuerStand, this, [this] {
-        if (!bildtakt_.isActive()) bildtakt_.start();
-    });
     // Once the series stand still, the window shows where at once, and the
     // buttons follow a run that stopped by itself.
     for (const auto steht : {&Laborlauf::angehalten, &Laborlauf::zielErreicht}) {
@@ -153,34 +131,68 @@ QRect Anfangsrahmen(QSize gewuenscht, const QRect& verfuegbar)
     return rahmen.marginsRemoved(fensterrahmen);
 }
 
-void Laborfenster::stelleWiederHer()
+void Laborfenster::stelleWiederHer(const Laboreinstellungen& einstellungen)
 {
-    const QSettings gemerkt = einstellungen();
-    spalte_->stelleWiederHer(gemerkt);
-    leiste_->stelleWiederHer(gemerkt);
-    ansichten_->setCurrentIndex(gemerkt.value(seitenSchluessel, 0).toInt());
+    spalte_->stelleWiederHer(einstellungen);
+    leiste_->stelleWiederHer(einstellungen);
+    for (const Seite& seite : seiten_) seite.ansicht->stelleWiederHer(einstellungen);
+    // By its name; an older version kept the tab's place, which still counts.
+    bool platz = false;
+    const int alt = einstellungen.ansicht.toInt(&platz);
+    if (ansicht(einstellungen.ansicht) != nullptr) {
+        zeigeAnsicht(einstellungen.ansicht);
+    } else if (platz && alt >= 0 && alt < static_cast<int>(seiten_.size())) {
+        ansichten_->setCurrentIndex(alt);
+    }
     // Qt puts a remembered place back onto a screen that is there now.
-    if (!restoreGeometry(gemerkt.value(rahmenSchluessel).toByteArray())) {
+    if (!restoreGeometry(einstellungen.rahmen)) {
         setGeometry(Anfangsrahmen(QSize(1000, 700), screen()->availableGeometry()));
     }
 }
 
 void Laborfenster::closeEvent(QCloseEvent* ereignis)
 {
-    QSettings gemerkt = einstellungen();
-    spalte_->merke(gemerkt);
-    leiste_->merke(gemerkt);
-    gemerkt.setValue(seitenSchluessel, ansichten_->currentIndex());
+    const std::unique_ptr<QSettings> datei = OeffneLaboreinstellungen();
+    Laboreinstellungen einstellungen;
+    spalte_->merke(einstellungen);
+    leiste_->merke(einstellungen);
+    for (const Seite& seite : seiten_) seite.ansicht->merke(einstellungen);
+    einstellungen.ansicht = vorn();
     // A presentation is not remembered: the lab opens as its window was.
-    gemerkt.setValue(rahmenSchluessel, istPraesentation() ? rahmenVorPraesentation_ : saveGeometry());
+    einstellungen.rahmen = istPraesentation() ? rahmenVorPraesentation_ : saveGeometry();
+    einstellungen.schreibe(*datei);
     QMainWindow::closeEvent(ereignis);
 }
 
-void Laborfenster::fuegeHinzu(Laboransicht* ansicht, const QString& titel)
+void Laborfenster::fuegeHinzu(const QString& name, Laboransicht* ansicht, const QString& titel)
 {
     ansichten_->addTab(ansicht, titel);
-    alleAnsichten_.push_back(ansicht);
+    seiten_.push_back({name, ansicht});
     connect(ansicht, &Laboransicht::einzelschrittGewuenscht, this, &Laborfenster::einzelschritt);
+    connect(ansicht, &Laboransicht::meldung, leiste_, &Laufleiste::zeigeHinweis);
+}
+
+Laboransicht* Laborfenster::ansicht(const QString& name) const
+{
+    for (const Seite& seite : seiten_) {
+        if (seite.name == name) return seite.ansicht;
+    }
+    return nullptr;
+}
+
+Laboransicht* Laborfenster::ansichtVorn() const
+{
+    return seiten_.at(static_cast<std::size_t>(ansichten_->currentIndex())).ansicht;
+}
+
+QString Laborfenster::vorn() const
+{
+    return seiten_.at(static_cast<std::size_t>(ansichten_->currentIndex())).name;
+}
+
+void Laborfenster::zeigeAnsicht(const QString& name)
+{
+    if (Laboransicht* gesucht = ansicht(name)) ansichten_->setCurrentWidget(gesucht);
 }
 
 void Laborfenster::starte()
@@ -205,7 +217,7 @@ void Laborfenster::einzelschritt()
 
 void Laborfenster::pauseOderWeiter()
 {
-    if (lauf_.stand().laeuft) {
+    if (stand_->laeuft) {
         lauf_.pausiere();
     } else {
         lauf_.setzeFort();
@@ -218,7 +230,7 @@ void Laborfenster::setzeZurueck()
     lauf_.setzeZurueck();
     hatLauf_ = false;
     spalte_->setzeLauf(false);
-    for (Laboransicht* ansicht : alleAnsichten_) ansicht->setzeZurueck();
+    for (const Seite& seite : seiten_) seite.ansicht->setzeZurueck();
     zeichne();
     passeKnoepfeAn();
 }
@@ -281,12 +293,12 @@ void Laborfenster::contextMenuEvent(QContextMenuEvent* ereignis)
 void Laborfenster::passeAn(const Zeichenmass& mass)
 {
     if (mass.vortrag) praesentation_->setzeHoehe(praesentationshoehe_);
-    for (Laboransicht* ansicht : alleAnsichten_) ansicht->setzeZeichenmass(mass);
+    for (const Seite& seite : seiten_) seite.ansicht->setzeZeichenmass(mass);
 }
 
 void Laborfenster::leertaste()
 {
-    if (!static_cast<Laboransicht*>(ansichten_->currentWidget())->schalteEigenenLauf()) {
+    if (!ansichtVorn()->schalteEigeneRechnung()) {
         leiste_->drueckeStartOderPause();
     }
 }
@@ -299,17 +311,14 @@ void Laborfenster::blaettere(int schritt)
 
 void Laborfenster::passeKnoepfeAn()
 {
-    const Laborstand stand = lauf_.stand();
-    leiste_->passeAn(hatLauf_, stand.laeuft, stand.ziel > 0 && wenigsteVersuche(stand) >= stand.ziel);
+    leiste_->passeAn(hatLauf_, stand_->laeuft, stand_->amZiel());
 }
 
 void Laborfenster::zeichne()
 {
-    Laborstand stand = lauf_.stand();
-    const Laborbild bild{spalte_->nummern(), spalte_->wahl(), std::move(stand.reihen),
-                         hatLauf_,           stand.laeuft,    stand.ziel};
-    spalte_->zeigeErgebnisse(bild);
-    auto* vorn = static_cast<Laboransicht*>(ansichten_->currentWidget());
-    vorn->zeige(bild);
-    if (istPraesentation()) praesentation_->zeige(bild, *vorn);
+    const Laborlage lage{spalte_->nummern(), spalte_->wahl(), hatLauf_, stand_};
+    spalte_->zeigeErgebnisse(lage);
+    Laboransicht* vorn = ansichtVorn();
+    vorn->zeige(lage);
+    if (istPraesentation()) praesentation_->zeige(lage, *vorn);
 }

@@ -9,16 +9,16 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
 #include <vector>
 
 class Laboransicht;
-class Laeufeansicht;
 class Laufleiste;
 class Praesentation;
 class QAction;
 class QTabWidget;
 class Reihenspalte;
-class Verlaufsansicht;
+struct Laboreinstellungen;
 
 // The lab's window: the views of the run in tabs, the run's bar below them and
 // the column of the series beside them. It runs the series and draws the view
@@ -30,8 +30,13 @@ public:
     explicit Laborfenster(QWidget* parent = nullptr);
 
     Laborlauf& lauf() { return lauf_; }
-    Verlaufsansicht& verlauf() { return *verlauf_; }
+    // The run's snapshot the window shows, as its last `neuerStand` brought it.
+    const Laborstand& stand() const { return *stand_; }
     Praesentation& praesentation() { return *praesentation_; }
+    // The view of that name (`Ansichten()`), or none; the one in front, by its name.
+    Laboransicht* ansicht(const QString& name) const;
+    QString vorn() const;
+    void zeigeAnsicht(const QString& name);
     bool istPraesentation() const { return !rahmenVorPraesentation_.isEmpty(); }
     // Full screen on the view in front, or back to the window as it was.
     void setzePraesentation(bool an);
@@ -48,8 +53,16 @@ protected:
     void contextMenuEvent(QContextMenuEvent* ereignis) override;
 
 private:
-    void stelleWiederHer();
-    void fuegeHinzu(Laboransicht* ansicht, const QString& titel);
+    struct Seite {
+        QString name;
+        Laboransicht* ansicht;
+    };
+
+    // The lesson as the settings keep it: the series, the bar, every view,
+    // the view in front and the window's place.
+    void stelleWiederHer(const Laboreinstellungen& einstellungen);
+    void fuegeHinzu(const QString& name, Laboransicht* ansicht, const QString& titel);
+    Laboransicht* ansichtVorn() const;
     void starte();
     void einzelschritt();
     void pauseOderWeiter();
@@ -60,19 +73,18 @@ private:
     void passeKnoepfeAn();
 
     Laborlauf lauf_;
+    std::shared_ptr<const Laborstand> stand_;
     Reihenspalte* spalte_;
     Laufleiste* leiste_;
     QTabWidget* ansichten_;
-    std::vector<Laboransicht*> alleAnsichten_;
-    Verlaufsansicht* verlauf_;
-    Laeufeansicht* laeufe_;
+    std::vector<Seite> seiten_;  // in the order of the tabs
     Praesentation* praesentation_;
     std::vector<QAction*> vortragstasten_;  // the keys that work only in a presentation
     QByteArray rahmenVorPraesentation_;     // the window's place before it; empty without one
     Qt::WindowStates zustandVorPraesentation_;
     QPointer<QWidget> fokusVorPraesentation_;
     int praesentationshoehe_ = 0;
-    QTimer bildtakt_;
+    QTimer zeichentakt_;    // one frame from the first new state on
     bool hatLauf_ = false;  // started and not reset, running or paused
 };
 

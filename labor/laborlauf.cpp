@@ -2,6 +2,8 @@
 
 #include "laborlauf.h"
 
+#include "worte.h"
+
 #include <algorithm>
 #include <limits>
 #include <system_error>
@@ -13,20 +15,25 @@ namespace {
 // Portions grow while they take less than this, and shrink above four times
 // it, so that a pause or a reset is answered within a few screen frames.
 constexpr auto portionsdauer = std::chrono::milliseconds(10);
-// Between two looks at the clock at a slow speed: about one screen frame.
-constexpr auto taktschritt = std::chrono::milliseconds(16);
-constexpr std::int64_t offen = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t unbegrenzt = std::numeric_limits<std::int64_t>::max();
 // The last trials of each series kept throw by throw, for the view of single trials.
 constexpr std::size_t behalteneVersuche = 20;
 
 }  // namespace
 
+std::int64_t Laborstand::wenigsteVersuche() const
+{
+    std::int64_t wenigste = reihen.empty() ? 0 : unbegrenzt;
+    for (const Anteilsverlauf& reihe : reihen) wenigste = std::min(wenigste, reihe.stand().versuche);
+    return wenigste;
+}
+
 Laborlauf::Laborlauf(QObject* parent, std::function<Uhr::time_point()> uhr, wuerfel::Rechenfaeden faeden,
                      const Fadenstart& fadenstart)
     : QObject(parent),
-      uhr_(std::move(uhr)),
+      takt_(std::move(uhr)),
       faeden_(std::move(faeden)),
-      portion_(std::int64_t{1} << 12, offen / 2, portionsdauer)
+      portion_(std::int64_t{1} << 12, unbegrenzt / 2, portionsdauer)
 {
     imFenster_.setSingleShot(true);
     connect(&imFenster_, &QTimer::timeout, this, &Laborlauf::arbeiteImFenster);
@@ -46,8 +53,7 @@ Laborlauf::Laborlauf(QObject* parent, std::function<Uhr::time_point()> uhr, wuer
         faden_ = fadenstart ? fadenstart(std::move(arbeit)) : std::thread(std::move(arbeit));
     } catch (const std::system_error&) {
         const std::lock_guard sperre(mutex_);
-        texte_ << QStringLiteral("Kein Thread lässt sich starten; das Labor rechnet im Fenster weiter, "
-                                 "das dabei langsamer antwortet.");
+        texte_ << QString::fromStdString(wuerfel::KeinFadenImLabor());
         melde(textMeldung);
     }
 }
@@ -68,6 +74,7 @@ void Laborlauf::starte(const std::vector<Reihenwahl>& wahl, bool sofort)
         const std::lock_guard sperre(mutex_);
         ersetzeReihen(wahl, sofort);
     }
+    veroeffentliche();
     wecke();
 }
 
@@ -77,10 +84,10 @@ void Laborlauf::pausiere()
         const std::lock_guard sperre(mutex_);
         stand_.laeuft = false;
         schrittBis_.clear();
-        offeneSchritte_ = 0;
+        ausstehendeSchritte_ = 0;
         pauseGewuenscht_ = true;
-        melde(standMeldung);
     }
+    veroeffentliche();
     wecke();
 }
 
@@ -91,6 +98,7 @@ void Laborlauf::setzeZurueck()
         ersetzeReihen({}, false);
         zuruecksetzenGewuenscht_ = true;
     }
+    veroeffentliche();
     wecke();
 }
 
@@ -109,11 +117,10 @@ void Laborlauf::laufeAb(bool laeuft)
 {
     stand_.laeuft = laeuft;
     schrittBis_.clear();
-    offeneSchritte_ = 0;
+    ausstehendeSchritte_ = 0;
     pauseGewuenscht_ = false;
-    offeneMeldungen_ &= ~(angehaltenMeldung | zielMeldung);
+    ausstehendeMeldungen_ &= ~(angehaltenMeldung | zielMeldung);
     beginneTakt();
-    melde(standMeldung);
 }
 
 void Laborlauf::setzeFort()
@@ -123,6 +130,7 @@ void Laborlauf::setzeFort()
         if (stand_.reihen.empty()) return;
         laufeAb(true);
     }
+    veroeffentliche();
     wecke();
 }
 
@@ -130,7 +138,7 @@ void Laborlauf::setzeTempo(std::int64_t versucheJeSekunde)
 {
     {
         const std::lock_guard sperre(mutex_);
-        tempo_ = versucheJeSekunde;
+        takt_.setzeTempo(versucheJeSekunde);
         beginneTakt();
     }
     wecke();
@@ -141,8 +149,8 @@ void Laborlauf::setzeZiel(std::int64_t versucheJeReihe)
     {
         const std::lock_guard sperre(mutex_);
         stand_.ziel = std::max<std::int64_t>(0, versucheJeReihe);
-        melde(standMeldung);
     }
+    veroeffentliche();
     wecke();
 }
 
@@ -153,18 +161,12 @@ void Laborlauf::einzelschritt(std::int64_t versuche)
         if (stand_.reihen.empty() || versuche <= 0) return;
         stand_.laeuft = false;
         // Counted from where the series stand when the work takes the step, after any portion under way.
-        offeneSchritte_ += versuche;
+        ausstehendeSchritte_ += versuche;
         pauseGewuenscht_ = false;
-        offeneMeldungen_ &= ~(angehaltenMeldung | zielMeldung);
-        melde(standMeldung);
+        ausstehendeMeldungen_ &= ~(angehaltenMeldung | zielMeldung);
     }
+    veroeffentliche();
     wecke();
-}
-
-Laborstand Laborlauf::stand() const
-{
-    const std::lock_guard sperre(mutex_);
-    return stand_;
 }
 
 void Laborlauf::wecke()
@@ -179,55 +181,54 @@ void Laborlauf::melde(unsigned was)
         QMetaObject::invokeMethod(this, &Laborlauf::stelleZu, Qt::QueuedConnection);
         zustellungUnterwegs_ = true;
     }
-    offeneMeldungen_ |= was;
+    ausstehendeMeldungen_ |= was;
 }
 
 void Laborlauf::stelleZu()
 {
     unsigned was = 0;
-    Laborstand stand;
     QStringList texte;
     {
         const std::lock_guard sperre(mutex_);
-        was = offeneMeldungen_;
-        offeneMeldungen_ = 0;
+        was = ausstehendeMeldungen_;
+        ausstehendeMeldungen_ = 0;
         zustellungUnterwegs_ = false;
-        if ((was & standMeldung) != 0) stand = stand_;
+        if ((was & standMeldung) != 0) veroeffentlicht_ = std::make_shared<const Laborstand>(stand_);
         texte.swap(texte_);
     }
-    if ((was & standMeldung) != 0) emit neuerStand(stand);
+    if ((was & standMeldung) != 0) emit neuerStand(veroeffentlicht_);
     for (const QString& text : texte) emit meldung(text);
     if ((was & zurueckgesetztMeldung) != 0) emit zurueckgesetzt();
     if ((was & angehaltenMeldung) != 0) emit angehalten();
     if ((was & zielMeldung) != 0) emit zielErreicht();
 }
 
+void Laborlauf::veroeffentliche()
+{
+    {
+        const std::lock_guard sperre(mutex_);
+        // What a delivery on its way would bring is brought now.
+        ausstehendeMeldungen_ &= ~standMeldung;
+        veroeffentlicht_ = std::make_shared<const Laborstand>(stand_);
+    }
+    emit neuerStand(veroeffentlicht_);
+}
+
 void Laborlauf::sageWenigerFaeden(unsigned vorher, unsigned nachher)
 {
-    const QString nicht = vorher == 1 ? QStringLiteral("Kein zusätzlicher Thread lässt sich starten")
-                                      : QStringLiteral("%1 Threads lassen sich nicht starten").arg(vorher);
-    const QString womit = nachher == 0 ? QStringLiteral("einem Thread") : QStringLiteral("%1 Threads").arg(nachher);
     const std::lock_guard sperre(mutex_);
-    texte_ << nicht + QStringLiteral("; das Labor rechnet mit ") + womit + QStringLiteral(" weiter.");
+    texte_ << QString::fromStdString(wuerfel::WenigerFaedenImLabor(vorher, nachher));
     melde(textMeldung);
 }
 
 void Laborlauf::beginneTakt()
 {
-    taktBeginn_ = uhr_();
-    versucheBeiTaktBeginn_ = wenigsteVersuche();
-}
-
-std::int64_t Laborlauf::wenigsteVersuche() const
-{
-    std::int64_t wenigste = stand_.reihen.empty() ? 0 : offen;
-    for (const Anteilsverlauf& reihe : stand_.reihen) wenigste = std::min(wenigste, reihe.stand().versuche);
-    return wenigste;
+    takt_.beginne(stand_.wenigsteVersuche());
 }
 
 std::int64_t Laborlauf::grenze(std::size_t reihe) const
 {
-    const std::int64_t ziel = stand_.ziel > 0 ? stand_.ziel : offen;
+    const std::int64_t ziel = stand_.ziel > 0 ? stand_.ziel : unbegrenzt;
     return schrittBis_.empty() ? ziel : std::min(ziel, schrittBis_[reihe]);
 }
 
@@ -246,12 +247,12 @@ Laborlauf::Uhr::duration Laborlauf::arbeiteEinmal(std::unique_lock<std::mutex>& 
         zuruecksetzenGewuenscht_ = false;
         melde(zurueckgesetztMeldung);
     }
-    if (offeneSchritte_ > 0) {
+    if (ausstehendeSchritte_ > 0) {
         if (schrittBis_.empty()) {
             for (const Anteilsverlauf& reihe : stand_.reihen) schrittBis_.push_back(reihe.stand().versuche);
         }
-        for (std::int64_t& bis : schrittBis_) bis += offeneSchritte_;
-        offeneSchritte_ = 0;
+        for (std::int64_t& bis : schrittBis_) bis += ausstehendeSchritte_;
+        ausstehendeSchritte_ = 0;
     }
     if (!stand_.laeuft && schrittBis_.empty()) {
         if (pauseGewuenscht_) {
@@ -271,29 +272,19 @@ Laborlauf::Uhr::duration Laborlauf::arbeiteEinmal(std::unique_lock<std::mutex>& 
         }
     }
     if (naechste == stand_.reihen.size()) {
-        const bool amZiel = stand_.ziel > 0 && wenigsteVersuche() >= stand_.ziel;
         stand_.laeuft = false;
         schrittBis_.clear();
         pauseGewuenscht_ = false;
-        melde(standMeldung | (amZiel ? zielMeldung : angehaltenMeldung));
+        melde(standMeldung | (stand_.amZiel() ? zielMeldung : angehaltenMeldung));
         return Uhr::duration::max();
     }
     const std::int64_t versuche = stand_.reihen[naechste].stand().versuche;
     std::int64_t bis = grenze(naechste);
-    if (schrittBis_.empty() && tempo_ > 0) {
-        const auto jetzt = uhr_();
-        const std::chrono::duration<double> seit = jetzt - taktBeginn_;
-        const std::int64_t nachTakt =
-            versucheBeiTaktBeginn_ + static_cast<std::int64_t>(seit.count() * static_cast<double>(tempo_));
-        if (versuche >= nachTakt) {
-            // Up to speed: wait for the next trial's turn, or one frame.
-            const auto faellig =
-                taktBeginn_ +
-                std::chrono::duration_cast<Uhr::duration>(std::chrono::duration<double>(
-                    static_cast<double>(nachTakt + 1 - versucheBeiTaktBeginn_) / static_cast<double>(tempo_)));
-            return std::max<Uhr::duration>(faellig - jetzt, taktschritt);
-        }
-        bis = std::min(bis, nachTakt);
+    if (schrittBis_.empty() && takt_.tempo() > 0) {
+        const std::int64_t faellig = takt_.faellig();
+        // Up to speed: wait for the next trial's turn, or one frame.
+        if (versuche >= faellig) return takt_.bisZumNaechsten();
+        bis = std::min(bis, faellig);
     }
 
     Anteilsverlauf reihe = stand_.reihen[naechste];

@@ -4,6 +4,7 @@
 
 #include "anteilsverlauf.h"
 #include "rechenfaeden.h"
+#include "takt.h"
 
 #include <QObject>
 #include <QString>
@@ -13,6 +14,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -23,19 +25,27 @@ struct Reihenwahl {
     std::uint32_t start;
 };
 
-// The run as the window is handed it: a copy, its own to keep.
+// The run as it stands at one moment. The run publishes it as a snapshot that
+// never changes (`Laborlauf::neuerStand`), which the window, the views and the
+// exports share.
 struct Laborstand {
     std::vector<wuerfel::Anteilsverlauf> reihen;
     bool laeuft = false;    // running: neither paused nor at its goal
     std::int64_t ziel = 0;  // the trials a series stops at; 0: none
+
+    // The trials of the series furthest behind; 0 without series.
+    std::int64_t wenigsteVersuche() const;
+    // Every series has reached the goal.
+    bool amZiel() const { return ziel > 0 && wenigsteVersuche() >= ziel; }
 };
 
 // Runs the series of the lab on a thread of its own, so that the window stays
 // fluid at any speed and never waits for it. Everything the window asks is a
 // request that returns at once; the answers come as signals in the window's
 // thread, emitted with no lock held. `neuerStand` brings the series as they
-// stand; while one is on its way to the window, further portions only update
-// what it will bring, so that a fast run never floods the event loop.
+// stand, at once for a request that changes them and after the work's
+// portions; while one is on its way to the window, further portions only
+// update what it will bring, so that a fast run never floods the event loop.
 class Laborlauf : public QObject {
     Q_OBJECT
 
@@ -68,11 +78,11 @@ public:
     // `angehalten` (or `zielErreicht` where the goal comes first).
     void einzelschritt(std::int64_t versuche = 1);
 
-    // The latest state, copied.
-    Laborstand stand() const;
+    // The snapshot `neuerStand` brought last; for the window's thread.
+    const std::shared_ptr<const Laborstand>& stand() const { return veroeffentlicht_; }
 
 signals:
-    void neuerStand(const Laborstand& stand);
+    void neuerStand(const std::shared_ptr<const Laborstand>& stand);
     void angehalten();
     void zurueckgesetzt();
     void zielErreicht();
@@ -107,8 +117,9 @@ private:
     void melde(unsigned was);
     // In the window's thread: emits what the work has to tell.
     void stelleZu();
+    // In the window's thread, after a request: the state as it stands now.
+    void veroeffentliche();
     void beginneTakt();
-    std::int64_t wenigsteVersuche() const;
     std::int64_t grenze(std::size_t reihe) const;
     void sageWenigerFaeden(unsigned vorher, unsigned nachher);
 
@@ -116,18 +127,16 @@ private:
     std::condition_variable wecker_;
     Laborstand stand_;
     std::vector<std::int64_t> schrittBis_;  // where each series stops a single step; empty: no step
-    std::int64_t offeneSchritte_ = 0;       // trials asked for by single steps the work has not yet taken
+    std::int64_t ausstehendeSchritte_ = 0;  // trials asked for by single steps the work has not yet taken
     std::uint64_t generation_ = 0;          // counts starts and resets; a portion of an older one is dropped
     bool pauseGewuenscht_ = false;
     bool zuruecksetzenGewuenscht_ = false;
     bool ende_ = false;
-    std::int64_t tempo_ = 0;
-    Uhr::time_point taktBeginn_;
-    std::int64_t versucheBeiTaktBeginn_ = 0;
-    unsigned offeneMeldungen_ = 0;
+    Takt takt_;
+    unsigned ausstehendeMeldungen_ = 0;
     bool zustellungUnterwegs_ = false;  // a delivery is posted and has not yet begun
     QStringList texte_;
-    const std::function<Uhr::time_point()> uhr_;
+    std::shared_ptr<const Laborstand> veroeffentlicht_ = std::make_shared<const Laborstand>();
     wuerfel::Rechenfaeden faeden_;  // the work's alone
     wuerfel::Portionsgroesse portion_;
     QTimer imFenster_;  // the turns of the work where it has no thread

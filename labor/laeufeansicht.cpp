@@ -5,9 +5,12 @@
 #include "ausfuhr.h"
 #include "deutsch.h"
 #include "fliesslayout.h"
+#include "laboreinstellungen.h"
+#include "laborworte.h"
 #include "laeufediagramm.h"
 #include "legende.h"
 #include "speicherknopf.h"
+#include "worte.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -18,9 +21,6 @@
 
 namespace {
 
-// A class of 30, each pupil with 100 trials.
-constexpr int anfangsLaeufe = 30;
-constexpr int anfangsVersuche = 100;
 constexpr int hoechstens = 1'000'000;
 
 QSpinBox* neuesZahlenfeld(int wert, const QString& name, const QString& zugangsname)
@@ -33,6 +33,12 @@ QSpinBox* neuesZahlenfeld(int wert, const QString& name, const QString& zugangsn
     feld->setLocale(QLocale(QLocale::German, QLocale::Germany));
     feld->setGroupSeparatorShown(true);
     return feld;
+}
+
+// A remembered value only where the field offers it; anything else keeps what it has.
+void nimmImBereich(QSpinBox* feld, int wert)
+{
+    if (wert >= feld->minimum() && wert <= feld->maximum()) feld->setValue(wert);
 }
 
 // The field with its label before it, which goes to it by its key: a pair
@@ -51,48 +57,49 @@ QWidget* mitBeschriftung(const QString& text, QWidget* feld)
 
 }  // namespace
 
-Laeufeansicht::Laeufeansicht(QWidget* parent, std::function<Laeufelauf::Uhr::time_point()> uhr)
+Laeufeansicht::Laeufeansicht(QWidget* parent, std::function<Laeuferechner::Uhr::time_point()> uhr)
     : Laboransicht(parent),
-      lauf_(nullptr, std::move(uhr)),
+      rechner_(nullptr, std::move(uhr)),
+      bild_(rechner_.bild()),
       diagramm_(new Laeufediagramm),
       legende_(new Legende),
       reihe_(new QComboBox),
-      laeufe_(neuesZahlenfeld(anfangsLaeufe, QStringLiteral("laeufe"), QStringLiteral("Läufe"))),
-      versucheJeLauf_(
-          neuesZahlenfeld(anfangsVersuche, QStringLiteral("versucheJeLauf"), QStringLiteral("Versuche je Lauf"))),
+      laeufe_(neuesZahlenfeld(Laboreinstellungen().laeufe, QStringLiteral("laeufe"), tr("Läufe"))),
+      versucheJeLauf_(neuesZahlenfeld(Laboreinstellungen().versucheJeLauf, QStringLiteral("versucheJeLauf"),
+                                      tr("Versuche je Lauf"))),
       wuerfeln_(new QPushButton),
       auswahl_(new QWidget),
       ausgabe_(new QWidget)
 {
     reihe_->setObjectName(QStringLiteral("laeufeReihe"));
-    reihe_->setAccessibleName(QStringLiteral("Reihe"));
+    reihe_->setAccessibleName(tr("Reihe"));
     reihe_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     wuerfeln_->setObjectName(QStringLiteral("wuerfeln"));
-    wuerfeln_->setToolTip(QStringLiteral("Der erste Lauf beginnt beim Startwert der Reihe, jeder weitere "
-                                         "dort, wo der vorige endete."));
+    wuerfeln_->setToolTip(tr("Der erste Lauf beginnt beim Startwert der Reihe, jeder weitere "
+                             "dort, wo der vorige endete."));
     connect(wuerfeln_, &QPushButton::clicked, this, &Laeufeansicht::wuerfleOderHalteAn);
-    connect(&lauf_, &Laeufelauf::neuesBild, this, [this] {
-        zeichne();
-        passeKnopfAn();
-    });
+    connect(&rechner_, &Laeuferechner::neueLaeufe, this,
+            [this](const std::shared_ptr<const wuerfel::Laeufebild>& bild) {
+                bild_ = bild;
+                zeichne();
+                passeKnopfAn();
+            });
+    connect(&rechner_, &Laeuferechner::meldung, this, &Laboransicht::meldung);
 
     // A row that wraps where the window is narrow, as a larger style's
     // fields make it at 1024 × 768, rather than widening the window past the screen.
     auto* wahl = new Fliesslayout(auswahl_);
     wahl->setContentsMargins(0, 0, 0, 0);
     wahl->setzeAbstaende(fontMetrics().averageCharWidth() * 2, -1);
-    wahl->addWidget(mitBeschriftung(QStringLiteral("Rei&he:"), reihe_));
-    wahl->addWidget(mitBeschriftung(QStringLiteral("&Läufe:"), laeufe_));
-    wahl->addWidget(mitBeschriftung(QStringLiteral("Versuche &je Lauf:"), versucheJeLauf_));
+    wahl->addWidget(mitBeschriftung(tr("Rei&he:"), reihe_));
+    wahl->addWidget(mitBeschriftung(tr("&Läufe:"), laeufe_));
+    wahl->addWidget(mitBeschriftung(tr("Versuche &je Lauf:"), versucheJeLauf_));
     wahl->addWidget(wuerfeln_);
 
     auto* ausgabe = new QHBoxLayout(ausgabe_);
     ausgabe->setContentsMargins(0, 0, 0, 0);
     ausgabe->addStretch(1);
-    for (QPushButton* knopf : NeueSpeicherknoepfe(
-             this, {QStringLiteral("Läufe"), QStringLiteral("Läufe"), QStringLiteral("wuerfellabor-laeufe")})) {
-        ausgabe->addWidget(knopf);
-    }
+    for (QPushButton* knopf : NeueSpeicherknoepfe(this)) ausgabe->addWidget(knopf);
 
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
@@ -104,24 +111,22 @@ Laeufeansicht::Laeufeansicht(QWidget* parent, std::function<Laeufelauf::Uhr::tim
     passeKnopfAn();
 }
 
-void Laeufeansicht::zeige(const Laborbild& bild)
+void Laeufeansicht::zeige(const Laborlage& lage)
 {
-    if (bild.nummern == nummern_ && std::equal(bild.wahl.begin(), bild.wahl.end(), wahl_.begin(), wahl_.end(),
+    if (lage.nummern == nummern_ && std::equal(lage.wahl.begin(), lage.wahl.end(), wahl_.begin(), wahl_.end(),
                                                [](const Reihenwahl& a, const Reihenwahl& b) {
                                                    return a.wuerfe == b.wuerfe && a.start == b.start;
                                                })) {
         return;
     }
-    nummern_ = bild.nummern;
-    wahl_ = bild.wahl;
+    nummern_ = lage.nummern;
+    wahl_ = lage.wahl;
     // The same series stays chosen while it is offered.
     const int gewaehlt = reihe_->currentIndex() < 0 ? -1 : reihe_->currentData().toInt();
     const QSignalBlocker still(reihe_);
     reihe_->clear();
     for (std::size_t i = 0; i < nummern_.size() && i < wahl_.size(); ++i) {
-        reihe_->addItem(
-            QStringLiteral("Reihe %1: %2").arg(nummern_[i] + 1).arg(Anzahl(wahl_[i].wuerfe, "Wurf", "Würfe")),
-            nummern_[i]);
+        reihe_->addItem(QString::fromStdString(wuerfel::ReiheMitWuerfen(nummern_[i], wahl_[i].wuerfe)), nummern_[i]);
     }
     reihe_->setCurrentIndex(std::max(0, reihe_->findData(gewaehlt)));
 }
@@ -137,7 +142,7 @@ void Laeufeansicht::setzeZeichenmass(const Zeichenmass& mass)
 
 void Laeufeansicht::zeichne()
 {
-    diagramm_->zeige(lauf_.bild());
+    diagramm_->zeige(*bild_);
     legende_->folge(diagramm_->chart());
 }
 
@@ -146,7 +151,7 @@ const QChart* Laeufeansicht::legendenquelle() const
     return diagramm_->chart();
 }
 
-bool Laeufeansicht::schalteEigenenLauf()
+bool Laeufeansicht::schalteEigeneRechnung()
 {
     wuerfleOderHalteAn();
     return true;
@@ -154,38 +159,50 @@ bool Laeufeansicht::schalteEigenenLauf()
 
 void Laeufeansicht::setzeTempo(std::int64_t versucheJeSekunde)
 {
-    lauf_.setzeTempo(versucheJeSekunde);
+    rechner_.setzeTempo(versucheJeSekunde);
+}
+
+void Laeufeansicht::stelleWiederHer(const Laboreinstellungen& einstellungen)
+{
+    nimmImBereich(laeufe_, einstellungen.laeufe);
+    nimmImBereich(versucheJeLauf_, einstellungen.versucheJeLauf);
+}
+
+void Laeufeansicht::merke(Laboreinstellungen& einstellungen) const
+{
+    einstellungen.laeufe = laeufe_->value();
+    einstellungen.versucheJeLauf = versucheJeLauf_->value();
 }
 
 void Laeufeansicht::wuerfleOderHalteAn()
 {
-    if (lauf_.laeuft()) {
-        lauf_.halteAn();
+    if (rechner_.laeuft()) {
+        rechner_.halteAn();
     } else if (const auto i = static_cast<std::size_t>(reihe_->currentIndex()); i < wahl_.size()) {
-        lauf_.starte({wahl_[i].wuerfe, wahl_[i].start, versucheJeLauf_->value(), laeufe_->value()});
+        rechner_.starte({wahl_[i].wuerfe, wahl_[i].start, versucheJeLauf_->value(), laeufe_->value()});
     }
     passeKnopfAn();
 }
 
 void Laeufeansicht::passeKnopfAn()
 {
-    const bool laeuft = lauf_.laeuft();
-    wuerfeln_->setText(laeuft ? QStringLiteral("&Anhalten") : QStringLiteral("Wü&rfeln"));
-    wuerfeln_->setAccessibleName(laeuft ? QStringLiteral("Anhalten") : QStringLiteral("Würfeln"));
+    const bool laeuft = rechner_.laeuft();
+    wuerfeln_->setText(laeuft ? tr("&Anhalten") : tr("Wü&rfeln"));
+    wuerfeln_->setAccessibleName(laeuft ? tr("Anhalten") : tr("Würfeln"));
     for (QWidget* feld : std::initializer_list<QWidget*>{reihe_, laeufe_, versucheJeLauf_}) feld->setEnabled(!laeuft);
 }
 
-QString Laeufeansicht::speicherePngAls(const QString& pfad)
+std::optional<Ausfuhrnamen> Laeufeansicht::ausfuhrnamen() const
 {
-    return SpeicherePng(*diagramm_, pfad);
+    return Ausfuhrnamen{tr("Läufe"), tr("Läufe"), QStringLiteral("wuerfellabor-laeufe")};
 }
 
-QString Laeufeansicht::speichereSvgAls(const QString& pfad)
+QString Laeufeansicht::speichere(Ausfuhrformat format, const QString& pfad)
 {
-    return SpeichereSvg(*diagramm_, pfad, window()->windowTitle());
-}
-
-QString Laeufeansicht::speichereCsvAls(const QString& pfad)
-{
-    return SpeichereCsv(QString::fromStdString(wuerfel::LaeufeCsv(lauf_.bild())), pfad);
+    switch (format) {
+    case Ausfuhrformat::Png: return SpeicherePng(*diagramm_, pfad);
+    case Ausfuhrformat::Svg: return SpeichereSvg(*diagramm_, pfad, window()->windowTitle());
+    case Ausfuhrformat::Csv: break;
+    }
+    return SpeichereCsv(QString::fromStdString(wuerfel::LaeufeCsv(*bild_)), pfad);
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "laboransicht.h"
-#include "laeufelauf.h"
+#include "laeuferechner.h"
 
 class Laeufediagramm;
 class QComboBox;
@@ -21,36 +21,36 @@ class Laeufeansicht : public Laboransicht {
 
 public:
     explicit Laeufeansicht(QWidget* parent = nullptr,
-                           std::function<Laeufelauf::Uhr::time_point()> uhr = Laeufelauf::Uhr::now);
+                           std::function<Laeuferechner::Uhr::time_point()> uhr = Laeuferechner::Uhr::now);
 
     // Takes the series offered as the lab's column has them now.
-    void zeige(const Laborbild& bild) override;
+    void zeige(const Laborlage& lage) override;
     void setzeZeichenmass(const Zeichenmass& mass) override;
     const QChart* legendenquelle() const override;
     Legende* legende() const override { return legende_; }
     // Its figures are the runs', written above the histogram.
     bool zeigtReihen() const override { return false; }
-    bool schalteEigenenLauf() override;
-    // The lab's speed, trials a second; 0 for as fast as the machine goes.
-    void setzeTempo(std::int64_t versucheJeSekunde);
+    bool schalteEigeneRechnung() override;
+    void setzeTempo(std::int64_t versucheJeSekunde) override;
+    // The runs and their trials chosen.
+    void stelleWiederHer(const Laboreinstellungen& einstellungen) override;
+    void merke(Laboreinstellungen& einstellungen) const override;
+    // The histogram as a picture (PNG, SVG) and its classes as a table (CSV).
+    std::optional<Ausfuhrnamen> ausfuhrnamen() const override;
+    QString speichere(Ausfuhrformat format, const QString& pfad) override;
 
     // Starts the runs chosen, or halts those running.
     void wuerfleOderHalteAn();
-    Laeufelauf& lauf() { return lauf_; }
+    Laeuferechner& rechner() { return rechner_; }
     Laeufediagramm& diagramm() { return *diagramm_; }
-
-    // The exports: each saves under the name given and returns the reason it
-    // failed, or nothing.
-    QString speicherePngAls(const QString& pfad);
-    QString speichereSvgAls(const QString& pfad);
-    QString speichereCsvAls(const QString& pfad);
 
 private:
     // The runs' picture as it stands, and its legend.
     void zeichne();
     void passeKnopfAn();
 
-    Laeufelauf lauf_;
+    Laeuferechner rechner_;                            // the view's own computation, which none but the view reaches
+    std::shared_ptr<const wuerfel::Laeufebild> bild_;  // as `neueLaeufe` brought it last
     Laeufediagramm* diagramm_;
     Legende* legende_;
     QComboBox* reihe_;

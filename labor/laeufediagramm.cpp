@@ -4,6 +4,7 @@
 
 #include "deutsch.h"
 #include "diagrammachsen.h"
+#include "laborworte.h"
 #include "laborzugang.h"
 
 #include <QAreaSeries>
@@ -29,17 +30,16 @@ int Stellen(const Laeufebild& bild)
 
 QString laeufeImBereich(const Laeufebild& bild)
 {
-    if (bild.laeufe == 0) return QStringLiteral("Noch kein Lauf ist fertig.");
+    if (bild.laeufe == 0) return Laeufediagramm::tr("Noch kein Lauf ist fertig.");
     const QString bereich =
-        QStringLiteral(" (%1 bis %2)")
+        Laeufediagramm::tr(" (%1 bis %2)")
             .arg(Prozent(bild.bereich.unten, Stellen(bild)), Prozent(bild.bereich.oben, Stellen(bild)));
-    QString text =
-        QStringLiteral("%1 von %2 %3 im 2σ-Bereich")
-            .arg(Ganzzahl(bild.imBereich),
-                 bild.laeufe == 1 ? QStringLiteral("1 Lauf") : Ganzzahl(bild.laeufe) + QStringLiteral(" Läufen"),
-                 bild.imBereich == 1 ? QStringLiteral("liegt") : QStringLiteral("liegen")) +
-        bereich;
-    if (bild.laeufe < bild.geplant) text += QStringLiteral(", noch ") + Ganzzahl(bild.geplant - bild.laeufe);
+    QString text = (bild.imBereich == 1 ? Laeufediagramm::tr("%1 von %2 liegt im 2σ-Bereich")
+                                        : Laeufediagramm::tr("%1 von %2 liegen im 2σ-Bereich"))
+                       .arg(Ganzzahl(bild.imBereich),
+                            Anzahl(bild.laeufe, Laeufediagramm::tr("Lauf"), Laeufediagramm::tr("Läufen"))) +
+                   bereich;
+    if (bild.laeufe < bild.geplant) text += Laeufediagramm::tr(", noch %1").arg(Ganzzahl(bild.geplant - bild.laeufe));
     return text + u'.';
 }
 
@@ -47,7 +47,7 @@ QString laeufeImBereich(const Laeufebild& bild)
 
 QString Laeufetext(std::int64_t laeufe, std::int64_t versucheJeLauf)
 {
-    return Anzahl(laeufe, "Lauf", "Läufe") + QStringLiteral(" zu je ") + Anzahl(versucheJeLauf, "Versuch", "Versuchen");
+    return Laeufediagramm::tr("%1 zu je %2").arg(Laeufe(laeufe), VersuchenDativ(versucheJeLauf));
 }
 
 Laeufediagramm::Laeufediagramm(QWidget* parent)
@@ -60,7 +60,7 @@ Laeufediagramm::Laeufediagramm(QWidget* parent)
       yAchse_(NeueAchse()),
       mass_(Fenstermass(font()))
 {
-    setAccessibleName(QStringLiteral("Diagramm: Anteil der Treffer in vielen Läufen"));
+    setAccessibleName(tr("Diagramm: Anteil der Treffer in vielen Läufen"));
     setRenderHint(QPainter::Antialiasing);
     setFocusPolicy(Qt::NoFocus);
     viewport()->setFocusPolicy(Qt::NoFocus);
@@ -114,19 +114,20 @@ void Laeufediagramm::zeige(const Laeufebild& bild)
     setzeLinie(diagramm, theorie_, zeichnung.theorie);
     setzeLinie(diagramm, binomial_, zeichnung.binomial);
     if (bild.klassen.empty()) {
-        diagramm->setTitle(QStringLiteral("<b>Viele Läufe</b><br>Noch keine Läufe: „Würfeln“ beginnt sie."));
+        diagramm->setTitle(tr("<b>Viele Läufe</b><br>Noch keine Läufe: „Würfeln“ beginnt sie."));
         beschreibeTitel();
         return;
     }
 
     const QString plan = Laeufetext(bild.geplant, bild.versucheJeLauf);
     const QString titel =
-        (bild.geplant == 30 && bild.versucheJeLauf == 100 ? QStringLiteral("Eine Klasse: ") + plan : plan) +
-        QStringLiteral(" mit ") + Anzahl(bild.wuerfe, "Wurf", "Würfen");
+        tr("%1 mit %2")
+            .arg(bild.geplant == 30 && bild.versucheJeLauf == 100 ? tr("Eine Klasse: %1").arg(plan) : plan,
+                 WuerfenDativ(bild.wuerfe));
     QString mittel;
     if (bild.laeufe > 0) {
         // Short lines: a title line too wide for the chart cuts the whole title to one.
-        mittel = QStringLiteral("<br>Mittelwert der Anteile %1 (Theorie %2)<br>Streuung %3 (Theorie σ = %4)")
+        mittel = tr("<br>Mittelwert der Anteile %1 (Theorie %2)<br>Streuung %3 (Theorie σ = %4)")
                      .arg(Prozent(bild.mittelwert, Stellen(bild)), Prozent(bild.theorie, Stellen(bild)),
                           Prozent(bild.streuung, Stellen(bild)),
                           Prozent(wuerfel::Standardfehler(bild.theorie, bild.versucheJeLauf), Stellen(bild)));

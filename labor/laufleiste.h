@@ -9,8 +9,8 @@
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QSettings;
 class Wortregler;
+struct Laboreinstellungen;
 
 // The run's bar: Start, Pause or Weiter, Zurücksetzen, Einzelschritt, where
 // the run stops by itself, the speed, and the presentation. It says what was
@@ -32,8 +32,8 @@ public:
     void drueckeEinzelschritt();
     void drueckeStartOderPause();
     // The speed and the goal as a user left them, for the next start.
-    void merke(QSettings& einstellungen) const;
-    void stelleWiederHer(const QSettings& einstellungen);
+    void merke(Laboreinstellungen& einstellungen) const;
+    void stelleWiederHer(const Laboreinstellungen& einstellungen);
     // A line on the run, such as that it reached its goal.
     void zeigeHinweis(const QString& text);
 
@@ -59,6 +59,3 @@ private:
     Wortregler* tempo_ = nullptr;
     QLabel* tempoText_ = nullptr;
 };
-
-// A push button with its mnemonic, and the same words for a screen reader.
-QPushButton* NeuerKnopf(const QString& text, const QString& name);

@@ -81,7 +81,7 @@ private:
 
 Legende::Legende(QWidget* parent) : QWidget(parent), fluss_(new Fliesslayout(this))
 {
-    setAccessibleName(QStringLiteral("Legende"));
+    setAccessibleName(tr("Legende"));
     fluss_->setContentsMargins(0, 0, 0, 0);
 }
 

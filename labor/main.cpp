@@ -3,19 +3,22 @@
 #include "anwendungsschale.h"
 #include "laborfenster.h"
 
+#include <QCoreApplication>
+
 int main(int argc, char* argv[])
 {
     Anwendungsschale schale(
         argc, argv,
         {.befehl = QStringLiteral("wuerfellabor"),
-         .anzeigename = QStringLiteral("Würfellabor"),
+         .anzeigename = QCoreApplication::translate("Laborprogramm", "Würfellabor"),
          .kennung = QStringLiteral("org.wuerfel.wuerfellabor"),
          .symbol = QStringLiteral(":/wuerfellabor.png"),
-         .zweck = QStringLiteral("Das Würfellabor lässt bis zu vier Reihen von Versuchen "
-                                 "nebeneinander laufen\nund zeichnet ihren Anteil der Treffer "
-                                 "live in ein Diagramm. Es zeigt auch\neinzelne Versuche Wurf "
-                                 "für Wurf, viele Läufe neben der Binomialverteilung\nund die "
-                                 "Theorie."),
+         .zweck =
+             QCoreApplication::translate("Laborprogramm", "Das Würfellabor lässt bis zu vier Reihen von Versuchen "
+                                                          "nebeneinander laufen\nund zeichnet ihren Anteil der Treffer "
+                                                          "live in ein Diagramm. Es zeigt auch\neinzelne Versuche Wurf "
+                                                          "für Wurf, viele Läufe neben der Binomialverteilung\nund die "
+                                                          "Theorie."),
          .bedarf = {.deskriptoren = 20, .threads = 1, .adressraumMiB = 1024, .zeichnetAufFaeden = true}});
     Laborfenster fenster;
     return schale.fuehreAus(fenster);

@@ -65,9 +65,9 @@ void Praesentation::setzeHoehe(int hoehe)
     anzeigenfluss_->setzeAbstaende(QFontMetrics(anzeigen_->font()).averageCharWidth() * 2, 0);
 }
 
-void Praesentation::zeige(const Laborbild& bild, const Laboransicht& ansicht)
+void Praesentation::zeige(const Laborlage& lage, const Laboransicht& ansicht)
 {
-    const std::size_t reihen = ansicht.zeigtReihen() ? bild.nummern.size() : 0;
+    const std::size_t reihen = ansicht.zeigtReihen() ? lage.nummern.size() : 0;
     while (static_cast<std::size_t>(anzeigenfluss_->count()) > reihen) {
         QLayoutItem* teil = anzeigenfluss_->takeAt(anzeigenfluss_->count() - 1);
         delete teil->widget();
@@ -76,7 +76,7 @@ void Praesentation::zeige(const Laborbild& bild, const Laboransicht& ansicht)
     while (static_cast<std::size_t>(anzeigenfluss_->count()) < reihen) anzeigenfluss_->addWidget(new Reihenanzeige);
     for (std::size_t i = 0; i < reihen; ++i) {
         auto* anzeige = static_cast<Reihenanzeige*>(anzeigenfluss_->itemAt(static_cast<int>(i))->widget());
-        anzeige->zeige(bild.nummern[i], bild.wahl[i].wuerfe, i < bild.reihen.size() ? &bild.reihen[i] : nullptr);
+        anzeige->zeige(lage.nummern[i], lage.wahl[i].wuerfe, i < lage.reihen().size() ? &lage.reihen()[i] : nullptr);
     }
 }
 

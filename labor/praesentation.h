@@ -11,7 +11,7 @@
 class Fliesslayout;
 class Laboransicht;
 class Reihenanzeige;
-struct Laborbild;
+struct Laborlage;
 
 // What a presentation shows beneath the view in front (whose legend is the
 // view's own): where the view shows the series, each one's share in large letters.
@@ -24,7 +24,7 @@ public:
 
     // Letters as large as a screen `hoehe` pixels high asks for.
     void setzeHoehe(int hoehe);
-    void zeige(const Laborbild& bild, const Laboransicht& ansicht);
+    void zeige(const Laborlage& lage, const Laboransicht& ansicht);
 
     std::vector<Reihenanzeige*> anzeigen() const;
 

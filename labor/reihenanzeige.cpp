@@ -2,15 +2,18 @@
 
 #include "reihenanzeige.h"
 
-#include "anteilsdiagramm.h"
 #include "deutsch.h"
+#include "laborworte.h"
+#include "worte.h"
 
 QString Anzeigetext(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, bool vorlesbar)
 {
-    QString text = QStringLiteral("Reihe %1 · %2: ").arg(nummer + 1).arg(Anzahl(wuerfe, "Wurf", "Würfe"));
     const wuerfel::Verlaufspunkt stand = reihe ? reihe->stand() : wuerfel::Verlaufspunkt{};
-    if (stand.versuche == 0) return text + (vorlesbar ? QStringLiteral("noch kein Versuch") : QStringLiteral("–"));
-    return text + Prozent(static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche));
+    const QString anteil = stand.versuche > 0
+                               ? Prozent(static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche))
+                           : vorlesbar ? Reihenanzeige::tr("noch kein Versuch")
+                                       : QStringLiteral("–");
+    return QString::fromStdString(wuerfel::Reihenanzeigeanfang(nummer, wuerfe)) + anteil;
 }
 
 Reihenanzeige::Reihenanzeige(QWidget* parent) : QLabel(parent)
@@ -26,8 +29,6 @@ void Reihenanzeige::zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf*
     QString text = Anzeigetext(nummer, wuerfe, reihe).toHtmlEscaped();
     const qsizetype teiler = text.lastIndexOf(QStringLiteral(": ")) + 2;
     text.insert(teiler, QStringLiteral("<b>")).append(QStringLiteral("</b>"));
-    setText(
-        QStringLiteral("<span style=\"color:%1\">■</span> ").arg(Reihenfarbe(static_cast<std::size_t>(nummer)).name()) +
-        text);
+    setText(Farbfeld(nummer) + text);
     setAccessibleName(Anzeigetext(nummer, wuerfe, reihe, true));
 }

@@ -2,10 +2,10 @@
 
 #include "reihenspalte.h"
 
-#include "anteilsdiagramm.h"
-#include "deutsch.h"
+#include "laborworte.h"
 #include "laborzugang.h"
 #include "theorie.h"
+#include "worte.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -14,7 +14,6 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
-#include <QSettings>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -22,55 +21,9 @@
 
 using wuerfel::Anteilsverlauf;
 
-namespace {
-
-constexpr int anfangsWuerfe[] = {24, 25, 12, 36};
-constexpr int anfangsReihen = 2;
-
-}  // namespace
-
-// The first series starts where the window Quirindal and wuerfel-sim start;
-// the others at short numbers that lie about half, a quarter and three
-// quarters of the generator's period of 2^32 draws further on, so that no two
-// series share a draw for the first 50 million trials or so (of 24 throws).
-std::uint32_t Anfangsstart(int reihe)
-{
-    static constexpr std::uint32_t zustaende[] = {0, 3491, 9861, 5926};
-    return zustaende[reihe];
-}
-
-QStringList Ergebniszeilen(const Anteilsverlauf& reihe)
-{
-    QStringList zeilen;
-    const wuerfel::Verlaufspunkt stand = reihe.stand();
-    zeilen << Anzahl(stand.versuche, "Versuch", "Versuche");
-    if (stand.versuche > 0) {
-        const double anteil = static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche);
-        // A narrow column breaks the line after the comma, never inside the share.
-        zeilen << Ganzzahl(stand.treffer) + QStringLiteral(" Treffer, Anteil\u00a0") +
-                      Prozent(anteil).replace(u' ', QChar::Nbsp);
-    }
-    zeilen << QStringLiteral("Theorie ") + Prozent(reihe.theorie());
-    if (static_cast<double>(stand.versuche) >= wuerfel::VersucheJePeriode(reihe.wuerfe())) {
-        zeilen << Periodensatz(reihe.wuerfe());
-    } else if (stand.versuche > 0) {
-        zeilen << QStringLiteral("Abweichung ") +
-                      Kommazahl(wuerfel::Abweichung(stand.treffer, stand.versuche, reihe.theorie()), 2) +
-                      QStringLiteral(" σ");
-    }
-    return zeilen;
-}
-
-QString Periodensatz(int wuerfe)
-{
-    // Past its period the series draws the same numbers again: its share
-    // no longer narrows in on the dice, however many trials follow.
-    return QStringLiteral("Die Zufallsfolge wiederholt sich ab etwa ") + Gerundet(wuerfel::VersucheJePeriode(wuerfe)) +
-           QStringLiteral(" Versuchen; die Abweichung sagt danach nichts mehr über die Würfel.");
-}
-
 Reihenspalte::Reihenspalte(QWidget* parent) : QScrollArea(parent)
 {
+    const Laboreinstellungen anfang;
     auto* spalte = new QWidget;
     auto* liste = new QVBoxLayout(spalte);
     static const QRegularExpression bis32Bit(QStringLiteral(
@@ -81,27 +34,28 @@ Reihenspalte::Reihenspalte(QWidget* parent) : QScrollArea(parent)
         Reihenfelder& felder = reihen_[static_cast<std::size_t>(i)];
         // The series' number is its key: Alt+1 goes to the first series' throws,
         // Alt+2 to 4 switch the others on or off.
-        felder.kasten = new QGroupBox(QStringLiteral("Reihe &") + nummer);
+        const Laboreinstellungen::Reihe& erste = anfang.reihen[static_cast<std::size_t>(i)];
+        felder.kasten = new QGroupBox(tr("Reihe &%1").arg(nummer));
         felder.kasten->setObjectName(QStringLiteral("reihe") + nummer);
-        felder.kasten->setAccessibleName(QStringLiteral("Reihe ") + nummer);
+        felder.kasten->setAccessibleName(QString::fromStdString(wuerfel::Reihenname(i)));
         if (i > 0) {
             felder.kasten->setCheckable(true);
-            felder.kasten->setChecked(i < anfangsReihen);
+            felder.kasten->setChecked(erste.dabei);
         }
         felder.wuerfe = new QSpinBox;
         felder.wuerfe->setRange(1, 1000);
-        felder.wuerfe->setValue(anfangsWuerfe[i]);
+        felder.wuerfe->setValue(erste.wuerfe);
         felder.wuerfe->setObjectName(QStringLiteral("wuerfe") + nummer);
-        felder.wuerfe->setAccessibleName(QStringLiteral("Würfe je Versuch in Reihe ") + nummer);
-        felder.start = new QLineEdit(QString::number(Anfangsstart(i)));
+        felder.wuerfe->setAccessibleName(tr("Würfe je Versuch in Reihe %1").arg(nummer));
+        felder.start = new QLineEdit(erste.start);
         felder.start->setObjectName(QStringLiteral("start") + nummer);
         felder.start->setValidator(new QRegularExpressionValidator(bis32Bit, felder.start));
-        felder.start->setAccessibleName(QStringLiteral("Startwert der Reihe ") + nummer);
-        felder.start->setToolTip(QStringLiteral("Mit demselben Startwert wiederholt sich die Reihe genau: "
-                                                "wuerfel-sim --wuerfe K --start S N rechnet sie nach."));
+        felder.start->setAccessibleName(tr("Startwert der Reihe %1").arg(nummer));
+        felder.start->setToolTip(tr("Mit demselben Startwert wiederholt sich die Reihe genau: "
+                                    "wuerfel-sim --wuerfe K --start S N rechnet sie nach."));
         felder.ergebnis = new QLabel;
         felder.ergebnis->setObjectName(QStringLiteral("ergebnis") + nummer);
-        felder.ergebnis->setAccessibleName(QStringLiteral("Ergebnis der Reihe ") + nummer);
+        felder.ergebnis->setAccessibleName(tr("Ergebnis der Reihe %1").arg(nummer));
         felder.ergebnis->setTextInteractionFlags(Qt::TextSelectableByMouse);
         felder.ergebnis->setTextFormat(Qt::RichText);
         felder.ergebnis->setWordWrap(true);
@@ -112,8 +66,8 @@ Reihenspalte::Reihenspalte(QWidget* parent) : QScrollArea(parent)
         auto* inhalt = new QWidget;
         auto* form = new QFormLayout(inhalt);
         form->setContentsMargins(0, 0, 0, 0);
-        form->addRow(QStringLiteral("Würfe:"), felder.wuerfe);
-        form->addRow(QStringLiteral("Startwert:"), felder.start);
+        form->addRow(tr("Würfe:"), felder.wuerfe);
+        form->addRow(tr("Startwert:"), felder.start);
         form->setRowWrapPolicy(QFormLayout::WrapLongRows);
         form->addRow(felder.ergebnis);
         auto* rahmen = new QVBoxLayout(felder.kasten);
@@ -139,13 +93,13 @@ Reihenspalte::Reihenspalte(QWidget* parent) : QScrollArea(parent)
         for (int i = 1; i < hoechstensReihen; ++i) reihen_[static_cast<std::size_t>(i)].start->setText(text);
     });
 
-    gleicheFolge_ = new QCheckBox(QStringLiteral("gleiche Zufalls&folge"));
+    gleicheFolge_ = new QCheckBox(tr("gleiche Zufalls&folge"));
     gleicheFolge_->setObjectName(QStringLiteral("gleicheFolge"));
-    gleicheFolge_->setAccessibleName(QStringLiteral("gleiche Zufallsfolge"));
-    auto* erklaerung = new QLabel(QStringLiteral("Dann würfeln alle Reihen mit denselben Zahlen, und ihre "
-                                                 "Ergebnisse hängen voneinander ab."));
-    auto* sigma = new QLabel(QStringLiteral("σ ist die Standardabweichung des Anteils. Im 2σ-Bereich liegt der "
-                                            "Anteil in etwa 95 von 100 Läufen."));
+    gleicheFolge_->setAccessibleName(tr("gleiche Zufallsfolge"));
+    auto* erklaerung = new QLabel(tr("Dann würfeln alle Reihen mit denselben Zahlen, und ihre "
+                                     "Ergebnisse hängen voneinander ab."));
+    auto* sigma = new QLabel(tr("σ ist die Standardabweichung des Anteils. Im 2σ-Bereich liegt der "
+                                "Anteil in etwa 95 von 100 Läufen."));
     sigma->setWordWrap(true);
     erklaerung->setWordWrap(true);
     gleicheFolge_->setAccessibleDescription(erklaerung->text());
@@ -216,20 +170,18 @@ void Reihenspalte::waehleGleicheFolge(bool gleich)
     setzeLauf(hatLauf_);
 }
 
-void Reihenspalte::zeigeErgebnisse(const Laborbild& bild)
+void Reihenspalte::zeigeErgebnisse(const Laborlage& lage)
 {
     for (int i = 0; i < hoechstensReihen; ++i) {
         Reihenfelder& felder = reihen_[static_cast<std::size_t>(i)];
         QStringList zeilen;
-        const auto platz = std::find(bild.nummern.begin(), bild.nummern.end(), i) - bild.nummern.begin();
-        if (!bild.hatLauf) {
-            zeilen << QStringLiteral("Theorie ") + Prozent(wuerfel::Trefferwahrscheinlichkeit(felder.wuerfe->value()));
-        } else if (static_cast<std::size_t>(platz) < bild.reihen.size()) {
-            zeilen = Ergebniszeilen(bild.reihen[static_cast<std::size_t>(platz)]);
+        const auto platz = std::find(lage.nummern.begin(), lage.nummern.end(), i) - lage.nummern.begin();
+        if (!lage.hatLauf) {
+            zeilen << Theorietext(wuerfel::Trefferwahrscheinlichkeit(felder.wuerfe->value()));
+        } else if (static_cast<std::size_t>(platz) < lage.reihen().size()) {
+            zeilen = Ergebniszeilen(lage.reihen()[static_cast<std::size_t>(platz)]);
         }
-        // A square in the series' colour ties the figures to their line in the chart.
-        felder.ergebnis->setText(QStringLiteral("<span style=\"color:%1\">■</span> ").arg(Reihenfarbe(i).name()) +
-                                 zeilen.join(QStringLiteral("<br>")));
+        felder.ergebnis->setText(Farbfeld(i) + zeilen.join(QStringLiteral("<br>")));
         beschreibe(felder.ergebnis, zeilen.join(QStringLiteral(", ")));
     }
 }
@@ -250,41 +202,32 @@ void Reihenspalte::passeBreiteAn()
     setFixedWidth(breite + rand.left() + rand.right() + verticalScrollBar()->sizeHint().width());
 }
 
-namespace {
-
-QString schluessel(int reihe, const char* wert)
-{
-    return QStringLiteral("reihe%1/").arg(reihe + 1) + QLatin1String(wert);
-}
-
-const QString gleichSchluessel = QStringLiteral("reihen/gleicheFolge");
-
-}  // namespace
-
-void Reihenspalte::merke(QSettings& einstellungen) const
+void Reihenspalte::merke(Laboreinstellungen& einstellungen) const
 {
     const bool gleich = gleicheFolge_->isChecked();
-    for (int i = 0; i < hoechstensReihen; ++i) {
-        const Reihenfelder& felder = reihen_[static_cast<std::size_t>(i)];
-        if (i > 0) einstellungen.setValue(schluessel(i, "dabei"), felder.kasten->isChecked());
-        einstellungen.setValue(schluessel(i, "wuerfe"), felder.wuerfe->value());
-        einstellungen.setValue(schluessel(i, "start"),
-                               gleich && i > 0 ? eigeneStarts_[static_cast<std::size_t>(i)] : felder.start->text());
+    for (std::size_t i = 0; i < reihen_.size(); ++i) {
+        const Reihenfelder& felder = reihen_[i];
+        // The first series is always there.
+        einstellungen.reihen[i] = {i == 0 || felder.kasten->isChecked(), felder.wuerfe->value(),
+                                   gleich && i > 0 ? eigeneStarts_[i] : felder.start->text()};
     }
-    einstellungen.setValue(gleichSchluessel, gleich);
+    einstellungen.gleicheFolge = gleich;
 }
 
-void Reihenspalte::stelleWiederHer(const QSettings& einstellungen)
+void Reihenspalte::stelleWiederHer(const Laboreinstellungen& einstellungen)
 {
-    for (int i = 0; i < hoechstensReihen; ++i) {
-        Reihenfelder& felder = reihen_[static_cast<std::size_t>(i)];
-        if (i > 0)
-            felder.kasten->setChecked(einstellungen.value(schluessel(i, "dabei"), felder.kasten->isChecked()).toBool());
-        felder.wuerfe->setValue(einstellungen.value(schluessel(i, "wuerfe"), felder.wuerfe->value()).toInt());
+    for (std::size_t i = 0; i < reihen_.size(); ++i) {
+        Reihenfelder& felder = reihen_[i];
+        const Laboreinstellungen::Reihe& reihe = einstellungen.reihen[i];
+        if (i > 0) felder.kasten->setChecked(reihe.dabei);
+        // Only values the fields offer; anything else keeps what they have.
+        if (reihe.wuerfe >= felder.wuerfe->minimum() && reihe.wuerfe <= felder.wuerfe->maximum()) {
+            felder.wuerfe->setValue(reihe.wuerfe);
+        }
         // A value edited by hand in the file counts only if the field would take it.
-        QString start = einstellungen.value(schluessel(i, "start"), felder.start->text()).toString();
+        QString start = reihe.start;
         int stelle = 0;
         if (felder.start->validator()->validate(start, stelle) == QValidator::Acceptable) felder.start->setText(start);
     }
-    gleicheFolge_->setChecked(einstellungen.value(gleichSchluessel, false).toBool());
+    gleicheFolge_->setChecked(einstellungen.gleicheFolge);
 }

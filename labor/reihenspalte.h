@@ -3,6 +3,7 @@
 #pragma once
 
 #include "laboransicht.h"
+#include "laboreinstellungen.h"
 
 #include <QScrollArea>
 
@@ -13,7 +14,6 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QSettings;
 class QSpinBox;
 
 // The column of the series: for each of up to four its throws per trial, its
@@ -22,7 +22,7 @@ class Reihenspalte : public QScrollArea {
     Q_OBJECT
 
 public:
-    static constexpr int hoechstensReihen = 4;
+    static constexpr int hoechstensReihen = Laboreinstellungen::hoechstensReihen;
 
     explicit Reihenspalte(QWidget* parent = nullptr);
 
@@ -33,13 +33,13 @@ public:
     // While a run lasts, its series and their fields stay as they started; an
     // empty start field is given the state the run starts from.
     void setzeLauf(bool hatLauf);
-    void zeigeErgebnisse(const Laborbild& bild);
+    void zeigeErgebnisse(const Laborlage& lage);
     // As wide as a series' box in the font it has now; it never scrolls sideways.
     void passeBreiteAn();
     // The series as a user left them (switched on, throws, start values) and
     // whether they share one sequence, for the next start.
-    void merke(QSettings& einstellungen) const;
-    void stelleWiederHer(const QSettings& einstellungen);
+    void merke(Laboreinstellungen& einstellungen) const;
+    void stelleWiederHer(const Laboreinstellungen& einstellungen);
 
 signals:
     // The throws, the start states or the series switched on have changed.
@@ -62,13 +62,3 @@ private:
     bool hatLauf_ = false;
     std::vector<int> imLauf_;  // the series the run started with
 };
-
-// The start value series `reihe` (from 0) is given until a user changes it.
-std::uint32_t Anfangsstart(int reihe);
-
-// A series' figures, one line each: its trials, hits and share, the theory and
-// how far the share lies from it in σ; once the series has used the
-// generator's whole period, in place of σ the sentence why it no longer counts.
-QStringList Ergebniszeilen(const wuerfel::Anteilsverlauf& reihe);
-// That sentence, for a series of `wuerfe` throws.
-QString Periodensatz(int wuerfe);

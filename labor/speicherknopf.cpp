@@ -4,9 +4,11 @@
 
 #include "ausfuhr.h"
 #include "grenzen.h"
-#include "laufleiste.h"
+#include "knopf.h"
+#include "laboransicht.h"
 #include "zieldatei.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -23,7 +25,9 @@ constexpr long deskriptorenZumSpeichern = std::max(1, wuerfel::Zieldatei::deskri
 QString speichernUnmoeglich()
 {
     if (const long frei = FreieDeskriptoren(); frei < deskriptorenZumSpeichern) {
-        return QStringLiteral("Zum Speichern braucht das Labor %1 freie Dateideskriptoren und hat %2 (ulimit -n).")
+        return QCoreApplication::translate("Speicherknopf",
+                                           "Zum Speichern braucht das Labor %1 freie Dateideskriptoren und hat %2 "
+                                           "(ulimit -n).")
             .arg(deskriptorenZumSpeichern)
             .arg(frei);
     }
@@ -32,38 +36,43 @@ QString speichernUnmoeglich()
 
 }  // namespace
 
-QList<QPushButton*> NeueSpeicherknoepfe(QWidget* ansicht, const Ausfuhrnamen& namen,
-                                        const std::array<Speichern, 3>& speichern)
+QList<QPushButton*> NeueSpeicherknoepfe(Laboransicht* ansicht)
 {
+    const Ausfuhrnamen namen = ansicht->ausfuhrnamen().value_or(Ausfuhrnamen{});
     const struct {
+        Ausfuhrformat format;
         const char* endung;
-        const char* knopf;
+        QString knopf;
         const QString& was;
-        const char* filter;
+        QString filter;
     } formate[] = {
-        {"png", "P&NG …", namen.bild, "PNG-Bild (*.png)"},
-        {"svg", "S&VG …", namen.bild, "SVG-Zeichnung (*.svg)"},
-        {"csv", "&CSV …", namen.tabelle, "CSV-Tabelle (*.csv)"},
+        {Ausfuhrformat::Png, "png", QCoreApplication::translate("Speicherknopf", "P&NG …"), namen.bild,
+         QCoreApplication::translate("Speicherknopf", "PNG-Bild (*.png)")},
+        {Ausfuhrformat::Svg, "svg", QCoreApplication::translate("Speicherknopf", "S&VG …"), namen.bild,
+         QCoreApplication::translate("Speicherknopf", "SVG-Zeichnung (*.svg)")},
+        {Ausfuhrformat::Csv, "csv", QCoreApplication::translate("Speicherknopf", "&CSV …"), namen.tabelle,
+         QCoreApplication::translate("Speicherknopf", "CSV-Tabelle (*.csv)")},
     };
     QList<QPushButton*> knoepfe;
-    for (std::size_t i = 0; i < std::size(formate); ++i) {
-        const QString endung = QString::fromLatin1(formate[i].endung);
-        const QString titel = QStringLiteral("%1 als %2 speichern").arg(formate[i].was, endung.toUpper());
-        auto* knopf = NeuerKnopf(QString::fromUtf8(formate[i].knopf), endung);
+    for (const auto& format : formate) {
+        const QString endung = QString::fromLatin1(format.endung);
+        const QString titel =
+            QCoreApplication::translate("Speicherknopf", "%1 als %2 speichern").arg(format.was, endung.toUpper());
+        auto* knopf = NeuerKnopf(format.knopf, endung);
         knopf->setToolTip(titel);
-        QObject::connect(knopf, &QPushButton::clicked, ansicht,
-                         [ansicht, titel, datei = namen.datei + u'.' + endung,
-                          filter = QString::fromUtf8(formate[i].filter), speichere = speichern[i]] {
-                             QString fehler = speichernUnmoeglich();
-                             if (fehler.isEmpty()) {
-                                 const QString pfad = FrageNachDatei(ansicht, titel, datei, filter);
-                                 if (pfad.isEmpty()) return;
-                                 fehler = speichere(pfad);
-                             }
-                             if (!fehler.isEmpty()) {
-                                 QMessageBox::warning(ansicht, ansicht->window()->windowTitle(), fehler);
-                             }
-                         });
+        QObject::connect(
+            knopf, &QPushButton::clicked, ansicht,
+            [ansicht, titel, datei = namen.datei + u'.' + endung, filter = format.filter, art = format.format] {
+                QString fehler = speichernUnmoeglich();
+                if (fehler.isEmpty()) {
+                    const QString pfad = FrageNachDatei(ansicht, titel, datei, filter);
+                    if (pfad.isEmpty()) return;
+                    fehler = ansicht->speichere(art, pfad);
+                }
+                if (!fehler.isEmpty()) {
+                    QMessageBox::warning(ansicht, ansicht->window()->windowTitle(), fehler);
+                }
+            });
         knoepfe.append(knopf);
     }
     return knoepfe;

@@ -5,11 +5,12 @@
 #include "beobachtung.h"
 #include "deutsch.h"
 #include "diagrammachsen.h"
+#include "laborworte.h"
 #include "laborzugang.h"
 #include "legende.h"
-#include "reihenspalte.h"
 #include "theorie.h"
 #include "theoriebild.h"
+#include "worte.h"
 
 #include <QAreaSeries>
 #include <QCategoryAxis>
@@ -24,7 +25,7 @@ namespace {
 QString wuerfeMitChance(int wuerfe)
 {
     // A percent sign never stands alone at the start of a line.
-    return QStringLiteral("%1 Würfe: %2")
+    return Theorieansicht::tr("%1 Würfe: %2")
         .arg(wuerfe)
         .arg(Prozent(wuerfel::Trefferwahrscheinlichkeit(wuerfe)).replace(u' ', QChar::Nbsp));
 }
@@ -33,8 +34,8 @@ QString wuerfeMitChance(int wuerfe)
 
 Theorieansicht::Theorieansicht(QWidget* parent)
     : Laboransicht(parent),
-      formel_(new QLabel(QStringLiteral("P(mindestens eine Doppelsechs in <i>K</i> Würfen) "
-                                        "=&nbsp;1&nbsp;−&nbsp;(35/36)<sup><i>K</i></sup>"))),
+      formel_(new QLabel(tr("P(mindestens eine Doppelsechs in <i>K</i> Würfen) "
+                            "=&nbsp;1&nbsp;−&nbsp;(35/36)<sup><i>K</i></sup>"))),
       diagramm_(new QChartView),
       legende_(new Legende),
       periode_(new QLabel),
@@ -60,12 +61,12 @@ Theorieansicht::Theorieansicht(QWidget* parent)
     schluss_->setObjectName(QStringLiteral("schluss"));
     schluss_->setAlignment(Qt::AlignCenter);
     schluss_->setWordWrap(true);
-    schluss_->setText(QStringLiteral("Ab %1 Würfen ist mindestens eine Doppelsechs wahrscheinlicher als keine.\n"
-                                     "%2 · %3")
+    schluss_->setText(tr("Ab %1 Würfen ist mindestens eine Doppelsechs wahrscheinlicher als keine.\n"
+                         "%2 · %3")
                           .arg(guenstig)
                           .arg(wuerfeMitChance(guenstig - 1), wuerfeMitChance(guenstig)));
 
-    diagramm_->setAccessibleName(QStringLiteral("Diagramm: Wahrscheinlichkeit eines Treffers nach der Zahl der Würfe"));
+    diagramm_->setAccessibleName(tr("Diagramm: Wahrscheinlichkeit eines Treffers nach der Zahl der Würfe"));
     diagramm_->setRenderHint(QPainter::Antialiasing);
     diagramm_->setFocusPolicy(Qt::NoFocus);
     diagramm_->viewport()->setFocusPolicy(Qt::NoFocus);
@@ -77,9 +78,9 @@ Theorieansicht::Theorieansicht(QWidget* parent)
     schnitt_->upperSeries()->setParent(schnitt_);
     schnitt_->lowerSeries()->setParent(schnitt_);
     // Out of the legend, for screen readers: the line below the chart names the crossing and its two throws.
-    schnitt_->setName(QStringLiteral("Schnitt mit 50 %"));
-    fuenfzig_->setName(QStringLiteral("50 %"));
-    nachbarn_->setName(QStringLiteral("%1 und %2 Würfe").arg(guenstig - 1).arg(guenstig));
+    schnitt_->setName(tr("Schnitt mit 50 %"));
+    fuenfzig_->setName(tr("50 %"));
+    nachbarn_->setName(tr("%1 und %2 Würfe").arg(guenstig - 1).arg(guenstig));
     nachbarn_->setMarkerShape(QScatterSeries::MarkerShapeRotatedRectangle);
     // The crossing beneath, the curve over it, the two throws around it on top.
     for (QAbstractSeries* linie : std::initializer_list<QAbstractSeries*>{schnitt_, fuenfzig_, kurve_, nachbarn_}) {
@@ -105,28 +106,25 @@ Theorieansicht::Theorieansicht(QWidget* parent)
     });
 }
 
-void Theorieansicht::zeige(const Laborbild& bild)
+void Theorieansicht::zeige(const Laborlage& lage)
 {
     std::vector<wuerfel::Theoriereihe> reihen;
     QStringList beschreibung{schluss_->text()};
     QStringList periode;
-    for (std::size_t i = 0; i < bild.reihen.size(); ++i) {
-        const wuerfel::Anteilsverlauf& reihe = bild.reihen[i];
-        const int nummer = i < bild.nummern.size() ? bild.nummern[i] : static_cast<int>(i);
+    for (std::size_t i = 0; i < lage.reihen().size(); ++i) {
+        const wuerfel::Anteilsverlauf& reihe = lage.reihen()[i];
+        const int nummer = i < lage.nummern.size() ? lage.nummern[i] : static_cast<int>(i);
         const auto beobachtung = wuerfel::BeobachtungAus(reihe);
         reihen.push_back({nummer, reihe.wuerfe(), beobachtung});
         if (!beobachtung) continue;
-        const QString anfang =
-            QStringLiteral("Reihe %1, %2: %3 in %4")
-                .arg(nummer + 1)
-                .arg(Anzahl(reihe.wuerfe(), "Wurf", "Würfe"))
-                .arg(Prozent(beobachtung->anteil), Anzahl(reihe.stand().versuche, "Versuch", "Versuchen"));
+        const QString anfang = QString::fromStdString(wuerfel::ReihenanfangMitWuerfen(nummer, reihe.wuerfe())) +
+                               tr("%1 in %2").arg(Prozent(beobachtung->anteil), VersuchenDativ(reihe.stand().versuche));
         if (beobachtung->periodeVerbraucht) {
-            periode << QStringLiteral("Reihe %1: ").arg(nummer + 1) + Periodensatz(reihe.wuerfe());
-            beschreibung << anfang + QStringLiteral(", ohne 2σ-Balken. ") + periode.back();
+            periode << QString::fromStdString(wuerfel::Reihenanfang(nummer)) + Periodensatz(reihe.wuerfe());
+            beschreibung << tr("%1, ohne 2σ-Balken. %2").arg(anfang, periode.back());
         } else {
-            beschreibung << anfang + QStringLiteral(", 2σ-Balken %1 bis %2")
-                                         .arg(Prozent(beobachtung->balken.unten), Prozent(beobachtung->balken.oben));
+            beschreibung << tr("%1, 2σ-Balken %2 bis %3")
+                                .arg(anfang, Prozent(beobachtung->balken.unten), Prozent(beobachtung->balken.oben));
         }
     }
     zeichne(std::move(reihen));

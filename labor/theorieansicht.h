@@ -26,7 +26,7 @@ class Theorieansicht : public Laboransicht {
 public:
     explicit Theorieansicht(QWidget* parent = nullptr);
 
-    void zeige(const Laborbild& bild) override;
+    void zeige(const Laborlage& lage) override;
     void setzeZeichenmass(const Zeichenmass& mass) override;
     const QChart* legendenquelle() const override;
     Legende* legende() const override { return legende_; }

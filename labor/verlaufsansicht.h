@@ -9,7 +9,6 @@
 #include <vector>
 
 class Anteilsdiagramm;
-class Laborlauf;
 class QCheckBox;
 
 // The chart of the running shares with its settings of the axes, and the
@@ -19,33 +18,28 @@ class Verlaufsansicht : public Laboransicht {
     Q_OBJECT
 
 public:
-    explicit Verlaufsansicht(const Laborlauf& lauf, QWidget* parent = nullptr,
-                             std::function<wuerfel::Zeitpunkt()> uhr = wuerfel::Jetzt);
+    explicit Verlaufsansicht(QWidget* parent = nullptr, std::function<wuerfel::Zeitpunkt()> uhr = wuerfel::Jetzt);
 
-    void zeige(const Laborbild& bild) override;
+    void zeige(const Laborlage& lage) override;
     void setzeZeichenmass(const Zeichenmass& mass) override;
     const QChart* legendenquelle() const override;
     Legende* legende() const override { return legende_; }
     void setzeZurueck() override;
 
-    Anteilsdiagramm& diagramm() { return *diagramm_; }
+    // The chart as a picture (PNG, SVG) and its series as a table (CSV), as
+    // they were last shown, by their places in the column.
+    std::optional<Ausfuhrnamen> ausfuhrnamen() const override;
+    QString speichere(Ausfuhrformat format, const QString& pfad) override;
 
-    // The exports, each asking for a file name first; `speichere…Als` saves
-    // under the name given and returns the reason it failed, or nothing.
-    // Each takes the series as they stand, by their places in the column.
-    QString speicherePngAls(const QString& pfad);
-    QString speichereSvgAls(const QString& pfad);
-    QString speichereCsvAls(const QString& pfad);
+    Anteilsdiagramm& diagramm() { return *diagramm_; }
+    // The picture and the series' table on the clipboard.
     void kopiere();
 
 private:
     QWidget* baueAusgabe();
-    // Draws the run's series as they stand now and gives them.
-    std::vector<wuerfel::Anteilsverlauf> zeigeStand();
 
-    const Laborlauf& lauf_;
     std::function<wuerfel::Zeitpunkt()> uhr_;
-    std::vector<int> nummern_;  // the series' places in the column, as last shown
+    Laborlage lage_;  // as last shown
     Anteilsdiagramm* diagramm_;
     Legende* legende_;
     QCheckBox* eng_ = nullptr;

@@ -4,7 +4,9 @@
 
 #include "deutsch.h"
 #include "diagrammachsen.h"
-#include "laufleiste.h"
+#include "knopf.h"
+#include "laborworte.h"
+#include "worte.h"
 #include "wuerfelbild.h"
 
 #include <QComboBox>
@@ -22,22 +24,32 @@
 
 using wuerfel::Einzelversuch;
 
+namespace {
+
+// "Versuch 6: Treffer nach 13 Würfen"
+QString versuchstext(std::int64_t nummer, const QString& was)
+{
+    return Versuchsansicht::tr("Versuch %1: %2").arg(Ganzzahl(nummer), was);
+}
+
+}  // namespace
+
 Versuchsansicht::Versuchsansicht(QWidget* parent)
     : Laboransicht(parent),
       reihe_(new QComboBox),
-      naechsterWurf_(NeuerKnopf(QStringLiteral("Nächster W&urf"), QStringLiteral("naechsterWurf"))),
+      naechsterWurf_(NeuerKnopf(tr("Nächster W&urf"), QStringLiteral("naechsterWurf"))),
       wahl_(new QWidget),
       bild_(new Wuerfelbild),
       ergebnis_(new QLabel),
-      regel_(new QLabel(QStringLiteral("Der zweite Würfel wird nur geworfen, wenn der erste eine Sechs zeigt; "
-                                       "sonst bleibt er leer. Rot umrandet: die Doppelsechs. Danach wird nicht "
-                                       "weitergewürfelt."))),
+      regel_(new QLabel(tr("Der zweite Würfel wird nur geworfen, wenn der erste eine Sechs zeigt; "
+                           "sonst bleibt er leer. Rot umrandet: die Doppelsechs. Danach wird nicht "
+                           "weitergewürfelt."))),
       tabelle_(new QTableWidget(0, 3))
 {
     reihe_->setObjectName(QStringLiteral("gezeigteReihe"));
-    reihe_->setAccessibleName(QStringLiteral("Gezeigte Reihe"));
+    reihe_->setAccessibleName(tr("Gezeigte Reihe"));
     reihe_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    auto* reiheName = new QLabel(QStringLiteral("&Reihe:"));
+    auto* reiheName = new QLabel(tr("&Reihe:"));
     reiheName->setBuddy(reihe_);
     connect(reihe_, &QComboBox::activated, this, [this] {
         vorschau_.reset();
@@ -45,8 +57,8 @@ Versuchsansicht::Versuchsansicht(QWidget* parent)
         zeige(zuletzt_);
     });
 
-    naechsterWurf_->setToolTip(QStringLiteral("Zeigt den nächsten Versuch der Reihe Wurf für Wurf (F9); "
-                                              "nach seinem letzten Wurf zählt er wie ein Einzelschritt."));
+    naechsterWurf_->setToolTip(tr("Zeigt den nächsten Versuch der Reihe Wurf für Wurf (F9); "
+                                  "nach seinem letzten Wurf zählt er wie ein Einzelschritt."));
     connect(naechsterWurf_, &QPushButton::clicked, this, &Versuchsansicht::naechsterWurf);
     // The key belongs to the view, so that it works in a presentation too, where the button is hidden.
     auto* taste = new QShortcut(QKeySequence(Qt::Key_F9), this);
@@ -68,9 +80,8 @@ Versuchsansicht::Versuchsansicht(QWidget* parent)
     regel_->setWordWrap(true);
 
     tabelle_->setObjectName(QStringLiteral("letzteVersuche"));
-    tabelle_->setAccessibleName(QStringLiteral("Letzte Versuche"));
-    tabelle_->setHorizontalHeaderLabels(
-        {QStringLiteral("Versuch"), QStringLiteral("Würfe"), QStringLiteral("Treffer")});
+    tabelle_->setAccessibleName(tr("Letzte Versuche"));
+    tabelle_->setHorizontalHeaderLabels({tr("Versuch"), tr("Würfe"), tr("Treffer")});
     tabelle_->verticalHeader()->hide();
     tabelle_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tabelle_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -99,23 +110,23 @@ std::optional<std::size_t> Versuchsansicht::gezeigtePlatz() const
     return static_cast<std::size_t>(platz - zuletzt_.nummern.begin());
 }
 
-void Versuchsansicht::zeige(const Laborbild& bild)
+void Versuchsansicht::zeige(const Laborlage& lage)
 {
-    zuletzt_ = bild;
-    zeigeReihen(bild);
+    zuletzt_ = lage;
+    zeigeReihen(lage);
     const std::optional<std::size_t> platz = gezeigtePlatz();
 
     std::vector<Einzelversuch> neue;
     std::int64_t versuche = 0;
-    std::uint32_t zustand = platz ? bild.wahl[*platz].start : 0;
-    if (platz && *platz < bild.reihen.size()) {
-        const wuerfel::Anteilsverlauf& reihe = bild.reihen[*platz];
+    std::uint32_t zustand = platz ? lage.wahl[*platz].start : 0;
+    if (platz && *platz < lage.reihen().size()) {
+        const wuerfel::Anteilsverlauf& reihe = lage.reihen()[*platz];
         neue = reihe.letzteVersuche();
         versuche = reihe.stand().versuche;
         zustand = reihe.zustand();
     }
     // A look ahead holds only while the series stands where it was made.
-    if (vorschau_ && (!platz || vorschau_->reihe != bild.nummern[*platz] || vorschau_->versuche != versuche ||
+    if (vorschau_ && (!platz || vorschau_->reihe != lage.nummern[*platz] || vorschau_->versuche != versuche ||
                       vorschau_->zustand != zustand)) {
         vorschau_.reset();
     }
@@ -127,7 +138,7 @@ void Versuchsansicht::zeige(const Laborbild& bild)
         gewaehlt_ = 0;
         fuelleTabelle();
     }
-    naechsterWurf_->setEnabled(platz && !bild.laeuft);
+    naechsterWurf_->setEnabled(platz && !lage.laeuft());
     zeigeVersuch();
 }
 
@@ -152,21 +163,18 @@ void Versuchsansicht::setzeZurueck()
     fuelleTabelle();
 }
 
-void Versuchsansicht::zeigeReihen(const Laborbild& bild)
+void Versuchsansicht::zeigeReihen(const Laborlage& lage)
 {
     const int vorher = reihe_->currentData().toInt();
     QStringList namen;
-    for (std::size_t i = 0; i < bild.nummern.size(); ++i) {
-        namen << QStringLiteral("Reihe %1: %2")
-                     .arg(bild.nummern[i] + 1)
-                     .arg(Anzahl(bild.wahl[i].wuerfe, "Wurf", "Würfe"));
-    }
+    for (std::size_t i = 0; i < lage.nummern.size(); ++i)
+        namen << QString::fromStdString(wuerfel::ReiheMitWuerfen(lage.nummern[i], lage.wahl[i].wuerfe));
     QStringList bisher;
     for (int i = 0; i < reihe_->count(); ++i) bisher << reihe_->itemText(i);
     if (namen == bisher) return;
     const QSignalBlocker still(reihe_);
     reihe_->clear();
-    for (std::size_t i = 0; i < bild.nummern.size(); ++i) reihe_->addItem(namen[static_cast<int>(i)], bild.nummern[i]);
+    for (std::size_t i = 0; i < lage.nummern.size(); ++i) reihe_->addItem(namen[static_cast<int>(i)], lage.nummern[i]);
     reihe_->setCurrentIndex(std::max(0, reihe_->findData(vorher)));
 }
 
@@ -186,7 +194,7 @@ void Versuchsansicht::fuelleTabelle()
     for (auto versuch = letzte_.rbegin(); versuch != letzte_.rend(); ++versuch, ++zeile) {
         const QString felder[] = {Ganzzahl(versuch->nummer),
                                   Ganzzahl(static_cast<std::int64_t>(versuch->wuerfe.size())),
-                                  versuch->treffer ? QStringLiteral("ja") : QStringLiteral("nein")};
+                                  versuch->treffer ? tr("ja") : tr("nein")};
         for (int spalte = 0; spalte < 3; ++spalte) {
             if (zeile >= vorher) {
                 auto* feld = new QTableWidgetItem;
@@ -219,13 +227,13 @@ void Versuchsansicht::waehleZeile()
 void Versuchsansicht::naechsterWurf()
 {
     const std::optional<std::size_t> platz = gezeigtePlatz();
-    if (!platz || zuletzt_.laeuft) return;
+    if (!platz || zuletzt_.laeuft()) return;
     if (!vorschau_) {
         std::int64_t versuche = 0;
         wuerfel::Zufallsquelle quelle{zuletzt_.wahl[*platz].start};
-        if (*platz < zuletzt_.reihen.size()) {
-            versuche = zuletzt_.reihen[*platz].stand().versuche;
-            quelle.zustand = zuletzt_.reihen[*platz].zustand();
+        if (*platz < zuletzt_.reihen().size()) {
+            versuche = zuletzt_.reihen()[*platz].stand().versuche;
+            quelle.zustand = zuletzt_.reihen()[*platz].zustand();
         }
         vorschau_ = Vorschau{zuletzt_.nummern[*platz], versuche, quelle.zustand,
                              wuerfel::VersuchMitWuerfen(quelle, zuletzt_.wahl[*platz].wuerfe)};
@@ -248,11 +256,11 @@ void Versuchsansicht::zeigeVersuch()
     if (vorschau_) {
         const Einzelversuch& versuch = vorschau_->versuch;
         bild_->zeige(versuch, hoechstens, vorschau_->gezeigt);
-        const QString titel = QStringLiteral("Versuch ") + Ganzzahl(versuch.nummer) + QStringLiteral(": ");
-        ergebnis_->setText(vorschau_->gezeigt == static_cast<int>(versuch.wuerfe.size())
-                               ? titel + Ergebnistext(versuch)
-                               : titel + QStringLiteral("Wurf %1 von höchstens %2")
-                                             .arg(Ganzzahl(vorschau_->gezeigt), Ganzzahl(hoechstens)));
+        ergebnis_->setText(
+            versuchstext(versuch.nummer,
+                         vorschau_->gezeigt == static_cast<int>(versuch.wuerfe.size())
+                             ? Ergebnistext(versuch)
+                             : tr("Wurf %1 von höchstens %2").arg(Ganzzahl(vorschau_->gezeigt), Ganzzahl(hoechstens))));
         return;
     }
     const auto versuch = std::find_if(letzte_.rbegin(), letzte_.rend(), [this](const Einzelversuch& v) {
@@ -260,11 +268,10 @@ void Versuchsansicht::zeigeVersuch()
     });
     if (versuch == letzte_.rend()) {
         bild_->leere(hoechstens);
-        ergebnis_->setText(QStringLiteral("Noch kein Versuch. „Einzelschritt“ (F10) würfelt einen Versuch jeder "
-                                          "Reihe, „Nächster Wurf“ (F9) einen Wurf nach dem anderen."));
+        ergebnis_->setText(tr("Noch kein Versuch. „Einzelschritt“ (F10) würfelt einen Versuch jeder "
+                              "Reihe, „Nächster Wurf“ (F9) einen Wurf nach dem anderen."));
         return;
     }
     bild_->zeige(*versuch, hoechstens, static_cast<int>(versuch->wuerfe.size()));
-    ergebnis_->setText(QStringLiteral("Versuch ") + Ganzzahl(versuch->nummer) + QStringLiteral(": ") +
-                       Ergebnistext(*versuch));
+    ergebnis_->setText(versuchstext(versuch->nummer, Ergebnistext(*versuch)));
 }

@@ -26,7 +26,7 @@ class Versuchsansicht : public Laboransicht {
 public:
     explicit Versuchsansicht(QWidget* parent = nullptr);
 
-    void zeige(const Laborbild& bild) override;
+    void zeige(const Laborlage& lage) override;
     void setzeZeichenmass(const Zeichenmass& mass) override;
     void setzeZurueck() override;
 
@@ -45,10 +45,10 @@ private:
 
     void naechsterWurf();
     void waehleZeile();
-    void zeigeReihen(const Laborbild& bild);
+    void zeigeReihen(const Laborlage& lage);
     void fuelleTabelle();
     void zeigeVersuch();
-    // The place of the series shown among those of `bild_`, or none.
+    // The place of the series shown among those of `zuletzt_`, or none.
     std::optional<std::size_t> gezeigtePlatz() const;
 
     QComboBox* reihe_;
@@ -58,7 +58,7 @@ private:
     QLabel* ergebnis_;
     QLabel* regel_;
     QTableWidget* tabelle_;
-    Laborbild zuletzt_;
+    Laborlage zuletzt_;
     std::vector<wuerfel::Einzelversuch> letzte_;  // of the series shown, the newest last
     std::int64_t gewaehlt_ = 0;                   // the trial chosen in the table; 0: the newest
     std::optional<Vorschau> vorschau_;

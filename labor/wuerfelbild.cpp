@@ -3,6 +3,7 @@
 #include "wuerfelbild.h"
 
 #include "deutsch.h"
+#include "laborworte.h"
 #include "laborzugang.h"
 
 #include <QPainter>
@@ -69,15 +70,15 @@ int Bildrand(double kante)
 
 QString Ergebnistext(const Einzelversuch& versuch)
 {
-    const QString anzahl = Anzahl(static_cast<std::int64_t>(versuch.wuerfe.size()), "Wurf", "Würfen");
-    return versuch.treffer ? QStringLiteral("Treffer nach ") + anzahl : QStringLiteral("kein Treffer in ") + anzahl;
+    const QString anzahl = WuerfenDativ(static_cast<std::int64_t>(versuch.wuerfe.size()));
+    return (versuch.treffer ? Wuerfelbild::tr("Treffer nach %1") : Wuerfelbild::tr("kein Treffer in %1")).arg(anzahl);
 }
 
 Wuerfelbild::Wuerfelbild(QWidget* parent) : QWidget(parent)
 {
-    setAccessibleName(QStringLiteral("Würfe des Versuchs"));
+    setAccessibleName(tr("Würfe des Versuchs"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    beschreibe(this, QStringLiteral("Noch kein Wurf"));
+    beschreibe(this, tr("Noch kein Wurf"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -88,8 +89,8 @@ void Wuerfelbild::zeige(const Einzelversuch& versuch, int hoechstens, int gezeig
     gezeigt_ = std::clamp(gezeigt, 0, static_cast<int>(versuch.wuerfe.size()));
     Einzelversuch sichtbar = versuch_;
     sichtbar.wuerfe.resize(static_cast<std::size_t>(gezeigt_));
-    beschreibe(this, sichtbar.wuerfe.empty() ? QStringLiteral("Noch kein Wurf")
-                                             : QString::fromStdString(wuerfel::Wurftext(sichtbar)));
+    beschreibe(this,
+               sichtbar.wuerfe.empty() ? tr("Noch kein Wurf") : QString::fromStdString(wuerfel::Wurftext(sichtbar)));
     update();
 }
 

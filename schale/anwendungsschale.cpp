@@ -5,6 +5,7 @@
 #include "befehlszeile.h"
 #include "bildschirm.h"
 #include "ereignisschleife.h"
+#include "fehlerursache.h"
 #include "signalwaechter.h"
 #include "wuerfel_version.h"
 #include "zeichenweg.h"
@@ -19,18 +20,19 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
 // Ends before the window with `text` on stdout (status 0) or stderr; output
-// that cannot be written is a failure.
+// that cannot be written is a failure, told as wuerfel-sim tells it (an
+// error that cannot reach stderr leaves only its status).
 [[noreturn]] void endeMit(int status, const QString& text, const QString& befehl)
 {
     std::FILE* ziel = status == 0 ? stdout : stderr;
     if (std::fputs(qPrintable(text), ziel) < 0 || std::fflush(ziel) != 0) {
-        std::fprintf(stderr, "%s: die Ausgabe lässt sich nicht schreiben: %s\n", qPrintable(befehl),
-                     std::strerror(errno));
+        if (ziel == stdout) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(befehl), wuerfel::StandardausgabeFehler(errno).c_str());
+        }
         status = status == 0 ? 1 : status;
     }
     std::exit(status);

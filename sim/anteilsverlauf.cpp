@@ -28,16 +28,27 @@ std::vector<std::int64_t> LogarithmischeStellen(std::int64_t bis, int stellen)
     return zahlen;
 }
 
-Band ZweiSigmaBand(double p, std::int64_t anzahl)
+Band ZweiSigmaBandUm(double mitte, double p, std::int64_t anzahl)
 {
     const double fehler = 2.0 * Standardfehler(p, anzahl);
-    return {std::max(0.0, p - fehler), std::min(1.0, p + fehler)};
+    return {std::max(0.0, mitte - fehler), std::min(1.0, mitte + fehler)};
+}
+
+Band ZweiSigmaBand(double p, std::int64_t anzahl)
+{
+    return ZweiSigmaBandUm(p, p, anzahl);
 }
 
 Anteilsverlauf::Anteilsverlauf(int wuerfe, std::uint32_t start, int stellenJeDekade)
-    : wuerfe_(wuerfe),
+    : Anteilsverlauf(Versuchsart::Wuerfelpaar, wuerfe, start, stellenJeDekade)
+{
+}
+
+Anteilsverlauf::Anteilsverlauf(Versuchsart art, int wuerfe, std::uint32_t start, int stellenJeDekade)
+    : art_(art),
+      wuerfe_(wuerfe),
       start_(start),
-      theorie_(Trefferwahrscheinlichkeit(wuerfe)),
+      theorie_(Trefferwahrscheinlichkeit(art, wuerfe)),
       dekadenJeSchritt_(1.0 / stellenJeDekade),
       zustand_(start)
 {
@@ -51,11 +62,11 @@ std::int64_t Anteilsverlauf::rechne(std::int64_t hoechstens, Rechenfaeden& faede
     const auto einzeln = std::min(anzahl, static_cast<std::int64_t>(behalten_));
     const std::int64_t imStapel = anzahl - einzeln;
     if (imStapel > 0) {  // the batch in chunks wants at least one trial
-        stand_.treffer += faeden.versuchsstapel(imStapel, quelle, wuerfe_, meldung);
+        stand_.treffer += faeden.versuchsstapel(art_, imStapel, quelle, wuerfe_, meldung);
         stand_.versuche += imStapel;
     }
     for (std::int64_t i = 0; i < einzeln; ++i) {
-        Einzelversuch versuch = VersuchMitWuerfen(quelle, wuerfe_);
+        Einzelversuch versuch = VersuchMitWuerfen(art_, quelle, wuerfe_);
         versuch.nummer = ++stand_.versuche;
         stand_.treffer += versuch.treffer ? 1 : 0;
         letzteVersuche_.push_back(std::move(versuch));
@@ -97,12 +108,14 @@ std::string CsvZeile(int reihe, const Anteilsverlauf& verlauf, const Verlaufspun
 {
     const double p = verlauf.theorie();
     const Band band = ZweiSigmaBand(p, punkt.versuche);
-    const auto prozent = [](double anteil) { return Dezimaltext(100.0 * anteil, 4, ","); };
     const double anteil = static_cast<double>(punkt.treffer) / static_cast<double>(punkt.versuche);
-    return std::to_string(reihe) + ';' + std::to_string(verlauf.wuerfe()) + ';' + std::to_string(verlauf.start()) +
-           ';' + Zahltext(punkt.versuche) + ';' + Zahltext(punkt.treffer) + ';' + prozent(anteil) + ';' + prozent(p) +
-           ';' + prozent(band.unten) + ';' + prozent(band.oben) + ';' +
-           Dezimaltext(Abweichung(punkt.treffer, punkt.versuche, p), 2, ",") + '\n';
+    std::string zeile;
+    for (const std::string& feld :
+         {Zahltext(reihe), Zahltext(verlauf.wuerfe()), Zahltext(verlauf.start()), Zahltext(punkt.versuche),
+          Zahltext(punkt.treffer), CsvProzent(anteil), CsvProzent(p), CsvProzent(band.unten), CsvProzent(band.oben)}) {
+        zeile += feld + csvTrenner;
+    }
+    return zeile + CsvZahl(Abweichung(punkt.treffer, punkt.versuche, p), 2) + '\n';
 }
 
 }  // namespace wuerfel

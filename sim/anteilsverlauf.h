@@ -5,6 +5,7 @@
 #include "einzelversuch.h"
 #include "rechenfaeden.h"
 #include "theorie.h"
+#include "versuchsregel.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -37,6 +38,9 @@ struct Band {
     double oben;
 };
 Band ZweiSigmaBand(double p, std::int64_t anzahl);
+// The same width, ± 2 standard errors of p, around another share `mitte`
+// (a series' share), within 0 and 1.
+Band ZweiSigmaBandUm(double mitte, double p, std::int64_t anzahl);
 
 // One series of trials with its own number of throws and start state, growing
 // while it runs. It keeps the hits at the counts of a logarithmic grid with
@@ -46,6 +50,8 @@ Band ZweiSigmaBand(double p, std::int64_t anzahl);
 class Anteilsverlauf {
 public:
     Anteilsverlauf(int wuerfe, std::uint32_t start, int stellenJeDekade = 50);
+    // The same for trials of either kind.
+    Anteilsverlauf(Versuchsart art, int wuerfe, std::uint32_t start, int stellenJeDekade = 50);
 
     // Runs at most `hoechstens` trials on the threads `faeden` starts,
     // stopping early at the grid's next count; returns the trials run. The
@@ -57,6 +63,7 @@ public:
     // (none unless asked, which keeps a copy of the series cheap).
     void behalteLetzteVersuche(std::size_t anzahl);
 
+    Versuchsart art() const { return art_; }
     int wuerfe() const { return wuerfe_; }
     std::uint32_t start() const { return start_; }
     double theorie() const { return theorie_; }
@@ -72,6 +79,7 @@ public:
 private:
     void kuerzeLetzteVersuche();
 
+    Versuchsart art_;
     int wuerfe_;
     std::uint32_t start_;
     double theorie_;
@@ -86,8 +94,8 @@ private:
     std::vector<Einzelversuch> letzteVersuche_;
 };
 
-// The series as a table a German spreadsheet reads as numbers: fields apart by
-// ";" and decimals with ",", as German spreadsheets expect them. The header:
+// The series as a table a German spreadsheet reads as numbers (CsvZahl,
+// csvTrenner in zahlen.h). The header:
 std::string CsvKopf();
 // One line (with its "\n") for a point of series number `reihe` (from 1).
 std::string CsvZeile(int reihe, const Anteilsverlauf& verlauf, const Verlaufspunkt& punkt);

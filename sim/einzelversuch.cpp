@@ -32,6 +32,18 @@ Einzelversuch VersuchMitWuerfen(Zufallsquelle& quelle, int wuerfe)
     return versuch;
 }
 
+Einzelversuch VersuchMitWuerfen(Versuchsart art, Zufallsquelle& quelle, int wuerfe)
+{
+    if (art == Versuchsart::Wuerfelpaar) return VersuchMitWuerfen(quelle, wuerfe);
+    Einzelversuch versuch;
+    versuch.wuerfe.reserve(static_cast<std::size_t>(wuerfe));
+    for (int uebrig = wuerfe; uebrig != 0 && !versuch.treffer; --uebrig) {
+        versuch.wuerfe.push_back({Augen(quelle), 0});
+        versuch.treffer = versuch.wuerfe.back().erster == sechs;
+    }
+    return versuch;
+}
+
 std::string Wurftext(const Einzelversuch& versuch)
 {
     std::string text;

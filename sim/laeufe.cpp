@@ -12,11 +12,17 @@
 namespace wuerfel {
 
 Laeufe::Laeufe(std::int64_t versucheJeLauf, int wuerfe, std::uint32_t start)
-    : versucheJeLauf_(versucheJeLauf),
+    : Laeufe(Versuchsart::Wuerfelpaar, versucheJeLauf, wuerfe, start)
+{
+}
+
+Laeufe::Laeufe(Versuchsart art, std::int64_t versucheJeLauf, int wuerfe, std::uint32_t start)
+    : art_(art),
+      versucheJeLauf_(versucheJeLauf),
       wuerfe_(wuerfe),
       start_(start),
       zustand_(start),
-      theorie_(Trefferwahrscheinlichkeit(wuerfe)),
+      theorie_(Trefferwahrscheinlichkeit(art, wuerfe)),
       verteilung_(static_cast<std::size_t>(versucheJeLauf + 1), 0)
 {
 }
@@ -25,7 +31,7 @@ std::int64_t Laeufe::rechne(std::int64_t laeufe, unsigned faeden)
 {
     if (laeufe <= 0) return 0;
     Zufallsquelle quelle{zustand_};
-    zaehleLaeufe(laeufe, versucheJeLauf_, quelle, wuerfe_, faeden, verteilung_);
+    zaehleLaeufe(art_, laeufe, versucheJeLauf_, quelle, wuerfe_, faeden, verteilung_);
     zustand_ = quelle.zustand;
     laeufe_ += laeufe;
     return laeufe;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "anteilsverlauf.h"
+#include "versuchsregel.h"
 
 #include <cstdint>
 #include <vector>
@@ -16,6 +17,8 @@ namespace wuerfel {
 class Laeufe {
 public:
     Laeufe(std::int64_t versucheJeLauf, int wuerfe, std::uint32_t start);
+    // The same for trials of either kind.
+    Laeufe(Versuchsart art, std::int64_t versucheJeLauf, int wuerfe, std::uint32_t start);
 
     // Runs `laeufe` more runs on `faeden` threads (zaehleLaeufe) and returns
     // the runs done. The counts and the state afterwards are those of the runs
@@ -23,6 +26,7 @@ public:
     // thread not start, it throws std::system_error and nothing has changed.
     std::int64_t rechne(std::int64_t laeufe, unsigned faeden = 1);
 
+    Versuchsart art() const { return art_; }
     std::int64_t versucheJeLauf() const { return versucheJeLauf_; }
     int wuerfe() const { return wuerfe_; }
     std::uint32_t start() const { return start_; }
@@ -43,6 +47,7 @@ public:
     std::int64_t imZweiSigmaBereich() const;
 
 private:
+    Versuchsart art_;
     std::int64_t versucheJeLauf_;
     int wuerfe_;
     std::uint32_t start_;

@@ -115,11 +115,14 @@ std::string LaeufeCsv(const Laeufebild& bild)
 {
     std::string text = "Treffer von;Treffer bis;Anteil von in %;Anteil bis in %;Läufe;erwartet (Binomialverteilung)\n";
     const auto prozent = [&](std::int64_t treffer) {
-        return Dezimaltext(100.0 * static_cast<double>(treffer) / static_cast<double>(bild.versucheJeLauf), 4, ",");
+        return CsvZahl(100.0 * static_cast<double>(treffer) / static_cast<double>(bild.versucheJeLauf), 4);
     };
     for (const Laeufeklasse& klasse : bild.klassen) {
-        text += Zahltext(klasse.von) + ';' + Zahltext(klasse.bis) + ';' + prozent(klasse.von) + ';' +
-                prozent(klasse.bis) + ';' + Zahltext(klasse.laeufe) + ';' + Dezimaltext(klasse.erwartet, 4, ",") + '\n';
+        for (const std::string& feld : {Zahltext(klasse.von), Zahltext(klasse.bis), prozent(klasse.von),
+                                        prozent(klasse.bis), Zahltext(klasse.laeufe)}) {
+            text += feld + csvTrenner;
+        }
+        text += CsvZahl(klasse.erwartet, 4) + '\n';
     }
     return text;
 }

@@ -4,7 +4,7 @@
 
 #include "stapel.h"
 #include "zeitgeber.h"
-#include "zufall.h"
+#include "zufallsquelle.h"
 
 #include <cstdint>
 #include <optional>

@@ -74,7 +74,7 @@ std::int64_t TrefferAusDerPeriode(std::int64_t anzahl)
     Zufallsquelle quelle{SprungUm(abschnitt * woerterJePeriodenabschnitt * 64)(0)};
     // Counted from the chunk's start, so that counts near 2^63 cannot overflow within it.
     return treffer + setzeStapelFort(besterBefehlssatz(), anzahl - versuche, quelle,
-                                     StandInPhase(static_cast<int>(phase)), wuerfeProVersuch);
+                                     stapel::StandInPhase(static_cast<int>(phase)), wuerfeProVersuch);
 }
 
 }  // namespace wuerfel

@@ -21,7 +21,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "Aufruf: periodentabelle AUSGABE.cpp\n");
         return 2;
     }
-    std::vector<std::vector<Laufstand>> abschnitte(periodenabschnitte);
+    std::vector<std::vector<stapel::Folgenstand>> abschnitte(periodenabschnitte);
     {
         const unsigned faeden = std::max(1u, std::thread::hardware_concurrency());
         std::vector<std::jthread> arbeiter;
@@ -46,7 +46,7 @@ int main(int argc, char** argv)
                  periodenabschnitte, periodenphasen);
     for (const auto& abschnitt : abschnitte) {
         std::fputs("{", datei);
-        for (const Laufstand& ende : abschnitt) {
+        for (const stapel::Folgenstand& ende : abschnitt) {
             std::fprintf(datei, "{%lld,%lld,%d},", static_cast<long long>(ende.versuche),
                          static_cast<long long>(ende.treffer), Phase(ende));
         }

@@ -12,9 +12,10 @@ namespace wuerfel {
 
 Rechenfaeden::Rechenfaeden(unsigned gewuenscht, Stapel stapel, double ziehungenJeFaden)
     : faeden_(gewuenscht != 0 ? gewuenscht : std::max(1u, std::thread::hardware_concurrency())),
-      stapel_(stapel ? std::move(stapel)
-                     : [](std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe,
-                          unsigned faeden) { return VersuchsstapelInAbschnitten(anzahl, quelle, wuerfe, faeden); }),
+      stapel_(stapel
+                  ? std::move(stapel)
+                  : [](Versuchsart art, std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe,
+                       unsigned faeden) { return VersuchsstapelInAbschnitten(art, anzahl, quelle, wuerfe, faeden); }),
       ziehungenJeFaden_(ziehungenJeFaden)
 {
 }
@@ -22,12 +23,18 @@ Rechenfaeden::Rechenfaeden(unsigned gewuenscht, Stapel stapel, double ziehungenJ
 std::int64_t Rechenfaeden::versuchsstapel(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe,
                                           const Meldung& meldung)
 {
+    return versuchsstapel(Versuchsart::Wuerfelpaar, anzahl, quelle, wuerfe, meldung);
+}
+
+std::int64_t Rechenfaeden::versuchsstapel(Versuchsart art, std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe,
+                                          const Meldung& meldung)
+{
     // A batch that cannot start its threads leaves `quelle` as it was.
     return mitFaeden(
         [&](unsigned faeden) {
-            return faeden == 0
-                       ? Versuchsstapel(anzahl, quelle, wuerfe)
-                       : stapel_(anzahl, quelle, wuerfe, LohnendeFaeden(anzahl, wuerfe, faeden, ziehungenJeFaden_));
+            return faeden == 0 ? Versuchsstapel(art, anzahl, quelle, wuerfe)
+                               : stapel_(art, anzahl, quelle, wuerfe,
+                                         LohnendeFaeden(art, anzahl, wuerfe, faeden, ziehungenJeFaden_));
         },
         meldung);
 }

@@ -2,8 +2,9 @@
 
 #pragma once
 
+#include "versuchsregel.h"
 #include "versuchsstapel.h"
-#include "zufall.h"
+#include "zufallsquelle.h"
 
 #include <chrono>
 #include <cstdint>
@@ -20,7 +21,8 @@ public:
     // The batch on `faeden` threads, as VersuchsstapelInAbschnitten: throws
     // std::system_error where its threads cannot start, and leaves the source
     // as it was then. Tests give one that fails.
-    using Stapel = std::function<std::int64_t(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden)>;
+    using Stapel = std::function<std::int64_t(Versuchsart art, std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe,
+                                              unsigned faeden)>;
     // Told once for a run that had to step down: the threads it started with
     // and those it ended with (0: the calling thread alone).
     using Meldung = std::function<void(unsigned vorher, unsigned nachher)>;
@@ -31,8 +33,10 @@ public:
     explicit Rechenfaeden(unsigned gewuenscht = 0, Stapel stapel = {},
                           double ziehungenJeFaden = lohnendeZiehungenJeFaden);
 
-    // `anzahl` trials from `quelle`; returns their hits.
+    // `anzahl` trials of that kind (a pair's unless said) from `quelle`; returns their hits.
     std::int64_t versuchsstapel(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, const Meldung& meldung = {});
+    std::int64_t versuchsstapel(Versuchsart art, std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe,
+                                const Meldung& meldung = {});
 
     // Any work on threads: calls `rechnung` with the threads to use (0: the
     // calling thread alone), again with fewer where it throws

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "zahlen.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,11 +14,6 @@ namespace wuerfel {
 // Treffer ÷ Anzahl × 100 in 80-bit extended precision, each step rounded to a
 // 64-bit significand.
 long double Prozentwert(std::int64_t treffer, std::int64_t anzahl);
-
-// The picture "###.####": 18 significant digits (ties to even), then half up
-// at the fourth decimal, no leading zero, no trailing zeros. The separator
-// stands where the picture has its ".".
-std::string formatiereProzentbild(long double wert, std::string_view dezimaltrenner);
 
 // The percent text shown while there are hits ("16,6667%"); none without.
 std::optional<std::string> Prozenttext(std::int64_t treffer, std::int64_t anzahl, std::string_view dezimaltrenner);

@@ -8,19 +8,36 @@
 
 namespace wuerfel {
 
+double Trefferwahrscheinlichkeit(Versuchsart art, int wuerfe)
+{
+    return 1.0 - std::pow(art == Versuchsart::EinWuerfel ? 5.0 / 6.0 : 35.0 / 36.0, wuerfe);
+}
+
 double Trefferwahrscheinlichkeit(int wuerfe)
 {
-    return 1.0 - std::pow(35.0 / 36.0, wuerfe);
+    return Trefferwahrscheinlichkeit(Versuchsart::Wuerfelpaar, wuerfe);
+}
+
+double ZiehungenJeVersuch(Versuchsart art, int wuerfe)
+{
+    // The expected throws are 1/q · P(hit) for a throw's chance q of a hit.
+    if (art == Versuchsart::EinWuerfel) return 6.0 * Trefferwahrscheinlichkeit(art, wuerfe);
+    return 7.0 / 6.0 * 36.0 * Trefferwahrscheinlichkeit(art, wuerfe);
 }
 
 double ZiehungenJeVersuch(int wuerfe)
 {
-    return 7.0 / 6.0 * 36.0 * Trefferwahrscheinlichkeit(wuerfe);
+    return ZiehungenJeVersuch(Versuchsart::Wuerfelpaar, wuerfe);
+}
+
+double VersucheJePeriode(Versuchsart art, int wuerfe)
+{
+    return 4294967296.0 / ZiehungenJeVersuch(art, wuerfe);
 }
 
 double VersucheJePeriode(int wuerfe)
 {
-    return 4294967296.0 / ZiehungenJeVersuch(wuerfe);
+    return VersucheJePeriode(Versuchsart::Wuerfelpaar, wuerfe);
 }
 
 double Standardfehler(double p, std::int64_t anzahl)
@@ -28,11 +45,16 @@ double Standardfehler(double p, std::int64_t anzahl)
     return std::sqrt(p * (1.0 - p) / static_cast<double>(anzahl));
 }
 
-int KleinsteGuenstigeWuerfezahl()
+int KleinsteGuenstigeWuerfezahl(Versuchsart art)
 {
     int wuerfe = 1;
-    while (Trefferwahrscheinlichkeit(wuerfe) < 0.5) ++wuerfe;
+    while (Trefferwahrscheinlichkeit(art, wuerfe) < 0.5) ++wuerfe;
     return wuerfe;
+}
+
+int KleinsteGuenstigeWuerfezahl()
+{
+    return KleinsteGuenstigeWuerfezahl(Versuchsart::Wuerfelpaar);
 }
 
 std::vector<double> Binomialverteilung(std::int64_t anzahl, double p)

@@ -2,10 +2,21 @@
 
 #pragma once
 
+#include "versuchsregel.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace wuerfel {
+
+// Each of these for a pair of dice takes the kind of trial as well: for one
+// die the chance of a hit is 1 − (5/6)^wuerfe (for 4 throws 0.517747), a
+// throw is one draw and a trial ends at its first six, after 6 · P(hit)
+// throws on average; the fewest throws for a hit as likely as not are 4.
+double Trefferwahrscheinlichkeit(Versuchsart art, int wuerfe);
+double ZiehungenJeVersuch(Versuchsart art, int wuerfe);
+double VersucheJePeriode(Versuchsart art, int wuerfe);
+int KleinsteGuenstigeWuerfezahl(Versuchsart art);
 
 // The chance of a hit, at least one double six in `wuerfe` throws:
 // 1 − (35/36)^wuerfe (for 24 throws 0.491404).

@@ -3,6 +3,7 @@
 #include "theoriebild.h"
 
 #include "theorie.h"
+#include "worte.h"
 #include "zahlen.h"
 
 #include <algorithm>
@@ -51,8 +52,7 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Zeiche
         2 * raum.marke};
     for (const Theoriereihe& reihe : reihen) {
         const Farbe farbe = Reihenfarbe(reihe.nummer);
-        Theoriebild::Reihe linien{{{}, {farbe, breite}, {}},
-                                  {"Reihe " + std::to_string(reihe.nummer + 1) + ": ", {farbe, 1}, {}, raum.marke}};
+        Theoriebild::Reihe linien{{{}, {farbe, breite}, {}}, {Reihenanfang(reihe.nummer), {farbe, 1}, {}, raum.marke}};
         if (const auto& beobachtung = reihe.beobachtung) {
             const double k = beobachtung->wuerfe;
             const double unten = 100 * beobachtung->balken.unten;

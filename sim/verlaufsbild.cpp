@@ -3,6 +3,7 @@
 #include "verlaufsbild.h"
 
 #include "theorie.h"
+#include "worte.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,7 +40,15 @@ Verlaufspunkt standVon(const Verlaufsreihe& reihe)
 
 std::string namensanfang(const Verlaufsreihe& reihe)
 {
-    return reihe.nummer ? "Reihe " + std::to_string(*reihe.nummer + 1) + ": " : std::string();
+    return reihe.nummer ? Reihenanfang(*reihe.nummer) : std::string();
+}
+
+// The series' throws, and for one die that it is one ("1 Würfel, 4 Würfe");
+// a pair's series as ever ("24 Würfe").
+std::string wuerfeDerReihe(const Verlaufsreihe& reihe)
+{
+    const std::string wuerfe = Anzahl(reihe.wuerfe, "Wurf", "Würfe");
+    return reihe.art == Versuchsart::EinWuerfel ? "1 Würfel, " + wuerfe : wuerfe;
 }
 
 // The x-axis and the counts the bands are drawn through.
@@ -113,7 +122,8 @@ std::vector<Verlaufsreihe> Verlaufsreihen(const std::vector<Anteilsverlauf>& rei
 {
     std::vector<Verlaufsreihe> gezeichnet;
     for (std::size_t i = 0; i < reihen.size(); ++i) {
-        gezeichnet.push_back({Reihenplatz(nummern, i), reihen[i].wuerfe(), reihen[i].start(), reihen[i].punkte()});
+        gezeichnet.push_back(
+            {Reihenplatz(nummern, i), reihen[i].wuerfe(), reihen[i].start(), reihen[i].punkte(), reihen[i].art()});
     }
     return gezeichnet;
 }
@@ -130,7 +140,7 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
     std::vector<double> theorien;
     for (const Verlaufsreihe& reihe : reihen) {
         hoechste = std::max(hoechste, standVon(reihe).versuche);
-        theorien.push_back(100 * Trefferwahrscheinlichkeit(reihe.wuerfe));
+        theorien.push_back(100 * Trefferwahrscheinlichkeit(reihe.art, reihe.wuerfe));
     }
     const auto xWert = [linear](std::int64_t versuche) {
         return linear ? static_cast<double>(versuche) : std::log10(static_cast<double>(versuche));
@@ -165,14 +175,14 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
         linien.theorie = {name + "Theorie " + Prozent(p),
                           {farbe, breite, Strichart::gestrichelt},
                           {{bild.x.von, theorien[i]}, {bild.x.bis, theorien[i]}}};
-        linien.kurve = {name + Anzahl(reihe.wuerfe, "Wurf", "Würfe"), {farbe, 1.5 * breite}, {}};
+        linien.kurve = {name + wuerfeDerReihe(reihe), {farbe, 1.5 * breite}, {}};
         for (const Verlaufspunkt& punkt : reihe.punkte) {
             linien.kurve.punkte.push_back({xWert(punkt.versuche), 100 * static_cast<double>(punkt.treffer) /
                                                                       static_cast<double>(punkt.versuche)});
         }
 
         // One entry in the legend says what the marks mean.
-        const double ende = VersucheJePeriode(reihe.wuerfe);
+        const double ende = VersucheJePeriode(reihe.art, reihe.wuerfe);
         linien.periodenende.stift = {farbe, breite, Strichart::strichpunktiert};
         if (static_cast<double>(standVon(reihe).versuche) >= ende) {
             const double stelle = xWert(static_cast<std::int64_t>(ende));
@@ -190,13 +200,13 @@ std::vector<std::string> Beschriftung(const std::vector<Verlaufsreihe>& reihen, 
     std::vector<std::string> zeilen;
     for (const Verlaufsreihe& reihe : reihen) {
         const Verlaufspunkt stand = standVon(reihe);
-        std::string zeile = namensanfang(reihe) + Anzahl(reihe.wuerfe, "Wurf", "Würfe") + ", Startwert " +
-                            std::to_string(reihe.start) + ", " + Anzahl(stand.versuche, "Versuch", "Versuche") + ", " +
+        std::string zeile = namensanfang(reihe) + wuerfeDerReihe(reihe) + ", Startwert " + std::to_string(reihe.start) +
+                            ", " + Anzahl(stand.versuche, "Versuch", "Versuche") + ", " +
                             Anzahl(stand.treffer, "Treffer", "Treffer");
         if (stand.versuche > 0) {
             zeile += ", Anteil " + Prozent(static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche));
         }
-        zeilen.push_back(zeile + ", Theorie " + Prozent(Trefferwahrscheinlichkeit(reihe.wuerfe)));
+        zeilen.push_back(zeile + ", Theorie " + Prozent(Trefferwahrscheinlichkeit(reihe.art, reihe.wuerfe)));
     }
     zeilen.push_back("Stand: " + Datumstext(zeitpunkt));
     return zeilen;

@@ -4,6 +4,7 @@
 
 #include "anteilsverlauf.h"
 #include "diagramm.h"
+#include "versuchsregel.h"
 #include "zahlen.h"
 
 #include <cstdint>
@@ -28,6 +29,7 @@ struct Verlaufsreihe {
     int wuerfe = 24;
     std::uint32_t start = 0;
     std::span<const Verlaufspunkt> punkte;  // ascending counts, the last one where the series stands
+    Versuchsart art = Versuchsart::Wuerfelpaar;
 };
 
 // The place in the lab (from 0) of the i-th series shown: `nummern[i]`, else i.

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "versuchsregel.h"
 #include "zufall.h"
 
 #include <cstdint>
@@ -9,7 +10,6 @@
 namespace wuerfel {
 
 inline constexpr std::uint32_t wertDerSechs = 5;  // a die shows 0 to 5 for the faces one to six
-inline constexpr int wuerfeProVersuch = 24;
 
 // One throw of the pair. The second die is drawn only when the first shows a
 // six, so a throw uses one or two draws; later results depend on that.
@@ -29,6 +29,24 @@ inline int Versuch(Zufallsquelle& quelle, int wuerfe = wuerfeProVersuch)
         }
     }
     return 0;
+}
+
+// One trial of one die: up to `wuerfe` throws, each one draw, stopping at the
+// first six; the throws left are not made. Returns 1 for a hit, 0 for a miss.
+inline int VersuchEinesWuerfels(Zufallsquelle& quelle, int wuerfe = wuerfeEinesWuerfels)
+{
+    for (int uebrig = wuerfe; uebrig != 0; --uebrig) {
+        if (Zufall(6, quelle) == wertDerSechs) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// One trial of either kind.
+inline int Versuch(Versuchsart art, Zufallsquelle& quelle, int wuerfe)
+{
+    return art == Versuchsart::EinWuerfel ? VersuchEinesWuerfels(quelle, wuerfe) : Versuch(quelle, wuerfe);
 }
 
 }  // namespace wuerfel

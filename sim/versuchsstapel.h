@@ -2,8 +2,8 @@
 
 #pragma once
 
-#include "versuch.h"
-#include "zufall.h"
+#include "versuchsregel.h"
+#include "zufallsquelle.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,17 +25,6 @@ std::int64_t Versuchsstapel(std::int64_t anzahl, Zufallsquelle& quelle, int wuer
 // thread), then joined in order. The same hits, the same state afterwards.
 std::int64_t VersuchsstapelInAbschnitten(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden);
 
-// Threads pay for a count only where each has about two milliseconds' work
-// (four with AVX2): starting and joining them costs a good part of one on a
-// busy machine, and a count of a few milliseconds runs on the calling thread.
-inline constexpr double lohnendeZiehungenJeFaden = 1 << 25;
-
-// The threads that pay for `anzahl` trials of `wuerfe` throws, at most
-// `faeden`: one for each `ziehungenJeFaden` draws they make, and at least
-// one, the calling thread.
-unsigned LohnendeFaeden(std::int64_t anzahl, int wuerfe, unsigned faeden,
-                        double ziehungenJeFaden = lohnendeZiehungenJeFaden);
-
 // Many runs of `versucheJeLauf` trials each (at least 1), one after the other
 // from `quelle`, which stands between two trials: adds one to
 // `verteilung[treffer]` for each run with that many hits (the vector holds
@@ -45,5 +34,24 @@ unsigned LohnendeFaeden(std::int64_t anzahl, int wuerfe, unsigned faeden,
 // not start, it throws std::system_error, and nothing has changed.
 void zaehleLaeufe(std::int64_t laeufe, std::int64_t versucheJeLauf, Zufallsquelle& quelle, int wuerfe, unsigned faeden,
                   std::vector<std::int64_t>& verteilung);
+
+// The same three for trials of either kind: as many calls of Versuch(art, …)
+// would give, for every number of throws from 1 to 1000 alike.
+std::int64_t Versuchsstapel(Versuchsart art, std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe);
+std::int64_t VersuchsstapelInAbschnitten(Versuchsart art, std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe,
+                                         unsigned faeden);
+void zaehleLaeufe(Versuchsart art, std::int64_t laeufe, std::int64_t versucheJeLauf, Zufallsquelle& quelle, int wuerfe,
+                  unsigned faeden, std::vector<std::int64_t>& verteilung);
+
+// Threads pay for a count only where each has about two milliseconds' work
+// (four with AVX2): starting and joining them costs a good part of one on a
+// busy machine, and a count of a few milliseconds runs on the calling thread.
+inline constexpr double lohnendeZiehungenJeFaden = 1 << 25;
+
+// The threads that pay for `anzahl` trials of that kind and `wuerfe`
+// throws, at most `faeden`: one for each `ziehungenJeFaden` draws they make,
+// and at least one, the calling thread.
+unsigned LohnendeFaeden(Versuchsart art, std::int64_t anzahl, int wuerfe, unsigned faeden,
+                        double ziehungenJeFaden = lohnendeZiehungenJeFaden);
 
 }  // namespace wuerfel

@@ -8,8 +8,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace wuerfel {
+
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "Die Prozentanzeige braucht long double im 80-Bit-Format (64-Bit-Mantisse), "
+              "etwa GCC oder Clang auf x86-64.");
 
 namespace {
 
@@ -24,6 +29,89 @@ std::string mitMinuszeichen(std::string text)
 Zeitpunkt zeitpunktAus(const std::tm& zeit)
 {
     return {zeit.tm_year + 1900, zeit.tm_mon + 1, zeit.tm_mday, zeit.tm_hour, zeit.tm_min};
+}
+
+constexpr int signifikanteStellen = 18;
+constexpr int prozentNachkommastellen = 4;
+
+// 10^0 to 10^27 are exact in the 64-bit significand (5^27 < 2^64).
+constexpr std::array<long double, 28> zehnerpotenzen = [] {
+    std::array<long double, 28> p{};
+    long double wert = 1.0L;
+    for (auto& eintrag : p) {
+        eintrag = wert;
+        wert *= 10.0L;
+    }
+    return p;
+}();
+
+long double zehnHoch(int exponent)
+{
+    if (exponent >= 0 && exponent < static_cast<int>(zehnerpotenzen.size())) {
+        return zehnerpotenzen[static_cast<std::size_t>(exponent)];
+    }
+    return std::pow(10.0L, static_cast<long double>(exponent));
+}
+
+long double skaliere(long double betrag, int exponent)
+{
+    return exponent >= 0 ? betrag * zehnHoch(exponent) : betrag / zehnHoch(-exponent);
+}
+
+// The magnitude as 18 digits d1..d18 and an exponent e with
+// betrag ≈ 0.d1d2…d18 × 10^e.
+struct Dezimalzahl {
+    std::string ziffern;
+    int exponent = 0;
+};
+
+Dezimalzahl achtzehnStellen(long double betrag)
+{
+    const long double untergrenze = zehnerpotenzen[signifikanteStellen - 1];
+    const long double obergrenze = zehnerpotenzen[signifikanteStellen];
+
+    int exponent = static_cast<int>(std::floor(std::log10(betrag))) + 1;
+    long double skaliert = skaliere(betrag, signifikanteStellen - exponent);
+    while (skaliert >= obergrenze) {
+        ++exponent;
+        skaliert = skaliere(betrag, signifikanteStellen - exponent);
+    }
+    while (skaliert < untergrenze) {
+        --exponent;
+        skaliert = skaliere(betrag, signifikanteStellen - exponent);
+    }
+    long double gerundet = std::nearbyint(skaliert);  // ties to even
+    if (gerundet >= obergrenze) {
+        gerundet = untergrenze;
+        ++exponent;
+    }
+    return {std::to_string(static_cast<std::uint64_t>(gerundet)), exponent};
+}
+
+// Rounds half up so that `stellen` digits remain, carrying to the left.
+void rundeAuf(Dezimalzahl& zahl, int stellen)
+{
+    if (stellen >= static_cast<int>(zahl.ziffern.size())) {
+        return;
+    }
+    if (stellen < 0) {
+        zahl.ziffern.clear();
+        return;
+    }
+    const bool aufrunden = zahl.ziffern[static_cast<std::size_t>(stellen)] >= '5';
+    zahl.ziffern.resize(static_cast<std::size_t>(stellen));
+    if (!aufrunden) {
+        return;
+    }
+    for (auto ziffer = zahl.ziffern.rbegin(); ziffer != zahl.ziffern.rend(); ++ziffer) {
+        if (*ziffer != '9') {
+            ++*ziffer;
+            return;
+        }
+        *ziffer = '0';
+    }
+    zahl.ziffern.insert(zahl.ziffern.begin(), '1');
+    ++zahl.exponent;
 }
 
 }  // namespace
@@ -45,6 +133,36 @@ std::string Dezimaltext(double wert, int nachkommastellen, std::string_view dezi
     const auto punkt = text.find('.');
     if (punkt != std::string::npos) {
         text.replace(punkt, 1, dezimaltrenner);
+    }
+    return text;
+}
+
+std::string formatiereProzentbild(long double wert, std::string_view dezimaltrenner)
+{
+    const long double betrag = std::fabs(wert);
+    if (betrag == 0.0L) {
+        return {};
+    }
+    Dezimalzahl zahl = achtzehnStellen(betrag);
+    rundeAuf(zahl, zahl.exponent + prozentNachkommastellen);
+    while (!zahl.ziffern.empty() && zahl.ziffern.back() == '0') {
+        zahl.ziffern.pop_back();
+    }
+    if (zahl.ziffern.empty()) {
+        // Decided on the value itself, in its own precision, not on its
+        // 18 digits: those may round a value below 0.00001 up to it.
+        return betrag < 0.00001L ? std::string{} : std::string{dezimaltrenner} + "0000";
+    }
+
+    std::string text = wert < 0 ? "-" : "";
+    const auto ganzeStellen = static_cast<std::size_t>(std::max(zahl.exponent, 0));
+    text += zahl.ziffern.substr(0, ganzeStellen);
+    if (zahl.ziffern.size() < ganzeStellen) {
+        text.append(ganzeStellen - zahl.ziffern.size(), '0');
+    } else if (zahl.ziffern.size() > ganzeStellen) {
+        text += dezimaltrenner;
+        text.append(static_cast<std::size_t>(std::max(-zahl.exponent, 0)), '0');
+        text += zahl.ziffern.substr(ganzeStellen);
     }
     return text;
 }
@@ -80,6 +198,16 @@ std::string Kommazahl(double zahl, int nachkommastellen)
 std::string Prozent(double anteil, int nachkommastellen)
 {
     return Kommazahl(100.0 * anteil, nachkommastellen) + " %";
+}
+
+std::string CsvZahl(double wert, int nachkommastellen)
+{
+    return Dezimaltext(wert, nachkommastellen, ",");
+}
+
+std::string CsvProzent(double anteil)
+{
+    return CsvZahl(100.0 * anteil, 4);
 }
 
 std::string Zehnerpotenz(int exponent)

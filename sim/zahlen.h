@@ -26,6 +26,11 @@ std::string Dezimaltext(double wert, int nachkommastellen, std::string_view dezi
 // groups and "-" before a negative number: Gruppiert(1234567, ".") is "1.234.567".
 std::string Gruppiert(std::int64_t zahl, std::string_view trenner);
 
+// The picture "###.####": 18 significant digits (ties to even), then half up
+// at the fourth decimal, no leading zero, no trailing zeros. The separator
+// stands where the picture has its ".".
+std::string formatiereProzentbild(long double wert, std::string_view dezimaltrenner);
+
 // "1.234.567", "−5".
 std::string Ganzzahl(std::int64_t zahl);
 
@@ -35,6 +40,13 @@ std::string Kommazahl(double zahl, int nachkommastellen);
 
 // A share from 0 to 1 in percent: "49,14 %".
 std::string Prozent(double anteil, int nachkommastellen = 2);
+
+// The numbers of the lab's CSV files, as a German spreadsheet reads them:
+// fields apart by `csvTrenner`, decimals with a comma, no grouping.
+inline constexpr char csvTrenner = ';';
+std::string CsvZahl(double wert, int nachkommastellen);
+// A share from 0 to 1 in percent with four decimals: "49,1400".
+std::string CsvProzent(double anteil);
 
 // A power of ten as a count of trials: "1", "1.000", "1 Mio.", "10 Mrd.".
 std::string Zehnerpotenz(int exponent);

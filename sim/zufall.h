@@ -2,16 +2,11 @@
 
 #pragma once
 
+#include "zufallsquelle.h"
+
 #include <cstdint>
 
 namespace wuerfel {
-
-// The state of a 32-bit linear congruential generator. The program owns one,
-// starting at 0 and never reseeded, so every run draws the same sequence;
-// whoever draws is handed the source to draw from.
-struct Zufallsquelle {
-    std::uint32_t zustand = 0;
-};
 
 inline constexpr std::uint32_t zufallMultiplikator = 134775813u;  // 0x08088405
 inline constexpr std::uint32_t zufallInkrement = 1u;

@@ -5,8 +5,10 @@
 #include "stapel/sechserbits.h"
 #include "stapel/strecke.h"
 #include "stapel/wort.h"
+#ifndef WUERFEL_PORTABEL
 #include "stapel/wort_avx2.h"
 #include "stapel/wort_avx512.h"
+#endif
 #include "versuch.h"
 #include "versuchsstapel.h"
 #include "zufall.h"
@@ -41,12 +43,21 @@ Ergebnis einzeln(std::uint32_t start, std::int64_t anzahl, int wuerfe = wuerfePr
 // neighbours, the smallest, a hundred and the largest.
 constexpr int wurfzahlen[] = {1, 2, 23, 24, 25, 100, 1000};
 
+// Why a set's test is skipped: the build has no code for it, or the
+// processor lacks it; empty where it runs.
+std::string ohne(Befehlssatz satz)
+{
+    if (!gebaut(satz)) return "the portable build (WUERFEL_PORTABEL) has no code for this instruction set";
+    if (!verfuegbar(satz)) return "the processor lacks this instruction set";
+    return {};
+}
+
 // Every instruction set in turn, forced whatever the processor's best is.
 class JeBefehlssatz : public ::testing::TestWithParam<Befehlssatz> {
 protected:
     void SetUp() override
     {
-        if (!verfuegbar(GetParam())) GTEST_SKIP() << "the processor lacks this instruction set";
+        if (const std::string warum = ohne(GetParam()); !warum.empty()) GTEST_SKIP() << warum;
     }
 };
 
@@ -256,7 +267,8 @@ TEST_P(InAbschnittenTest, letzterVersuchEndetAnDerAbschnittsgrenze)
 }
 
 // A run entered in a phase, followed draw by draw as Versuch makes them.
-Laufstand folgeDenZiehungen(std::uint32_t start, std::uint64_t ziehungen, Laufstand stand, int wuerfe)
+stapel::Folgenstand folgeDenZiehungen(std::uint32_t start, std::uint64_t ziehungen, stapel::Folgenstand stand,
+                                      int wuerfe)
 {
     Zufallsquelle quelle{start};
     for (std::uint64_t i = 0; i < ziehungen; ++i) {
@@ -300,12 +312,14 @@ TEST_P(AbschnittTest, zusammenfassungFuerJedePhaseWieDieZiehungen)
                                       std::size_t{16384}, std::size_t{16401}}) {
         for (const int wuerfe : wurfzahlen) {
             const auto start = static_cast<std::uint32_t>(zufall());
-            const std::vector<Laufstand> staende = fasseAbschnittZusammen(GetParam(), start, woerter, wuerfe);
+            const std::vector<stapel::Folgenstand> staende = fasseAbschnittZusammen(GetParam(), start, woerter, wuerfe);
             ASSERT_EQ(staende.size(), static_cast<std::size_t>(2 * wuerfe));
             for (const int phase : phasenZumPruefen(wuerfe)) {
-                const Laufstand erwartet = folgeDenZiehungen(start, 64 * woerter, StandInPhase(phase), wuerfe);
-                const Laufstand& stand = staende[static_cast<std::size_t>(phase)];
-                ASSERT_EQ(Phase(stand), Phase(erwartet)) << woerter << " words, phase " << phase << ", " << wuerfe;
+                const stapel::Folgenstand erwartet =
+                    folgeDenZiehungen(start, 64 * woerter, stapel::StandInPhase(phase), wuerfe);
+                const stapel::Folgenstand& stand = staende[static_cast<std::size_t>(phase)];
+                ASSERT_EQ(stapel::Phase(stand), Phase(erwartet))
+                    << woerter << " words, phase " << phase << ", " << wuerfe;
                 ASSERT_EQ(stand.versuche, erwartet.versuche) << woerter << " words, phase " << phase;
                 ASSERT_EQ(stand.treffer, erwartet.treffer) << woerter << " words, phase " << phase;
             }
@@ -324,8 +338,10 @@ TEST(GemeinsameGrenze, jederLaufStehtDortZwischenZweiVersuchen)
             const auto start = static_cast<std::uint32_t>(zufall());
             const std::uint64_t ziehungen = stapel::ZiehungenBisZurGemeinsamenGrenze(start);
             for (const int phase : phasenZumPruefen(wuerfe)) {
-                const Laufstand stand = folgeDenZiehungen(start, ziehungen, StandInPhase(phase), wuerfe);
-                ASSERT_EQ(Phase(stand), 0) << "start " << start << ", phase " << phase << ", " << wuerfe << " throws";
+                const stapel::Folgenstand stand =
+                    folgeDenZiehungen(start, ziehungen, stapel::StandInPhase(phase), wuerfe);
+                ASSERT_EQ(stapel::Phase(stand), 0)
+                    << "start " << start << ", phase " << phase << ", " << wuerfe << " throws";
             }
         }
     }
@@ -416,7 +432,7 @@ INSTANTIATE_TEST_SUITE_P(Befehlssaetze, LaeufeTest, alleBefehlssaetze, nameDesBe
 // kernel they mirror: each row's words go through all lanes, half a word a
 // step, each lane starting at another word and entering in another phase;
 // over a row's rounds the lanes enter in every phase, for each number of
-// throws. `zaehle(halbwoerter, schritte, laeufe, wurfzahl)` runs the kernel
+// throws. `zaehle(halbwoerter, schritte, folgen, wurfzahl)` runs the kernel
 // on half word s of lane l at halbwoerter[Spuren × s + l].
 template <std::size_t Spuren, typename Kern>
 void pruefeGegenZaehleWort(Kern zaehle)
@@ -452,11 +468,11 @@ void pruefeGegenZaehleWort(Kern zaehle)
         for (const auto& fall : faelle) {
             const std::size_t n = fall.woerter.size();
             for (int erstePhase = 0; erstePhase < 2 * wuerfe; erstePhase += static_cast<int>(Spuren)) {
-                std::array<Laufstand, Spuren> einzeln;
-                std::array<Laufstand, Spuren> nebeneinander;
+                std::array<stapel::Folgenstand, Spuren> einzeln;
+                std::array<stapel::Folgenstand, Spuren> nebeneinander;
                 std::vector<std::uint32_t> verschraenkt(2 * Spuren * n);
                 for (std::size_t l = 0; l < Spuren; ++l) {
-                    einzeln[l] = StandInPhase((erstePhase + static_cast<int>(l)) % (2 * wuerfe));
+                    einzeln[l] = stapel::StandInPhase((erstePhase + static_cast<int>(l)) % (2 * wuerfe));
                     nebeneinander[l] = einzeln[l];
                     for (std::size_t w = 0; w < n; ++w) {
                         const std::uint64_t wort = fall.woerter[(w + l) % n];
@@ -481,40 +497,45 @@ void pruefeGegenZaehleWort(Kern zaehle)
     }
 }
 
-TEST(WortAvx2, wieAchtLaeufeMitZaehleWort)
+TEST(WortAvx2, wieAchtFolgenMitZaehleWort)
 {
-    if (!verfuegbar(Befehlssatz::Avx2)) GTEST_SKIP() << "the processor lacks AVX2";
-    constexpr std::size_t spuren = stapel::laeufeAvx2;
+    if (const std::string warum = ohne(Befehlssatz::Avx2); !warum.empty()) GTEST_SKIP() << warum;
+#ifndef WUERFEL_PORTABEL
+    constexpr std::size_t spuren = stapel::folgenAvx2;
     pruefeGegenZaehleWort<spuren>([](const std::uint32_t* halbwoerter, std::size_t schritte,
-                                     std::array<Laufstand, spuren>& laeufe, const stapel::Wurfzahl& wurfzahl) {
-        stapel::AchtLaeufe acht;
+                                     std::array<stapel::Folgenstand, spuren>& folgen,
+                                     const stapel::Wurfzahl& wurfzahl) {
+        stapel::AchtFolgen acht;
         for (std::size_t l = 0; l < spuren; ++l) {
-            acht.zweiterWuerfel[l] = laeufe[l].zweiterWuerfel ? 1 : 0;
-            acht.wuerfeOhneDoppelsechs[l] = static_cast<std::uint32_t>(laeufe[l].wuerfeOhneDoppelsechs);
+            acht.zweiterWuerfel[l] = folgen[l].zweiterWuerfel ? 1 : 0;
+            acht.wuerfeOhneDoppelsechs[l] = static_cast<std::uint32_t>(folgen[l].wuerfeOhneDoppelsechs);
         }
-        stapel::zaehleAchtLaeufeAvx2(halbwoerter, schritte, acht, wurfzahl);
+        stapel::zaehleAchtFolgenAvx2(halbwoerter, schritte, acht, wurfzahl);
         for (std::size_t l = 0; l < spuren; ++l) {
-            laeufe[l] = {acht.zweiterWuerfel[l] != 0, static_cast<int>(acht.wuerfeOhneDoppelsechs[l]), acht.versuche[l],
+            folgen[l] = {acht.zweiterWuerfel[l] != 0, static_cast<int>(acht.wuerfeOhneDoppelsechs[l]), acht.versuche[l],
                          acht.treffer[l]};
         }
     });
+#endif
 }
 
 // Both ways of counting bits, each where the processor has it.
-TEST(WortAvx512, wieSechzehnLaeufeMitZaehleWort)
+TEST(WortAvx512, wieSechzehnFolgenMitZaehleWort)
 {
-    if (!verfuegbar(Befehlssatz::Avx512)) GTEST_SKIP() << "the processor lacks AVX-512";
-    pruefeGegenZaehleWort<stapel::laeufeAvx512>([](const std::uint32_t* halbwoerter, std::size_t schritte,
-                                                   std::array<Laufstand, stapel::laeufeAvx512>& laeufe,
+    if (const std::string warum = ohne(Befehlssatz::Avx512); !warum.empty()) GTEST_SKIP() << warum;
+#ifndef WUERFEL_PORTABEL
+    pruefeGegenZaehleWort<stapel::folgenAvx512>([](const std::uint32_t* halbwoerter, std::size_t schritte,
+                                                   std::array<stapel::Folgenstand, stapel::folgenAvx512>& folgen,
                                                    const stapel::Wurfzahl& wurfzahl) {
-        stapel::zaehleSechzehnLaeufeAvx512<stapel::Bitzaehlung::tabelle>(halbwoerter, schritte, laeufe, wurfzahl);
+        stapel::zaehleSechzehnFolgenAvx512<stapel::Bitzaehlung::tabelle>(halbwoerter, schritte, folgen, wurfzahl);
     });
-    if (!verfuegbar(Befehlssatz::Avx512Vpopcnt)) GTEST_SKIP() << "the processor lacks AVX-512 VPOPCNTDQ";
-    pruefeGegenZaehleWort<stapel::laeufeAvx512>([](const std::uint32_t* halbwoerter, std::size_t schritte,
-                                                   std::array<Laufstand, stapel::laeufeAvx512>& laeufe,
+    if (const std::string warum = ohne(Befehlssatz::Avx512Vpopcnt); !warum.empty()) GTEST_SKIP() << warum;
+    pruefeGegenZaehleWort<stapel::folgenAvx512>([](const std::uint32_t* halbwoerter, std::size_t schritte,
+                                                   std::array<stapel::Folgenstand, stapel::folgenAvx512>& folgen,
                                                    const stapel::Wurfzahl& wurfzahl) {
-        stapel::zaehleSechzehnLaeufeAvx512<stapel::Bitzaehlung::vpopcnt>(halbwoerter, schritte, laeufe, wurfzahl);
+        stapel::zaehleSechzehnFolgenAvx512<stapel::Bitzaehlung::vpopcnt>(halbwoerter, schritte, folgen, wurfzahl);
     });
+#endif
 }
 
 }  // namespace

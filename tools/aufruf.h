@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "versuch.h"
+#include "versuchsregel.h"
 
 #include <cstdint>
 #include <stdexcept>

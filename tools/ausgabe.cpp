@@ -31,5 +31,5 @@ void Ausgabe::schliesse()
 
 void Ausgabe::scheitere()
 {
-    throw wuerfel::Schreibfehler("Schreibfehler in der Standardausgabe: " + wuerfel::Fehlerursache(errno));
+    throw wuerfel::Schreibfehler(wuerfel::StandardausgabeFehler(errno));
 }

@@ -3,6 +3,7 @@
 #include "versuchslauf.h"
 
 #include "aufruf.h"
+#include "worte.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,10 +12,7 @@
 void sageWenigerFaeden(Fortschritt& fortschritt, unsigned vorher, unsigned nachher)
 {
     fortschritt.raeumeZeile();
-    const std::string nicht =
-        vorher == 1 ? "kein Thread lässt sich starten" : std::to_string(vorher) + " Threads lassen sich nicht starten";
-    const std::string womit = nachher == 0 ? "im Hauptthread" : "mit " + std::to_string(nachher);
-    std::fprintf(stderr, "%s: %s; es geht %s weiter\n", programmname, nicht.c_str(), womit.c_str());
+    std::fprintf(stderr, "%s: %s\n", programmname, wuerfel::WenigerFaeden(vorher, nachher).c_str());
 }
 
 void Portionen::teile(std::int64_t anzahl, std::int64_t versucheJeEinheit,

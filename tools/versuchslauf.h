@@ -4,7 +4,7 @@
 
 #include "fortschritt.h"
 #include "rechenfaeden.h"
-#include "zufall.h"
+#include "zufallsquelle.h"
 
 #include <chrono>
 #include <cstdint>

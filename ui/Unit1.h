@@ -3,7 +3,7 @@
 #pragma once
 
 #include "laufsteuerung.h"
-#include "zufall.h"
+#include "zufallsquelle.h"
 
 #include <QWidget>
 

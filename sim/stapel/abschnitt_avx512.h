@@ -7,48 +7,48 @@
 #include "sechserbits_avx512.h"
 #include "wort_avx512.h"
 
-// The chunk summary of abschnitt.h with the sixteen-run kernel of
+// The chunk summary of abschnitt.h with the sixteen-sequence kernel of
 // wort_avx512.h, its draws made in registers as they are counted. Held
 // against following the draws one by one by AbschnittTest in
 // tests/versuchsstapel_test.cpp, which forces each instruction set.
 
 namespace wuerfel::stapel {
 
-inline constexpr std::size_t sechzehnLaeufeAb = 16384;  // words; the sixteenths' starts cost a few hundred
+inline constexpr std::size_t sechzehnFolgenAb = 16384;  // words; the sixteenths' starts cost a few hundred
 
-// Sixteen runs in step, their draws made and counted half a word at a time.
+// Sixteen sequences in step, their draws made and counted half a word at a time.
 template <Versuchslaenge Laenge, Bitzaehlung Zaehlung>
 WUERFEL_MIT_AVX512 inline void
-zaehleSechzehnImTaktAvx512(const std::array<std::uint32_t, laeufeAvx512>& anfang, std::size_t woerter,
-                           std::array<Laufstand, laeufeAvx512>& laeufe, const Wurfzahl& wuerfe)
+zaehleSechzehnImTaktAvx512(const std::array<std::uint32_t, folgenAvx512>& anfang, std::size_t woerter,
+                           std::array<Folgenstand, folgenAvx512>& folgen, const Wurfzahl& wuerfe)
 {
-    sechserbits::SechzehnFolgen folgen(anfang);
-    SechzehnLaeufe<Laenge, Zaehlung> imTakt(laeufe, wuerfe);
+    sechserbits::SechzehnFolgen ziehungen(anfang);
+    Sechzehnfolgenzaehler<Laenge, Zaehlung> imTakt(folgen, wuerfe);
     for (std::size_t w = 0; w < woerter;) {
-        const std::size_t bis = std::min(woerter, w + SechzehnLaeufe<Laenge, Zaehlung>::schritteJeAblage / 2);
+        const std::size_t bis = std::min(woerter, w + Sechzehnfolgenzaehler<Laenge, Zaehlung>::schritteJeAblage / 2);
         for (; w < bis; ++w) {
-            imTakt.zaehle(folgen.naechstesHalbwort());
-            imTakt.zaehle(folgen.naechstesHalbwort());
+            imTakt.zaehle(ziehungen.naechstesHalbwort());
+            imTakt.zaehle(ziehungen.naechstesHalbwort());
         }
-        imTakt.legeAb(laeufe);
+        imTakt.legeAb(folgen);
     }
 }
 
 // A chunk summary with AVX-512, the chunk in sixteenths.
 template <Bitzaehlung Zaehlung>
-WUERFEL_MIT_AVX512 inline std::vector<Laufstand>
-fasseInSechzehnLaeufenZusammenAvx512(std::uint32_t zustand, std::size_t woerter, const Wurfzahl& wuerfe)
+WUERFEL_MIT_AVX512 inline std::vector<Folgenstand>
+fasseInSechzehnFolgenZusammenAvx512(std::uint32_t zustand, std::size_t woerter, const Wurfzahl& wuerfe)
 {
     switch (LaengeDerVersuche(wuerfe)) {
     case Versuchslaenge::kurz:
-        return fasseNebeneinanderZusammen<16, laeufeAvx512>(
+        return fasseNebeneinanderZusammen<16, folgenAvx512>(
             zustand, woerter, wuerfe, &zaehleSechzehnImTaktAvx512<Versuchslaenge::kurz, Zaehlung>);
     case Versuchslaenge::mittel:
-        return fasseNebeneinanderZusammen<16, laeufeAvx512>(
+        return fasseNebeneinanderZusammen<16, folgenAvx512>(
             zustand, woerter, wuerfe, &zaehleSechzehnImTaktAvx512<Versuchslaenge::mittel, Zaehlung>);
     case Versuchslaenge::lang: break;
     }
-    return fasseNebeneinanderZusammen<16, laeufeAvx512>(zustand, woerter, wuerfe,
+    return fasseNebeneinanderZusammen<16, folgenAvx512>(zustand, woerter, wuerfe,
                                                         &zaehleSechzehnImTaktAvx512<Versuchslaenge::lang, Zaehlung>);
 }
 

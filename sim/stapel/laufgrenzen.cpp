@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 
 #include "befehlssatz.h"
-#include "laufstand.h"
+#include "einwuerfel.h"
+#include "folgenstand.h"
 #include "nebeneinander.h"
 #include "sprung.h"
 #include "strecke.h"
@@ -93,9 +94,10 @@ struct Laufenden {
 // ends go into `fenster`; where the last run ends here, `endzustand` is set to
 // the state after its last draw. `zurMarke[m]` jumps from the stretch's start
 // to its waymark m.
-Laufenden findeLaufenden(Befehlssatz befehlssatz, const std::vector<Sprung>& zurMarke, const Strecke& strecke,
-                         std::int64_t versucheDavor, std::int64_t trefferDavor, std::int64_t versucheJeLauf,
-                         std::int64_t gesamt, int wuerfe, Trefferfenster& fenster, std::uint32_t& endzustand)
+Laufenden findeLaufenden(Befehlssatz befehlssatz, Versuchsart art, const std::vector<Sprung>& zurMarke,
+                         const Strecke& strecke, std::int64_t versucheDavor, std::int64_t trefferDavor,
+                         std::int64_t versucheJeLauf, std::int64_t gesamt, int wuerfe, Trefferfenster& fenster,
+                         std::uint32_t& endzustand)
 {
     Laufenden enden;
     const std::int64_t bis = std::min(versucheDavor + strecke.summe.versuche, gesamt);
@@ -109,15 +111,15 @@ Laufenden findeLaufenden(Befehlssatz befehlssatz, const std::vector<Sprung>& zur
         // The waymarks are read in order, as they lie in memory: a search
         // jumping among them waits for memory written by another thread.
         while (marke + 1 < strecke.marken.size() && strecke.marken[marke + 1].versuche < versuch) ++marke;
-        const Laufstand& vonDort = strecke.marken[marke];
+        const Folgenstand& vonDort = strecke.marken[marke];
         std::int64_t treffer = 0;
         if (voriges > vonDort.versuche) {
             // The end before lies past the waymark: on from there, between two trials.
-            treffer = trefferBisDahin + Versuchsstapel(befehlssatz, versuch - voriges, quelle, wuerfe);
+            treffer = trefferBisDahin + Versuchsstapel(befehlssatz, art, versuch - voriges, quelle, wuerfe);
         } else {
             quelle.zustand =
                 (marke < zurMarke.size() ? zurMarke[marke] : SprungUm(64 * woerterJeMarke * marke))(strecke.zustand);
-            treffer = setzeStapelFort(befehlssatz, versuch, quelle, vonDort, wuerfe);
+            treffer = setzeStapelFort(befehlssatz, art, versuch, quelle, vonDort, wuerfe);
         }
         if (enden.gefunden) {
             fenster.zaehle(treffer - trefferBisDahin);
@@ -138,12 +140,20 @@ Laufenden findeLaufenden(Befehlssatz befehlssatz, const std::vector<Sprung>& zur
 void zaehleLaeufe(Befehlssatz befehlssatz, std::int64_t laeufe, std::int64_t versucheJeLauf, Zufallsquelle& quelle,
                   int wuerfe, unsigned faeden, std::vector<std::int64_t>& verteilung, std::size_t woerterJeStrecke)
 {
+    zaehleLaeufe(befehlssatz, Versuchsart::Wuerfelpaar, laeufe, versucheJeLauf, quelle, wuerfe, faeden, verteilung,
+                 woerterJeStrecke);
+}
+
+void zaehleLaeufe(Befehlssatz befehlssatz, Versuchsart art, std::int64_t laeufe, std::int64_t versucheJeLauf,
+                  Zufallsquelle& quelle, int wuerfe, unsigned faeden, std::vector<std::int64_t>& verteilung,
+                  std::size_t woerterJeStrecke)
+{
     using namespace stapel;
     if (laeufe <= 0) return;
     const std::int64_t gesamt = laeufe * versucheJeLauf;
-    const std::size_t jeAufruf = streckenJeAufruf(befehlssatz);
+    const std::size_t jeAufruf = streckenJeAufruf(befehlssatz, art);
     // The words `versuche` trials take, with a margin for chance.
-    const double woerterJeVersuch = ziehungenJeVersuch(wuerfe) / 64.0;
+    const double woerterJeVersuch = ZiehungenJeVersuch(art, wuerfe) / 64.0;
     const auto woerterFuer = [&](std::int64_t versuche) {
         return 1.02 * static_cast<double>(versuche) * woerterJeVersuch + 1.0;
     };
@@ -151,11 +161,12 @@ void zaehleLaeufe(Befehlssatz befehlssatz, std::int64_t laeufe, std::int64_t ver
     if (!zaehlbar(wuerfe) || (woerterJeStrecke == 0 && gruppenGesamt < 1.0)) {
         // Too few for a group of stretches: one run after the other.
         for (std::int64_t i = 0; i < laeufe; ++i) {
-            ++verteilung[static_cast<std::size_t>(Versuchsstapel(befehlssatz, versucheJeLauf, quelle, wuerfe))];
+            ++verteilung[static_cast<std::size_t>(Versuchsstapel(befehlssatz, art, versucheJeLauf, quelle, wuerfe))];
         }
         return;
     }
-    const unsigned arbeiter = woerterJeStrecke != 0 ? std::max(faeden, 1u) : LohnendeFaeden(gesamt, wuerfe, faeden);
+    const unsigned arbeiter =
+        woerterJeStrecke != 0 ? std::max(faeden, 1u) : LohnendeFaeden(art, gesamt, wuerfe, faeden);
     const std::uint32_t anfangszustand = quelle.zustand;
 
     // The groups of stretches under way live in a ring of places: a group is
@@ -208,7 +219,10 @@ void zaehleLaeufe(Befehlssatz befehlssatz, std::int64_t laeufe, std::int64_t ver
     std::uint32_t endzustand = anfangszustand;
 
     const auto beginn = [&](std::uint64_t suche) {
-        return suche == 0 ? 0 : suche + ZiehungenBisZurGemeinsamenGrenze(SprungUm(suche)(anfangszustand));
+        if (suche == 0) return std::uint64_t{0};
+        const std::uint32_t dort = SprungUm(suche)(anfangszustand);
+        return suche + (art == Versuchsart::EinWuerfel ? ZiehungenBisZurGemeinsamenGrenzeEinesWuerfels(dort)
+                                                       : ZiehungenBisZurGemeinsamenGrenze(dort));
     };
     // Long stretches while many trials are wanted, as few groups then do the
     // work; short ones towards the end, so that all threads share the last.
@@ -242,7 +256,7 @@ void zaehleLaeufe(Befehlssatz befehlssatz, std::int64_t laeufe, std::int64_t ver
             gruppe.strecken[s].ziehungen = bis - von;
             von = bis;
         }
-        zaehleStrecken(befehlssatz, gruppe.strecken.data(), wuerfe);
+        zaehleStrecken(befehlssatz, art, gruppe.strecken.data(), wuerfe);
     };
     // Under `sperre`: where the stretches of the counted groups begin in the trials, in order.
     const auto ordne = [&] {
@@ -262,7 +276,7 @@ void zaehleLaeufe(Befehlssatz befehlssatz, std::int64_t laeufe, std::int64_t ver
         Gruppe& gruppe = ring[nummer % plaetze];
         for (std::size_t s = 0; s < jeAufruf && nummer * jeAufruf + s <= bisLetzte; ++s) {
             gruppe.enden[s] =
-                findeLaufenden(befehlssatz, zurMarke, gruppe.strecken[s], gruppe.versucheDavor[s],
+                findeLaufenden(befehlssatz, art, zurMarke, gruppe.strecken[s], gruppe.versucheDavor[s],
                                gruppe.trefferDavor[s], versucheJeLauf, gesamt, wuerfe, eigenes, endzustand);
         }
     };

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "laufstand.h"
+#include "folgenstand.h"
 #include "sechserbits.h"
 #include "sprung.h"
 #include "wort.h"
@@ -38,7 +38,7 @@ inline Sprung sprungUmWoerter(std::size_t woerter)
 }
 
 // The next `anzahl` words of each of Spuren sequences as half words side by
-// side, for the kernels that count one run a lane: half word h of word w of
+// side, for the kernels that count one sequence a lane: half word h of word w of
 // sequence l goes to halbwoerter[Spuren(2w + h) + l]. Each state moves on past its words.
 template <int ZustaendeJeVektor, std::size_t Spuren>
 [[gnu::always_inline]] inline void erzeugeHalbwoerterNebeneinander(std::array<std::uint32_t, Spuren>& zustaende,
@@ -50,12 +50,12 @@ template <int ZustaendeJeVektor, std::size_t Spuren>
     }
 }
 
-// Runs trials until `anzahl` have ended, from `stand` (a run under way, the
+// Runs trials until `anzahl` have ended, from `stand` (a sequence under way, the
 // next draw made from `quelle`), and returns the hits; `quelle` is left just
 // after the last trial's last draw.
-template <int ZustaendeJeVektor>
-[[gnu::always_inline]] inline std::int64_t setzeFort(std::int64_t anzahl, Zufallsquelle& quelle, Laufstand stand,
-                                                     const Wurfzahl& wuerfe)
+template <int ZustaendeJeVektor, typename Wuerfe>
+[[gnu::always_inline]] inline std::int64_t setzeFort(std::int64_t anzahl, Zufallsquelle& quelle, Folgenstand stand,
+                                                     const Wuerfe& wuerfe)
 {
     std::array<std::uint64_t, woerterJeBlock> block{};
     std::uint32_t zustand = quelle.zustand;  // before the block's first draw
@@ -64,7 +64,7 @@ template <int ZustaendeJeVektor>
             std::clamp<std::int64_t>((anzahl - stand.versuche) / versucheJeWort + 1, 1, woerterJeBlock));
         sechserbits::erzeuge<ZustaendeJeVektor>(zustand, block.data(), woerter);
         for (std::size_t w = 0; w < woerter; ++w) {
-            Laufstand danach = stand;
+            Folgenstand danach = stand;
             zaehleWort(block[w], danach, wuerfe);
             if (danach.versuche >= anzahl) {
                 const int letzte = beendeImWort(block[w], stand, anzahl - stand.versuche, wuerfe);

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "laufstand.h"
+#include "folgenstand.h"
 #include "nacheinander.h"
 #include "sprung.h"
 #include "theorie.h"
@@ -20,13 +20,6 @@
 
 namespace wuerfel::stapel {
 
-// Draws a trial of up to `wuerfe` throws takes on average: 7/6 draws a
-// throw, and 36 × (1 − (35/36)^wuerfe) throws, 36 times the chance of a hit.
-inline double ziehungenJeVersuch(int wuerfe)
-{
-    return 42.0 * Trefferwahrscheinlichkeit(wuerfe);
-}
-
 // Chunks run side by side, one a thread, the first on the calling thread,
 // and are then joined in order, each entered in the phase its predecessor
 // left. Each round takes a little less than the trials still wanted, so that
@@ -37,15 +30,15 @@ inline double ziehungenJeVersuch(int wuerfe)
 // chunk sizes (for tests) go on in rounds on all threads until a chunk
 // reaches the end.
 // `fasse` summarises a chunk in the same instruction set.
-using Zusammenfasser = std::vector<Laufstand> (*)(std::uint32_t zustand, std::size_t woerter, int wuerfe);
+using Zusammenfasser = std::vector<Folgenstand> (*)(std::uint32_t zustand, std::size_t woerter, int wuerfe);
 
-template <int ZustaendeJeVektor>
+template <int ZustaendeJeVektor, typename Wuerfe>
 [[gnu::always_inline]] inline std::int64_t inAbschnitten(std::int64_t anzahl, Zufallsquelle& quelle,
-                                                         const Wurfzahl& wuerfe, unsigned faeden,
+                                                         const Wuerfe& wuerfe, unsigned faeden,
                                                          std::size_t festeAbschnitte, Zusammenfasser fasse)
 {
     constexpr double mindestensWoerter = 1024;  // below that, a chunk's summary costs more than it saves
-    Laufstand stand;
+    Folgenstand stand;
     std::uint32_t zustand = quelle.zustand;
     for (;;) {
         const std::int64_t offen = anzahl - stand.versuche;
@@ -56,13 +49,13 @@ template <int ZustaendeJeVektor>
                                                              static_cast<double>(anzahl)),
                                                   1.0, faeden));
         const double woerterGeschaetzt =
-            0.98 * static_cast<double>(offen) * ziehungenJeVersuch(wuerfe.anzahl) / 64.0 / faedenDerRunde;
+            0.98 * static_cast<double>(offen) * ZiehungenJeVersuch(Wuerfe::art, wuerfe.anzahl) / 64.0 / faedenDerRunde;
         if (festeAbschnitte == 0 && woerterGeschaetzt < mindestensWoerter) {
             break;
         }
         const std::size_t woerter =
             festeAbschnitte != 0 ? festeAbschnitte : static_cast<std::size_t>(woerterGeschaetzt);
-        std::vector<std::vector<Laufstand>> abschnitte(faedenDerRunde);
+        std::vector<std::vector<Folgenstand>> abschnitte(faedenDerRunde);
         {
             // Started before the calling thread's own chunk: one that cannot
             // start throws with the source left as it was.
@@ -73,8 +66,8 @@ template <int ZustaendeJeVektor>
             }
             abschnitte[0] = fasse(zustand, woerter, wuerfe.anzahl);
         }
-        for (const std::vector<Laufstand>& abschnitt : abschnitte) {
-            const Laufstand& ende = abschnitt[static_cast<std::size_t>(Phase(stand))];
+        for (const std::vector<Folgenstand>& abschnitt : abschnitte) {
+            const Folgenstand& ende = abschnitt[static_cast<std::size_t>(Phase(stand))];
             if (stand.versuche + ende.versuche >= anzahl) {
                 quelle.zustand = zustand;
                 return setzeFort<ZustaendeJeVektor>(anzahl, quelle, stand, wuerfe);

@@ -2,17 +2,20 @@
 
 #pragma once
 
-#include "avx2.h"
 #include "sprung.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#ifndef WUERFEL_PORTABEL
 #include <immintrin.h>
+#endif
 
-// Draws made many at a time, as bits that say which draws show a six.
-// Included only where an instruction set is chosen for it (befehlssatz.cpp).
+// Draws made many at a time, as bits that say which draws show a six, in the
+// vectors of the SSE2 set (sechserbits_avx2.h and sechserbits_avx512.h have
+// the wider sets'). Included only where an instruction set is chosen for it
+// (einstiege_*.cpp).
 
 namespace wuerfel::stapel::sechserbits {
 
@@ -51,35 +54,22 @@ struct Vektor<4> {
     // The bits of the group of four vectors of (flipped) states from `zustaende`.
     [[gnu::always_inline]] static std::uint64_t bits(const Spur* zustaende, const SpurMitVorzeichen& schwelle)
     {
+#ifdef WUERFEL_PORTABEL
+        // Lane by lane, for any processor: a comparison sets all bits of a lane.
+        std::uint64_t wort = 0;
+        for (int i = 0; i < 4; ++i) {
+            const SpurMitVorzeichen sechs = (SpurMitVorzeichen)zustaende[i] > schwelle;
+            for (int l = 0; l < 4; ++l) wort |= std::uint64_t{sechs[l] != 0} << stelle(i, l);
+        }
+        return wort;
+#else
         __m128i v[4];
         for (int i = 0; i < 4; ++i) v[i] = (__m128i)((SpurMitVorzeichen)zustaende[i] > schwelle);
         const __m128i bytes = _mm_packs_epi16(_mm_packs_epi32(v[0], v[1]), _mm_packs_epi32(v[2], v[3]));
         return static_cast<std::uint16_t>(_mm_movemask_epi8(bytes));
+#endif
     }
 };
-template <>
-struct Vektor<8> {
-    using Spur = std::uint32_t __attribute__((vector_size(32)));
-    using SpurMitVorzeichen = std::int32_t __attribute__((vector_size(32)));
-
-    // The 256-bit packs work on each 128-bit half apart: a group of four
-    // vectors gives 32 bits, the low four lanes of each vector the first 16.
-    static constexpr int stelle(int vektor, int spur)
-    {
-        return 32 * (vektor / 4) + 16 * (spur / 4) + 4 * (vektor % 4) + spur % 4;
-    }
-
-    // Not always_inline: a function of another instruction set may only be
-    // called, and the compiler inlines it where the caller has AVX2 as well.
-    WUERFEL_MIT_AVX2 static std::uint64_t bits(const Spur* zustaende, const SpurMitVorzeichen& schwelle)
-    {
-        __m256i v[4];
-        for (int i = 0; i < 4; ++i) v[i] = (__m256i)((SpurMitVorzeichen)zustaende[i] > schwelle);
-        const __m256i bytes = _mm256_packs_epi16(_mm256_packs_epi32(v[0], v[1]), _mm256_packs_epi32(v[2], v[3]));
-        return static_cast<std::uint32_t>(_mm256_movemask_epi8(bytes));
-    }
-};
-
 // Jumps from the state before a word to the draw each lane follows, with the
 // sign bit of the state flipped: then "at least" on unsigned states is a
 // signed comparison. Flipped states follow the same recurrence, because

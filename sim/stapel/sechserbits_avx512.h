@@ -27,7 +27,7 @@ struct Vektor<16> {
 
     static constexpr int stelle(int vektor, int spur) { return 16 * vektor + spur; }
 
-    // Not always_inline, as Vektor<8>::bits.
+    // Not always_inline, as Vektor<8>::bits (sechserbits_avx2.h).
     WUERFEL_MIT_AVX512 static std::uint64_t bits(const Spur* zustaende, const SpurMitVorzeichen& schwelle)
     {
         __m512i v[4];
@@ -38,8 +38,6 @@ struct Vektor<16> {
         return _cvtmask64_u64(_mm512_kunpackd(oben, unten));
     }
 };
-
-inline constexpr std::size_t folgenAvx512 = 16;
 
 // Sixteen sequences of draws, each in its own 32-bit lane: every step gives
 // the next 32 draws of each as half a word (bit j for its draw j). Eight

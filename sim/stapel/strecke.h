@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "laufstand.h"
+#include "folgenstand.h"
 #include "nacheinander.h"
 #include "sechserbits.h"
 #include "sprung.h"
@@ -16,7 +16,7 @@
 #include <cstdint>
 #include <vector>
 
-// Stretches: the draws cut where every run, whatever it did before, stands
+// Stretches: the draws cut where every sequence, whatever it did before, stands
 // between two trials. Each stretch is counted on its own from its start, so
 // that stretches can be counted side by side without knowing how many trials
 // came before them; waymarks inside it let the trial with a given number be
@@ -24,8 +24,8 @@
 
 namespace wuerfel::stapel {
 
-// The draw after one without a six is a first die in every run, so from there
-// on all runs pair the draws into throws alike, and the first double six then
+// The draw after one without a six is a first die in every sequence, so from there
+// on all sequences pair the draws into throws alike, and the first double six then
 // ends whatever trial is under way, a hit. Returns the draws from `zustand` up
 // to and including that double six's second die: a few dozen as a rule.
 inline std::uint64_t ZiehungenBisZurGemeinsamenGrenze(std::uint32_t zustand)
@@ -48,23 +48,23 @@ inline std::uint64_t ZiehungenBisZurGemeinsamenGrenze(std::uint32_t zustand)
 inline constexpr std::size_t woerterJeMarke = 8;
 static_assert(woerterJeBlock % woerterJeMarke == 0);
 
-// The draws from one common boundary to the next, and the run through them,
+// The draws from one common boundary to the next, and the sequence through them,
 // entered between two trials.
 struct Strecke {
     std::uint32_t zustand = 0;  // before its first draw
     std::uint64_t ziehungen = 0;
-    Laufstand summe;  // its trials and hits; it ends between two trials
-    // The run after every woerterJeMarke words: marken[i] after 64 × woerterJeMarke × i draws.
-    std::vector<Laufstand> marken;
+    Folgenstand summe;  // its trials and hits; it ends between two trials
+    // The sequence after every woerterJeMarke words: marken[i] after 64 × woerterJeMarke × i draws.
+    std::vector<Folgenstand> marken;
 };
 
 // Counts a stretch from word `ab` on (a multiple of woerterJeMarke, the
-// waymarks up to it set), where the run stands at `stand`: whole words with the
+// waymarks up to it set), where the sequence stands at `stand`: whole words with the
 // word kernel, then the draws of a last part word trial by trial, up to the
 // trial the stretch ends with.
-template <int ZustaendeJeVektor>
-[[gnu::always_inline]] inline void zaehleStreckeAb(Strecke& strecke, std::size_t ab, Laufstand stand,
-                                                   const Wurfzahl& wuerfe)
+template <int ZustaendeJeVektor, typename Wuerfe>
+[[gnu::always_inline]] inline void zaehleStreckeAb(Strecke& strecke, std::size_t ab, Folgenstand stand,
+                                                   const Wuerfe& wuerfe)
 {
     const std::size_t woerter = strecke.ziehungen / 64;
     std::uint32_t zustand = SprungUm(64 * ab)(strecke.zustand);
@@ -91,12 +91,12 @@ template <int ZustaendeJeVektor>
 }
 
 // Counts stretches one at a time.
-template <int ZustaendeJeVektor>
-[[gnu::always_inline]] inline void zaehleStreckenEinzeln(Strecke* strecken, std::size_t anzahl, const Wurfzahl& wuerfe)
+template <int ZustaendeJeVektor, typename Wuerfe>
+[[gnu::always_inline]] inline void zaehleStreckenEinzeln(Strecke* strecken, std::size_t anzahl, const Wuerfe& wuerfe)
 {
     for (std::size_t s = 0; s < anzahl; ++s) {
-        strecken[s].marken.assign(1, Laufstand{});
-        zaehleStreckeAb<ZustaendeJeVektor>(strecken[s], 0, Laufstand{}, wuerfe);
+        strecken[s].marken.assign(1, Folgenstand{});
+        zaehleStreckeAb<ZustaendeJeVektor>(strecken[s], 0, Folgenstand{}, wuerfe);
     }
 }
 

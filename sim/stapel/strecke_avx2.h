@@ -3,6 +3,7 @@
 #pragma once
 
 #include "avx2.h"
+#include "sechserbits_avx2.h"
 #include "strecke.h"
 #include "wort_avx2.h"
 
@@ -18,32 +19,32 @@
 namespace wuerfel::stapel {
 
 // The lanes go in step as far as the shortest stretch reaches in whole
-// waymarks, each lane's run put aside at every waymark; each stretch's rest
+// waymarks, each lane's sequence put aside at every waymark; each stretch's rest
 // (a few words, as stretches differ by the few dozen draws to their common
 // boundaries) is counted alone.
 WUERFEL_MIT_AVX2 inline void zaehleAchtStreckenAvx2(Strecke* strecken, const Wurfzahl& wuerfe)
 {
-    constexpr std::size_t spuren = laeufeAvx2;
+    constexpr std::size_t spuren = folgenAvx2;
     std::size_t imTakt = strecken[0].ziehungen / 64;
     for (std::size_t l = 1; l < spuren; ++l) imTakt = std::min<std::size_t>(imTakt, strecken[l].ziehungen / 64);
     imTakt -= imTakt % woerterJeMarke;
 
-    AchtLaeufe laeufe;
+    AchtFolgen folgen;
     std::array<std::uint32_t, spuren> zustaende{};
     for (std::size_t l = 0; l < spuren; ++l) {
-        strecken[l].marken.assign(1, Laufstand{});
+        strecken[l].marken.assign(1, Folgenstand{});
         zustaende[l] = strecken[l].zustand;
     }
     const auto standDerSpur = [&](std::size_t l) {
-        return Laufstand{laeufe.zweiterWuerfel[l] != 0, static_cast<int>(laeufe.wuerfeOhneDoppelsechs[l]),
-                         laeufe.versuche[l], laeufe.treffer[l]};
+        return Folgenstand{folgen.zweiterWuerfel[l] != 0, static_cast<int>(folgen.wuerfeOhneDoppelsechs[l]),
+                           folgen.versuche[l], folgen.treffer[l]};
     };
     std::array<std::uint32_t, spuren * 2 * woerterJeBlock> block{};
     for (std::size_t w = 0; w < imTakt;) {
         const std::size_t anzahl = std::min(woerterJeBlock, imTakt - w);
         erzeugeHalbwoerterNebeneinander<8>(zustaende, block.data(), anzahl);
         for (std::size_t marke = 0; marke < anzahl; marke += woerterJeMarke) {
-            zaehleAchtLaeufeAvx2(block.data() + spuren * 2 * marke, 2 * woerterJeMarke, laeufe, wuerfe);
+            zaehleAchtFolgenAvx2(block.data() + spuren * 2 * marke, 2 * woerterJeMarke, folgen, wuerfe);
             for (std::size_t l = 0; l < spuren; ++l) strecken[l].marken.push_back(standDerSpur(l));
         }
         w += anzahl;

@@ -21,49 +21,49 @@ namespace wuerfel::stapel {
 
 // The lanes go in step as far as the shortest stretch reaches in whole
 // waymarks, their draws made in registers as the chunk summary makes them
-// (abschnitt_avx512.h), one kernel for the whole way: it keeps its tables and
-// its runs in registers and only puts them aside at each waymark.
+// (abschnitt_avx512.h), one counter for the whole way: it keeps its tables
+// and its sequences in registers and only puts them aside at each waymark.
 template <Versuchslaenge Laenge, Bitzaehlung Zaehlung>
 WUERFEL_MIT_AVX512 inline void zaehleSechzehnStreckenImTaktAvx512(Strecke* strecken, std::size_t imTakt,
-                                                                  std::array<Laufstand, laeufeAvx512>& laeufe,
+                                                                  std::array<Folgenstand, folgenAvx512>& folgen,
                                                                   const Wurfzahl& wuerfe)
 {
-    std::array<std::uint32_t, laeufeAvx512> zustaende{};
-    for (std::size_t l = 0; l < laeufeAvx512; ++l) zustaende[l] = strecken[l].zustand;
-    sechserbits::SechzehnFolgen folgen(zustaende);
-    SechzehnLaeufe<Laenge, Zaehlung> kern(laeufe, wuerfe);
+    std::array<std::uint32_t, folgenAvx512> zustaende{};
+    for (std::size_t l = 0; l < folgenAvx512; ++l) zustaende[l] = strecken[l].zustand;
+    sechserbits::SechzehnFolgen ziehungen(zustaende);
+    Sechzehnfolgenzaehler<Laenge, Zaehlung> zaehler(folgen, wuerfe);
     for (std::size_t w = 0; w < imTakt; w += woerterJeMarke) {
-        for (std::size_t i = 0; i < 2 * woerterJeMarke; ++i) kern.zaehle(folgen.naechstesHalbwort());
-        kern.legeAb(laeufe);
-        for (std::size_t l = 0; l < laeufeAvx512; ++l) strecken[l].marken.push_back(laeufe[l]);
+        for (std::size_t i = 0; i < 2 * woerterJeMarke; ++i) zaehler.zaehle(ziehungen.naechstesHalbwort());
+        zaehler.legeAb(folgen);
+        for (std::size_t l = 0; l < folgenAvx512; ++l) strecken[l].marken.push_back(folgen[l]);
     }
 }
 
 template <Bitzaehlung Zaehlung>
 WUERFEL_MIT_AVX512 inline void zaehleSechzehnStreckenAvx512(Strecke* strecken, const Wurfzahl& wuerfe)
 {
-    constexpr std::size_t spuren = laeufeAvx512;
+    constexpr std::size_t spuren = folgenAvx512;
     std::size_t imTakt = strecken[0].ziehungen / 64;
     for (std::size_t l = 1; l < spuren; ++l) imTakt = std::min<std::size_t>(imTakt, strecken[l].ziehungen / 64);
     imTakt -= imTakt % woerterJeMarke;
 
-    std::array<Laufstand, spuren> laeufe{};
+    std::array<Folgenstand, spuren> folgen{};
     for (std::size_t l = 0; l < spuren; ++l) {
-        strecken[l].marken.assign(1, Laufstand{});
+        strecken[l].marken.assign(1, Folgenstand{});
         strecken[l].marken.reserve(strecken[l].ziehungen / (64 * woerterJeMarke) + 1);
     }
     switch (LaengeDerVersuche(wuerfe)) {
     case Versuchslaenge::kurz:
-        zaehleSechzehnStreckenImTaktAvx512<Versuchslaenge::kurz, Zaehlung>(strecken, imTakt, laeufe, wuerfe);
+        zaehleSechzehnStreckenImTaktAvx512<Versuchslaenge::kurz, Zaehlung>(strecken, imTakt, folgen, wuerfe);
         break;
     case Versuchslaenge::mittel:
-        zaehleSechzehnStreckenImTaktAvx512<Versuchslaenge::mittel, Zaehlung>(strecken, imTakt, laeufe, wuerfe);
+        zaehleSechzehnStreckenImTaktAvx512<Versuchslaenge::mittel, Zaehlung>(strecken, imTakt, folgen, wuerfe);
         break;
     case Versuchslaenge::lang:
-        zaehleSechzehnStreckenImTaktAvx512<Versuchslaenge::lang, Zaehlung>(strecken, imTakt, laeufe, wuerfe);
+        zaehleSechzehnStreckenImTaktAvx512<Versuchslaenge::lang, Zaehlung>(strecken, imTakt, folgen, wuerfe);
         break;
     }
-    for (std::size_t l = 0; l < spuren; ++l) zaehleStreckeAb<16>(strecken[l], imTakt, laeufe[l], wuerfe);
+    for (std::size_t l = 0; l < spuren; ++l) zaehleStreckeAb<16>(strecken[l], imTakt, folgen[l], wuerfe);
 }
 
 }  // namespace wuerfel::stapel

@@ -2,7 +2,7 @@
 
 #pragma once
 
-#include "laufstand.h"
+#include "folgenstand.h"
 #include "versuch.h"
 
 #include <array>
@@ -11,18 +11,18 @@
 #include <cstdint>
 
 // The word kernel: the trials that a word of 64 draws ends, read off the bits
-// that say which draws show a six (see sechserbits.h), for one run.
+// that say which draws show a six (see sechserbits.h), for one sequence.
 //
 // - Draws pair up into throws independently of where trials begin: a throw
 //   starts with a first die, and only a six as first die makes the next draw
-//   a second die. So within a run of sixes the draws alternate first, second,
-//   first, …, and the draw after a run is a second die when the run has odd
+//   a second die. So within a streak of sixes the draws alternate first, second,
+//   first, …, and the draw after a streak is a second die when the streak has odd
 //   length.
 // - A trial ends at a double six (a hit) or after K throws without one (the
 //   window's K is 24). So between two double sixes lie ⌊n / K⌋ misses for
 //   the n plain throws, and the rest of them belongs to the hit.
 //
-// wort_avx2.h counts eight runs at once in the same steps, half a word at a
+// wort_avx2.h counts eight sequences at once in the same steps, half a word at a
 // time.
 
 namespace wuerfel::stapel {
@@ -36,8 +36,8 @@ struct ZweiteWuerfel {
 // Which draws of a word are second dice, for one word (std::uint64_t) or
 // eight half words at once (AchtHalbwoerter, wort_avx2.h) from the same code;
 // `ersterIstZweiter` is 1 where the word's first draw is a second die. Each
-// run of sixes starts with a first die; adding its lowest bit carries across
-// the run and marks the run and the draw after it. Of that span, the draws at an odd distance from the run's
+// streak of sixes starts with a first die; adding its lowest bit carries across
+// the streak and marks it and the draw after it. Of that span, the draws at an odd distance from the streak's
 // start are second dice. Taken and given by reference: a vector passed by
 // value would need AVX2 of this function, which every instruction set uses.
 template <typename Woerter>
@@ -68,6 +68,7 @@ inline constexpr int hoechstensWuerfe = 1000;
 inline constexpr int kehrwertStellen = 31;
 
 struct Wurfzahl {
+    static constexpr Versuchsart art = Versuchsart::Wuerfelpaar;
     int anzahl;
     std::uint32_t kehrwert;  // ⌈2^31 / anzahl⌉
 
@@ -121,7 +122,7 @@ inline constexpr int doppelsechsenOhneVerzweigung = 4;
 // negative number for the throws of the trial under way. A double six ends its
 // trial and, before it, a miss for every K throws since `ende`: ⌈n / K⌉
 // trials for the n throws up to and including it.
-[[gnu::always_inline]] inline void zaehleWort(std::uint64_t sechsen, Laufstand& stand, const Wurfzahl& wuerfe)
+[[gnu::always_inline]] inline void zaehleWort(std::uint64_t sechsen, Folgenstand& stand, const Wurfzahl& wuerfe)
 {
     ZweiteWuerfel<std::uint64_t> zweiteWuerfel;
     findeZweiteWuerfel(sechsen, std::uint64_t{stand.zweiterWuerfel}, zweiteWuerfel);
@@ -167,7 +168,7 @@ inline constexpr int doppelsechsenOhneVerzweigung = 4;
 
 // Goes draw by draw through a word until `fehlend` more trials have ended and
 // returns the position of the last draw of the last of them.
-[[gnu::always_inline]] inline int beendeImWort(std::uint64_t sechsen, Laufstand& stand, std::int64_t fehlend,
+[[gnu::always_inline]] inline int beendeImWort(std::uint64_t sechsen, Folgenstand& stand, std::int64_t fehlend,
                                                const Wurfzahl& wuerfe)
 {
     for (int stelle = 0;; ++stelle) {

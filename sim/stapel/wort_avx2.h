@@ -11,26 +11,24 @@
 #include <cstdint>
 #include <immintrin.h>
 
-// The word kernel of wort.h with AVX2: the trials of eight runs at once, each
+// The word kernel of wort.h with AVX2: the trials of eight sequences at once, each
 // in a 32-bit lane that takes half a word (32 draws) a step. Mirrors
 // zaehleWort step by step; the second dice come from the same code
 // (findeZweiteWuerfel), the bit counts from a table lookup within the vector.
 // Half words rather than words: a 64-bit lane takes as many instructions a
 // step as a 32-bit one, and half a word holds few enough double sixes that
 // three are counted without a branch where a word needs four. Proven equal
-// to zaehleWort by the test table WortAvx2.wieAchtLaeufeMitZaehleWort in
+// to zaehleWort by the test table WortAvx2.wieAchtFolgenMitZaehleWort in
 // tests/versuchsstapel_test.cpp.
 
 namespace wuerfel::stapel {
 
-inline constexpr std::size_t laeufeAvx2 = 8;
-
-// Eight runs between two half words, one for each lane.
-struct AchtLaeufe {
-    std::array<std::uint32_t, laeufeAvx2> zweiterWuerfel{};  // 1 when the next draw is a second die
-    std::array<std::uint32_t, laeufeAvx2> wuerfeOhneDoppelsechs{};
-    std::array<std::int64_t, laeufeAvx2> versuche{};
-    std::array<std::int64_t, laeufeAvx2> treffer{};
+// Eight sequences between two half words, one for each lane.
+struct AchtFolgen {
+    std::array<std::uint32_t, folgenAvx2> zweiterWuerfel{};  // 1 when the next draw is a second die
+    std::array<std::uint32_t, folgenAvx2> wuerfeOhneDoppelsechs{};
+    std::array<std::int64_t, folgenAvx2> versuche{};
+    std::array<std::int64_t, folgenAvx2> treffer{};
 };
 
 // Eight half words as the compiler's generic vector, for findeZweiteWuerfel.
@@ -54,12 +52,12 @@ WUERFEL_MIT_AVX2 inline __m256i geteilt(__m256i x, __m256i kehrwert)
     return _mm256_srli_epi32(_mm256_mullo_epi32(x, kehrwert), kehrwertStellenHalbwort);
 }
 
-WUERFEL_MIT_AVX2 inline __m256i lade(const std::array<std::uint32_t, laeufeAvx2>& werte)
+WUERFEL_MIT_AVX2 inline __m256i lade(const std::array<std::uint32_t, folgenAvx2>& werte)
 {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(werte.data()));
 }
 
-WUERFEL_MIT_AVX2 inline void speichere(std::array<std::uint32_t, laeufeAvx2>& werte, __m256i v)
+WUERFEL_MIT_AVX2 inline void speichere(std::array<std::uint32_t, folgenAvx2>& werte, __m256i v)
 {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(werte.data()), v);
 }
@@ -68,8 +66,8 @@ WUERFEL_MIT_AVX2 inline void speichere(std::array<std::uint32_t, laeufeAvx2>& we
 
 // Counts `schritte` half words for each lane: half word s of lane l is
 // halbwoerter[8s + l].
-WUERFEL_MIT_AVX2 inline void zaehleAchtLaeufeAvx2(const std::uint32_t* halbwoerter, std::size_t schritte,
-                                                  AchtLaeufe& laeufe, const Wurfzahl& wurfzahl)
+WUERFEL_MIT_AVX2 inline void zaehleAchtFolgenAvx2(const std::uint32_t* halbwoerter, std::size_t schritte,
+                                                  AchtFolgen& folgen, const Wurfzahl& wurfzahl)
 {
     using namespace detail;
     const __m256i eins = _mm256_set1_epi32(1);
@@ -80,15 +78,15 @@ WUERFEL_MIT_AVX2 inline void zaehleAchtLaeufeAvx2(const std::uint32_t* halbwoert
     const __m256i kehrwert = _mm256_set1_epi32(static_cast<int>(kehrwertHalbwort(wurfzahl.anzahl)));
     const __m256i rundung = _mm256_set1_epi32(wurfzahl.anzahl - 1);
 
-    __m256i zweiter = lade(laeufe.zweiterWuerfel);
-    __m256i unterwegs = lade(laeufe.wuerfeOhneDoppelsechs);
+    __m256i zweiter = lade(folgen.zweiterWuerfel);
+    __m256i unterwegs = lade(folgen.wuerfeOhneDoppelsechs);
     // Counted in 32 bits within one call: at most 32 trials a half word.
     __m256i versuche = _mm256_setzero_si256();
     // Hits less three a step: each slot without a double six adds -1.
     __m256i trefferUnterDrei = _mm256_setzero_si256();
 
     for (std::size_t s = 0; s < schritte; ++s) {
-        const __m256i sechsen = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(halbwoerter + laeufeAvx2 * s));
+        const __m256i sechsen = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(halbwoerter + folgenAvx2 * s));
 
         // Second dice, from the same code as in zaehleWort.
         ZweiteWuerfel<AchtHalbwoerter> zweiteWuerfel;
@@ -122,17 +120,17 @@ WUERFEL_MIT_AVX2 inline void zaehleAchtLaeufeAvx2(const std::uint32_t* halbwoert
         }
         if (!_mm256_testz_si256(offen, offen)) {
             // A fourth double six or more, in one half word of 150: lane by lane.
-            std::array<std::uint32_t, laeufeAvx2> offenJeSpur;
-            std::array<std::uint32_t, laeufeAvx2> endenJeSpur;
-            std::array<std::uint32_t, laeufeAvx2> wurfendenJeSpur;
-            std::array<std::uint32_t, laeufeAvx2> versucheJeSpur;
-            std::array<std::uint32_t, laeufeAvx2> trefferJeSpur;
+            std::array<std::uint32_t, folgenAvx2> offenJeSpur;
+            std::array<std::uint32_t, folgenAvx2> endenJeSpur;
+            std::array<std::uint32_t, folgenAvx2> wurfendenJeSpur;
+            std::array<std::uint32_t, folgenAvx2> versucheJeSpur;
+            std::array<std::uint32_t, folgenAvx2> trefferJeSpur;
             speichere(offenJeSpur, offen);
             speichere(endenJeSpur, ende);
             speichere(wurfendenJeSpur, wurfenden);
             speichere(versucheJeSpur, versuche);
             speichere(trefferJeSpur, trefferUnterDrei);
-            for (std::size_t l = 0; l < laeufeAvx2; ++l) {
+            for (std::size_t l = 0; l < folgenAvx2; ++l) {
                 for (std::uint32_t rest = offenJeSpur[l]; rest != 0; rest &= rest - 1) {
                     const auto bis =
                         static_cast<std::uint32_t>(std::popcount(wurfendenJeSpur[l] & (rest ^ (rest - 1))));
@@ -166,15 +164,15 @@ WUERFEL_MIT_AVX2 inline void zaehleAchtLaeufeAvx2(const std::uint32_t* halbwoert
         zweiter = (__m256i)zweiteWuerfel.naechstesWortBeginntDamit;
     }
 
-    speichere(laeufe.zweiterWuerfel, zweiter);
-    speichere(laeufe.wuerfeOhneDoppelsechs, unterwegs);
-    std::array<std::uint32_t, laeufeAvx2> versucheJeSpur;
-    std::array<std::uint32_t, laeufeAvx2> trefferJeSpur;
+    speichere(folgen.zweiterWuerfel, zweiter);
+    speichere(folgen.wuerfeOhneDoppelsechs, unterwegs);
+    std::array<std::uint32_t, folgenAvx2> versucheJeSpur;
+    std::array<std::uint32_t, folgenAvx2> trefferJeSpur;
     speichere(versucheJeSpur, versuche);
     speichere(trefferJeSpur, trefferUnterDrei);
-    for (std::size_t l = 0; l < laeufeAvx2; ++l) {
-        laeufe.versuche[l] += versucheJeSpur[l];
-        laeufe.treffer[l] +=
+    for (std::size_t l = 0; l < folgenAvx2; ++l) {
+        folgen.versuche[l] += versucheJeSpur[l];
+        folgen.treffer[l] +=
             static_cast<std::int32_t>(trefferJeSpur[l]) + ohneVerzweigung * static_cast<std::int64_t>(schritte);
     }
 }

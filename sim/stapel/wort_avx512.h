@@ -3,7 +3,7 @@
 #pragma once
 
 #include "avx512.h"
-#include "laufstand.h"
+#include "folgenstand.h"
 #include "wort.h"
 
 #include <array>
@@ -12,18 +12,16 @@
 #include <cstdint>
 #include <immintrin.h>
 
-// The word kernel of wort.h with AVX-512: the trials of sixteen runs at once,
+// The word kernel of wort.h with AVX-512: the trials of sixteen sequences at once,
 // each in a 32-bit lane that takes half a word (32 draws) a step, counted
 // from registers. The second dice come from the same code as in zaehleWort
 // (findeZweiteWuerfel), the bit counts by the processor's VPOPCNTD where it
 // has one, else from a table lookup within the vector (Bitzaehlung); how the
 // trials up to the double sixes are counted depends on their length
 // (Versuchslaenge). Proven equal to zaehleWort by the test table
-// WortAvx512.wieSechzehnLaeufeMitZaehleWort in tests/versuchsstapel_test.cpp.
+// WortAvx512.wieSechzehnFolgenMitZaehleWort in tests/versuchsstapel_test.cpp.
 
 namespace wuerfel::stapel {
-
-inline constexpr std::size_t laeufeAvx512 = 16;
 
 // Every byte of a vector, as a mask (GCC 12 warns of the unmasked byte
 // permutation's undefined start value).
@@ -64,24 +62,25 @@ inline Versuchslaenge LaengeDerVersuche(const Wurfzahl& wurfzahl)
 // saves a fifth of a step's time.
 enum class Bitzaehlung { tabelle, vpopcnt };
 
-// Sixteen runs between two half words, in registers. The trials and hits are
+// Sixteen sequences between two half words, in registers. The trials and hits are
 // counted in 32 bits since the last `legeAb`, at most 32 trials a step.
 template <Versuchslaenge Laenge, Bitzaehlung Zaehlung>
-class SechzehnLaeufe {
+class Sechzehnfolgenzaehler {
 public:
     // Steps that may pass between two calls of legeAb.
     static constexpr std::size_t schritteJeAblage = std::size_t{1} << 26;
 
-    WUERFEL_MIT_AVX512 SechzehnLaeufe(const std::array<Laufstand, laeufeAvx512>& laeufe, const Wurfzahl& wurfzahl)
+    WUERFEL_MIT_AVX512 Sechzehnfolgenzaehler(const std::array<Folgenstand, folgenAvx512>& folgen,
+                                             const Wurfzahl& wurfzahl)
         : wuerfe_(_mm512_set1_epi32(wurfzahl.anzahl)),
           rundung_(_mm512_set1_epi32(wurfzahl.anzahl - 1)),
           wurfzahl_(wurfzahl)
     {
-        alignas(64) std::array<std::uint32_t, laeufeAvx512> zweiter{};
-        alignas(64) std::array<std::uint32_t, laeufeAvx512> unterwegs{};
-        for (std::size_t l = 0; l < laeufeAvx512; ++l) {
-            zweiter[l] = laeufe[l].zweiterWuerfel ? 1 : 0;
-            unterwegs[l] = static_cast<std::uint32_t>(laeufe[l].wuerfeOhneDoppelsechs);
+        alignas(64) std::array<std::uint32_t, folgenAvx512> zweiter{};
+        alignas(64) std::array<std::uint32_t, folgenAvx512> unterwegs{};
+        for (std::size_t l = 0; l < folgenAvx512; ++l) {
+            zweiter[l] = folgen[l].zweiterWuerfel ? 1 : 0;
+            unterwegs[l] = static_cast<std::uint32_t>(folgen[l].wuerfeOhneDoppelsechs);
         }
         zweiter_ = _mm512_load_si512(zweiter.data());
         unterwegs_ = _mm512_load_si512(unterwegs.data());
@@ -117,24 +116,24 @@ public:
         zweiter_ = (__m512i)zweiteWuerfel.naechstesWortBeginntDamit;
     }
 
-    // Adds the counts since the last call to `laeufe` and sets where each run stands.
-    WUERFEL_MIT_AVX512 void legeAb(std::array<Laufstand, laeufeAvx512>& laeufe)
+    // Adds the counts since the last call to `folgen` and sets where each sequence stands.
+    WUERFEL_MIT_AVX512 void legeAb(std::array<Folgenstand, folgenAvx512>& folgen)
     {
-        alignas(64) std::array<std::uint32_t, laeufeAvx512> zweiter{};
-        alignas(64) std::array<std::uint32_t, laeufeAvx512> unterwegs{};
-        alignas(64) std::array<std::uint32_t, laeufeAvx512> versuche{};
-        alignas(64) std::array<std::uint32_t, laeufeAvx512> treffer{};
+        alignas(64) std::array<std::uint32_t, folgenAvx512> zweiter{};
+        alignas(64) std::array<std::uint32_t, folgenAvx512> unterwegs{};
+        alignas(64) std::array<std::uint32_t, folgenAvx512> versuche{};
+        alignas(64) std::array<std::uint32_t, folgenAvx512> treffer{};
         if constexpr (Laenge != Versuchslaenge::kurz) summiereTreffer();
         _mm512_store_si512(zweiter.data(), zweiter_);
         _mm512_store_si512(unterwegs.data(), unterwegs_);
         _mm512_store_si512(versuche.data(), versuche_);
         _mm512_store_si512(treffer.data(), treffer_);
-        for (std::size_t l = 0; l < laeufeAvx512; ++l) {
+        for (std::size_t l = 0; l < folgenAvx512; ++l) {
             // `kurz` counts the hits among the trials as it goes, the others here.
             const std::int64_t versucheMitTreffern =
                 std::int64_t{versuche[l]} + (Laenge == Versuchslaenge::kurz ? 0 : std::int64_t{treffer[l]});
-            laeufe[l] = {zweiter[l] != 0, static_cast<int>(unterwegs[l]), laeufe[l].versuche + versucheMitTreffern,
-                         laeufe[l].treffer + treffer[l]};
+            folgen[l] = {zweiter[l] != 0, static_cast<int>(unterwegs[l]), folgen[l].versuche + versucheMitTreffern,
+                         folgen[l].treffer + treffer[l]};
         }
         versuche_ = _mm512_setzero_si512();
         treffer_ = _mm512_setzero_si512();
@@ -331,31 +330,31 @@ private:
 // Counts `schritte` half words for each lane: half word s of lane l is
 // halbwoerter[16s + l].
 template <Versuchslaenge Laenge, Bitzaehlung Zaehlung>
-WUERFEL_MIT_AVX512 inline void zaehleSechzehnLaeufeAvx512(const std::uint32_t* halbwoerter, std::size_t schritte,
-                                                          std::array<Laufstand, laeufeAvx512>& laeufe,
+WUERFEL_MIT_AVX512 inline void zaehleSechzehnFolgenAvx512(const std::uint32_t* halbwoerter, std::size_t schritte,
+                                                          std::array<Folgenstand, folgenAvx512>& folgen,
                                                           const Wurfzahl& wurfzahl)
 {
-    SechzehnLaeufe<Laenge, Zaehlung> imTakt(laeufe, wurfzahl);
+    Sechzehnfolgenzaehler<Laenge, Zaehlung> imTakt(folgen, wurfzahl);
     for (std::size_t s = 0; s < schritte; ++s) {
-        imTakt.zaehle(_mm512_loadu_si512(halbwoerter + laeufeAvx512 * s));
-        if ((s + 1) % SechzehnLaeufe<Laenge, Zaehlung>::schritteJeAblage == 0) imTakt.legeAb(laeufe);
+        imTakt.zaehle(_mm512_loadu_si512(halbwoerter + folgenAvx512 * s));
+        if ((s + 1) % Sechzehnfolgenzaehler<Laenge, Zaehlung>::schritteJeAblage == 0) imTakt.legeAb(folgen);
     }
-    imTakt.legeAb(laeufe);
+    imTakt.legeAb(folgen);
 }
 
 template <Bitzaehlung Zaehlung>
-WUERFEL_MIT_AVX512 inline void zaehleSechzehnLaeufeAvx512(const std::uint32_t* halbwoerter, std::size_t schritte,
-                                                          std::array<Laufstand, laeufeAvx512>& laeufe,
+WUERFEL_MIT_AVX512 inline void zaehleSechzehnFolgenAvx512(const std::uint32_t* halbwoerter, std::size_t schritte,
+                                                          std::array<Folgenstand, folgenAvx512>& folgen,
                                                           const Wurfzahl& wurfzahl)
 {
     switch (LaengeDerVersuche(wurfzahl)) {
     case Versuchslaenge::kurz:
-        return zaehleSechzehnLaeufeAvx512<Versuchslaenge::kurz, Zaehlung>(halbwoerter, schritte, laeufe, wurfzahl);
+        return zaehleSechzehnFolgenAvx512<Versuchslaenge::kurz, Zaehlung>(halbwoerter, schritte, folgen, wurfzahl);
     case Versuchslaenge::mittel:
-        return zaehleSechzehnLaeufeAvx512<Versuchslaenge::mittel, Zaehlung>(halbwoerter, schritte, laeufe, wurfzahl);
+        return zaehleSechzehnFolgenAvx512<Versuchslaenge::mittel, Zaehlung>(halbwoerter, schritte, folgen, wurfzahl);
     case Versuchslaenge::lang: break;
     }
-    zaehleSechzehnLaeufeAvx512<Versuchslaenge::lang, Zaehlung>(halbwoerter, schritte, laeufe, wurfzahl);
+    zaehleSechzehnFolgenAvx512<Versuchslaenge::lang, Zaehlung>(halbwoerter, schritte, folgen, wurfzahl);
 }
 
 }  // namespace wuerfel::stapel

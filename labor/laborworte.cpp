@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: MIT
+
+#include "laborworte.h"
+
+#include "anteilsdiagramm.h"
+#include "deutsch.h"
+#include "theorie.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString wort(const char* text)
+{
+    return QCoreApplication::translate("Laborworte", text);
+}
+
+}  // namespace
+
+QString Farbfeld(int nummer)
+{
+    return QStringLiteral("<span style=\"color:%1\">■</span> ")
+        .arg(Reihenfarbe(static_cast<std::size_t>(nummer)).name());
+}
+
+QString WuerfenDativ(std::int64_t wuerfe)
+{
+    return Anzahl(wuerfe, wort("Wurf"), wort("Würfen"));
+}
+
+QString Versuche(std::int64_t versuche)
+{
+    return Anzahl(versuche, wort("Versuch"), wort("Versuche"));
+}
+
+QString VersuchenDativ(std::int64_t versuche)
+{
+    return Anzahl(versuche, wort("Versuch"), wort("Versuchen"));
+}
+
+QString Laeufe(std::int64_t laeufe)
+{
+    return Anzahl(laeufe, wort("Lauf"), wort("Läufe"));
+}
+
+QString Theorietext(double chance)
+{
+    return wort("Theorie %1").arg(Prozent(chance));
+}
+
+QStringList Ergebniszeilen(const wuerfel::Anteilsverlauf& reihe)
+{
+    QStringList zeilen;
+    const wuerfel::Verlaufspunkt stand = reihe.stand();
+    zeilen << Versuche(stand.versuche);
+    if (stand.versuche > 0) {
+        const double anteil = static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche);
+        // A narrow column breaks the line after the comma, never inside the share.
+        zeilen << wort("%1 Treffer, Anteil\u00a0%2")
+                      .arg(Ganzzahl(stand.treffer), Prozent(anteil).replace(u' ', QChar::Nbsp));
+    }
+    zeilen << Theorietext(reihe.theorie());
+    if (static_cast<double>(stand.versuche) >= wuerfel::VersucheJePeriode(reihe.wuerfe())) {
+        zeilen << Periodensatz(reihe.wuerfe());
+    } else if (stand.versuche > 0) {
+        zeilen << wort("Abweichung %1 σ")
+                      .arg(Kommazahl(wuerfel::Abweichung(stand.treffer, stand.versuche, reihe.theorie()), 2));
+    }
+    return zeilen;
+}
+
+QString Periodensatz(int wuerfe)
+{
+    // Past its period the series draws the same numbers again: its share
+    // no longer narrows in on the dice, however many trials follow.
+    return wort("Die Zufallsfolge wiederholt sich ab etwa %1 Versuchen; die Abweichung sagt danach nichts mehr über "
+                "die Würfel.")
+        .arg(Gerundet(wuerfel::VersucheJePeriode(wuerfe)));
+}

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <string>
+
+// The words the core's charts and tables share with the lab and wuerfel-sim,
+// each written once. A series' number counts from 0 here, as the programs
+// hold it, and reads from 1 ("Reihe 1") as the user sees it.
+
+namespace wuerfel {
+
+// "24 Würfe", "1 Wurf".
+std::string Wuerfeanzahl(int wuerfe);
+
+// The forms of a series' name: "Reihe 2", "Reihe 2: " (before a figure),
+// "Reihe 2, 24 Würfe: " (a line of a chart's description), "Reihe 2 · 24
+// Würfe: " (before its share in large letters), "Reihe 2: 24 Würfe" (a name
+// alone, in a list).
+std::string Reihenname(int nummer);
+std::string Reihenanfang(int nummer);
+std::string ReihenanfangMitWuerfen(int nummer, int wuerfe);
+std::string Reihenanzeigeanfang(int nummer, int wuerfe);
+std::string ReiheMitWuerfen(int nummer, int wuerfe);
+
+// What the lab says where fewer threads start than it asked for: none at all
+// ("Kein Thread lässt sich starten; das Labor rechnet im Fenster weiter, …"),
+// or `vorher` threads refused and `nachher` left (0: one thread).
+std::string KeinFadenImLabor();
+std::string WenigerFaedenImLabor(unsigned vorher, unsigned nachher);
+
+// The same for wuerfel-sim, after its name: "kein Thread lässt sich starten;
+// es geht im Hauptthread weiter".
+std::string WenigerFaeden(unsigned vorher, unsigned nachher);
+
+}  // namespace wuerfel

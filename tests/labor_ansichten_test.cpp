@@ -1,0 +1,409 @@
+// SPDX-License-Identifier: MIT
+
+// The lab's views and charts on their own, each handed a frame as the window
+// hands it: the chart against the table of cases wuerfel-sim is held against,
+// its marks and caption, the single trials' table, the histogram against
+// `Laeufe` and by a clock of the test's own, the theory against the core's
+// chances, and a series of one throw named "1 Wurf" everywhere.
+
+#include "labor_hilfen.h"
+
+class LaboransichtenTest : public Laborpruefung {
+    Q_OBJECT
+
+private slots:
+    // The table of the last trials fits its columns to their texts as the trials' numbers
+    // grow past the header's width and, after a reset, shrink again.
+    void versuchstabelleSpalten()
+    {
+        Versuchsansicht ansicht;
+        ansicht.show();
+        QTableWidget& tabelle = ansicht.tabelle();
+        const auto passt = [&tabelle] {
+            QList<int> breiten;
+            for (int spalte = 0; spalte < tabelle.columnCount(); ++spalte) breiten << tabelle.columnWidth(spalte);
+            tabelle.resizeColumnsToContents();
+            for (int spalte = 0; spalte < tabelle.columnCount(); ++spalte) {
+                if (breiten[spalte] != tabelle.columnWidth(spalte)) return false;
+            }
+            return true;
+        };
+        Anteilsverlauf reihe(24, 0);
+        wuerfel::Rechenfaeden faeden;
+        QList<int> ersteBreiten;
+        for (const std::int64_t versuche : {30, 10'000'000, 40}) {
+            if (versuche < reihe.stand().versuche) reihe = Anteilsverlauf(24, 0);
+            reihe.behalteLetzteVersuche(20);
+            while (reihe.stand().versuche < versuche) reihe.rechne(versuche - reihe.stand().versuche, faeden);
+            ansicht.zeige(Lage({0}, {{24, 0}}, {reihe}));
+            QCOMPARE(tabelle.item(0, 0)->text(), Ganzzahl(versuche));
+            QVERIFY(passt());
+            if (ersteBreiten.isEmpty()) ersteBreiten << tabelle.columnWidth(0);
+            // "10.000.000" is wider than the header "Versuch", which the first numbers are not.
+            if (versuche == 10'000'000) QVERIFY(tabelle.columnWidth(0) > ersteBreiten[0]);
+        }
+    }
+
+    // What the chart says in its legend, how far its axis runs, how its bands stand out and where
+    // a series has used the generator's whole period.
+    void diagrammZeichen()
+    {
+        Anteilsdiagramm diagramm;
+        diagramm.resize(800, 500);
+        std::vector<Anteilsverlauf> reihen{Anteilsverlauf(24, 0), Anteilsverlauf(1, 3491)};
+        for (Anteilsverlauf& reihe : reihen) {
+            wuerfel::Rechenfaeden faeden(1);
+            while (reihe.stand().versuche < 12'345) reihe.rechne(12'345 - reihe.stand().versuche, faeden);
+        }
+        diagramm.zeige(reihen);
+        const auto namen = [](QAbstractSeries* linie) { return linie->name(); };
+        QCOMPARE(namen(diagramm.kurve(0)), QStringLiteral("Reihe 1: 24 Würfe"));
+        QCOMPARE(namen(diagramm.kurve(1)), QStringLiteral("Reihe 2: 1 Wurf"));
+        // The second line shown is series 3's: its name and colour are series 3's.
+        diagramm.zeige(reihen, {0, 2});
+        QCOMPARE(namen(diagramm.kurve(1)), QStringLiteral("Reihe 3: 1 Wurf"));
+        QCOMPARE(diagramm.kurve(1)->pen().color(), Reihenfarbe(2));
+        diagramm.zeige(reihen);
+        QCOMPARE(namen(diagramm.theorie(0)), QStringLiteral("Reihe 1: Theorie ") + Prozent(reihen[0].theorie()));
+        QCOMPARE(namen(diagramm.band(1)), QStringLiteral("Reihe 2: 2σ-Bereich"));
+
+        // 12.345 trials: the logarithmic axis ends at 100.000, the decade above them.
+        QVERIFY(!diagramm.istLinear());
+        QCOMPARE(diagramm.xAchse()->max(), 5.0);
+        // A run that stops at 1.000 or fewer goes on a linear axis to its end, unless chosen otherwise.
+        diagramm.setzeZiel(100);
+        QVERIFY(diagramm.istLinear());
+        QCOMPARE(diagramm.xAchse()->max(), 100.0);
+        QCOMPARE(diagramm.kurve(0)->points().last().x(), 12'345.0);
+        diagramm.setzeLinear(false);
+        QVERIFY(!diagramm.istLinear());
+        QCOMPARE(diagramm.kurve(0)->points().last().x(), std::log10(12'345.0));
+
+        // Every band stands 1.5:1 against the white chart, each in its own colour.
+        QCOMPARE(bandmaengel(diagramm, reihen.size()), QString());
+
+        // The mark of the period's end comes once a series gets there, not before.
+        QVERIFY(diagramm.periodenende(0)->points().isEmpty());
+        const auto ende = static_cast<std::int64_t>(wuerfel::VersucheJePeriode(24));
+        wuerfel::Rechenfaeden alleKerne;
+        while (reihen[0].stand().versuche <= ende) {
+            reihen[0].rechne(ende + 1 - reihen[0].stand().versuche, alleKerne);
+        }
+        diagramm.zeige(reihen);
+        QCOMPARE(diagramm.periodenende(0)->count(), 2);
+        QCOMPARE(diagramm.periodenende(0)->at(0).x(), std::log10(static_cast<double>(ende)));
+        QVERIFY(diagramm.periodenende(1)->points().isEmpty());
+        // As narrow as the window has the chart at 1024 × 768, an export's legend beside it names the mark in full.
+        diagramm.resize(700, 500);
+        diagramm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&diagramm));
+        const auto zeigtMarke = [&] {
+            const QList<QGraphicsItem*> teile = diagramm.scene()->items();
+            return std::any_of(teile.begin(), teile.end(), [](const QGraphicsItem* teil) {
+                const auto* text = dynamic_cast<const QGraphicsTextItem*>(teil);
+                return text && text->isVisible() && text->toPlainText().startsWith(QStringLiteral("ab hier"));
+            });
+        };
+        mitEigenerLegende(diagramm.chart(), [&] {
+            QVERIFY(zeigtMarke());
+            QCOMPARE(gekuerzteTexte(*diagramm.chart()), QStringList());
+        });
+        // Beside the chart, σ gives way to the reason it no longer counts.
+        const QString danach = Ergebniszeilen(reihen[0]).join(u' ');
+        QVERIFY2(!danach.contains(QStringLiteral("σ")) &&
+                     danach.contains(QStringLiteral("wiederholt sich ab etwa 208 Mio. Versuchen")),
+                 qPrintable(danach));
+        QVERIFY(Ergebniszeilen(reihen[1]).join(u' ').contains(QStringLiteral("Abweichung ")));
+    }
+
+    // The caption of an export wraps within the chart's width, but never
+    // between a number and its percent sign: at none of many widths does a
+    // line begin with "%".
+    void beschriftungUmbruch()
+    {
+        Anteilsdiagramm diagramm;
+        std::vector<Anteilsverlauf> reihen{Anteilsverlauf(24, 0), Anteilsverlauf(25, 3491)};
+        wuerfel::Rechenfaeden faeden(1);
+        for (Anteilsverlauf& reihe : reihen) reihe.rechne(12'345, faeden);
+        diagramm.zeige(reihen);
+        diagramm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&diagramm));
+        QStringList zeilen;
+        for (int breite = 400; breite <= 900; breite += 10) {
+            diagramm.resize(breite, 500);
+            QCoreApplication::processEvents();
+            diagramm.mitBeschriftung({2025, 3, 14, 9, 5}, [&] {
+                for (const QGraphicsItem* teil : diagramm.scene()->items()) {
+                    const auto* text = dynamic_cast<const QGraphicsTextItem*>(teil);
+                    if (text == nullptr || !text->toPlainText().contains(QStringLiteral("Stand:"))) continue;
+                    for (QTextBlock absatz = text->document()->begin(); absatz.isValid(); absatz = absatz.next()) {
+                        for (int i = 0; i < absatz.layout()->lineCount(); ++i) {
+                            const QTextLine zeile = absatz.layout()->lineAt(i);
+                            zeilen << QString::number(breite) + u' ' +
+                                          absatz.text().mid(zeile.textStart(), zeile.textLength());
+                        }
+                    }
+                }
+            });
+        }
+        // The caption was there to be read, and wrapped.
+        QVERIFY(zeilen.size() > 51 * 3);
+        QCOMPARE(zeilen.filter(QRegularExpression(QStringLiteral("^\\d+ %"))), QStringList());
+    }
+
+    void diagrammWieDasModell_data()
+    {
+        QTest::addColumn<std::size_t>("fall");
+        for (std::size_t i = 0; i < verlaufsfaelle.size(); ++i) QTest::newRow(verlaufsfaelle[i].name) << i;
+    }
+
+    // The chart against the table of cases wuerfel-sim's SVG is held against
+    // too: the axes' ticks and labels, each band's edges, the theory lines,
+    // the series' colours and names.
+    void diagrammWieDasModell()
+    {
+        QFETCH(std::size_t, fall);
+        const Verlaufsfall& wie = verlaufsfaelle[fall];
+        Anteilsdiagramm diagramm;
+        // A plot about as wide as wuerfel-sim's, which labels as many ticks.
+        diagramm.resize(700, 600);
+        diagramm.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&diagramm));
+        diagramm.setzeZiel(wie.ziel);
+        if (wie.linear) diagramm.setzeLinear(*wie.linear);
+        diagramm.setzeEng(wie.eng);
+        diagramm.zeige(reihenDes(wie), nummernDes(wie));
+
+        const auto pruefe = [](QCategoryAxis* achse, const Verlaufsfall::Achse& soll) {
+            QStringList texte;
+            for (const auto& [wert, text] : soll.marken) texte << QString::fromStdString(text);
+            // The chart lays itself out after it is shown, and labels as many ticks as then fit.
+            QTRY_COMPARE(achse->categoriesLabels(), texte);
+            for (const auto& [wert, text] : soll.marken) QCOMPARE(achse->endValue(QString::fromStdString(text)), wert);
+            QCOMPARE(achse->min(), soll.von);
+            QCOMPARE(achse->max(), soll.bis);
+            QCOMPARE(achse->isTitleVisible() ? achse->titleText() : QString(), QString::fromStdString(soll.titel));
+        };
+        pruefe(diagramm.xAchse(), wie.x);
+        pruefe(diagramm.yAchse(), wie.y);
+        const auto nahe = [](double a, double b) { return std::abs(a - b) < 1e-3; };
+        for (std::size_t i = 0; i < wie.reihen.size(); ++i) {
+            const Verlaufsfall::Reihe& reihe = wie.reihen[i];
+            const QLineSeries* oben = diagramm.band(i)->upperSeries();
+            const QLineSeries* unten = diagramm.band(i)->lowerSeries();
+            QCOMPARE(oben->at(0).x(), wie.bandVonBis.first);
+            QCOMPARE(oben->points().last().x(), wie.bandVonBis.second);
+            QVERIFY(nahe(oben->at(0).y(), reihe.obenZuerst) && nahe(unten->at(0).y(), reihe.untenZuerst));
+            QVERIFY(nahe(oben->points().last().y(), reihe.obenZuletzt));
+            QVERIFY(nahe(unten->points().last().y(), reihe.untenZuletzt));
+            QVERIFY(nahe(diagramm.theorie(i)->at(0).y(), reihe.theorie));
+            QCOMPARE(diagramm.theorie(i)->pen().color().name(), QString::fromStdString(reihe.farbe));
+            QCOMPARE(diagramm.kurve(i)->pen().color().name(), QString::fromStdString(reihe.farbe));
+            QCOMPARE(diagramm.kurve(i)->name(), QString::fromStdString(reihe.kurvenname));
+        }
+    }
+
+    // The histogram shows the runs the core counts for the same series, run
+    // for run: each bar the runs with its hits, each point the binomial
+    // expectation, the figures above it the core's; the CSV says the same.
+    void laeufeWieDerKern_data()
+    {
+        QTest::addColumn<int>("laeufe");
+        QTest::addColumn<int>("versucheJeLauf");
+        QTest::addColumn<int>("stellen");  // decimals of the shares: σ to three digits
+        QTest::newRow("eine Klasse: ein Balken je Trefferzahl") << 30 << 100 << 2;
+        QTest::newRow("lange Läufe: Balken über mehrere Trefferzahlen") << 40 << 200'000 << 3;
+    }
+
+    // A series of one throw is "1 Wurf" wherever a view names its throws:
+    // in the views' choices of a series, the histogram's title, the charts'
+    // descriptions for screen readers and a presentation's readout.
+    void einWurf()
+    {
+        const std::vector<Reihenwahl> wahl = {{1, 0}};
+        std::vector<Anteilsverlauf> reihen{Anteilsverlauf(1, 0)};
+        wuerfel::Rechenfaeden faeden(1);
+        reihen[0].rechne(100, faeden);
+        const Laborlage lage = Lage({0}, wahl, reihen);
+        Verlaufsansicht verlauf;
+        Versuchsansicht versuche;
+        Theorieansicht theorie;
+        Laeufeansicht laeufe;
+        for (Laboransicht* ansicht : std::initializer_list<Laboransicht*>{&verlauf, &versuche, &theorie, &laeufe}) {
+            ansicht->zeige(lage);
+        }
+        laeufe.setzeTempo(0);
+        QTest::mouseClick(teil<QPushButton>(laeufe, QStringLiteral("wuerfeln")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!laeufe.rechner().laeuft(), 60'000);
+        Reihenanzeige anzeige;
+        anzeige.zeige(0, 1, &reihen[0]);
+        const QStringList texte = {
+            teil<QComboBox>(versuche, QStringLiteral("gezeigteReihe"))->itemText(0),
+            teil<QComboBox>(laeufe, QStringLiteral("laeufeReihe"))->itemText(0),
+            laeufe.diagramm().chart()->title(),
+            verlauf.diagramm().accessibleDescription(),
+            theorie.diagramm().accessibleDescription(),
+            anzeige.accessibleName(),
+        };
+        for (const QString& text : texte) {
+            QVERIFY2(text.contains(QStringLiteral("1 Wurf")) && !text.contains(QStringLiteral("1 Würfe")),
+                     qPrintable(text));
+        }
+    }
+
+    void laeufeWieDerKern()
+    {
+        QFETCH(int, laeufe);
+        QFETCH(int, versucheJeLauf);
+        QFETCH(int, stellen);
+        Laeufeansicht ansicht;
+        ansicht.resize(900, 600);
+        ansicht.show();
+        ansicht.zeige(Lage({0, 1}, {{24, 0}, {25, 3491}}, {}, false));
+        ansicht.setzeTempo(0);
+        teil<QComboBox>(ansicht, QStringLiteral("laeufeReihe"))->setCurrentIndex(1);
+        teil<QSpinBox>(ansicht, QStringLiteral("laeufe"))->setValue(laeufe);
+        teil<QSpinBox>(ansicht, QStringLiteral("versucheJeLauf"))->setValue(versucheJeLauf);
+        QTest::mouseClick(teil<QPushButton>(ansicht, QStringLiteral("wuerfeln")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!ansicht.rechner().laeuft(), 60'000);
+
+        wuerfel::Laeufe kern(versucheJeLauf, 25, 3491);
+        kern.rechne(laeufe);
+        const std::vector<double> binomial = wuerfel::Binomialverteilung(versucheJeLauf, kern.theorie());
+        const wuerfel::Laeufebild& bild = *ansicht.rechner().bild();
+        const QList<QPointF> balken = ansicht.diagramm().balken()->points();
+        const QList<QPointF> erwartet = ansicht.diagramm().binomial()->points();
+        QCOMPARE(balken.size(), 4 * static_cast<int>(bild.klassen.size()));
+        QCOMPARE(erwartet.size(), static_cast<int>(bild.klassen.size()));
+        QVERIFY(bild.klassen.size() <= 60);
+        std::int64_t gezeigt = 0;
+        for (std::size_t i = 0; i < bild.klassen.size(); ++i) {
+            const wuerfel::Laeufeklasse& klasse = bild.klassen[i];
+            std::int64_t imKern = 0;
+            double chance = 0;
+            for (std::int64_t k = klasse.von; k <= klasse.bis; ++k) {
+                imKern += kern.verteilung()[static_cast<std::size_t>(k)];
+                chance += binomial[static_cast<std::size_t>(k)];
+            }
+            const auto platz = static_cast<int>(4 * i);
+            QCOMPARE(balken[platz + 1].y(), static_cast<double>(imKern));
+            QCOMPARE(balken[platz + 2].y(), static_cast<double>(imKern));
+            QCOMPARE(balken[platz + 1].x(), 100.0 * (static_cast<double>(klasse.von) - 0.5) / versucheJeLauf);
+            QVERIFY(std::abs(erwartet[static_cast<int>(i)].y() - laeufe * chance) < 1e-9 * laeufe);
+            gezeigt += imKern;
+        }
+        QCOMPARE(gezeigt, std::int64_t{laeufe});
+        if (versucheJeLauf == 100) QCOMPARE(bild.klassen.front().bis, bild.klassen.front().von);
+        const QString titel = ansicht.diagramm().chart()->title();
+        QVERIFY2(titel.contains(QStringLiteral("%1 von %2 Läufen liegen im 2σ-Bereich")
+                                    .arg(Ganzzahl(kern.imZweiSigmaBereich()), Ganzzahl(laeufe))),
+                 qPrintable(titel));
+        QVERIFY(titel.contains(QStringLiteral("Mittelwert der Anteile ") + Prozent(kern.mittelwert(), stellen)));
+        QVERIFY(titel.contains(QStringLiteral("Streuung ") + Prozent(kern.streuung(), stellen)));
+
+        QTemporaryDir ordner;
+        const QString csv = ordner.filePath(QStringLiteral("laeufe.csv"));
+        QCOMPARE(ansicht.speichere(Ausfuhrformat::Csv, csv), QString());
+        QFile datei(csv);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QStringList zeilen = QString::fromUtf8(datei.readAll().mid(3)).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(zeilen.size(), 1 + static_cast<int>(bild.klassen.size()));
+        std::int64_t inDerTabelle = 0;
+        for (const QString& zeile : zeilen.mid(1)) inDerTabelle += zeile.split(u';').value(4).toLongLong();
+        QCOMPARE(inDerTabelle, std::int64_t{laeufe});
+        for (const QString& endung : {QStringLiteral("png"), QStringLiteral("svg")}) {
+            const QString pfad = ordner.filePath(QStringLiteral("laeufe.") + endung);
+            QCOMPARE(ansicht.speichere(endung == u"png" ? Ausfuhrformat::Png : Ausfuhrformat::Svg, pfad), QString());
+            QVERIFY(QFileInfo(pfad).size() > 1000);
+        }
+    }
+
+    // At a slow speed the runs appear one by one, by a clock of the test's own:
+    // 100 trials a second make one run of 100 a second.
+    void laeufeNachDerUhr()
+    {
+        std::atomic<Laeuferechner::Uhr::rep> ticks{0};
+        Laeufeansicht ansicht(
+            nullptr, [&] { return Laeuferechner::Uhr::time_point(Laeuferechner::Uhr::duration(ticks.load())); });
+        ansicht.zeige(Lage({0}, {{24, 0}}, {}, false));
+        ansicht.setzeTempo(100);
+        QTest::mouseClick(teil<QPushButton>(ansicht, QStringLiteral("wuerfeln")), Qt::LeftButton);
+        const auto sekunde = std::chrono::duration_cast<Laeuferechner::Uhr::duration>(std::chrono::seconds(1)).count();
+        for (const std::int64_t laeufe : {1, 3}) {
+            ticks += sekunde * (laeufe == 1 ? 1 : 2);
+            QTRY_COMPARE_WITH_TIMEOUT(ansicht.rechner().bild()->laeufe, laeufe, 60'000);
+            QVERIFY(ansicht.rechner().laeuft());
+        }
+        wuerfel::Laeufe kern(100, 24, 0);
+        kern.rechne(3);
+        QCOMPARE(ansicht.rechner().bild()->mittelwert, kern.mittelwert());
+        QTest::mouseClick(teil<QPushButton>(ansicht, QStringLiteral("wuerfeln")), Qt::LeftButton);
+        QVERIFY(!ansicht.rechner().laeuft());
+    }
+
+    // The theory view draws P(K) for 1 to 50 throws and each series' share
+    // at its throws, with its 2σ bar; a series of more throws widens the axis.
+    void theorieWieDerKern()
+    {
+        std::vector<Anteilsverlauf> reihen{{24, 0}, {25, 3491}, {60, 9861}};
+        wuerfel::Rechenfaeden faeden(1);
+        for (Anteilsverlauf& reihe : reihen) {
+            while (reihe.stand().versuche < 1000) reihe.rechne(1000 - reihe.stand().versuche, faeden);
+        }
+        Theorieansicht ansicht;
+        ansicht.resize(900, 600);
+        ansicht.show();
+        ansicht.zeige(Lage({0, 1}, {}, {reihen[0], reihen[1]}));
+        const QList<QPointF> kurve = ansicht.kurve()->points();
+        QCOMPARE(kurve.size(), 50);
+        for (int k = 1; k <= 50; ++k) {
+            QCOMPARE(kurve[k - 1], QPointF(k, 100 * wuerfel::Trefferwahrscheinlichkeit(k)));
+        }
+        QVERIFY(teil<QLabel>(ansicht, QStringLiteral("schluss"))
+                    ->text()
+                    .startsWith(QStringLiteral("Ab 25 Würfen ist mindestens eine Doppelsechs wahrscheinlicher")));
+        QVERIFY(teil<QLabel>(ansicht, QStringLiteral("schluss"))
+                    ->text()
+                    .contains(QStringLiteral("24 Würfe: 49,14\u00a0%")));
+
+        ansicht.zeige(Lage({0, 1, 2}, {}, reihen));
+        QCOMPARE(ansicht.kurve()->points().size(), 60);
+        for (std::size_t i = 0; i < reihen.size(); ++i) {
+            const wuerfel::Verlaufspunkt stand = reihen[i].stand();
+            const double anteil = static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche);
+            QCOMPARE(ansicht.beobachtung(i)->points(), QList<QPointF>{QPointF(reihen[i].wuerfe(), 100 * anteil)});
+            QVERIFY(ansicht.beobachtung(i)->name().contains(Prozent(anteil)));
+        }
+    }
+
+    // Past the generator's period a series' share in the theory view has no
+    // 2σ bar and a hollow mark, and the series column's sentence says why.
+    void theorieHinterDerPeriode()
+    {
+        const std::vector<Anteilsverlauf>& reihen = vierReihenEineUeberDiePeriode();
+        Theorieansicht ansicht;
+        ansicht.resize(900, 600);
+        ansicht.show();
+        const auto* periode = teil<QLabel>(ansicht, QStringLiteral("periode"));
+        ansicht.zeige(LageMit({reihen[1], reihen[2]}));
+        QVERIFY(!ansicht.balken(0)->points().isEmpty());
+        QCOMPARE(ansicht.beobachtung(0)->brush().style(), Qt::SolidPattern);
+        QVERIFY(!periode->isVisible());
+
+        ansicht.zeige(LageMit(reihen));
+        QVERIFY(ansicht.balken(0)->points().isEmpty());
+        QCOMPARE(ansicht.beobachtung(0)->count(), 1);
+        QCOMPARE(ansicht.beobachtung(0)->brush().style(), Qt::NoBrush);
+        for (std::size_t i = 1; i < reihen.size(); ++i) {
+            QCOMPARE(ansicht.balken(i)->count(), 6);
+            QCOMPARE(ansicht.beobachtung(i)->brush().style(), Qt::SolidPattern);
+        }
+        QVERIFY(periode->isVisible());
+        QCOMPARE(periode->text(), QStringLiteral("Reihe 1: ") + Periodensatz(24));
+        QVERIFY(Ergebniszeilen(reihen[0]).contains(Periodensatz(24)));
+        QVERIFY(ansicht.diagramm().accessibleDescription().contains(QStringLiteral("ohne 2σ-Balken")));
+    }
+};
+
+QTEST_MAIN(LaboransichtenTest)
+#include "labor_ansichten_test.moc"

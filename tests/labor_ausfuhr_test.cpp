@@ -1,0 +1,313 @@
+// SPDX-License-Identifier: MIT
+
+// The lab's exports: PNG, SVG and CSV of the chart and the series as they
+// are shown, every refusal of a path that cannot take them, the buttons and
+// their dialogs, a descriptor limit lowered while the lab runs, the series
+// named by their place in the column, and the clipboard.
+
+#include "labor_hilfen.h"
+
+class LaborausfuhrTest : public Laborpruefung {
+    Q_OBJECT
+
+private slots:
+    void ausfuhr()
+    {
+        if (ohneKindprozesse) QSKIP("starts xmllint");
+        Laborfenster fenster;
+        fenster.resize(1000, 700);
+        fenster.show();
+        laufeBisMindestens(fenster, 10'000);
+        const auto reihen = fenster.stand().reihen;
+        QTemporaryDir ordner;
+
+        const QString png = ordner.filePath(QStringLiteral("bild.png"));
+        QCOMPARE(verlauf(fenster).speichere(Ausfuhrformat::Png, png), QString());
+        const QImage bild(png);
+        QCOMPARE(bild.size(), verlauf(fenster).diagramm().size() * verlauf(fenster).diagramm().devicePixelRatio());
+
+        // The SVG generator does not clip: while it draws, the lines keep within the axes.
+        const QList<QPointF> gezeigt = verlauf(fenster).diagramm().kurve(0)->points();
+        const QCategoryAxis* y = verlauf(fenster).diagramm().yAchse();
+        QVERIFY(std::any_of(gezeigt.begin(), gezeigt.end(),
+                            [y](QPointF p) { return p.y() < y->min() || p.y() > y->max(); }));
+        verlauf(fenster).diagramm().ohneUeberstand([&] {
+            const QList<QPointF> innen = verlauf(fenster).diagramm().kurve(0)->points();
+            QVERIFY(std::all_of(innen.begin(), innen.end(),
+                                [y](QPointF p) { return p.y() >= y->min() && p.y() <= y->max(); }));
+        });
+        QCOMPARE(verlauf(fenster).diagramm().kurve(0)->points(), gezeigt);
+
+        const QString svg = ordner.filePath(QStringLiteral("bild.svg"));
+        QCOMPARE(verlauf(fenster).speichere(Ausfuhrformat::Svg, svg), QString());
+        const Programmlauf geprueft =
+            fuehreAus({"xmllint", {"--noout", QFile::encodeName(svg).toStdString()}, eigeneUmgebung()});
+        QVERIFY2(geprueft.status == 0, geprueft.fehler.c_str());
+        QFile svgDatei(svg);
+        QVERIFY(svgDatei.open(QIODevice::ReadOnly));
+        QVERIFY(svgDatei.readAll().contains("<title>Würfellabor</title>"));
+
+        const QString csv = ordner.filePath(QStringLiteral("reihen.csv"));
+        QCOMPARE(verlauf(fenster).speichere(Ausfuhrformat::Csv, csv), QString());
+        QFile csvDatei(csv);
+        QVERIFY(csvDatei.open(QIODevice::ReadOnly));
+        QByteArray inhalt = csvDatei.readAll();
+        QVERIFY(inhalt.startsWith("\xEF\xBB\xBF"));
+        const QStringList zeilen = QString::fromUtf8(inhalt.mid(3)).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(zeilen.first() + u'\n', QString::fromStdString(wuerfel::CsvKopf()));
+        const QLocale deutsch(QLocale::German, QLocale::Germany);
+        QStringList letzteZeilen{zeilen.first()};
+        for (std::size_t i = 0; i < reihen.size(); ++i) {
+            // The series' last line: its count and hits, its share as a German number.
+            QString letzte;
+            for (const QString& zeile : zeilen) {
+                if (zeile.startsWith(QString::number(i + 1) + u';')) letzte = zeile;
+            }
+            letzteZeilen << letzte;
+            const QStringList felder = letzte.split(u';');
+            QCOMPARE(felder.size(), 10);
+            QCOMPARE(felder[3].toLongLong(), reihen[i].stand().versuche);
+            QCOMPARE(felder[4].toLongLong(), reihen[i].stand().treffer);
+            bool zahl = false;
+            const double prozent = deutsch.toDouble(felder[5], &zahl);
+            QVERIFY(zahl);
+            QVERIFY(std::abs(prozent - 100.0 * static_cast<double>(reihen[i].stand().treffer) /
+                                           static_cast<double>(reihen[i].stand().versuche)) < 1e-4);
+        }
+        QCOMPARE(zeilen.size(), 1 + static_cast<int>(reihen[0].punkte().size() + reihen[1].punkte().size()));
+
+        QCOMPARE(verlauf(fenster).speichere(Ausfuhrformat::Png, QStringLiteral("/nicht/da/bild.png")),
+                 QStringLiteral("„/nicht/da/bild.png“ kann nicht angelegt werden: Ordner nicht gefunden"));
+        // A name without an extension gets the format's; another one is refused.
+        QCOMPARE(verlauf(fenster).speichere(Ausfuhrformat::Png, ordner.filePath(QStringLiteral("ohne"))), QString());
+        QVERIFY(QImage(ordner.filePath(QStringLiteral("ohne.png"))).size() == bild.size());
+        QCOMPARE(verlauf(fenster).speichere(Ausfuhrformat::Png, ordner.filePath(QStringLiteral("b.jpg"))),
+                 QStringLiteral("„%1“ endet nicht auf .png").arg(ordner.filePath(QStringLiteral("b.jpg"))));
+        QVERIFY(!QFile::exists(ordner.filePath(QStringLiteral("b.jpg"))));
+
+        QApplication::clipboard()->clear();
+        verlauf(fenster).kopiere();
+        const QMimeData* ablage = QApplication::clipboard()->mimeData();
+        QVERIFY(ablage != nullptr);
+        // For a worksheet, a row a series as it stands; the picture beside it.
+        QCOMPARE(ablage->text(), QString(letzteZeilen.join(u'\n') + u'\n').replace(u';', u'\t'));
+        QVERIFY(ablage->hasImage());
+    }
+
+    // Each export over a path that must not or cannot take it: the message
+    // names the file and the cause in German, and every file, in the folder
+    // named and where a link points, stays as it was, with nothing left beside.
+    void ausfuhrFehler()
+    {
+        Laborfenster fenster;
+        fenster.resize(600, 400);
+        fenster.show();
+        QTemporaryDir ordner;
+        QTemporaryDir anderswo;
+        const QString draussen = anderswo.filePath(QStringLiteral("fremd"));
+        const struct {
+            const char* name;
+            std::function<void(const QString&)> vorher;
+            const char* meldung;  // % for the path
+            rlim_t groessteDatei = RLIM_INFINITY;
+        } faelle[] = {
+            {"voll", [](const QString& pfad) { schreibeDatei(pfad, "bisher"); }, "Schreibfehler in „%“: Datei zu groß",
+             100},
+            {"verknuepft",
+             [&](const QString& pfad) {
+                 schreibeDatei(draussen, "fremd");
+                 QVERIFY(QFile::link(draussen, pfad));
+             },
+             "„%“ ist eine symbolische Verknüpfung"},
+            {"ins_leere", [&](const QString& pfad) { QVERIFY(QFile::link(draussen + QStringLiteral(".neu"), pfad)); },
+             "„%“ ist eine symbolische Verknüpfung"},
+            {"rohr", [](const QString& pfad) { QCOMPARE(mkfifo(QFile::encodeName(pfad).constData(), 0666), 0); },
+             "„%“ ist keine gewöhnliche Datei"},
+        };
+        const struct {
+            const char* endung;
+            Ausfuhrformat format;
+        } formate[] = {
+            {"png", Ausfuhrformat::Png},
+            {"svg", Ausfuhrformat::Svg},
+            {"csv", Ausfuhrformat::Csv},
+        };
+        for (const auto& format : formate) {
+            for (const auto& fall : faelle) {
+                const QString pfad = ordner.filePath(QString::fromLatin1(fall.name) + u'.' + format.endung);
+                fall.vorher(pfad);
+                const QStringList bisher = inhalt(ordner.path()) + inhalt(anderswo.path());
+                rlimit grenze{};
+                getrlimit(RLIMIT_FSIZE, &grenze);
+                const rlimit klein{fall.groessteDatei, grenze.rlim_max};
+                setrlimit(RLIMIT_FSIZE, &klein);
+                const QString meldung = verlauf(fenster).speichere(format.format, pfad);
+                setrlimit(RLIMIT_FSIZE, &grenze);
+                QCOMPARE(meldung, QString::fromUtf8(fall.meldung).replace(u'%', pfad));
+                QCOMPARE(inhalt(ordner.path()) + inhalt(anderswo.path()), bisher);
+            }
+        }
+    }
+
+    // The export buttons of both views ask for the file in the format's
+    // dialog, which names what the view saves and offers its file name in the
+    // home folder.
+    void speicherknoepfe()
+    {
+        Verlaufsansicht verlauf;
+        Laeufeansicht laeufe;
+        const struct {
+            QWidget* ansicht;
+            const char* knopf;
+            const char* titel;
+            const char* datei;
+        } faelle[] = {
+            {&verlauf, "png", "Diagramm als PNG speichern", "wuerfellabor.png"},
+            {&verlauf, "svg", "Diagramm als SVG speichern", "wuerfellabor.svg"},
+            {&verlauf, "csv", "Reihen als CSV speichern", "wuerfellabor.csv"},
+            {&laeufe, "png", "Läufe als PNG speichern", "wuerfellabor-laeufe.png"},
+            {&laeufe, "csv", "Läufe als CSV speichern", "wuerfellabor-laeufe.csv"},
+        };
+        for (const auto& fall : faelle) {
+            fall.ansicht->show();
+            QString titel;
+            QString datei;
+            QTimer::singleShot(0, [&] {
+                if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                    titel = dialog->windowTitle();
+                    datei = dialog->selectedFiles().value(0);
+                    dialog->reject();
+                }
+            });
+            teil<QPushButton>(*fall.ansicht, QString::fromLatin1(fall.knopf))->click();
+            QCOMPARE(titel, QString::fromUtf8(fall.titel));
+            QCOMPARE(datei, QDir::home().filePath(QString::fromLatin1(fall.datei)));
+        }
+    }
+
+    // With too few descriptors left for the dialog's thread and the writer
+    // (the limit lowered while the lab runs, where Qt would end the program),
+    // an export button says so in a box over the view and opens no dialog;
+    // with enough, the dialog opens. The view stays as it was.
+    void speichernOhneFreieDeskriptoren()
+    {
+        Verlaufsansicht ansicht;
+        ansicht.show();
+        rlimit vorher{};
+        getrlimit(RLIMIT_NOFILE, &vorher);
+        const auto zurueck = qScopeGuard([&] { setrlimit(RLIMIT_NOFILE, &vorher); });
+        for (const long frei : {0L, 2L, 3L}) {
+            // The lowest limit that leaves `frei` descriptors: from the lowest free one up.
+            const int niedrigster = open("/dev/null", O_RDONLY | O_CLOEXEC);
+            close(niedrigster);
+            rlimit knapp = vorher;
+            knapp.rlim_cur = static_cast<rlim_t>(niedrigster);
+            setrlimit(RLIMIT_NOFILE, &knapp);
+            while (FreieDeskriptoren() < frei) {
+                ++knapp.rlim_cur;
+                setrlimit(RLIMIT_NOFILE, &knapp);
+            }
+            QString gefragt;
+            QString gemeldet;
+            QTimer::singleShot(0, [&] {
+                QWidget* oben = QApplication::activeModalWidget();
+                setrlimit(RLIMIT_NOFILE, &vorher);
+                if (auto* dialog = qobject_cast<QFileDialog*>(oben)) {
+                    gefragt = dialog->windowTitle();
+                    dialog->reject();
+                } else if (auto* box = qobject_cast<QMessageBox*>(oben)) {
+                    gemeldet = box->text();
+                    box->accept();
+                }
+            });
+            teil<QPushButton>(ansicht, QStringLiteral("png"))->click();
+            if (frei < 3) {
+                QCOMPARE(
+                    gemeldet,
+                    QStringLiteral("Zum Speichern braucht das Labor 3 freie Dateideskriptoren und hat %1 (ulimit -n).")
+                        .arg(frei));
+                QCOMPARE(gefragt, QString());
+            } else {
+                QCOMPARE(gefragt, QStringLiteral("Diagramm als PNG speichern"));
+                QCOMPARE(gemeldet, QString());
+            }
+            QVERIFY(ansicht.isVisible());
+        }
+    }
+
+    // Series 3 running without series 2 is "Reihe 3" in the exports, as it is
+    // in the chart: in the CSV, in the pictures' caption, which names each
+    // series and the moment, and in the table that "Kopieren" gives as text
+    // and as HTML.
+    void ausfuhrNachSpalte()
+    {
+        if (ohneKindprozesse) QSKIP("starts xmllint");
+        Laborlauf lauf;
+        const QSignalSpy angehalten(&lauf, &Laborlauf::angehalten);
+        const std::vector<Reihenwahl> wahl = {{24, 0}, {12, 9861}};
+        lauf.starte(wahl, false);
+        lauf.einzelschritt(1000);
+        QTRY_COMPARE_WITH_TIMEOUT(angehalten.count(), 1, 60'000);
+        const auto reihen = lauf.stand()->reihen;
+        Verlaufsansicht ansicht(nullptr, [] { return wuerfel::Zeitpunkt{2025, 3, 14, 9, 5}; });
+        ansicht.resize(900, 600);
+        ansicht.show();
+        ansicht.zeige(Lage({0, 2}, wahl, reihen));
+
+        QTemporaryDir ordner;
+        const QString csv = ordner.filePath(QStringLiteral("reihen.csv"));
+        QCOMPARE(ansicht.speichere(Ausfuhrformat::Csv, csv), QString());
+        QFile datei(csv);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        std::map<QString, int> zeilenJeReihe;
+        for (const QString& zeile : QString::fromUtf8(datei.readAll().mid(3)).split(u'\n', Qt::SkipEmptyParts).mid(1))
+            ++zeilenJeReihe[zeile.section(u';', 0, 0)];
+        QCOMPARE(zeilenJeReihe,
+                 (std::map<QString, int>{{QStringLiteral("1"), static_cast<int>(reihen[0].punkte().size())},
+                                         {QStringLiteral("3"), static_cast<int>(reihen[1].punkte().size())}}));
+
+        const QString svg = ordner.filePath(QStringLiteral("bild.svg"));
+        QCOMPARE(ansicht.speichere(Ausfuhrformat::Svg, svg), QString());
+        QCOMPARE(fuehreAus({"xmllint", {"--noout", QFile::encodeName(svg).toStdString()}, eigeneUmgebung()}).status, 0);
+        QFile svgDatei(svg);
+        QVERIFY(svgDatei.open(QIODevice::ReadOnly));
+        const QString zeichnung = QString::fromUtf8(svgDatei.readAll());
+        const auto anteil = [](const Anteilsverlauf& reihe) {
+            return Prozent(static_cast<double>(reihe.stand().treffer) / static_cast<double>(reihe.stand().versuche));
+        };
+        for (const QString& zeile :
+             {QStringLiteral("Reihe 1: 24 Würfe, Startwert 0, 1.000 Versuche, %1 Treffer, Anteil %2, Theorie 49,14 %")
+                  .arg(Ganzzahl(reihen[0].stand().treffer), anteil(reihen[0])),
+              QStringLiteral(
+                  "Reihe 3: 12 Würfe, Startwert 9861, 1.000 Versuche, %1 Treffer, Anteil %2, Theorie 28,68 %")
+                  .arg(Ganzzahl(reihen[1].stand().treffer), anteil(reihen[1])),
+              QStringLiteral("Stand: 14.03.2025, 09:05 Uhr")}) {
+            // Each share kept with its percent sign by a no-break space.
+            const QString gebunden = QString(zeile).replace(QStringLiteral(" %"), QStringLiteral("\u00a0%"));
+            QVERIFY2(zeichnung.contains(u'>' + gebunden + QStringLiteral("</text>")), qPrintable(zeile));
+        }
+
+        QApplication::clipboard()->clear();
+        ansicht.kopiere();
+        const QMimeData* ablage = QApplication::clipboard()->mimeData();
+        QVERIFY(ablage != nullptr && ablage->hasImage());
+        const QStringList zeilen = ablage->text().split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(zeilen.size(), 3);
+        QCOMPARE(zeilen[0] + u'\n', QString::fromStdString(wuerfel::CsvKopf()).replace(u';', u'\t'));
+        for (std::size_t i = 0; i < reihen.size(); ++i) {
+            const QString nummer = i == 0 ? QStringLiteral("1") : QStringLiteral("3");
+            QCOMPARE(zeilen[static_cast<qsizetype>(i) + 1] + u'\n',
+                     QString::fromStdString(wuerfel::CsvZeile(nummer.toInt(), reihen[i], reihen[i].stand()))
+                         .replace(u';', u'\t'));
+        }
+        // The same table in HTML, its header as such, which a word processor pastes as a table.
+        const QString html = ablage->html();
+        QCOMPARE(html.count(QStringLiteral("<tr>")), 3);
+        QVERIFY(html.contains(QStringLiteral("<table")) && html.contains(QStringLiteral("<th>Würfe</th>")));
+        QVERIFY2(html.contains(QStringLiteral("<tr><td>3</td><td>12</td><td>9861</td><td>1000</td>")),
+                 qPrintable(html));
+    }
+};
+
+QTEST_MAIN(LaborausfuhrTest)
+#include "labor_ausfuhr_test.moc"

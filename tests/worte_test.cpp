@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+
+#include "worte.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace wuerfel {
+namespace {
+
+TEST(Worte, reihennamenInJederForm)
+{
+    struct Fall {
+        std::string text;
+        std::string erwartet;
+    };
+    const std::vector<Fall> faelle = {
+        {Reihenname(0), "Reihe 1"},
+        {Reihenanfang(3), "Reihe 4: "},
+        {ReihenanfangMitWuerfen(1, 24), "Reihe 2, 24 Würfe: "},
+        {ReihenanfangMitWuerfen(0, 1), "Reihe 1, 1 Wurf: "},
+        {Reihenanzeigeanfang(2, 1000), "Reihe 3 · 1.000 Würfe: "},
+        {ReiheMitWuerfen(0, 25), "Reihe 1: 25 Würfe"},
+    };
+    for (const Fall& fall : faelle) EXPECT_EQ(fall.text, fall.erwartet);
+}
+
+TEST(Worte, wenigerFaeden)
+{
+    EXPECT_EQ(WenigerFaeden(1, 0), "kein Thread lässt sich starten; es geht im Hauptthread weiter");
+    EXPECT_EQ(WenigerFaeden(8, 4), "8 Threads lassen sich nicht starten; es geht mit 4 weiter");
+    EXPECT_EQ(WenigerFaedenImLabor(1, 0), "Kein zusätzlicher Thread lässt sich starten; das Labor rechnet mit "
+                                          "einem Thread weiter.");
+    EXPECT_EQ(WenigerFaedenImLabor(16, 8),
+              "16 Threads lassen sich nicht starten; das Labor rechnet mit 8 Threads weiter.");
+}
+
+}  // namespace
+}  // namespace wuerfel
