@@ -6,9 +6,10 @@
 
 namespace wuerfel {
 
-// Why a file could not be written, in German, for an errno value: "kein Platz
-// mehr auf dem Gerät", "keine Berechtigung". The program's own texts, so that
-// the cause reads the same whatever locale data the machine has. Causes a
+// Why a file could not be written, for an errno value, in the chosen
+// language: "kein Platz mehr auf dem Gerät", "keine Berechtigung". The
+// program's own texts, so that the cause reads the same whatever locale data
+// the machine has. Causes a
 // user does not meet when writing a file are named by their system name.
 std::string Fehlerursache(int fehlernummer);
 

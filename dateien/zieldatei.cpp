@@ -3,6 +3,7 @@
 #include "zieldatei.h"
 
 #include "fehlerursache.h"
+#include "katalog.h"
 
 #include <fcntl.h>
 #include <sys/random.h>
@@ -22,7 +23,7 @@ namespace {
 
 std::string zitiert(const std::string& pfad)
 {
-    return "„" + pfad + "“";
+    return ausgefuellt(Wortlaut("„%1“"), {pfad});
 }
 
 // The new file being written, for the signal handler: removed when a signal
@@ -166,7 +167,7 @@ std::string MitEndung(const std::string& pfad, std::string_view endung)
     std::transform(eigene.begin(), eigene.end(), eigene.begin(),
                    [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
     if (eigene == endung) return pfad;
-    throw DateiNichtSchreibbar(zitiert(pfad) + " endet nicht auf ." + std::string(endung));
+    throw DateiNichtSchreibbar(ausgefuellt(Wortlaut("%1 endet nicht auf .%2"), {zitiert(pfad), endung}));
 }
 
 Zieldatei::Zieldatei(std::string pfad, Schreibaufrufe aufrufe) : pfad_(std::move(pfad)), aufrufe_(aufrufe)
@@ -179,12 +180,13 @@ Zieldatei::Zieldatei(std::string pfad, Schreibaufrufe aufrufe) : pfad_(std::move
     } else {
         name_ = pfad_;
     }
-    if (name_.empty()) throw DateiNichtSchreibbar(zitiert(pfad_) + " nennt keine Datei");
+    if (name_.empty()) throw DateiNichtSchreibbar(ausgefuellt(Wortlaut("%1 nennt keine Datei"), {zitiert(pfad_)}));
     // Every later step works from this folder: a link named as the folder is
     // the user's choice, but none is followed inside it.
     ordner_ = open(ordner.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (ordner_ < 0) {
-        throw DateiNichtSchreibbar(zitiert(pfad_) + " kann nicht angelegt werden: " + Fehlerursache(errno));
+        throw DateiNichtSchreibbar(
+            ausgefuellt(Wortlaut("%1 kann nicht angelegt werden: %2"), {zitiert(pfad_), Fehlerursache(errno)}));
     }
     try {
         struct stat stand {};
@@ -202,17 +204,20 @@ Zieldatei::~Zieldatei()
 
 bool Zieldatei::pruefe(struct stat& stand) const
 {
-    const auto scheitere = [&](const char* was, int grund) {
-        throw DateiNichtSchreibbar(zitiert(pfad_) + " kann nicht " + was + " werden: " + Fehlerursache(grund));
+    const auto scheitere = [&](const std::string& was, int grund) {
+        throw DateiNichtSchreibbar(ausgefuellt(was, {zitiert(pfad_), Fehlerursache(grund)}));
     };
-    const auto istKein = [&](const char* was) { throw DateiNichtSchreibbar(zitiert(pfad_) + was); };
+    const auto istKein = [&](const std::string& was) {
+        throw DateiNichtSchreibbar(ausgefuellt(was, {zitiert(pfad_)}));
+    };
     // The new file is made in the folder and then takes the name there.
     const bool vorhanden = fstatat(ordner_, name_.c_str(), &stand, AT_SYMLINK_NOFOLLOW) == 0;
-    const char* was = vorhanden ? "überschrieben" : "angelegt";
+    const std::string was =
+        vorhanden ? Wortlaut("%1 kann nicht überschrieben werden: %2") : Wortlaut("%1 kann nicht angelegt werden: %2");
     if (!vorhanden && errno != ENOENT) scheitere(was, errno);
-    if (vorhanden && S_ISLNK(stand.st_mode)) istKein(" ist eine symbolische Verknüpfung");
-    if (vorhanden && S_ISDIR(stand.st_mode)) istKein(" ist ein Ordner");
-    if (vorhanden && !S_ISREG(stand.st_mode)) istKein(" ist keine gewöhnliche Datei");
+    if (vorhanden && S_ISLNK(stand.st_mode)) istKein(Wortlaut("%1 ist eine symbolische Verknüpfung"));
+    if (vorhanden && S_ISDIR(stand.st_mode)) istKein(Wortlaut("%1 ist ein Ordner"));
+    if (vorhanden && !S_ISREG(stand.st_mode)) istKein(Wortlaut("%1 ist keine gewöhnliche Datei"));
     if (faccessat(ordner_, ".", W_OK | X_OK, AT_EACCESS) != 0) scheitere(was, errno);
     if (!vorhanden) return false;
     // A file its owner made read-only is not replaced behind their back.
@@ -237,7 +242,7 @@ void Zieldatei::schreibe(std::string_view inhalt) const
         throw Schreibfehler(fehler.what());
     }
     const auto scheitere = [&](int grund) {
-        throw Schreibfehler("Schreibfehler in " + zitiert(pfad_) + ": " + Fehlerursache(grund));
+        throw Schreibfehler(ausgefuellt(Wortlaut("Schreibfehler in %1: %2"), {zitiert(pfad_), Fehlerursache(grund)}));
     };
     // A new file gets 0666 under the umask; a replacement is kept private
     // until it has the old file's mode.

@@ -4,6 +4,7 @@
 
 #include "anteilsdiagramm.h"
 #include "diagrammachsen.h"
+#include "zahlen.h"
 #include "zieldatei.h"
 
 #include <QApplication>
@@ -51,7 +52,7 @@ int reihennummer(const std::vector<int>& nummern, std::size_t i)
 
 QStringList felder(const std::string& zeile)
 {
-    return QString::fromStdString(zeile).trimmed().split(u';');
+    return QString::fromStdString(zeile).trimmed().split(QChar(wuerfel::CsvTrenner()));
 }
 
 }  // namespace

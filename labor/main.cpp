@@ -13,12 +13,12 @@ int main(int argc, char* argv[])
          .anzeigename = QCoreApplication::translate("Laborprogramm", "Würfellabor"),
          .kennung = QStringLiteral("org.wuerfel.wuerfellabor"),
          .symbol = QStringLiteral(":/wuerfellabor.png"),
-         .zweck =
-             QCoreApplication::translate("Laborprogramm", "Das Würfellabor lässt bis zu vier Reihen von Versuchen "
-                                                          "nebeneinander laufen\nund zeichnet ihren Anteil der Treffer "
-                                                          "live in ein Diagramm. Es zeigt auch\neinzelne Versuche Wurf "
-                                                          "für Wurf, viele Läufe neben der Binomialverteilung\nund die "
-                                                          "Theorie."),
+         .zweck = QT_TRANSLATE_NOOP("Programm", "Das Würfellabor lässt bis zu vier Reihen von Versuchen "
+                                                "nebeneinander laufen\nund zeichnet ihren Anteil der Treffer "
+                                                "live in ein Diagramm. Es zeigt auch\neinzelne Versuche Wurf "
+                                                "für Wurf, viele Läufe neben der Binomialverteilung\nund die "
+                                                "Theorie."),
+         .katalog = QStringLiteral("wuerfellabor"),
          .bedarf = {.deskriptoren = 20, .threads = 1, .adressraumMiB = 1024, .zeichnetAufFaeden = true}});
     Laborfenster fenster;
     return schale.fuehreAus(fenster);

@@ -2,6 +2,7 @@
 
 #include "anwendungsschale.h"
 
+#include "angaben.h"
 #include "befehlszeile.h"
 #include "bildschirm.h"
 #include "ereignisschleife.h"
@@ -12,9 +13,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <QWidget>
 
 #include <cerrno>
@@ -40,14 +38,7 @@ namespace {
 
 }  // namespace
 
-bool ladeDeutscheQtTexte(QTranslator& uebersetzung)
-{
-    return uebersetzung.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                             QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
-           QCoreApplication::installTranslator(&uebersetzung);
-}
-
-Anwendungsschale::Anwendungsschale(int argc, char** argv, const Programm& programm)
+Anwendungsschale::Anwendungsschale(int argc, char** argv, const Programm& programm) : texte_(programm.katalog)
 {
     QStringList argumente;
     for (int i = 0; i < argc; ++i) {
@@ -56,8 +47,10 @@ Anwendungsschale::Anwendungsschale(int argc, char** argv, const Programm& progra
     const Befehlszeile befehlszeile = leseBefehlszeile(argumente);
     const QString& befehl = programm.befehl;
     switch (befehlszeile.art) {
-    case Befehlszeile::Art::Hilfe: endeMit(0, Hilfetext(befehl, programm.zweck), befehl);
-    case Befehlszeile::Art::Version: endeMit(0, QStringLiteral("%1 %2\n").arg(befehl, WUERFEL_VERSION), befehl);
+    case Befehlszeile::Art::Hilfe:
+        endeMit(0, Hilfetext(befehl, Programmtexte::translate("Programm", programm.zweck)), befehl);
+    case Befehlszeile::Art::Version:
+        endeMit(0, QString::fromStdString(wuerfel::Versionstext(befehl.toStdString())), befehl);
     case Befehlszeile::Art::Fehler: endeMit(2, QStringLiteral("%1: %2\n").arg(befehl, befehlszeile.fehler), befehl);
     case Befehlszeile::Art::Fenster: break;
     }
@@ -79,9 +72,7 @@ Anwendungsschale::Anwendungsschale(int argc, char** argv, const Programm& progra
     // the menu entry by it.
     QApplication::setDesktopFileName(programm.kennung);
     QApplication::setWindowIcon(QIcon(programm.symbol));
-    // Qt's own texts German too, as the program's are, whatever the locale.
-    qtTexte_ = std::make_unique<QTranslator>();
-    ladeDeutscheQtTexte(*qtTexte_);
+    texte_.installiere();
 }
 
 Anwendungsschale::~Anwendungsschale() = default;

@@ -3,19 +3,14 @@
 #pragma once
 
 #include "grenzen.h"
+#include "uebersetzung.h"
 
 #include <QString>
 
 #include <memory>
 
 class QApplication;
-class QTranslator;
 class QWidget;
-
-// Loads Qt's own texts in German (the file dialog, the buttons of question
-// boxes, the fields' context menus) into `uebersetzung` and installs it;
-// false where the machine lacks them (package qt6-translations-l10n).
-bool ladeDeutscheQtTexte(QTranslator& uebersetzung);
 
 // What sets one window program apart in the shell.
 struct Programm {
@@ -23,16 +18,18 @@ struct Programm {
     QString anzeigename;  // the name in window titles, where it differs from the command
     QString kennung;      // the menu entry's name, the window's app id under Wayland: "org.wuerfel.wuerfel"
     QString symbol;       // the window's icon, a resource
-    QString zweck;        // what the window is for, a sentence for --help
+    const char* zweck;    // what the window is for, a sentence for --help: QT_TRANSLATE_NOOP("Programm", …)
+    QString katalog;      // its translation, i18n/KATALOG_en.ts; none: German in every locale
     Bedarf bedarf;        // of the system, checked before Qt starts
 };
 
-// The application around a window, the same for both windows: reads the
-// command line (--help, --version), checks the limits, builds the
-// application with Qt's German texts and the program's names, and runs the
-// window until it closes, on an ending signal too. Whatever ends the program
-// before the window opens says so in one German line: status 0 after --help
-// and --version, 1 where the system lacks something, 2 for a bad command line.
+// The application around a window, the same for both windows: chooses the
+// language (Programmtexte), reads the command line (--help, --version),
+// checks the limits, builds the application with its texts and the
+// program's names, and runs the window until it closes, on an ending signal
+// too. Whatever ends the program before the window opens says so in one
+// line: status 0 after --help and --version, 1 where the system lacks
+// something, 2 for a bad command line.
 class Anwendungsschale {
 public:
     Anwendungsschale(int argc, char** argv, const Programm& programm);
@@ -43,7 +40,8 @@ public:
     int fuehreAus(QWidget& fenster);
 
 private:
-    int qtArgc_ = 1;  // Qt sees only the program's name
-    std::unique_ptr<QApplication> anwendung_;
-    std::unique_ptr<QTranslator> qtTexte_;
+    int qtArgc_ = 1;                           // Qt sees only the program's name
+    std::unique_ptr<QApplication> anwendung_;  // made once the limits are checked
+    // Chosen first, before the command line; its translators go before the application.
+    Programmtexte texte_;
 };

@@ -2,6 +2,8 @@
 
 #include "bildschirm.h"
 
+#include "uebersetzung.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
@@ -33,7 +35,7 @@ QByteArray befehlDesProgramms;  // the first word of every line here
 QString wert(const std::function<QByteArray(const char*)>& umgebung, const char* name)
 {
     const QByteArray inhalt = umgebung(name);
-    return inhalt.isEmpty() ? QStringLiteral("%1 ist nicht gesetzt").arg(QLatin1String(name))
+    return inhalt.isEmpty() ? Programmtexte::translate("Bildschirm", "%1 ist nicht gesetzt").arg(QLatin1String(name))
                             : QStringLiteral("%1=%2").arg(QLatin1String(name), QString::fromLocal8Bit(inhalt));
 }
 
@@ -120,10 +122,12 @@ void meldeNachDemStart(QtMsgType art, const QMessageLogContext& ort, const QStri
     if (art == QtWarningMsg && (x11 || text.startsWith(QLatin1String("The Wayland connection broke")))) {
         const QString anzeige =
             wert([](const char* name) { return qgetenv(name); }, x11 ? "DISPLAY" : "WAYLAND_DISPLAY");
-        endeMit(QStringLiteral("die Verbindung zum Bildschirm (%1) ist abgebrochen").arg(anzeige));
+        endeMit(
+            Programmtexte::translate("Bildschirm", "die Verbindung zum Bildschirm (%1) ist abgebrochen").arg(anzeige));
     }
     if (art == QtFatalMsg && text.contains(QLatin1String("without a thread pipe"))) {
-        endeMit(QStringLiteral("ein neuer Thread bekam keinen Dateideskriptor mehr (ulimit -n)"));
+        endeMit(
+            Programmtexte::translate("Bildschirm", "ein neuer Thread bekam keinen Dateideskriptor mehr (ulimit -n)"));
     }
     bisheriger(art, ort, text);
 }
@@ -138,19 +142,24 @@ QString fehlendeAnzeige(const QString& befehl, const std::function<QByteArray(co
     for (const QString& plattform : plattformen) {
         const bool wayland = plattform.startsWith(QLatin1String("wayland"));
         if (!hatModul(plattform)) {
-            fehlt.append(wayland ? QStringLiteral("das Wayland-Modul von Qt fehlt (Paket qt6-wayland)")
-                                 : QStringLiteral("Qt hat kein Modul für die Plattform „%1“").arg(plattform));
-        } else if (plattform == QLatin1String("xcb")) {
-            fehlt.append(QStringLiteral("kein nutzbarer X-Bildschirm (%1)").arg(wert(umgebung, "DISPLAY")));
-        } else if (wayland) {
             fehlt.append(
-                QStringLiteral("kein nutzbarer Wayland-Bildschirm (%1)").arg(wert(umgebung, "WAYLAND_DISPLAY")));
+                wayland ? Programmtexte::translate("Bildschirm", "das Wayland-Modul von Qt fehlt (Paket qt6-wayland)")
+                        : Programmtexte::translate("Bildschirm", "Qt hat kein Modul für die Plattform „%1“")
+                              .arg(plattform));
+        } else if (plattform == QLatin1String("xcb")) {
+            fehlt.append(Programmtexte::translate("Bildschirm", "kein nutzbarer X-Bildschirm (%1)")
+                             .arg(wert(umgebung, "DISPLAY")));
+        } else if (wayland) {
+            fehlt.append(Programmtexte::translate("Bildschirm", "kein nutzbarer Wayland-Bildschirm (%1)")
+                             .arg(wert(umgebung, "WAYLAND_DISPLAY")));
         } else {
-            fehlt.append(QStringLiteral("die Plattform „%1“ lässt sich nicht starten").arg(plattform));
+            fehlt.append(
+                Programmtexte::translate("Bildschirm", "die Plattform „%1“ lässt sich nicht starten").arg(plattform));
         }
     }
     if (plattformen == QStringList{QStringLiteral("xcb")} && hatModul(plattformen.front())) {
-        fehlt.append(QStringLiteral("auf einem virtuellen X-Bildschirm: xvfb-run %1").arg(befehl));
+        fehlt.append(
+            Programmtexte::translate("Bildschirm", "auf einem virtuellen X-Bildschirm: xvfb-run %1").arg(befehl));
     }
     return fehlt.join(QStringLiteral("; "));
 }

@@ -2,6 +2,7 @@
 
 #include "grenzen.h"
 
+#include "uebersetzung.h"
 #include "zeichenweg.h"
 
 #include <fcntl.h>
@@ -64,18 +65,21 @@ QString Grenzmangel(const Bedarf& bedarf)
     getrlimit(RLIMIT_AS, &adressraum);
     const std::uint64_t mib = 1024 * 1024;
     if (adressraum.rlim_cur != RLIM_INFINITY && adressraum.rlim_cur / mib < bedarf.adressraumMiB) {
-        return QStringLiteral("das Fenster braucht %1 MiB Adressraum, erlaubt sind %2 MiB (ulimit -v)")
+        return Programmtexte::translate("Grenzen",
+                                        "das Fenster braucht %1 MiB Adressraum, erlaubt sind %2 MiB (ulimit -v)")
             .arg(bedarf.adressraumMiB)
             .arg(adressraum.rlim_cur / mib);
     }
     if (const long frei = FreieDeskriptoren(); frei < bedarf.deskriptoren) {
-        return QStringLiteral("das Fenster braucht %1 freie Dateideskriptoren und hat %2 (ulimit -n)")
+        return Programmtexte::translate("Grenzen",
+                                        "das Fenster braucht %1 freie Dateideskriptoren und hat %2 (ulimit -n)")
             .arg(bedarf.deskriptoren)
             .arg(frei);
     }
     const int noetig = bedarf.threads + 2 + (bedarf.zeichnetAufFaeden ? Zeichenfaeden() : 0);
     if (const int threads = startbareThreads(noetig); threads < noetig) {
-        return QStringLiteral("das Fenster braucht %1 weitere Threads, das System startet %2 (ulimit -u)")
+        return Programmtexte::translate("Grenzen",
+                                        "das Fenster braucht %1 weitere Threads, das System startet %2 (ulimit -u)")
             .arg(noetig)
             .arg(threads);
     }

@@ -2,6 +2,7 @@
 
 #include "anteilsverlauf.h"
 
+#include "katalog.h"
 #include "theorie.h"
 #include "zahlen.h"
 #include "zufall.h"
@@ -100,8 +101,9 @@ void Anteilsverlauf::kuerzeLetzteVersuche()
 
 std::string CsvKopf()
 {
-    return "Reihe;Würfe;Startwert;Versuche;Treffer;Anteil in %;Theorie in %;2σ-Bereich unten in %;2σ-Bereich oben in %;"
-           "Abweichung in σ\n";
+    return Wortlaut("Reihe;Würfe;Startwert;Versuche;Treffer;Anteil in %;Theorie in %;2σ-Bereich unten in %;"
+                    "2σ-Bereich oben in %;Abweichung in σ") +
+           '\n';
 }
 
 std::string CsvZeile(int reihe, const Anteilsverlauf& verlauf, const Verlaufspunkt& punkt)
@@ -113,7 +115,7 @@ std::string CsvZeile(int reihe, const Anteilsverlauf& verlauf, const Verlaufspun
     for (const std::string& feld :
          {Zahltext(reihe), Zahltext(verlauf.wuerfe()), Zahltext(verlauf.start()), Zahltext(punkt.versuche),
           Zahltext(punkt.treffer), CsvProzent(anteil), CsvProzent(p), CsvProzent(band.unten), CsvProzent(band.oben)}) {
-        zeile += feld + csvTrenner;
+        zeile += feld + CsvTrenner();
     }
     return zeile + CsvZahl(Abweichung(punkt.treffer, punkt.versuche, p), 2) + '\n';
 }

@@ -2,6 +2,7 @@
 
 #include "laeufebild.h"
 
+#include "katalog.h"
 #include "zahlen.h"
 
 #include <algorithm>
@@ -72,16 +73,17 @@ Laeufebild LaeufebildAus(const Laeufe& laeufe, const std::vector<double>& binomi
 
 Laeufezeichnung LaeufezeichnungAus(const Laeufebild& bild, const Zeichenraum& raum)
 {
-    const std::string xTitel = "Anteil der Treffer im Lauf";
-    const std::string yTitel = "Läufe";
+    const std::string xTitel = Wortlaut("Anteil der Treffer im Lauf");
+    const std::string yTitel = Wortlaut("Läufe");
     const double breite = raum.linie;
     Laeufezeichnung zeichnung;
-    zeichnung.bereich = {"2σ-Bereich", bereichsfarbe, bereichsdeckkraft, {bereichsfarbe, 0, Strichart::keine}, {}, {}};
-    zeichnung.balken = {"Läufe", balkenfarbe, 1, {balkenrand, breite / 2}, {}, {}};
-    zeichnung.theorie = {"Theorie", {schwarz, breite, Strichart::gestrichelt}, {}};
-    zeichnung.binomial = {"Binomialverteilung", {binomialfarbe, breite}, {}, 2.5 * breite};
+    zeichnung.bereich = {
+        Wortlaut("2σ-Bereich"), bereichsfarbe, bereichsdeckkraft, {bereichsfarbe, 0, Strichart::keine}, {}, {}};
+    zeichnung.balken = {yTitel, balkenfarbe, 1, {balkenrand, breite / 2}, {}, {}};
+    zeichnung.theorie = {Wortlaut("Theorie"), {schwarz, breite, Strichart::gestrichelt}, {}};
+    zeichnung.binomial = {Wortlaut("Binomialverteilung"), {binomialfarbe, breite}, {}, 2.5 * breite};
     if (bild.klassen.empty()) {
-        zeichnung.x = Teilung(xTitel, 0, 100, " %", 0, raum.xTeile);
+        zeichnung.x = Teilung(xTitel, 0, 100, Prozentzeichen(), 0, raum.xTeile);
         zeichnung.y = Teilung(yTitel, 0, 10, {}, 1, raum.yTeile);
         return zeichnung;
     }
@@ -101,8 +103,8 @@ Laeufezeichnung LaeufezeichnungAus(const Laeufebild& bild, const Zeichenraum& ra
     const double schritt = Teilungsschritt(1.08 * hoechste, 1, raum.yTeile);
     const double oben = std::ceil(1.08 * hoechste / schritt) * schritt;
     zeichnung.y = Teilung(yTitel, 0, oben, {}, 1, raum.yTeile);
-    zeichnung.x =
-        Teilung(xTitel, zeichnung.balken.oben.front().x, zeichnung.balken.oben.back().x, " %", 0, raum.xTeile);
+    zeichnung.x = Teilung(xTitel, zeichnung.balken.oben.front().x, zeichnung.balken.oben.back().x, Prozentzeichen(), 0,
+                          raum.xTeile);
     const double unten = 100 * bild.bereich.unten;
     const double ende = 100 * bild.bereich.oben;
     zeichnung.bereich.oben = {{unten, oben}, {ende, oben}};
@@ -113,14 +115,15 @@ Laeufezeichnung LaeufezeichnungAus(const Laeufebild& bild, const Zeichenraum& ra
 
 std::string LaeufeCsv(const Laeufebild& bild)
 {
-    std::string text = "Treffer von;Treffer bis;Anteil von in %;Anteil bis in %;Läufe;erwartet (Binomialverteilung)\n";
+    std::string text =
+        Wortlaut("Treffer von;Treffer bis;Anteil von in %;Anteil bis in %;Läufe;erwartet (Binomialverteilung)") + '\n';
     const auto prozent = [&](std::int64_t treffer) {
         return CsvZahl(100.0 * static_cast<double>(treffer) / static_cast<double>(bild.versucheJeLauf), 4);
     };
     for (const Laeufeklasse& klasse : bild.klassen) {
         for (const std::string& feld : {Zahltext(klasse.von), Zahltext(klasse.bis), prozent(klasse.von),
                                         prozent(klasse.bis), Zahltext(klasse.laeufe)}) {
-            text += feld + csvTrenner;
+            text += feld + CsvTrenner();
         }
         text += CsvZahl(klasse.erwartet, 4) + '\n';
     }

@@ -2,6 +2,7 @@
 
 #include "texte.h"
 
+#include "katalog.h"
 #include "stapel.h"
 #include "zahlen.h"
 
@@ -26,9 +27,9 @@ std::optional<std::string> Prozenttext(std::int64_t treffer, std::int64_t anzahl
 std::string Ratentext(std::uint32_t stapel, std::uint32_t periode)
 {
     if (stapel == stapelBeiHoechstemTempo) {
-        return "Maximum";
+        return Wortlaut("Maximum");
     }
-    return "maximal:" + std::to_string(stapel * 1024u / periode);
+    return Wortlaut("maximal:") + std::to_string(stapel * 1024u / periode);
 }
 
 std::string Dezimaltrenner(std::string_view kandidat)

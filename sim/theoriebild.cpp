@@ -2,6 +2,7 @@
 
 #include "theoriebild.h"
 
+#include "katalog.h"
 #include "theorie.h"
 #include "worte.h"
 #include "zahlen.h"
@@ -31,9 +32,9 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Zeiche
     const auto ueber = static_cast<double>(guenstig);
 
     Theoriebild bild;
-    bild.x = Teilung("Würfe je Versuch (K)", 0, bis, {}, 1, raum.xTeile);
+    bild.x = Teilung(Wortlaut("Würfe je Versuch (K)"), 0, bis, {}, 1, raum.xTeile);
     // Without a title: the formula above the chart says what it shows.
-    bild.y = Teilung({}, 0, 100, " %", 0, raum.yTeile);
+    bild.y = Teilung({}, 0, 100, Prozentzeichen(), 0, raum.yTeile);
     bild.schnitt = {{},
                     schnittfarbe,
                     schnittdeckkraft,
@@ -41,7 +42,7 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Zeiche
                     {{unter, 100}, {ueber, 100}},
                     {{unter, 0}, {ueber, 0}}};
     bild.fuenfzig = {{}, {schwarz, breite, Strichart::gestrichelt}, {{0, 50}, {static_cast<double>(bis), 50}}};
-    bild.kurve = {"Theorie", {theoriekurvenfarbe, breite}, {}, 5};
+    bild.kurve = {Wortlaut("Theorie"), {theoriekurvenfarbe, breite}, {}, 5};
     for (int wuerfe = 1; wuerfe <= bis; ++wuerfe) {
         bild.kurve.punkte.push_back({static_cast<double>(wuerfe), 100 * Trefferwahrscheinlichkeit(wuerfe)});
     }
@@ -64,9 +65,9 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Zeiche
                                         {k, oben},        {k - 0.4, oben},  {k + 0.4, oben}};
             }
             linien.punkt.punkte = {{k, 100 * beobachtung->anteil}};
-            linien.punkt.name += "Anteil " + Prozent(beobachtung->anteil);
+            linien.punkt.name += ausgefuellt(Wortlaut("Anteil %1"), {Prozent(beobachtung->anteil)});
         } else {
-            linien.punkt.name += "noch kein Versuch";
+            linien.punkt.name += Wortlaut("noch kein Versuch");
         }
         bild.reihen.push_back(std::move(linien));
     }

@@ -2,6 +2,7 @@
 
 #include "verlaufsbild.h"
 
+#include "katalog.h"
 #include "theorie.h"
 #include "worte.h"
 
@@ -47,8 +48,8 @@ std::string namensanfang(const Verlaufsreihe& reihe)
 // a pair's series as ever ("24 Würfe").
 std::string wuerfeDerReihe(const Verlaufsreihe& reihe)
 {
-    const std::string wuerfe = Anzahl(reihe.wuerfe, "Wurf", "Würfe");
-    return reihe.art == Versuchsart::EinWuerfel ? "1 Würfel, " + wuerfe : wuerfe;
+    const std::string wuerfe = Wuerfeanzahl(reihe.wuerfe);
+    return reihe.art == Versuchsart::EinWuerfel ? ausgefuellt(Wortlaut("1 Würfel, %1"), {wuerfe}) : wuerfe;
 }
 
 // The x-axis and the counts the bands are drawn through.
@@ -64,7 +65,7 @@ Versuchsachse linearDurch(std::int64_t hoechste, const Verlaufswahl& wahl)
     const std::int64_t bis = wahl.ziel > 0 ? wahl.ziel : hoechste;
     const std::int64_t schritt = runderSchritt(bis, teile);
     const std::int64_t ende = wahl.ziel > 0 ? wahl.ziel : (bis + schritt - 1) / schritt * schritt;
-    Versuchsachse x{{"Versuche", 0, static_cast<double>(ende), {}}, {}};
+    Versuchsachse x{{Wortlaut("Versuche"), 0, static_cast<double>(ende), {}}, {}};
     for (std::int64_t wert = 0; wert <= ende; wert += schritt) {
         x.achse.marken.push_back({static_cast<double>(wert), Ganzzahl(wert)});
     }
@@ -82,7 +83,7 @@ Versuchsachse logarithmischDurch(std::int64_t hoechste, const Verlaufswahl& wahl
     int schritt = 1;
     while (wahl.markenplatz > 0 && schritt < dekaden && dekaden / schritt + 2 > wahl.markenplatz) ++schritt;
     const int bis = std::max(1, dekaden);
-    Versuchsachse x{{"Versuche (logarithmisch)", 0, static_cast<double>(bis), {}},
+    Versuchsachse x{{Wortlaut("Versuche (logarithmisch)"), 0, static_cast<double>(bis), {}},
                     LogarithmischeStellen(static_cast<std::int64_t>(std::llround(std::pow(10.0, bis))), bandstellen)};
     for (int dekade = 0; dekade <= bis; dekade += schritt) {
         x.achse.marken.push_back({static_cast<double>(dekade), Zehnerpotenz(dekade)});
@@ -107,7 +108,8 @@ Achse anteilsachse(const std::vector<double>& theorien, bool eng, int teile)
     bis = std::min(100.0, std::ceil(bis / schritt) * schritt);
     // The chart's title says what the axis shows.
     Achse y{{}, von, bis, {}};
-    for (double wert = von; wert <= bis + 1e-9; wert += schritt) y.marken.push_back({wert, Kommazahl(wert, 0) + " %"});
+    for (double wert = von; wert <= bis + 1e-9; wert += schritt)
+        y.marken.push_back({wert, Kommazahl(wert, 0) + Prozentzeichen()});
     return y;
 }
 
@@ -148,7 +150,7 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
     Versuchsachse x = linear ? linearDurch(hoechste, wahl) : logarithmischDurch(hoechste, wahl);
 
     Verlaufsbild bild;
-    bild.titel = "Anteil der Treffer";
+    bild.titel = Wortlaut("Anteil der Treffer");
     bild.x = std::move(x.achse);
     bild.y = anteilsachse(theorien, wahl.eng, wahl.anteilsplatz);
     const double breite = wahl.linie;
@@ -161,7 +163,7 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
         const double p = theorien[i] / 100;
         Verlaufsbild::Reihe linien;
 
-        linien.band = {name + "2σ-Bereich",
+        linien.band = {name + Wortlaut("2σ-Bereich"),
                        farbe,
                        wahl.vortrag ? bandDeckkraftImVortrag : bandDeckkraft,
                        {farbe, breite / 2, Strichart::gepunktet},
@@ -172,7 +174,7 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
             linien.band.oben.push_back({xWert(versuche), 100 * band.oben});
             linien.band.unten.push_back({xWert(versuche), 100 * band.unten});
         }
-        linien.theorie = {name + "Theorie " + Prozent(p),
+        linien.theorie = {name + ausgefuellt(Wortlaut("Theorie %1"), {Prozent(p)}),
                           {farbe, breite, Strichart::gestrichelt},
                           {{bild.x.von, theorien[i]}, {bild.x.bis, theorien[i]}}};
         linien.kurve = {name + wuerfeDerReihe(reihe), {farbe, 1.5 * breite}, {}};
@@ -187,7 +189,7 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
         if (static_cast<double>(standVon(reihe).versuche) >= ende) {
             const double stelle = xWert(static_cast<std::int64_t>(ende));
             linien.periodenende.punkte = {{stelle, bild.y.von}, {stelle, bild.y.bis}};
-            if (erstesEnde) linien.periodenende.name = "ab hier wiederholt sich die Zufallsfolge";
+            if (erstesEnde) linien.periodenende.name = Wortlaut("ab hier wiederholt sich die Zufallsfolge");
             erstesEnde = false;
         }
         bild.reihen.push_back(std::move(linien));
@@ -200,15 +202,20 @@ std::vector<std::string> Beschriftung(const std::vector<Verlaufsreihe>& reihen, 
     std::vector<std::string> zeilen;
     for (const Verlaufsreihe& reihe : reihen) {
         const Verlaufspunkt stand = standVon(reihe);
-        std::string zeile = namensanfang(reihe) + wuerfeDerReihe(reihe) + ", Startwert " + std::to_string(reihe.start) +
-                            ", " + Anzahl(stand.versuche, "Versuch", "Versuche") + ", " +
-                            Anzahl(stand.treffer, "Treffer", "Treffer");
+        std::string zeile = namensanfang(reihe) + wuerfeDerReihe(reihe) + ", " +
+                            ausgefuellt(Wortlaut("Startwert %1"), {Zahltext(reihe.start)}) + ", " +
+                            Ganzzahl(stand.versuche) + ' ' + Wortlaut("Versuch", "Versuche", stand.versuche) + ", " +
+                            Ganzzahl(stand.treffer) + ' ' + Wortlaut("Treffer", "Treffer", stand.treffer);
         if (stand.versuche > 0) {
-            zeile += ", Anteil " + Prozent(static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche));
+            zeile +=
+                ", " + ausgefuellt(Wortlaut("Anteil %1"),
+                                   {Prozent(static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche))});
         }
-        zeilen.push_back(zeile + ", Theorie " + Prozent(Trefferwahrscheinlichkeit(reihe.art, reihe.wuerfe)));
+        zeilen.push_back(
+            zeile + ", " +
+            ausgefuellt(Wortlaut("Theorie %1"), {Prozent(Trefferwahrscheinlichkeit(reihe.art, reihe.wuerfe))}));
     }
-    zeilen.push_back("Stand: " + Datumstext(zeitpunkt));
+    zeilen.push_back(ausgefuellt(Wortlaut("Stand: %1"), {Datumstext(zeitpunkt)}));
     return zeilen;
 }
 

@@ -2,18 +2,19 @@
 
 #include "worte.h"
 
+#include "katalog.h"
 #include "zahlen.h"
 
 namespace wuerfel {
 
 std::string Wuerfeanzahl(int wuerfe)
 {
-    return Anzahl(wuerfe, "Wurf", "Würfe");
+    return Ganzzahl(wuerfe) + ' ' + Wortlaut("Wurf", "Würfe", wuerfe);
 }
 
 std::string Reihenname(int nummer)
 {
-    return "Reihe " + Zahltext(nummer + 1);
+    return ausgefuellt(Wortlaut("Reihe %1"), {Zahltext(nummer + 1)});
 }
 
 std::string Reihenanfang(int nummer)
@@ -23,12 +24,12 @@ std::string Reihenanfang(int nummer)
 
 std::string ReihenanfangMitWuerfen(int nummer, int wuerfe)
 {
-    return Reihenname(nummer) + ", " + Wuerfeanzahl(wuerfe) + ": ";
+    return ausgefuellt(Wortlaut("%1, %2: "), {Reihenname(nummer), Wuerfeanzahl(wuerfe)});
 }
 
 std::string Reihenanzeigeanfang(int nummer, int wuerfe)
 {
-    return Reihenname(nummer) + " · " + Wuerfeanzahl(wuerfe) + ": ";
+    return ausgefuellt(Wortlaut("%1 · %2: "), {Reihenname(nummer), Wuerfeanzahl(wuerfe)});
 }
 
 std::string ReiheMitWuerfen(int nummer, int wuerfe)
@@ -38,23 +39,27 @@ std::string ReiheMitWuerfen(int nummer, int wuerfe)
 
 std::string KeinFadenImLabor()
 {
-    return "Kein Thread lässt sich starten; das Labor rechnet im Fenster weiter, das dabei langsamer antwortet.";
+    return Wortlaut("Kein Thread lässt sich starten; das Labor rechnet im Fenster weiter, das dabei langsamer "
+                    "antwortet.");
 }
 
 std::string WenigerFaedenImLabor(unsigned vorher, unsigned nachher)
 {
-    const std::string nicht = vorher == 1 ? "Kein zusätzlicher Thread lässt sich starten"
-                                          : Zahltext(vorher) + " Threads lassen sich nicht starten";
-    const std::string womit = nachher == 0 ? "einem Thread" : Zahltext(nachher) + " Threads";
-    return nicht + "; das Labor rechnet mit " + womit + " weiter.";
+    const std::string nicht = vorher == 1
+                                  ? Wortlaut("Kein zusätzlicher Thread lässt sich starten")
+                                  : ausgefuellt(Wortlaut("%1 Threads lassen sich nicht starten"), {Zahltext(vorher)});
+    return nachher == 0
+               ? ausgefuellt(Wortlaut("%1; das Labor rechnet mit einem Thread weiter."), {nicht})
+               : ausgefuellt(Wortlaut("%1; das Labor rechnet mit %2 Threads weiter."), {nicht, Zahltext(nachher)});
 }
 
 std::string WenigerFaeden(unsigned vorher, unsigned nachher)
 {
-    const std::string nicht =
-        vorher == 1 ? "kein Thread lässt sich starten" : Zahltext(vorher) + " Threads lassen sich nicht starten";
-    const std::string womit = nachher == 0 ? "im Hauptthread" : "mit " + Zahltext(nachher);
-    return nicht + "; es geht " + womit + " weiter";
+    const std::string nicht = vorher == 1
+                                  ? Wortlaut("kein Thread lässt sich starten")
+                                  : ausgefuellt(Wortlaut("%1 Threads lassen sich nicht starten"), {Zahltext(vorher)});
+    return nachher == 0 ? ausgefuellt(Wortlaut("%1; es geht im Hauptthread weiter"), {nicht})
+                        : ausgefuellt(Wortlaut("%1; es geht mit %2 weiter"), {nicht, Zahltext(nachher)});
 }
 
 }  // namespace wuerfel

@@ -2,6 +2,8 @@
 
 #include "zahlen.h"
 
+#include "katalog.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -24,6 +26,22 @@ std::string mitMinuszeichen(std::string text)
 {
     if (!text.empty() && text.front() == '-') text.replace(0, 1, minuszeichen);
     return text;
+}
+
+bool englisch()
+{
+    return gewaehlteSprache() == Sprache::Englisch;
+}
+
+// The separators of the chosen language: "1.234,5" or "1,234.5".
+std::string_view tausendertrenner()
+{
+    return englisch() ? "," : ".";
+}
+
+std::string_view dezimalzeichen()
+{
+    return englisch() ? "." : ",";
 }
 
 Zeitpunkt zeitpunktAus(const std::tm& zeit)
@@ -181,28 +199,39 @@ std::string Gruppiert(std::int64_t zahl, std::string_view trenner)
 
 std::string Ganzzahl(std::int64_t zahl)
 {
-    return mitMinuszeichen(Gruppiert(zahl, "."));
+    return mitMinuszeichen(Gruppiert(zahl, tausendertrenner()));
 }
 
 std::string Kommazahl(double zahl, int nachkommastellen)
 {
-    // Dezimaltext gives "-12345,50" (and never "-0,00"); the whole part is grouped here.
-    const std::string text = Dezimaltext(zahl, nachkommastellen, ",");
-    const std::size_t komma = std::min(text.find(','), text.size());
+    // Dezimaltext gives "-12345.50" (and never "-0.00"); the whole part is grouped here.
+    const std::string text = Dezimaltext(zahl, nachkommastellen, dezimalzeichen());
+    const std::size_t komma = std::min(text.find(dezimalzeichen()), text.size());
     const bool negativ = text.front() == '-';
     const std::string ganz = text.substr(negativ ? 1 : 0, komma - (negativ ? 1 : 0));
-    const std::string gruppiert = Gruppiert(std::strtoll(ganz.c_str(), nullptr, 10), ".");
+    const std::string gruppiert = Gruppiert(std::strtoll(ganz.c_str(), nullptr, 10), tausendertrenner());
     return (negativ ? std::string{minuszeichen} : std::string{}) + gruppiert + text.substr(komma);
 }
 
 std::string Prozent(double anteil, int nachkommastellen)
 {
-    return Kommazahl(100.0 * anteil, nachkommastellen) + " %";
+    return Kommazahl(100.0 * anteil, nachkommastellen) + Prozentzeichen();
+}
+
+std::string Prozentzeichen()
+{
+    // English sets the sign close ("49.14%"), German apart ("49,14 %").
+    return englisch() ? "%" : " %";
+}
+
+char CsvTrenner()
+{
+    return englisch() ? ',' : ';';
 }
 
 std::string CsvZahl(double wert, int nachkommastellen)
 {
-    return Dezimaltext(wert, nachkommastellen, ",");
+    return Dezimaltext(wert, nachkommastellen, dezimalzeichen());
 }
 
 std::string CsvProzent(double anteil)
@@ -212,7 +241,7 @@ std::string CsvProzent(double anteil)
 
 std::string Zehnerpotenz(int exponent)
 {
-    static const char* const namen[] = {"Mio.", "Mrd.", "Bio."};
+    const std::string namen[] = {Wortlaut("Mio."), Wortlaut("Mrd."), Wortlaut("Bio.")};
     if (exponent < 6) return Ganzzahl(static_cast<std::int64_t>(std::llround(std::pow(10, exponent))));
     const int stufe = std::min((exponent - 6) / 3, 2);
     const int rest = exponent - 6 - 3 * stufe;
@@ -222,8 +251,9 @@ std::string Zehnerpotenz(int exponent)
 std::string Gerundet(double zahl)
 {
     // The unit from the rounded figure, so that 999,6 million reads "1,0 Mrd.", not "1.000 Mio.".
-    if (zahl >= 999.5e6) return Kommazahl(zahl / 1e9, 1) + " Mrd.";
-    if (zahl >= 999'999.5) return Ganzzahl(static_cast<std::int64_t>(std::llround(zahl / 1e6))) + " Mio.";
+    if (zahl >= 999.5e6) return Kommazahl(zahl / 1e9, 1) + ' ' + Wortlaut("Mrd.");
+    if (zahl >= 999'999.5)
+        return Ganzzahl(static_cast<std::int64_t>(std::llround(zahl / 1e6))) + ' ' + Wortlaut("Mio.");
     return Ganzzahl(static_cast<std::int64_t>(std::llround(zahl)));
 }
 
@@ -257,10 +287,14 @@ Zeitpunkt Jetzt()
 
 std::string Datumstext(const Zeitpunkt& zeitpunkt)
 {
-    std::array<char, 64> text{};
-    std::snprintf(text.data(), text.size(), "%02d.%02d.%04d, %02d:%02d Uhr", zeitpunkt.tag, zeitpunkt.monat,
-                  zeitpunkt.jahr, zeitpunkt.stunde, zeitpunkt.minute);
-    return text.data();
+    const auto stellen = [](int wert, int breite) {
+        std::string ziffern = std::to_string(wert);
+        return std::string(static_cast<std::size_t>(std::max(0, breite - static_cast<int>(ziffern.size()))), '0') +
+               ziffern;
+    };
+    return ausgefuellt(Wortlaut("%1.%2.%3, %4:%5 Uhr"),
+                       {stellen(zeitpunkt.tag, 2), stellen(zeitpunkt.monat, 2), stellen(zeitpunkt.jahr, 4),
+                        stellen(zeitpunkt.stunde, 2), stellen(zeitpunkt.minute, 2)});
 }
 
 }  // namespace wuerfel

@@ -8,9 +8,11 @@
 #include <string_view>
 
 // Numbers as text, for all three programs: plain digits and decimals for
-// tables other programs read, and, for people, numbers as a German reader
-// expects them, in UTF-8: grouped thousands, a decimal comma, a true minus
-// sign, "Mio." and "Mrd.".
+// tables other programs read, and, for people, numbers as a reader of the
+// chosen language (gewaehlteSprache) expects them, in UTF-8: a German one
+// grouped thousands with ".", a decimal comma, a true minus sign, "Mio." and
+// "Mrd."; an English one "1,234.5", "million" and "billion". The examples
+// below are German.
 
 namespace wuerfel {
 
@@ -40,10 +42,13 @@ std::string Kommazahl(double zahl, int nachkommastellen);
 
 // A share from 0 to 1 in percent: "49,14 %".
 std::string Prozent(double anteil, int nachkommastellen = 2);
+// What follows a number in percent: " %" (English "%").
+std::string Prozentzeichen();
 
-// The numbers of the lab's CSV files, as a German spreadsheet reads them:
-// fields apart by `csvTrenner`, decimals with a comma, no grouping.
-inline constexpr char csvTrenner = ';';
+// The numbers of the lab's CSV files, as a spreadsheet of the chosen
+// language reads them: fields apart by `CsvTrenner()`, no grouping; in
+// German ";" and a decimal comma, in English "," and a decimal point.
+char CsvTrenner();
 std::string CsvZahl(double wert, int nachkommastellen);
 // A share from 0 to 1 in percent with four decimals: "49,1400".
 std::string CsvProzent(double anteil);

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "katalog.h"
+
 #include <cstdint>
 #include <stdexcept>
 
@@ -10,7 +12,7 @@ namespace wuerfel {
 // Raised when the system cannot provide a timer for a new period.
 class KeinTimerVerfuegbar : public std::runtime_error {
 public:
-    KeinTimerVerfuegbar() : std::runtime_error("Nicht genügend Timer verfügbar") {}
+    KeinTimerVerfuegbar() : std::runtime_error(Wortlaut("Nicht genügend Timer verfügbar")) {}
 };
 
 // The period of a timer as the run control sees it, in milliseconds; 0 means

@@ -4,6 +4,8 @@
 
 #include "anwendungsschale.h"
 #include "befehlszeile.h"
+#include "katalog.h"
+#include "uebersetzung.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -39,7 +41,13 @@ private slots:
         QTest::newRow("nach --") << QStringList{"--", "-h"} << fehler << "überzähliges Argument „-h“";
         QTest::newRow("--help=x") << QStringList{"--help=x"} << fehler << "„--help=x“: --help nimmt keinen Wert an";
         QTest::newRow("unbekannt lang") << QStringList{"--hilfe"} << fehler << "unbekannte Option „--hilfe“ (siehe --help)";
-        QTest::newRow("abgekürzt") << QStringList{"--vers"} << fehler << "unbekannte Option „--vers“ (siehe --help)";
+        // Long options abbreviate as in wuerfel-sim (getopt_long).
+        QTest::newRow("abgekürzt") << QStringList{"--vers"} << version << "";
+        QTest::newRow("--h") << QStringList{"--h"} << hilfe << "";
+        QTest::newRow("--he --help") << QStringList{"--he", "--help"} << fehler << "--help ist mehrfach angegeben";
+        QTest::newRow("--vers=x") << QStringList{"--vers=x"} << fehler << "„--vers=x“: --version nimmt keinen Wert an";
+        QTest::newRow("nach -- nicht") << QStringList{"--", "--vers"} << fehler << "überzähliges Argument „--vers“";
+        QTest::newRow("unbekannt, ein Buchstabe") << QStringList{"--x"} << fehler << "unbekannte Option „--x“ (siehe --help)";
         QTest::newRow("unbekannt kurz") << QStringList{"-x"} << fehler << "unbekannte Option „-x“ (siehe --help)";
         // Qt's own options are refused whole, as typed.
         QTest::newRow("-platform") << QStringList{"-platform", "offscreen"} << fehler
@@ -70,6 +78,40 @@ private slots:
         for (const char* option : {"-h, --help", "-V, --version"}) {
             QVERIFY2(text.contains(option), option);
         }
+    }
+
+    // Under an English locale the lab's shell speaks English, before the
+    // application holds its catalogue too; the window's stays German.
+    void englischFuerDasLabor()
+    {
+        const QByteArray bisher = qgetenv("LANG");
+        for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) qunsetenv(name);
+        qputenv("LANG", "en_US.UTF-8");
+        {
+            Programmtexte fenster({});
+            QVERIFY(!fenster.englisch());
+            QVERIFY(Hilfetext("Wuerfel", "Ein Satz.").startsWith("Aufruf: Wuerfel"));
+            fenster.installiere();
+            QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QString("Suchen in:"));
+        }
+        {
+            Programmtexte labor(QStringLiteral("wuerfellabor"));
+            QVERIFY2(labor.englisch(), "wuerfellabor_en.qm or wuerfel_en.mo not found beside the tests");
+            const QString text = Hilfetext("wuerfellabor", "A sentence.");
+            QVERIFY2(text.startsWith("Usage: wuerfellabor"), qPrintable(text));
+            for (const QString& zeile : text.split('\n')) QVERIFY2(zeile.size() <= 80, qPrintable(zeile));
+            QVERIFY(text.contains("-h, --help     shows this help and ends"));
+            QVERIFY(text.contains("Report faults to: https://"));  // from the core's catalogue
+            QCOMPARE(leseBefehlszeile({"wuerfellabor", "--x"}).fehler, QString("unknown option “--x” (see --help)"));
+            // Installed, the catalogue serves tr(); Qt's own texts are then Qt's English.
+            labor.installiere();
+            QCOMPARE(QCoreApplication::translate("Befehlszeile", "zeigt diese Hilfe und endet"),
+                     QString("shows this help and ends"));
+            QCOMPARE(QCoreApplication::translate("QFileDialog", "Look in:"), QString("Look in:"));
+        }
+        wuerfel::waehleSprache(wuerfel::Sprache::Deutsch, {});
+        qputenv("LANG", bisher);
+        QVERIFY(Hilfetext("wuerfellabor", "Ein Satz.").startsWith("Aufruf: wuerfellabor"));
     }
 
     // The file dialog, a question's buttons and a field's context menu.

@@ -351,6 +351,67 @@ TEST(WuerfelSim, theorieSpalten)
                                 "1000000\t505135\t50,5135%\t50,5532%\t-0,79\n");
 }
 
+// The language follows the locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG):
+// German for German and C, English for every other, its numbers with a
+// decimal point whatever the numeric locale. The program as built, whose
+// catalogues lie beside it.
+Programmlauf aufEnglisch(const std::vector<std::string>& argumente, std::vector<std::string> sprache)
+{
+    return fuehreAus({WUERFEL_SIM, argumente, umgebung("", std::move(sprache)), Standardausgabe::Rohr, {}});
+}
+
+TEST(WuerfelSim, spracheNachDerUmgebung)
+{
+    struct Fall {
+        std::vector<std::string> umgebung;
+        std::string beginn;  // of --help
+    };
+    const std::vector<Fall> faelle = {
+        {{}, "Aufruf: "},
+        {{"LANG=C.UTF-8"}, "Aufruf: "},
+        {{"LANG=de_DE.UTF-8"}, "Aufruf: "},
+        {{"LANG=en_US.UTF-8"}, "Usage: "},
+        {{"LANG=fr_FR.UTF-8"}, "Usage: "},
+        {{"LANG=en_US.UTF-8", "LC_MESSAGES=de_DE.UTF-8"}, "Aufruf: "},
+        {{"LANG=de_DE.UTF-8", "LANGUAGE=en"}, "Usage: "},
+    };
+    for (const Fall& fall : faelle) {
+        const Programmlauf ergebnis = aufEnglisch({"--help"}, fall.umgebung);
+        EXPECT_EQ(ergebnis.status, 0);
+        EXPECT_EQ(ergebnis.ausgabe.rfind(fall.beginn, 0), 0u) << ::testing::PrintToString(fall.umgebung);
+    }
+}
+
+TEST(WuerfelSim, englisch)
+{
+    // The German numeric locale, installed for the tests, gives no comma in English.
+    const std::vector<std::string> englisch = {"LANG=en_US.UTF-8", "LC_NUMERIC=de_DE.UTF-8"};
+    const Programmlauf zahlen = aufEnglisch({"--theorie", "--wuerfe", "25", "100", "1000000"}, englisch);
+    EXPECT_EQ(zahlen.ausgabe, "Trials\tHits\tPercent\tTheory\tDeviation (σ)\n"
+                              "100\t37\t37%\t50.5532%\t-2.71\n"
+                              "1000000\t505135\t50.5135%\t50.5532%\t-0.79\n");
+    const Programmlauf einzeln = aufEnglisch({"--einzeln", "1", "--wuerfe", "3"}, englisch);
+    EXPECT_EQ(einzeln.ausgabe, "Trial\tThrows\tResult\n1\t1 1 6-2\tno hit\n");
+    const Programmlauf falsch = aufEnglisch({"--wuerfe", "0"}, englisch);
+    EXPECT_EQ(falsch.status, 2);
+    EXPECT_EQ(falsch.fehler, "wuerfel-sim: “0” for --wuerfe must lie between 1 and 1000\n");
+    const Programmlauf voll =
+        fuehreAus({WUERFEL_SIM, {"--help"}, umgebung("", englisch), Standardausgabe::VollesGeraet, {}});
+    EXPECT_EQ(voll.fehler, "wuerfel-sim: write error on standard output: no space left on device\n");
+    const Programmlauf version = aufEnglisch({"--version"}, englisch);
+    EXPECT_NE(version.ausgabe.find("\nLicence MIT"), std::string::npos) << version.ausgabe;
+
+    const Ordner ordner;
+    const std::string datei = ordner / "verlauf.svg";
+    ASSERT_EQ(aufEnglisch({"--verlauf", datei, "10000"}, englisch).status, 0);
+    std::ifstream strom(datei);
+    const std::string svg((std::istreambuf_iterator<char>(strom)), std::istreambuf_iterator<char>());
+    for (const char* text : {"<title>Share of hits in 10000 trials of 24 throws each: ", ">Trials (logarithmic)<",
+                             ">10,000<", ">24 throws<", "2σ range"}) {
+        EXPECT_NE(svg.find(text), std::string::npos) << text;
+    }
+}
+
 std::string attribut(const std::string& svg, const std::string& id, const std::string& name)
 {
     const std::regex muster("id=\"" + id + "\"[^>]*? " + name + "=\"([^\"]*)\"");

@@ -2,6 +2,7 @@
 
 #include "aufruf.h"
 
+#include "katalog.h"
 #include "zieldatei.h"
 
 #include <getopt.h>
@@ -16,11 +17,14 @@
 
 namespace {
 
+using wuerfel::ausgefuellt;
+using wuerfel::Wortlaut;
+
 // The argument as typed, with control characters escaped so that the error
 // message stays one line.
 std::string zitiert(std::string_view argument)
 {
-    std::string text = "„";
+    std::string text;
     for (const char zeichen : argument) {
         const auto code = static_cast<unsigned char>(zeichen);
         if (zeichen == '\n') {
@@ -35,7 +39,7 @@ std::string zitiert(std::string_view argument)
             text += zeichen;
         }
     }
-    return text + "“";
+    return wuerfel::ausgefuellt(wuerfel::Wortlaut("„%1“"), {text});
 }
 
 constexpr std::int64_t groessteZahl = std::numeric_limits<std::int64_t>::max();
@@ -45,11 +49,12 @@ constexpr std::int64_t groessteZahl = std::numeric_limits<std::int64_t>::max();
 // checkpoint) and gives the range.
 std::int64_t leseZahl(std::string_view text, std::int64_t kleinste, std::int64_t groesste, std::string_view option)
 {
-    const std::string bezug = zitiert(text) + (option.empty() ? "" : " für " + std::string(option));
+    const std::string bezug =
+        option.empty() ? zitiert(text) : ausgefuellt(Wortlaut("%1 für %2"), {zitiert(text), std::string(option)});
     const bool negativ = text.starts_with('-');
     const std::string_view ziffern = text.substr(negativ ? 1 : 0);
     if (ziffern.empty() || ziffern.find_first_not_of("0123456789") != std::string_view::npos) {
-        throw Aufruffehler(bezug + " ist keine ganze Zahl");
+        throw Aufruffehler(ausgefuellt(Wortlaut("%1 ist keine ganze Zahl"), {bezug}));
     }
     std::uint64_t betrag = 0;
     const auto [ende, fehler] = std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), betrag);
@@ -62,11 +67,12 @@ std::int64_t leseZahl(std::string_view text, std::int64_t kleinste, std::int64_t
         return static_cast<std::int64_t>(betrag);
     }
     if (groesste < groessteZahl) {
-        throw Aufruffehler(bezug + " muss zwischen " + std::to_string(kleinste) + " und " + std::to_string(groesste) +
-                           " liegen");
+        throw Aufruffehler(ausgefuellt(Wortlaut("%1 muss zwischen %2 und %3 liegen"),
+                                       {bezug, std::to_string(kleinste), std::to_string(groesste)}));
     }
-    throw Aufruffehler(zuKlein ? bezug + " muss größer als " + std::to_string(kleinste - 1) + " sein"
-                               : bezug + " ist zu groß (höchstens " + std::to_string(groesste) + ")");
+    throw Aufruffehler(zuKlein
+                           ? ausgefuellt(Wortlaut("%1 muss größer als %2 sein"), {bezug, std::to_string(kleinste - 1)})
+                           : ausgefuellt(Wortlaut("%1 ist zu groß (höchstens %2)"), {bezug, std::to_string(groesste)}));
 }
 
 std::int64_t leseAnzahl(std::string_view text, std::string_view option = {})
@@ -108,11 +114,12 @@ Aufruffehler unverstanden(std::string_view element, int kennung)
     if (!element.starts_with("--")) {
         // "-5" is a checkpoint that is too small, not an unknown option.
         if (istNegativeZahl(element)) leseAnzahl(element);
-        return Aufruffehler("unbekannte Option " + zitiert(std::string{'-', static_cast<char>(kennung)}) +
-                            " (siehe --help)");
+        return Aufruffehler(ausgefuellt(Wortlaut("unbekannte Option %1 (siehe --help)"),
+                                        {zitiert(std::string{'-', static_cast<char>(kennung)})}));
     }
     if (kennung != 0) {
-        return Aufruffehler(zitiert(element) + ": " + langname(kennung) + " nimmt keinen Wert an");
+        return Aufruffehler(
+            ausgefuellt(Wortlaut("%1: %2 nimmt keinen Wert an"), {zitiert(element), langname(kennung)}));
     }
     const std::string_view name = element.substr(2, element.find('=') - 2);
     std::string passende;
@@ -122,9 +129,11 @@ Aufruffehler unverstanden(std::string_view element, int kennung)
         }
     }
     if (passende.find(',') != std::string::npos) {
-        return Aufruffehler(zitiert(std::string("--") + std::string(name)) + " ist mehrdeutig: " + passende);
+        return Aufruffehler(
+            ausgefuellt(Wortlaut("%1 ist mehrdeutig: %2"), {zitiert(std::string("--") + std::string(name)), passende}));
     }
-    return Aufruffehler("unbekannte Option " + zitiert(std::string("--") + std::string(name)) + " (siehe --help)");
+    return Aufruffehler(
+        ausgefuellt(Wortlaut("unbekannte Option %1 (siehe --help)"), {zitiert(std::string("--") + std::string(name))}));
 }
 
 }  // namespace
@@ -146,16 +155,17 @@ Aufruf leseAufruf(int argc, char** argv)
             continue;
         }
         if (gelesen == '?') throw unverstanden(argv[element], optopt);
-        if (gelesen == ':') throw Aufruffehler(zitiert(langname(optopt)) + " braucht einen Wert");
+        if (gelesen == ':')
+            throw Aufruffehler(ausgefuellt(Wortlaut("%1 braucht einen Wert"), {zitiert(langname(optopt))}));
         if (!gegeben.insert(gelesen).second) {
-            throw Aufruffehler(langname(gelesen) + " ist mehrfach angegeben");
+            throw Aufruffehler(ausgefuellt(Wortlaut("%1 ist mehrfach angegeben"), {langname(gelesen)}));
         }
         const std::string name = langname(gelesen);
         switch (gelesen) {
         case draws: aufruf.ziehungen = leseAnzahl(optarg, name); break;
         case verlauf: try { aufruf.verlaufsdatei = wuerfel::MitEndung(optarg, "svg");
             } catch (const wuerfel::DateiNichtSchreibbar&) {
-                throw Aufruffehler(zitiert(optarg) + " für --verlauf endet nicht auf .svg");
+                throw Aufruffehler(ausgefuellt(Wortlaut("%1 für --verlauf endet nicht auf .svg"), {zitiert(optarg)}));
             }
             break;
         case wuerfe: aufruf.wuerfe = static_cast<int>(leseZahl(optarg, 1, 1000, name)); break;
@@ -173,12 +183,15 @@ Aufruf leseAufruf(int argc, char** argv)
     const auto ausgeschlossen = [&](int kennung, std::initializer_list<int> andere) {
         for (const int zweite : andere) {
             if (mit(kennung) && mit(zweite)) {
-                throw Aufruffehler(langname(kennung) + " und " + langname(zweite) + " schließen einander aus");
+                throw Aufruffehler(
+                    ausgefuellt(Wortlaut("%1 und %2 schließen einander aus"), {langname(kennung), langname(zweite)}));
             }
         }
     };
     const auto hoechstens = [&](std::size_t anzahl) {
-        if (uebrige.size() > anzahl) throw Aufruffehler("überzähliges Argument " + zitiert(uebrige[anzahl]));
+        if (uebrige.size() > anzahl) {
+            throw Aufruffehler(ausgefuellt(Wortlaut("überzähliges Argument %1"), {zitiert(uebrige[anzahl])}));
+        }
     };
     if (mit('h') || mit('V')) {
         ausgeschlossen('h', {'V', draws, verlauf, wuerfe, start, theorie, threads, einzeln, laeufe});
@@ -198,9 +211,9 @@ Aufruf leseAufruf(int argc, char** argv)
         aufruf.art = Aufruf::Art::Einzeln;
     } else if (mit(laeufe)) {
         hoechstens(1);
-        if (uebrige.empty()) throw Aufruffehler("zu --laeufe fehlt N, die Zahl der Versuche je Lauf");
+        if (uebrige.empty()) throw Aufruffehler(Wortlaut("zu --laeufe fehlt N, die Zahl der Versuche je Lauf"));
         aufruf.art = Aufruf::Art::Laeufe;
-        aufruf.versucheJeLauf = leseZahl(uebrige.front(), 1, meisteVersucheJeLauf, "die Versuche je Lauf");
+        aufruf.versucheJeLauf = leseZahl(uebrige.front(), 1, meisteVersucheJeLauf, Wortlaut("die Versuche je Lauf"));
     } else if (mit(verlauf)) {
         hoechstens(1);
         aufruf.art = Aufruf::Art::Verlauf;
@@ -209,8 +222,8 @@ Aufruf leseAufruf(int argc, char** argv)
         for (const std::string_view argument : uebrige) {
             const std::int64_t marke = leseAnzahl(argument);
             if (!aufruf.marken.empty() && marke <= aufruf.marken.back()) {
-                throw Aufruffehler(zitiert(argument) + " muss größer sein als der vorige Wert " +
-                                   std::to_string(aufruf.marken.back()));
+                throw Aufruffehler(ausgefuellt(Wortlaut("%1 muss größer sein als der vorige Wert %2"),
+                                               {zitiert(argument), std::to_string(aufruf.marken.back())}));
             }
             aufruf.marken.push_back(marke);
         }

@@ -2,6 +2,7 @@
 
 #include "fortschritt.h"
 
+#include "katalog.h"
 #include "zahlen.h"
 
 #include <pthread.h>
@@ -112,7 +113,8 @@ void Fortschritt::melde(std::int64_t erledigt)
     // One column short of the width: a full row would wrap on some terminals.
     // The rate comes last, as the first to go in a narrow one.
     const std::string passend =
-        PassendeZeile({prozent + "% erledigt", "noch " + Restdauertext(rest),
+        PassendeZeile({wuerfel::ausgefuellt(wuerfel::Wortlaut("%1% erledigt"), {prozent}),
+                       wuerfel::ausgefuellt(wuerfel::Wortlaut("noch %1"), {Restdauertext(rest)}),
                        wuerfel::Gruppiert(std::llround(rate), schmalesLeerzeichen) + " " + einheit_ + "/s"},
                       terminalbreite() - 1);
     zeileSichtbar = 1;  // before the line, so that a signal arriving as it shows erases it
@@ -149,11 +151,15 @@ std::string Restdauertext(double sekunden)
 {
     struct Einheit {
         double sekunden;
-        const char* name;
+        std::string name;
     };
     // Each unit serves up to twice its next larger one.
-    constexpr Einheit einheiten[] = {
-        {1, "s"}, {60, "min"}, {3600, "h"}, {86400, "Tage"}, {365.25 * 86400, "Jahre"},
+    const Einheit einheiten[] = {
+        {1, "s"},
+        {60, "min"},
+        {3600, "h"},
+        {86400, wuerfel::Wortlaut("Tage")},
+        {365.25 * 86400, wuerfel::Wortlaut("Jahre")},
     };
     std::size_t gewaehlt = 0;
     for (std::size_t i = 1; i < std::size(einheiten); ++i) {

@@ -2,7 +2,12 @@
 
 #include "hilfetext.h"
 
-const std::string_view hilfetext = R"(Aufruf: wuerfel-sim [--wuerfe K] [--start ZUSTAND] [--threads N] [--theorie]
+#include "angaben.h"
+#include "katalog.h"
+
+std::string Hilfetext()
+{
+    return wuerfel::Wortlaut(R"(Aufruf: wuerfel-sim [--wuerfe K] [--start ZUSTAND] [--threads N] [--theorie]
                     [VERSUCHE ...]
         wuerfel-sim [--wuerfe K] [--start ZUSTAND] [--threads N]
                     --verlauf DATEI.svg [N]
@@ -48,7 +53,8 @@ VERSUCHE             Zwischenstände, aufsteigende ganze Zahlen größer als 0
 -V, --version        die Versionsnummer
 
 Jede Option darf nur einmal stehen, ihr Wert auch nach einem Gleichheitszeichen
-(--wuerfe=25); neben --draws ist nur --start erlaubt, neben --einzeln nur
+(--wuerfe=25); eine lange Option darf abgekürzt werden, solange sie eindeutig
+bleibt; neben --draws ist nur --start erlaubt, neben --einzeln nur
 --wuerfe und --start, neben --verlauf nicht --theorie.
 
 Der Zufallsgenerator wiederholt sich nach 2^32 Ziehungen (208100008 Versuchen
@@ -63,4 +69,6 @@ den Stand und die verbleibende Zeit.
 Exit-Status: 0 bei Erfolg; 1, wenn das Schreiben der Ausgabe oder des Bildes
 scheitert; 2 bei einem falschen Aufruf, auch bei einer Bilddatei, die sich
 schon vor dem Rechnen als nicht schreibbar erweist.
-)";
+)") + "\n" +
+           wuerfel::Meldehinweis();
+}

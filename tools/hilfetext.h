@@ -2,8 +2,9 @@
 
 #pragma once
 
-#include <string_view>
+#include <string>
 
 // What --help prints: the calls, every option with its range and default,
-// and the exit statuses, in lines of at most 80 columns.
-extern const std::string_view hilfetext;
+// the exit statuses and where to report a fault, in lines of at most 80
+// columns, in the chosen language.
+std::string Hilfetext();

@@ -3,6 +3,7 @@
 #include "versuchslauf.h"
 
 #include "aufruf.h"
+#include "katalog.h"
 #include "worte.h"
 
 #include <algorithm>
@@ -30,7 +31,10 @@ void Portionen::teile(std::int64_t anzahl, std::int64_t versucheJeEinheit,
 }
 
 Versuchslauf::Versuchslauf(std::uint32_t start, int wuerfe, unsigned faeden, std::int64_t gesamt)
-    : quelle_{start}, wuerfe_(wuerfe), faeden_(faeden), fortschritt_(gesamt, "Versuche")
+    : quelle_{start},
+      wuerfe_(wuerfe),
+      faeden_(faeden),
+      fortschritt_(gesamt, wuerfel::Wortlaut("Fortschritt", "Versuche"))
 {
 }
 

@@ -3,18 +3,20 @@
 // wuerfel-sim: the window's simulation without the window. Runs the same trials
 // from the same fixed start and prints the texts the window would show.
 
+#include "angaben.h"
 #include "aufruf.h"
 #include "ausgabe.h"
 #include "einzelversuch.h"
 #include "fortschritt.h"
 #include "hilfetext.h"
+#include "katalog.h"
 #include "laeufe.h"
 #include "periode.h"
+#include "sprache.h"
 #include "texte.h"
 #include "theorie.h"
 #include "verlauf.h"
 #include "versuchslauf.h"
-#include "wuerfel_version.h"
 #include "zahlen.h"
 #include "zieldatei.h"
 #include "zufall.h"
@@ -40,8 +42,9 @@ void zwischenstaende(const Aufruf& aufruf, const std::string& trenner, Ausgabe& 
     const std::string theorie = formatiereProzentbild(100.0L * p, trenner) + "%";
     Versuchslauf lauf(aufruf.start, aufruf.wuerfe, aufruf.faeden, aufruf.marken.back());
     std::int64_t treffer = 0;
-    ausgabe.schreibe(aufruf.theorie ? "Versuche\tTreffer\tProzent\tTheorie\tAbweichung (σ)\n"
-                                    : "Versuche\tTreffer\tProzent\n");
+    ausgabe.schreibe((aufruf.theorie ? Wortlaut("Versuche\tTreffer\tProzent\tTheorie\tAbweichung (σ)")
+                                     : Wortlaut("Versuche\tTreffer\tProzent")) +
+                     '\n');
     ausgabe.leere();  // the header stands, whatever comes after
     // The window's own run has a summary of the generator's period at hand.
     const bool fensterlauf = aufruf.start == 0 && aufruf.wuerfe == wuerfeProVersuch;
@@ -75,10 +78,11 @@ void verlauf(const Aufruf& aufruf, const std::string& trenner)
     Verlaufsbild bild = VerlaufsbildAus(reihen, wahl);
     bild.beschriftung = Beschriftung(reihen, Jetzt());
     const Verlaufspunkt ende = verlauf.punkte.back();
-    const std::string titel = "Anteil der Treffer in " + Zahltext(ende.versuche) +
-                              (ende.versuche == 1 ? " Versuch" : " Versuchen") + " zu je " + Zahltext(aufruf.wuerfe) +
-                              (aufruf.wuerfe == 1 ? " Wurf: " : " Würfen: ") +
-                              Prozenttext(ende.treffer, ende.versuche, trenner).value_or("0%");
+    const std::string titel = ausgefuellt(
+        Wortlaut("Anteil der Treffer %1 %2: %3"),
+        {ausgefuellt(Wortlaut("in %1 Versuch", "in %1 Versuchen", ende.versuche), {Zahltext(ende.versuche)}),
+         ausgefuellt(Wortlaut("zu je %1 Wurf", "zu je %1 Würfen", aufruf.wuerfe), {Zahltext(aufruf.wuerfe)}),
+         Prozenttext(ende.treffer, ende.versuche, trenner).value_or("0%")});
     datei.schreibe(VerlaufAlsSvg(bild, titel));
 }
 
@@ -86,7 +90,7 @@ void ziehungen(std::int64_t anzahl, std::uint32_t start, Ausgabe& ausgabe)
 {
     constexpr std::int64_t zeilenJePortion = 1 << 16;
     Zufallsquelle quelle{start};
-    Fortschritt fortschritt(anzahl, "Ziehungen");
+    Fortschritt fortschritt(anzahl, Wortlaut("Fortschritt", "Ziehungen"));
     std::array<char, 2 * zeilenJePortion> puffer{};
     for (std::int64_t erledigt = 0; erledigt < anzahl;) {
         const std::int64_t zeilen = std::min(zeilenJePortion, anzahl - erledigt);
@@ -105,12 +109,14 @@ void einzeln(const Aufruf& aufruf, Ausgabe& ausgabe)
 {
     constexpr std::size_t zeichenJePortion = 1 << 16;
     Zufallsquelle quelle{aufruf.start};
-    Fortschritt fortschritt(aufruf.einzeln, "Versuche");
-    ausgabe.schreibe("Versuch\tWürfe\tErgebnis\n");
+    Fortschritt fortschritt(aufruf.einzeln, Wortlaut("Fortschritt", "Versuche"));
+    ausgabe.schreibe(Wortlaut("Versuch\tWürfe\tErgebnis") + '\n');
+    const std::string treffer = '\t' + Wortlaut("Ergebnis", "Treffer") + '\n';
+    const std::string keinTreffer = '\t' + Wortlaut("Ergebnis", "kein Treffer") + '\n';
     std::string zeilen;
     for (std::int64_t nummer = 1; nummer <= aufruf.einzeln; ++nummer) {
         const Einzelversuch versuch = VersuchMitWuerfen(quelle, aufruf.wuerfe);
-        zeilen += Zahltext(nummer) + '\t' + Wurftext(versuch) + (versuch.treffer ? "\tTreffer\n" : "\tkein Treffer\n");
+        zeilen += Zahltext(nummer) + '\t' + Wurftext(versuch) + (versuch.treffer ? treffer : keinTreffer);
         if (zeilen.size() >= zeichenJePortion || nummer == aufruf.einzeln) {
             ausgabe.schreibe(zeilen);
             zeilen.clear();
@@ -124,7 +130,7 @@ void laeufe(const Aufruf& aufruf, const std::string& trenner, Ausgabe& ausgabe)
 {
     Laeufe laeufe(aufruf.versucheJeLauf, aufruf.wuerfe, aufruf.start);
     Rechenfaeden faeden(aufruf.faeden);
-    Fortschritt fortschritt(aufruf.laeufe * aufruf.versucheJeLauf, "Versuche");
+    Fortschritt fortschritt(aufruf.laeufe * aufruf.versucheJeLauf, Wortlaut("Fortschritt", "Versuche"));
     const auto sage = [&](unsigned vorher, unsigned nachher) { sageWenigerFaeden(fortschritt, vorher, nachher); };
     Portionen().teile(aufruf.laeufe, aufruf.versucheJeLauf, [&](std::int64_t anzahl) {
         // Runs that could not start their threads are run again; those done stay counted.
@@ -138,7 +144,7 @@ void laeufe(const Aufruf& aufruf, const std::string& trenner, Ausgabe& ausgabe)
     // The runs expected with each number of hits, from the binomial distribution.
     const std::vector<double> erwartet =
         aufruf.theorie ? Binomialverteilung(aufruf.versucheJeLauf, laeufe.theorie()) : std::vector<double>{};
-    std::string text = aufruf.theorie ? "Treffer\tLäufe\tErwartung\n" : "Treffer\tLäufe\n";
+    std::string text = (aufruf.theorie ? Wortlaut("Treffer\tLäufe\tErwartung") : Wortlaut("Treffer\tLäufe")) + '\n';
     const std::vector<std::int64_t>& verteilung = laeufe.verteilung();
     for (std::size_t treffer = 0; treffer < verteilung.size(); ++treffer) {
         if (verteilung[treffer] == 0) continue;
@@ -155,8 +161,8 @@ int ausfuehren(const Aufruf& aufruf, const std::string& trenner)
 {
     Ausgabe ausgabe(stdout);
     switch (aufruf.art) {
-    case Aufruf::Art::Hilfe: ausgabe.schreibe(hilfetext); break;
-    case Aufruf::Art::Version: ausgabe.schreibe(std::string(programmname) + ' ' + WUERFEL_VERSION + '\n'); break;
+    case Aufruf::Art::Hilfe: ausgabe.schreibe(Hilfetext()); break;
+    case Aufruf::Art::Version: ausgabe.schreibe(Versionstext(programmname)); break;
     case Aufruf::Art::Ziehungen: ziehungen(aufruf.ziehungen, aufruf.start, ausgabe); break;
     case Aufruf::Art::Zwischenstaende: zwischenstaende(aufruf, trenner, ausgabe); break;
     case Aufruf::Art::Verlauf: verlauf(aufruf, trenner); break;
@@ -172,7 +178,10 @@ int ausfuehren(const Aufruf& aufruf, const std::string& trenner)
 int main(int argc, char** argv)
 {
     std::setlocale(LC_ALL, "");
-    const std::string trenner = DezimaltrennerDerUmgebung();
+    // English writes a decimal point; German the separator of the user's
+    // numeric locale, as the window does.
+    const std::string trenner =
+        waehleSprache(SpracheDerUmgebung(), Sprachordner()) == Sprache::Englisch ? "." : DezimaltrennerDerUmgebung();
     std::setlocale(LC_NUMERIC, "C");  // numbers are written with `trenner`, not by the C library
     std::signal(SIGXFSZ, SIG_IGN);    // a file over the size limit is a write error with its message
     const auto scheitere = [](const std::exception& fehler, int status) {

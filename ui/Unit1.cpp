@@ -17,15 +17,6 @@
 
 #include <exception>
 
-namespace {
-
-// Shown by "Schließen"; lines separated by a single carriage return.
-const QString theorie = QStringLiteral("       Theorie\r"
-                                       "In 24 Versuchen kein Treffer (35/36)^24=50,86%\r"
-                                       "In 24 Versuchen mindestens ein Treffer 49,14%");
-
-}  // namespace
-
 TForm1::TForm1(wuerfel::Zufallsquelle& zufall, QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::TForm1>()), Timer1(new SystemZeitgeber(this)), lauf(*Timer1, zufall)
 {
@@ -88,7 +79,12 @@ void TForm1::Button5Click()
 
 void TForm1::Button4Click()
 {
-    zeigeMeldung(this, theorie, QMessageBox::NoIcon);
+    // Lines separated by a single carriage return.
+    zeigeMeldung(this,
+                 tr("       Theorie\r"
+                    "In 24 Versuchen kein Treffer (35/36)^24=50,86%\r"
+                    "In 24 Versuchen mindestens ein Treffer 49,14%"),
+                 QMessageBox::NoIcon);
     close();
 }
 
