@@ -43,9 +43,10 @@ std::int64_t VersuchsstapelInAbschnitten(Versuchsart art, std::int64_t anzahl, Z
 void zaehleLaeufe(Versuchsart art, std::int64_t laeufe, std::int64_t versucheJeLauf, Zufallsquelle& quelle, int wuerfe,
                   unsigned faeden, std::vector<std::int64_t>& verteilung);
 
-// Threads pay for a count only where each has about two milliseconds' work
-// (four with AVX2): starting and joining them costs a good part of one on a
-// busy machine, and a count of a few milliseconds runs on the calling thread.
+// Threads pay for a count only where each has a millisecond's work or more
+// (with AVX-512; two with AVX2): starting and joining them costs a good part
+// of one on a busy machine, and a count of a few milliseconds runs on the
+// calling thread.
 inline constexpr double lohnendeZiehungenJeFaden = 1 << 25;
 
 // The threads that pay for `anzahl` trials of that kind and `wuerfe`
