@@ -2,6 +2,7 @@
 
 #include "befehlssatz.h"
 #include "einwuerfel.h"
+#include "ersterfehler.h"
 #include "folgenstand.h"
 #include "nebeneinander.h"
 #include "sprung.h"
@@ -195,6 +196,10 @@ void zaehleLaeufe(Befehlssatz befehlssatz, Versuchsart art, std::int64_t laeufe,
         gruppe.enden.resize(jeAufruf);
     }
     std::vector<Trefferfenster> fenster(arbeiter);
+    // The runs across stretches. Like the threads' windows, added to
+    // `verteilung` only at the end: a call that fails leaves it as it was.
+    Trefferfenster ueberGrenzen;
+    ErsterFehler fehler;
     constexpr std::size_t keine = std::numeric_limits<std::size_t>::max();
     // The jump from a stretch's start to each of its waymarks.
     std::vector<Sprung> zurMarke(std::max(laengsteStrecke, woerterJeStrecke) / woerterJeMarke + 2);
@@ -286,7 +291,7 @@ void zaehleLaeufe(Befehlssatz befehlssatz, Versuchsart art, std::int64_t laeufe,
             const Gruppe& gruppe = ring[geschlossen % plaetze];
             for (std::size_t s = 0; s < jeAufruf && geschlossen * jeAufruf + s <= letzte; ++s) {
                 if (!gruppe.enden[s].gefunden) continue;
-                ++verteilung[static_cast<std::size_t>(gruppe.enden[s].erstes - trefferAmLetztenEnde)];
+                fehler.fange([&] { ueberGrenzen.zaehle(gruppe.enden[s].erstes - trefferAmLetztenEnde); });
                 trefferAmLetztenEnde = gruppe.enden[s].letztes;
             }
             if (letzte != keine && geschlossen == letzte / jeAufruf) fertig = true;
@@ -301,14 +306,14 @@ void zaehleLaeufe(Befehlssatz befehlssatz, Versuchsart art, std::int64_t laeufe,
                 const std::size_t nummer = verteilt++;
                 const std::size_t bisLetzte = letzte;
                 gesperrt.unlock();
-                loese(nummer, bisLetzte, fenster[faden]);
+                fehler.fange([&] { loese(nummer, bisLetzte, fenster[faden]); });
                 gesperrt.lock();
                 ring[nummer % plaetze].geloest = true;
                 schliesse();
             } else if (kannNehmen()) {
                 const std::size_t nummer = nimm();
                 gesperrt.unlock();
-                zaehle(ring[nummer % plaetze]);
+                fehler.fange([&] { zaehle(ring[nummer % plaetze]); });
                 gesperrt.lock();
                 ring[nummer % plaetze].gezaehlt = true;
                 ordne();
@@ -316,6 +321,8 @@ void zaehleLaeufe(Befehlssatz befehlssatz, Versuchsart art, std::int64_t laeufe,
                 weiter.wait(gesperrt);
                 continue;
             }
+            // Memory ran out on some thread: every thread leaves.
+            if (fehler.da()) fertig = true;
             // A thread for each group ordered (its ends) and each place closed
             // (a group to take), beyond the one this thread takes next; waking
             // all at every step would keep the waiting ones from their cores.
@@ -349,7 +356,10 @@ void zaehleLaeufe(Befehlssatz befehlssatz, Versuchsart art, std::int64_t laeufe,
         tor.notify_all();
         arbeite(0);
     }
+    // Memory that ran out on a thread: the caller's to tell, the source as it was.
+    fehler.wirfWeiter();
     for (const Trefferfenster& eigenes : fenster) eigenes.addiereIn(verteilung);
+    ueberGrenzen.addiereIn(verteilung);
     quelle.zustand = endzustand;
 }
 

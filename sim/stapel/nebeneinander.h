@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "ersterfehler.h"
 #include "folgenstand.h"
 #include "nacheinander.h"
 #include "sprung.h"
@@ -56,16 +57,19 @@ template <int ZustaendeJeVektor, typename Wuerfe>
         const std::size_t woerter =
             festeAbschnitte != 0 ? festeAbschnitte : static_cast<std::size_t>(woerterGeschaetzt);
         std::vector<std::vector<Folgenstand>> abschnitte(faedenDerRunde);
+        ErsterFehler fehler;
         {
             // Started before the calling thread's own chunk: one that cannot
             // start throws with the source left as it was.
             std::vector<std::jthread> arbeiter;
             for (unsigned f = 1; f < faedenDerRunde; ++f) {
                 const std::uint32_t anfang = SprungUm(64 * woerter * f)(zustand);
-                arbeiter.emplace_back([&, f, anfang] { abschnitte[f] = fasse(anfang, woerter, wuerfe.anzahl); });
+                arbeiter.emplace_back(
+                    [&, f, anfang] { fehler.fange([&] { abschnitte[f] = fasse(anfang, woerter, wuerfe.anzahl); }); });
             }
-            abschnitte[0] = fasse(zustand, woerter, wuerfe.anzahl);
+            fehler.fange([&] { abschnitte[0] = fasse(zustand, woerter, wuerfe.anzahl); });
         }
+        fehler.wirfWeiter();  // the source as it was
         for (const std::vector<Folgenstand>& abschnitt : abschnitte) {
             const Folgenstand& ende = abschnitt[static_cast<std::size_t>(Phase(stand))];
             if (stand.versuche + ende.versuche >= anzahl) {
