@@ -191,13 +191,13 @@ BENCHMARK_CAPTURE(Stapel, Avx512, Befehlssatz::Avx512)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(Stapel, Avx512Vpopcnt, Befehlssatz::Avx512Vpopcnt)->Unit(benchmark::kMillisecond);
 BENCHMARK(EinFaden)->ArgName("Wuerfe")->Arg(24)->Arg(25)->Arg(1000)->MeasureProcessCPUTime()->Unit(
     benchmark::kMillisecond);
-#ifndef WUERFEL_PORTABEL
 BENCHMARK(EinFadenEinWuerfel)
     ->ArgName("Wuerfe")
     ->Arg(4)
     ->Arg(24)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
+#ifndef WUERFEL_PORTABEL
 BENCHMARK(Erzeugungsgrenze)->Unit(benchmark::kMillisecond);
 #endif
 BENCHMARK(Tick)->ArgName("Periode")->Arg(512)->Arg(64)->Arg(8)->Arg(1)->Unit(benchmark::kMicrosecond);

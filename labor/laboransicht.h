@@ -73,7 +73,8 @@ public:
 
     // The view's exports, if it has any: their names, and saving under the
     // name given, which returns the reason it failed, or nothing. The
-    // buttons for them are made by `NeueSpeicherknoepfe`.
+    // buttons for them are made by `NeueSpeicherknoepfe`; a view without
+    // names has no buttons, and nothing asks it to save.
     virtual std::optional<Ausfuhrnamen> ausfuhrnamen() const { return std::nullopt; }
     virtual QString speichere(Ausfuhrformat /*format*/, const QString& /*pfad*/) { return {}; }
 

@@ -28,12 +28,16 @@ struct Laeuferechner::Rechnung {
     std::vector<double> binomial;  // made with the first portion, which may take a few milliseconds
 };
 
-Laeuferechner::Laeuferechner(QObject* parent, std::function<Uhr::time_point()> uhr, wuerfel::Rechenfaeden faeden)
+Laeuferechner::Laeuferechner(QObject* parent, std::function<Uhr::time_point()> uhr, wuerfel::Rechenfaeden faeden,
+                             Rechnen rechnen)
     : QObject(parent),
       bild_(std::make_shared<const wuerfel::Laeufebild>()),
       portion_(1, 1, portionsdauer),
       takt_(std::move(uhr)),
-      faeden_(std::make_shared<wuerfel::Rechenfaeden>(std::move(faeden)))
+      faeden_(std::make_shared<wuerfel::Rechenfaeden>(std::move(faeden))),
+      rechnen_(rechnen ? std::move(rechnen) : [](wuerfel::Laeufe& laeufe, std::int64_t anzahl, unsigned anzahlFaeden) {
+          laeufe.rechne(anzahl, anzahlFaeden);
+      })
 {
     weiterTakt_.setInterval(Bildabstand);
     connect(&weiterTakt_, &QTimer::timeout, this, &Laeuferechner::weiter);
@@ -94,27 +98,32 @@ void Laeuferechner::weiter()
 
     const bool aufAllenKernen = anzahl * versucheJeLauf >= portionFuerAlleKerne;
     rechnet_ = true;
-    wache_.setFuture(QtConcurrent::run([rechnung = rechnung_, faeden = faeden_, anzahl, aufAllenKernen] {
-        const auto beginn = Uhr::now();
-        wuerfel::Laeufe& laeufe = rechnung->laeufe;
-        if (rechnung->binomial.empty()) {
-            rechnung->binomial = wuerfel::Binomialverteilung(laeufe.versucheJeLauf(), laeufe.theorie());
-        }
-        QString meldung;
-        if (aufAllenKernen) {
-            // Where threads cannot start, the runs are left as they were and go on with fewer.
-            faeden->mitFaeden([&](unsigned anzahlFaeden) { return laeufe.rechne(anzahl, std::max(1u, anzahlFaeden)); },
-                              [&](unsigned vorher, unsigned nachher) {
-                                  meldung = QString::fromStdString(wuerfel::WenigerFaedenImLabor(vorher, nachher));
-                              });
-        } else {
-            laeufe.rechne(anzahl, 1);
-        }
-        return Portion{rechnung,
-                       std::make_shared<const wuerfel::Laeufebild>(
-                           wuerfel::LaeufebildAus(laeufe, rechnung->binomial, rechnung->geplant)),
-                       anzahl, Uhr::now() - beginn, meldung};
-    }));
+    wache_.setFuture(
+        QtConcurrent::run([rechnung = rechnung_, faeden = faeden_, rechnen = rechnen_, anzahl, aufAllenKernen] {
+            const auto beginn = Uhr::now();
+            wuerfel::Laeufe& laeufe = rechnung->laeufe;
+            if (rechnung->binomial.empty()) {
+                rechnung->binomial = wuerfel::Binomialverteilung(laeufe.versucheJeLauf(), laeufe.theorie());
+            }
+            QString meldung;
+            if (aufAllenKernen) {
+                // Where threads cannot start, the runs are left as they were and go on with fewer.
+                faeden->mitFaeden(
+                    [&](unsigned anzahlFaeden) {
+                        rechnen(laeufe, anzahl, std::max(1u, anzahlFaeden));
+                        return std::int64_t{0};
+                    },
+                    [&](unsigned vorher, unsigned nachher) {
+                        meldung = QString::fromStdString(wuerfel::WenigerFaedenImLabor(vorher, nachher));
+                    });
+            } else {
+                laeufe.rechne(anzahl, 1);
+            }
+            return Portion{rechnung,
+                           std::make_shared<const wuerfel::Laeufebild>(
+                               wuerfel::LaeufebildAus(laeufe, rechnung->binomial, rechnung->geplant)),
+                           anzahl, Uhr::now() - beginn, meldung};
+        }));
 }
 
 void Laeuferechner::uebernimm()

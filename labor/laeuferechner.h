@@ -34,11 +34,15 @@ class Laeuferechner : public QObject {
 
 public:
     using Uhr = Takt::Uhr;
+    // Makes `anzahl` more runs on `faeden` threads, as Laeufe::rechne:
+    // throws std::system_error, the runs as they were, where its threads
+    // cannot start. Tests give one that fails.
+    using Rechnen = std::function<void(wuerfel::Laeufe& laeufe, std::int64_t anzahl, unsigned faeden)>;
 
-    // `uhr` paces the slow speeds and `faeden` runs the large portions; the
-    // tests give their own.
+    // `uhr` paces the slow speeds, `faeden` and `rechnen` make the large
+    // portions; the tests give their own.
     explicit Laeuferechner(QObject* parent = nullptr, std::function<Uhr::time_point()> uhr = Uhr::now,
-                           wuerfel::Rechenfaeden faeden = wuerfel::Rechenfaeden());
+                           wuerfel::Rechenfaeden faeden = wuerfel::Rechenfaeden(), Rechnen rechnen = {});
     // Waits for the portion in progress.
     ~Laeuferechner() override;
 
@@ -82,6 +86,7 @@ private:
     wuerfel::Portionsgroesse portion_;               // in runs
     Takt takt_;                                      // in trials
     std::shared_ptr<wuerfel::Rechenfaeden> faeden_;  // touched by one portion at a time
+    Rechnen rechnen_;
     QTimer weiterTakt_;
     QFutureWatcher<Portion> wache_;
 };

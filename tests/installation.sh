@@ -17,9 +17,8 @@ usr="$ziel/usr"
 ids=(org.wuerfel.wuerfel org.wuerfel.wuerfellabor)
 erwartet=(
     bin/Wuerfel bin/wuerfel-sim bin/wuerfellabor
-    share/man/man1/Wuerfel.1.gz share/man/man1/wuerfel-sim.1.gz share/man/man1/wuerfellabor.1.gz
-    share/doc/wuerfel/copyright share/doc/wuerfel/changelog.gz
     share/wuerfel/sprachen/wuerfel_en.mo share/wuerfel/sprachen/wuerfellabor_en.qm
+    share/doc/Wuerfel/LICENSE share/bash-completion/completions/wuerfel-sim
 )
 for id in "${ids[@]}"; do
     erwartet+=(share/applications/$id.desktop share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg)
@@ -40,26 +39,39 @@ for id in "${ids[@]}"; do
         || appstreamcli validate --no-net --pedantic "$usr/share/metainfo/$id.metainfo.xml"
     grep -q "release version=\"$version\"" "$usr/share/metainfo/$id.metainfo.xml" || fehler "$id: Metainfo ohne Version $version"
 done
-# The history's newest entry is this version, of the day the metainfo names.
-aenderungen=$(zcat "$usr/share/doc/wuerfel/changelog.gz")
+# The Debian changelog's newest entry is this version, of the day the metainfo names.
+aenderungen=$(cat "$quelle/debian/changelog")
 [ "$(head -1 <<<"$aenderungen" | cut -d' ' -f2)" = "($version)" ] || fehler "changelog beginnt nicht mit $version"
 tag=$(grep -o 'date="[0-9-]*"' "$usr/share/metainfo/${ids[0]}.metainfo.xml" | cut -d'"' -f2)
 [ "$(date -u -d "$(grep -m1 '^ -- ' <<<"$aenderungen" | sed 's/.*>  //')" +%F)" = "$tag" ] \
     || fehler "der neueste Eintrag des changelog ist nicht vom $tag"
 
-for seite in Wuerfel wuerfel-sim wuerfellabor; do
-    warnungen=$(zcat "$usr/share/man/man1/$seite.1.gz" | groff -ww -z -man 2>&1)
-    [ -z "$warnungen" ] || fehler "groff warnt bei $seite.1: $warnungen"
-    grep -q "Wuerfel $version" <<<"$(zcat "$usr/share/man/man1/$seite.1.gz")" || fehler "$seite.1 ohne Version $version"
-done
-# Every option that --help names appears in the manual page (the windows
-# answer --help without a display).
-for programm in Wuerfel wuerfel-sim wuerfellabor; do
-    seite=$(zcat "$usr/share/man/man1/$programm.1.gz" | sed 's/\\-/-/g')
-    hilfe=$(env -u DISPLAY -u WAYLAND_DISPLAY "$usr/bin/$programm" --help) || fehler "$programm --help scheitert"
-    for option in $(grep -oE '(^|[ ,])--?[a-zA-Z]+' <<<"$hilfe" | tr -d ' ,' | sort -u); do
-        grep -qF -- "$option" <<<"$seite" || fehler "$programm.1 nennt $option nicht"
+# The manual pages: English where man looks in every locale without pages of
+# its own, German for German locales (LOCPATH has a German one); each names
+# the other two programs, the version, and every option that --help names
+# (the windows answer --help without a display).
+programme=(Wuerfel wuerfel-sim wuerfellabor)
+for sprache in en de; do
+    for programm in "${programme[@]}"; do
+        gefunden=$(MANPATH="$usr/share/man" LANG=C.UTF-8 man -L "$([ $sprache = de ] && echo de_DE.UTF-8 || echo C)" -w "$programm")
+        [ $sprache = de ] && ordner=de/man1 || ordner=man1
+        [ "$gefunden" = "$usr/share/man/$ordner/$programm.1.gz" ] || fehler "man -L $sprache $programm findet $gefunden"
+        text=$(zcat "$gefunden")
+        warnungen=$(groff -ww -z -man -K utf8 <<<"$text" 2>&1)
+        [ -z "$warnungen" ] || fehler "groff warnt bei $ordner/$programm.1: $warnungen"
+        grep -q "Wuerfel $version" <<<"$text" || fehler "$ordner/$programm.1 ohne Version $version"
+        verweise=$(sed -n '/^\.SH "*\(SEE ALSO\|SIEHE AUCH\)/,/^\.SH/p' <<<"$text" | sed 's/\\-/-/g')
+        for anderes in "${programme[@]}"; do
+            [ "$anderes" = "$programm" ] || grep -qx "\.BR $anderes (1),\?" <<<"$verweise" \
+                || fehler "$ordner/$programm.1 verweist nicht auf $anderes(1)"
+        done
+        hilfe=$(env -u DISPLAY -u WAYLAND_DISPLAY "$usr/bin/$programm" --help) || fehler "$programm --help scheitert"
+        for option in $(grep -oE '(^|[ ,])--?[a-zA-Z]+' <<<"$hilfe" | tr -d ' ,' | sort -u); do
+            grep -qF -- "$option" <<<"$(sed 's/\\-/-/g' <<<"$text")" || fehler "$ordner/$programm.1 nennt $option nicht"
+        done
     done
+done
+for programm in "${programme[@]}"; do
     [ "$("$usr/bin/$programm" --version | head -1)" = "$programm $version" ] \
         || fehler "$programm --version: $("$usr/bin/$programm" --version)"
     grep -q "^Copyright © .*Wuerfel developers$" <<<"$("$usr/bin/$programm" --version)" \
@@ -74,6 +86,30 @@ for programm in wuerfel-sim wuerfellabor Wuerfel; do
     [ "$programm" = Wuerfel ] && erwartet=Aufruf:
     [ "$erste" = "$erwartet" ] || fehler "$programm --help unter LANG=en_US.UTF-8 beginnt mit $erste"
 done
+
+# bash completes wuerfel-sim's options, exactly those --help names, and an
+# SVG file after --verlauf. Each case: the words typed | what bash offers.
+vervollstaendige() {
+    (cd "$ziel/ordner" && bash -c 'source /usr/share/bash-completion/bash_completion
+        source "$1"
+        read -r -a COMP_WORDS <<<"wuerfel-sim $2"
+        [[ $2 == *" " ]] && COMP_WORDS+=("")
+        COMP_CWORD=$((${#COMP_WORDS[@]} - 1)); COMP_LINE="wuerfel-sim $2"; COMP_POINT=${#COMP_LINE}
+        _wuerfel_sim wuerfel-sim "${COMP_WORDS[-1]}" "${COMP_WORDS[-2]}"
+        for wort in $(printf "%s\n" "${COMPREPLY[@]}" | sort); do printf "%s " "$wort"; done' _ "$usr/share/bash-completion/completions/wuerfel-sim" "$1")
+}
+mkdir "$ziel/ordner" && touch "$ziel/ordner/bild.svg" "$ziel/ordner/text.txt"
+optionen=$("$usr/bin/wuerfel-sim" --help | grep -oE '(^|[ ,[|])--?[a-zA-Z]+' | tr -d ' ,[|' | sort -u | tr '\n' ' ')
+while IFS='|' read -r eingabe erwartet; do
+    angeboten=$(vervollstaendige "$eingabe")
+    [ "$angeboten" = "$erwartet" ] || fehler "wuerfel-sim $eingabe<Tab>: „$angeboten“, erwartet „$erwartet“"
+done <<FAELLE
+-|$optionen
+--the|--theorie 
+--wuerfe 25 --st|--start 
+--verlauf |bild.svg 
+--wuerfe |
+FAELLE
 
 # The PNGs are the drawing at their sizes.
 for id in "${ids[@]}"; do

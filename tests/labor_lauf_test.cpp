@@ -260,6 +260,29 @@ private slots:
         QCOMPARE(meldungen.first().first().toString(), zeile);
     }
 
+    // Where the system starts fewer threads for the many runs, they go on
+    // with what it starts and say so in the run's own line; the runs stay the core's.
+    void laeufeMitWenigerFaeden()
+    {
+        const Laeuferechner::Rechnen ohneFaeden = [](wuerfel::Laeufe& laeufe, std::int64_t anzahl, unsigned faeden) {
+            if (faeden > 1) throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+            laeufe.rechne(anzahl, faeden);
+        };
+        Laeuferechner rechner(nullptr, Laeuferechner::Uhr::now, wuerfel::Rechenfaeden(4), ohneFaeden);
+        const QSignalSpy meldungen(&rechner, &Laeuferechner::meldung);
+        // Runs long enough that each portion goes to the threads.
+        rechner.starte({24, 0, 2'000'000, 4});
+        QTRY_VERIFY_WITH_TIMEOUT(!rechner.laeuft(), 120'000);
+        QCOMPARE(meldungen.count(), 1);
+        QCOMPARE(meldungen.first().first().toString(),
+                 QStringLiteral("4 Threads lassen sich nicht starten; das Labor rechnet mit einem Thread weiter."));
+        wuerfel::Laeufe kern(2'000'000, 24, 0);
+        kern.rechne(4);
+        QCOMPARE(rechner.bild()->laeufe, 4);
+        QCOMPARE(rechner.bild()->mittelwert, kern.mittelwert());
+        QCOMPARE(rechner.bild()->streuung, kern.streuung());
+    }
+
     // At a slow speed the run keeps to its clock: after one second at 10 trials a second,
     // exactly 10 in each series, however long the machine takes over them.
     void tempoNachDerUhr()

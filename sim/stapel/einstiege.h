@@ -41,10 +41,4 @@ extern const Einstiege avx2EinstiegeEinesWuerfels;
 extern const Einstiege avx512EinstiegeEinesWuerfels;
 extern const Einstiege avx512VpopcntEinstiegeEinesWuerfels;
 
-// Shared by both AVX-512 tables: the sequential batch does not count bits,
-// nor do one die's stretches, one at a time.
-std::int64_t setzeFortAvx512(std::int64_t anzahl, Zufallsquelle& quelle, Folgenstand stand, int wuerfe);
-std::int64_t setzeFortEinesWuerfelsAvx512(std::int64_t anzahl, Zufallsquelle& quelle, Folgenstand stand, int wuerfe);
-void zaehleStreckenEinesWuerfelsAvx512(Strecke* strecken, int wuerfe);
-
 }  // namespace wuerfel::stapel
