@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -548,6 +549,11 @@ TEST(WuerfelSim, verlaufGanzOderGarNicht)
         {"geraet.svg",
          [](const std::string& pfad) { ASSERT_EQ(mknod(pfad.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0); },
          RLIM_INFINITY, 2, "„%“ ist keine gewöhnliche Datei", true},
+        // A name without extension that is there is the target as given, never NAME.svg beside it.
+        {"geraet", [](const std::string& pfad) { ASSERT_EQ(mknod(pfad.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0); },
+         RLIM_INFINITY, 2, "„%“ ist keine gewöhnliche Datei", true},
+        {"ordner", [](const std::string& pfad) { ASSERT_EQ(mkdir(pfad.c_str(), 0755), 0); }, RLIM_INFINITY, 2,
+         "„%“ ist ein Ordner"},
     };
     for (const Fall& fall : faelle) {
         if (fall.nurAlsRoot && geteuid() != 0) {
@@ -570,6 +576,34 @@ TEST(WuerfelSim, verlaufGanzOderGarNicht)
         EXPECT_EQ(inhalt(ordner.pfad), bisher) << fall.name << ": left behind or changed";
         chmod(ordner.pfad.c_str(), 0755);
     }
+}
+
+// "-" is standard output; a name that the program completed with ".svg" is
+// told; the descriptors the writing takes are checked before the work.
+TEST(WuerfelSim, verlaufsnamen)
+{
+    const Programmlauf ausgabe = starte({"--verlauf", "-", "1000"});
+    EXPECT_EQ(ausgabe.status, 0) << ausgabe.fehler;
+    EXPECT_EQ(ausgabe.ausgabe.rfind("<?xml", 0), 0u);
+    EXPECT_EQ(ausgabe.fehler, "");
+
+    const Ordner ordner;
+    const Programmlauf ergaenzt = starte({"--verlauf", ordner / "bild", "1000"});
+    EXPECT_EQ(ergaenzt.status, 0) << ergaenzt.fehler;
+    EXPECT_EQ(ergaenzt.fehler, "wuerfel-sim: Verlauf geschrieben in „" + ordner / "bild.svg" + "“\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(ordner / "bild.svg"));
+
+    const Programmlauf knapp = starte({"--verlauf", ordner / "knapp.svg", "1000"}, "C", Standardausgabe::Rohr, [] {
+        // Room for the folder and one more, the writer's third missing: from
+        // the lowest descriptor the program will find free (the test's pipes close on exec).
+        int frei = 0;
+        while (fcntl(frei, F_GETFD) >= 0 && (fcntl(frei, F_GETFD) & FD_CLOEXEC) == 0) ++frei;
+        const rlimit grenze{static_cast<rlim_t>(frei + 2), static_cast<rlim_t>(frei + 2)};
+        setrlimit(RLIMIT_NOFILE, &grenze);
+    });
+    EXPECT_EQ(knapp.status, 2);
+    EXPECT_EQ(knapp.fehler,
+              "wuerfel-sim: „" + ordner / "knapp.svg" + "“ kann nicht geschrieben werden: zu viele offene Dateien\n");
 }
 
 // A chart written over a file keeps that file's mode and owner; a new one has
@@ -638,6 +672,57 @@ TEST(WuerfelSim, ohneThreadsImHauptthread)
         EXPECT_EQ(ergebnis.ausgabe, starte(argumente).ausgabe) << wofuer;
         EXPECT_EQ(ergebnis.fehler, "wuerfel-sim: 2 Threads lassen sich nicht starten; es geht im Hauptthread weiter\n")
             << wofuer;
+    }
+}
+
+// Under a small address space the runs step down to fewer threads, with the
+// line that says so, and print what they would have printed; where even the
+// calling thread finds no memory, one German line and status 1. Never an
+// abort, whatever thread the memory ran out on.
+TEST(WuerfelSim, unterAdressraumgrenzen)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers reserve far more address space than these limits";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "the sanitizers reserve far more address space than these limits";
+#endif
+#endif
+    const std::vector<std::vector<std::string>> aufrufe = {
+        {"--laeufe", "100000", "1000"},
+        {"--laeufe", "1000000", "100"},
+        {"--threads", "64", "--laeufe", "100000", "1000"},
+        {"--threads", "64", "100000000"},
+        {"--verlauf", "-", "10000000"},
+    };
+    const std::regex zeile("wuerfel-sim: ([0-9]+ Threads lassen sich nicht starten; es geht (mit [0-9]+|im "
+                           "Hauptthread) weiter|nicht genug Speicher)\n");
+    for (const rlim_t mib : {64, 128, 256, 512}) {
+        for (const auto& argumente : aufrufe) {
+            const std::string wofuer = std::to_string(mib) + " MiB, " + argumente[argumente.size() - 2];
+            const Programmlauf ergebnis = starte(argumente, "C", Standardausgabe::Rohr, [mib] {
+                const rlimit grenze{mib << 20, mib << 20};
+                setrlimit(RLIMIT_AS, &grenze);
+            });
+            EXPECT_EQ(ergebnis.signal, 0) << wofuer;
+            std::istringstream fehler(ergebnis.fehler);
+            bool ohneSpeicher = false;
+            for (std::string eine; std::getline(fehler, eine);) {
+                EXPECT_TRUE(std::regex_match(eine + "\n", zeile)) << wofuer << ": " << eine;
+                ohneSpeicher = ohneSpeicher || eine.ends_with("nicht genug Speicher");
+            }
+            EXPECT_EQ(ergebnis.status, ohneSpeicher ? 1 : 0) << wofuer;
+            if (ohneSpeicher) continue;
+            std::string erwartet = starte(argumente).ausgabe;
+            if (argumente[0] == "--verlauf") {
+                // The chart's caption holds the day and time it was made.
+                const std::regex datum("Stand: [^<]* Uhr");
+                erwartet = std::regex_replace(erwartet, datum, "");
+                EXPECT_EQ(std::regex_replace(ergebnis.ausgabe, datum, ""), erwartet) << wofuer;
+            } else {
+                EXPECT_EQ(ergebnis.ausgabe, erwartet) << wofuer;
+            }
+        }
     }
 }
 

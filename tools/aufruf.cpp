@@ -163,7 +163,11 @@ Aufruf leseAufruf(int argc, char** argv)
         const std::string name = langname(gelesen);
         switch (gelesen) {
         case draws: aufruf.ziehungen = leseAnzahl(optarg, name); break;
-        case verlauf: try { aufruf.verlaufsdatei = wuerfel::MitEndung(optarg, "svg");
+        case verlauf:
+            try {
+                // "-", as GNU's programs take it: standard output.
+                aufruf.verlaufsdatei = optarg == std::string_view("-") ? optarg : wuerfel::MitEndung(optarg, "svg");
+                aufruf.verlaufMitEndung = aufruf.verlaufsdatei != optarg;
             } catch (const wuerfel::DateiNichtSchreibbar&) {
                 throw Aufruffehler(ausgefuellt(Wortlaut("%1 für --verlauf endet nicht auf .svg"), {zitiert(optarg)}));
             }

@@ -28,7 +28,8 @@ struct Aufruf {
     Art art = Art::Zwischenstaende;
     std::vector<std::int64_t> marken;  // ascending checkpoints
     std::int64_t ziehungen = 0;
-    std::string verlaufsdatei;                // the chart's path, ending in .svg
+    std::string verlaufsdatei;                // the chart's path, ending in .svg; "-": standard output
+    bool verlaufMitEndung = false;            // ".svg" added to the name given
     std::int64_t verlaufsversuche = 1000000;  // the chart's last count
     std::int64_t einzeln = 0;                 // trials listed throw by throw
     std::int64_t laeufe = 0;                  // runs counted by their hits

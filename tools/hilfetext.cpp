@@ -28,6 +28,7 @@ VERSUCHE             Zwischenstände, aufsteigende ganze Zahlen größer als 0
 --verlauf DATEI.svg  zeichnet den laufenden Anteil der Treffer für 1 bis N
                      Versuche (ohne N: 1000000) mit der Theorie und ihrem
                      Band von ±2 Standardfehlern als SVG-Bild in DATEI.svg
+                     („-“: in die Standardausgabe)
 --einzeln N          die ersten N Versuche Wurf für Wurf, je Versuch eine
                      Zeile: seine Nummer, die Würfe durch Leerzeichen
                      getrennt und „Treffer“ oder „kein Treffer“, durch

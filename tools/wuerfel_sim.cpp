@@ -7,6 +7,7 @@
 #include "aufruf.h"
 #include "ausgabe.h"
 #include "einzelversuch.h"
+#include "fehlerursache.h"
 #include "fortschritt.h"
 #include "hilfetext.h"
 #include "katalog.h"
@@ -23,11 +24,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,9 +64,11 @@ void zwischenstaende(const Aufruf& aufruf, const std::string& trenner, Ausgabe& 
     }
 }
 
-void verlauf(const Aufruf& aufruf, const std::string& trenner)
+void verlauf(const Aufruf& aufruf, const std::string& trenner, Ausgabe& ausgabe)
 {
-    const Zieldatei datei(aufruf.verlaufsdatei);  // before the work, which may be long
+    const bool aufDieAusgabe = aufruf.verlaufsdatei == "-";
+    std::optional<Zieldatei> datei;
+    if (!aufDieAusgabe) datei.emplace(aufruf.verlaufsdatei);  // before the work, which may be long
     // The run and its progress line end before the writing, so that a signal
     // then meets the file's own handling, which removes what it began.
     const Verlauf verlauf = [&] {
@@ -83,7 +88,16 @@ void verlauf(const Aufruf& aufruf, const std::string& trenner)
         {ausgefuellt(Wortlaut("in %1 Versuch", "in %1 Versuchen", ende.versuche), {Zahltext(ende.versuche)}),
          ausgefuellt(Wortlaut("zu je %1 Wurf", "zu je %1 Würfen", aufruf.wuerfe), {Zahltext(aufruf.wuerfe)}),
          Prozenttext(ende.treffer, ende.versuche, trenner).value_or("0%")});
-    datei.schreibe(VerlaufAlsSvg(bild, titel));
+    if (aufDieAusgabe) {
+        ausgabe.schreibe(VerlaufAlsSvg(bild, titel));
+        return;
+    }
+    datei->schreibe(VerlaufAlsSvg(bild, titel));
+    // A name the program completed is told, so that the user finds the file.
+    if (aufruf.verlaufMitEndung) {
+        std::fprintf(stderr, "%s: %s\n", programmname,
+                     ausgefuellt(Wortlaut("Verlauf geschrieben in %1"), {Zitat(aufruf.verlaufsdatei)}).c_str());
+    }
 }
 
 void ziehungen(std::int64_t anzahl, std::uint32_t start, Ausgabe& ausgabe)
@@ -165,7 +179,7 @@ int ausfuehren(const Aufruf& aufruf, const std::string& trenner)
     case Aufruf::Art::Version: ausgabe.schreibe(Versionstext(programmname)); break;
     case Aufruf::Art::Ziehungen: ziehungen(aufruf.ziehungen, aufruf.start, ausgabe); break;
     case Aufruf::Art::Zwischenstaende: zwischenstaende(aufruf, trenner, ausgabe); break;
-    case Aufruf::Art::Verlauf: verlauf(aufruf, trenner); break;
+    case Aufruf::Art::Verlauf: verlauf(aufruf, trenner, ausgabe); break;
     case Aufruf::Art::Einzeln: einzeln(aufruf, ausgabe); break;
     case Aufruf::Art::Laeufe: laeufe(aufruf, trenner, ausgabe); break;
     }
@@ -196,5 +210,9 @@ int main(int argc, char** argv)
         return scheitere(fehler, 2);
     } catch (const wuerfel::Schreibfehler& fehler) {
         return scheitere(fehler, 1);
+    } catch (const std::bad_alloc&) {
+        // On any thread of the run: its threads hand it to this one.
+        std::fprintf(stderr, "%s: %s\n", programmname, wuerfel::Fehlerursache(ENOMEM).c_str());
+        return 1;
     }
 }
