@@ -231,7 +231,7 @@ std::string CsvAusKlassenbogen(const Klassenbogen& bogen)
     };
     std::string kopf = Kopf();
     std::replace(kopf.begin(), kopf.end(), ';', CsvTrenner());
-    std::string text = std::string(bom) + kopf + '\n';
+    std::string text = kopf + '\n';
     for (const Gruppenzeile& gruppe : bogen.gruppen()) {
         text += zeile(gruppe.name, gruppe.art, gruppe.wuerfe, gruppe.versuche, gruppe.treffer, {});
     }

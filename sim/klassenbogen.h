@@ -96,14 +96,14 @@ private:
     std::vector<Zuruf> zurufe_;
 };
 
-// The sheet as a table a spreadsheet of the chosen language reads: a byte-
-// order mark, the header, a line per group, and the calls as lines of their
+// The sheet as a table a spreadsheet of the chosen language reads: the
+// header, a line per group, and the calls as lines of their
 // own, those of one kind in a row together, their trials as "T" (Treffer) and
 // "N" (kein Treffer) in the last column.
 std::string CsvAusKlassenbogen(const Klassenbogen& bogen);
 // The sheet such a table holds, or why it is refused: one line naming the
-// first row that fails. Either separator of the lab's CSV is read, and the
-// kinds' names in the chosen language or in German.
+// first row that fails. Either separator of the lab's CSV is read, a byte-
+// order mark before it, and the kinds' names in the chosen language or in German.
 std::variant<Klassenbogen, std::string> KlassenbogenAusCsv(std::string_view text);
 
 }  // namespace wuerfel

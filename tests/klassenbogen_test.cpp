@@ -102,14 +102,15 @@ TEST(Klassenbogen, csvGeschriebenUndGelesenGleich)
     const Klassenbogen bogen = Beispiel();
     const std::string csv = CsvAusKlassenbogen(bogen);
     EXPECT_EQ(csv.substr(0, csv.find('\n', csv.find('\n') + 1) + 1),
-              "\xEF\xBB\xBFGruppe;Versuchsart;Würfe;Versuche;Treffer;Anteil in %;Zurufe (T Treffer, N kein Treffer)\n"
+              "Gruppe;Versuchsart;Würfe;Versuche;Treffer;Anteil in %;Zurufe (T Treffer, N kein Treffer)\n"
               "Anna und Ben;Würfelpaar;24;20;9;45,0000;\n");
     EXPECT_NE(csv.find("\n\"Gruppe; \"\"C\"\"\";ein Würfel;4;12;7;58,3333;\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\nZurufe;Würfelpaar;24;5;3;60,0000;TNNTT\nZurufe;ein Würfel;4;1;1;100,0000;T\n"
                        "Zurufe;Würfelpaar;24;1;0;0,0000;N\n"),
               std::string::npos)
         << csv;
-    const auto gelesen = KlassenbogenAusCsv(csv);
+    // As the lab's export saves it, with a byte-order mark.
+    const auto gelesen = KlassenbogenAusCsv("\xEF\xBB\xBF" + csv);
     ASSERT_TRUE(std::holds_alternative<Klassenbogen>(gelesen)) << std::get<std::string>(gelesen);
     EXPECT_EQ(std::get<Klassenbogen>(gelesen), bogen);
     // A sheet typed in a spreadsheet: its own separator, line ends, case, no share column.

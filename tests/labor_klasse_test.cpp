@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: MIT
+
+// The view "Echte Würfe": the calls by their keys, the groups' rows, and the
+// sheet in the user's data folder, there at the next start and after the
+// process was killed right after an entry.
+
+#include "klassenansicht.h"
+#include "labor_hilfen.h"
+
+#include <csignal>
+
+class LaborKlasseTest : public Laborpruefung {
+    Q_OBJECT
+
+    QString klassendatei() const { return einstellungsordner.filePath(QStringLiteral("wuerfel/klasse.csv")); }
+
+    static wuerfel::Klassenergebnis paar24(const Klassenansicht& ansicht)
+    {
+        return ansicht.bogen().ergebnis(wuerfel::Versuchsart::Wuerfelpaar, 24);
+    }
+
+private slots:
+    void init() { QFile::remove(klassendatei()); }
+
+    // T, N and the undo keys change the class's result, wherever the focus is
+    // in the window but in the table, which keeps its letters for its cells.
+    void tastenAendernDasKlassenergebnis()
+    {
+        Klassenansicht ansicht;
+        ansicht.resize(900, 700);
+        ansicht.show();
+        ansicht.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&ansicht));
+        teil<QPushButton>(ansicht, QStringLiteral("treffer"))->setFocus();
+        struct Fall {
+            QKeyCombination taste;
+            std::int64_t versuche;
+            std::int64_t treffer;
+        };
+        const Fall faelle[] = {
+            {Qt::Key_T, 1, 1},
+            {Qt::Key_N, 2, 1},
+            {Qt::Key_T, 3, 2},
+            {Qt::Key_Backspace, 2, 1},
+            {Qt::ControlModifier | Qt::Key_Z, 1, 1},
+            {Qt::Key_N, 2, 1},
+        };
+        for (const Fall& fall : faelle) {
+            QTest::keyClick(&ansicht, fall.taste.key(), fall.taste.keyboardModifiers());
+            QCOMPARE(paar24(ansicht).versuche, fall.versuche);
+            QCOMPARE(paar24(ansicht).treffer, fall.treffer);
+        }
+        const QString ergebnis = teil<QLabel>(ansicht, QStringLiteral("klassenergebnis"))->text();
+        QVERIFY2(ergebnis.contains(QStringLiteral("Klasse · Würfelpaar, 24 Würfe: 50,00 %</b> (2 Versuche, 1 "
+                                                  "Treffer)<br>Theorie 49,14 %. Bei 2 Versuchen liegt der Anteil in "
+                                                  "etwa 95 von 100 Klassen zwischen 0,00 % und 100,00 %")),
+                 qPrintable(ergebnis));
+
+        // One die's calls are its own, at its own throws.
+        auto* art = teil<QComboBox>(ansicht, QStringLiteral("zurufart"));
+        art->setCurrentIndex(1);
+        QCOMPARE(teil<QSpinBox>(ansicht, QStringLiteral("zurufwuerfe"))->value(), 4);
+        QTest::keyClick(&ansicht, Qt::Key_T);
+        QCOMPARE(ansicht.bogen().ergebnis(wuerfel::Versuchsart::EinWuerfel, 4).treffer, 1);
+        QCOMPARE(paar24(ansicht).versuche, 2);
+
+        // In the table a letter is the cell's: it starts editing, with the letter.
+        teil<QPushButton>(ansicht, QStringLiteral("neueGruppe"))->click();
+        auto* tabelle = teil<QTableWidget>(ansicht, QStringLiteral("gruppen"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_COMPARE(QApplication::focusWidget(), tabelle);
+        QTest::keyClick(tabelle, Qt::Key_T);
+        QCOMPARE(ansicht.bogen().zurufe().size(), 3u);
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QVERIFY(editor != nullptr);
+        QCOMPARE(editor->text(), QStringLiteral("t"));
+    }
+
+    // A group's row refused with its line and kept as it was; the sheet
+    // written after each entry, read at the next start, and a file that cannot
+    // be read left as it is.
+    void gruppenUndDatei()
+    {
+        {
+            Klassenansicht ansicht;
+            teil<QPushButton>(ansicht, QStringLiteral("neueGruppe"))->click();
+            auto* tabelle = teil<QTableWidget>(ansicht, QStringLiteral("gruppen"));
+            tabelle->item(0, 0)->setText(QStringLiteral("Anna und Ben"));
+            tabelle->item(0, 3)->setData(Qt::EditRole, 10);
+            tabelle->item(0, 4)->setData(Qt::EditRole, 12);
+            QCOMPARE(ansicht.hinweis(), QStringLiteral("Zeile 1 („Anna und Ben“): 12 Treffer bei nur 10 Versuchen"));
+            QCOMPARE(tabelle->item(0, 4)->data(Qt::EditRole).toInt(), 0);
+            tabelle->item(0, 4)->setData(Qt::EditRole, 4);
+            QCOMPARE(ansicht.hinweis(), QString());
+            QCOMPARE(tabelle->item(0, 5)->text(), QStringLiteral("40,00 %"));
+            ansicht.rufe(true);
+        }
+        QFile datei(klassendatei());
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(datei.readAll()).section(u'\n', 1),
+                 QStringLiteral("Anna und Ben;Würfelpaar;24;10;4;40,0000;\nZurufe;Würfelpaar;24;1;1;100,0000;T\n"));
+        {
+            Klassenansicht wieder;
+            QCOMPARE(paar24(wieder).versuche, 11);
+            QCOMPARE(paar24(wieder).treffer, 5);
+            QCOMPARE(teil<QTableWidget>(wieder, QStringLiteral("gruppen"))->rowCount(), 1);
+        }
+
+        schreibeDatei(klassendatei(), "Gruppe;Versuchsart;Würfe;Versuche;Treffer\nA;Würfelpaar;24;3;9\n");
+        Klassenansicht kaputt;
+        QVERIFY2(kaputt.hinweis().contains(QStringLiteral("Zeile 2 („A“): 9 Treffer bei nur 3 Versuchen")),
+                 qPrintable(kaputt.hinweis()));
+        kaputt.rufe(false);
+        QCOMPARE(paar24(kaputt).versuche, 1);
+        const QStringList danach = inhalt(einstellungsordner.filePath(QStringLiteral("wuerfel")));
+        QCOMPARE(danach, QStringList{QStringLiteral("klasse.csv: Gruppe;Versuchsart;Würfe;Versuche;Treffer\n"
+                                                    "A;Würfelpaar;24;3;9\n")});
+    }
+
+    // Killed right after an entry, the process has lost nothing of it.
+    void absturzNachEinemEintrag()
+    {
+        if (ohneKindprozesse) QSKIP("ThreadSanitizer's runtime fails in a forked child");
+        std::vector<std::string> umgebung = eigeneUmgebung();
+        umgebung.emplace_back("QT_QPA_PLATFORM=offscreen");
+        bool gesehen = false;
+        const Programmlauf lauf = fuehreAufDemTerminalAus(
+            {WUERFEL_KLASSENZURUF, {"TTNT"}, umgebung}, 80, [&](pid_t kind, const std::string& ausgabe) {
+                if (!gesehen && ausgabe.find("gerufen") != std::string::npos) {
+                    gesehen = true;
+                    kill(kind, SIGKILL);
+                }
+            });
+        QCOMPARE(lauf.signal, SIGKILL);
+        const Klassenansicht danach;
+        QCOMPARE(danach.bogen().zurufe().size(), 4u);
+        QCOMPARE(paar24(danach).treffer, 3);
+    }
+};
+
+QTEST_MAIN(LaborKlasseTest)
+#include "labor_klasse_test.moc"
