@@ -27,7 +27,7 @@ std::string Zeilenanfang(std::size_t zeile, std::string_view name)
 
 std::string Kopf()
 {
-    return Wortlaut("Gruppe;Versuchsart;Würfe;Versuche;Treffer;Anteil in %;Zurufe (T Treffer, N kein Treffer)");
+    return Wortlaut("Gruppe;Versuchsart;Würfe;Versuche;Treffer;Anteil in %;Zurufe: T Treffer / N kein Treffer");
 }
 
 // A field as a spreadsheet reads it back: in quotes where it holds the

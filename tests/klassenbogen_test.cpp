@@ -2,6 +2,8 @@
 
 #include "klassenbogen.h"
 
+#include "katalog.h"
+#include "sprache.h"
 #include "theorie.h"
 
 #include <gtest/gtest.h>
@@ -102,7 +104,7 @@ TEST(Klassenbogen, csvGeschriebenUndGelesenGleich)
     const Klassenbogen bogen = Beispiel();
     const std::string csv = CsvAusKlassenbogen(bogen);
     EXPECT_EQ(csv.substr(0, csv.find('\n', csv.find('\n') + 1) + 1),
-              "Gruppe;Versuchsart;Würfe;Versuche;Treffer;Anteil in %;Zurufe (T Treffer, N kein Treffer)\n"
+              "Gruppe;Versuchsart;Würfe;Versuche;Treffer;Anteil in %;Zurufe: T Treffer / N kein Treffer\n"
               "Anna und Ben;Würfelpaar;24;20;9;45,0000;\n");
     EXPECT_NE(csv.find("\n\"Gruppe; \"\"C\"\"\";ein Würfel;4;12;7;58,3333;\n"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\nZurufe;Würfelpaar;24;5;3;60,0000;TNNTT\nZurufe;ein Würfel;4;1;1;100,0000;T\n"
@@ -113,6 +115,17 @@ TEST(Klassenbogen, csvGeschriebenUndGelesenGleich)
     const auto gelesen = KlassenbogenAusCsv("\xEF\xBB\xBF" + csv);
     ASSERT_TRUE(std::holds_alternative<Klassenbogen>(gelesen)) << std::get<std::string>(gelesen);
     EXPECT_EQ(std::get<Klassenbogen>(gelesen), bogen);
+    {
+        // An English spreadsheet's: commas and the kinds' English names, read back the same.
+        const Sprachwahl englisch(Sprache::Englisch, Sprachordner());
+        const std::string text = CsvAusKlassenbogen(bogen);
+        EXPECT_TRUE(text.starts_with("Group,Kind,Throws,Trials,Hits,Share in %,Calls: T hit / N no hit\n"
+                                     "Anna und Ben,pair of dice,24,20,9,45.0000,\n"))
+            << text;
+        const auto englischGelesen = KlassenbogenAusCsv(text);
+        ASSERT_TRUE(std::holds_alternative<Klassenbogen>(englischGelesen)) << std::get<std::string>(englischGelesen);
+        EXPECT_EQ(std::get<Klassenbogen>(englischGelesen), bogen);
+    }
     // A sheet typed in a spreadsheet: its own separator, line ends, case, no share column.
     const auto getippt = KlassenbogenAusCsv("Gruppe,Art,Würfe,Versuche,Treffer\r\nA, würfelpaar ,24,10,4\r\n\r\n");
     ASSERT_TRUE(std::holds_alternative<Klassenbogen>(getippt)) << std::get<std::string>(getippt);
