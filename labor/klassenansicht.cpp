@@ -236,11 +236,12 @@ Klassenansicht::~Klassenansicht()
 
 void Klassenansicht::setzeZeichenmass(const Zeichenmass& mass)
 {
-    mass_ = mass;
     // A presentation shows the class's result alone, in letters as large as a series' readout.
     eingabe_->setVisible(!mass.vortrag);
-    ergebnis_->setFont(mass.vortrag ? MitZiffernhoehe(mass.schrift, 1.6 * Ziffernhoehe(mass.schrift)) : QFont());
-    hinweis_->setFont(mass.vortrag ? mass.schrift : QFont());
+    for (QLabel* text : {ergebnis_, hinweis_}) text->setFont(mass.vortrag ? mass.schrift : QFont());
+    // Each share's line as large as a series' readout, its digits 4 % of the screen for the labels' 2.5 %.
+    anzeigepixel_ = mass.vortrag ? MitZiffernhoehe(mass.schrift, 1.6 * Ziffernhoehe(mass.schrift)).pixelSize() : 0;
+    zeigeErgebnis();
 }
 
 std::optional<Ausfuhrnamen> Klassenansicht::ausfuhrnamen() const
@@ -373,14 +374,18 @@ void Klassenansicht::zeigeErgebnis()
         const wuerfel::Klassenergebnis klasse = bogen_.ergebnis(art, wuerfe);
         if (klasse.versuche == 0) continue;
         const bool darin = klasse.anteil >= klasse.band.unten && klasse.anteil <= klasse.band.oben;
-        absaetze << tr("<b>Klasse · %1, %2: %3</b> (%4, %5 Treffer)")
-                            .arg(Artname(art), QString::fromStdString(wuerfel::Wuerfeanzahl(wuerfe)),
-                                 Prozent(klasse.anteil), Versuche(klasse.versuche), Ganzzahl(klasse.treffer)) +
+        const QString anzeige = tr("<b>Klasse · %1, %2: %3</b> (%4, %5 Treffer)")
+                                    .arg(Artname(art), QString::fromStdString(wuerfel::Wuerfeanzahl(wuerfe)),
+                                         Prozent(klasse.anteil), Versuche(klasse.versuche), Ganzzahl(klasse.treffer));
+        absaetze << (anzeigepixel_ > 0
+                         ? QStringLiteral("<span style=\"font-size:%1px\">%2</span>").arg(anzeigepixel_).arg(anzeige)
+                         : anzeige) +
                         "<br>" +
                         tr("%1. Bei %2 liegt der Anteil in etwa 95 von 100 Klassen zwischen %3 und %4 "
                            "(2σ‑Bereich). %5")
                             .arg(Theorietext(klasse.theorie), VersuchenDativ(klasse.versuche),
-                                 Prozent(klasse.band.unten), Prozent(klasse.band.oben),
+                                 Prozent(klasse.band.unten).replace(u' ', QChar::Nbsp),
+                                 Prozent(klasse.band.oben).replace(u' ', QChar::Nbsp),
                                  darin ? tr("Euer Anteil liegt darin.")
                                        : tr("Euer Anteil liegt außerhalb; das kommt in etwa 5 von 100 Klassen vor."));
     }

@@ -72,6 +72,6 @@ private:
     QLabel* zurufstand_;
     QLabel* ergebnis_;
     QLabel* hinweis_;
-    QWidget* eingabe_;  // everything but the result, hidden in a presentation
-    Zeichenmass mass_;
+    QWidget* eingabe_;      // everything but the result, hidden in a presentation
+    int anzeigepixel_ = 0;  // the shares' letters in a presentation; 0 in the window
 };
