@@ -41,6 +41,8 @@ inline constexpr double bereichsdeckkraft = 110 / 255.0;
 inline constexpr Farbe theoriekurvenfarbe{0x22, 0x22, 0x22};
 inline constexpr Farbe schnittfarbe{0xe0, 0x8a, 0x00};
 inline constexpr double schnittdeckkraft = 70 / 255.0;
+// The class's own throws beside the series, in a colour none of them has.
+inline constexpr Farbe klassenfarbe{0x00, 0x7f, 0x8c};
 
 enum class Strichart { durchgezogen, gestrichelt, gepunktet, strichpunktiert, keine };
 

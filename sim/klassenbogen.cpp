@@ -222,6 +222,13 @@ Klassenergebnis Klassenbogen::ergebnis(Versuchsart art, int wuerfe) const
     return ergebnis;
 }
 
+std::optional<Beobachtung> Klassenbogen::beobachtung(Versuchsart art, int wuerfe) const
+{
+    const Klassenergebnis klasse = ergebnis(art, wuerfe);
+    if (klasse.versuche == 0) return std::nullopt;
+    return Beobachtung{wuerfe, klasse.anteil, ZweiSigmaBandUm(klasse.anteil, klasse.theorie, klasse.versuche)};
+}
+
 std::string CsvAusKlassenbogen(const Klassenbogen& bogen)
 {
     const auto zeile = [](const std::string& name, Versuchsart art, int wuerfe, std::int64_t versuche,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "anteilsverlauf.h"
+#include "beobachtung.h"
 #include "versuchsregel.h"
 
 #include <cstddef>
@@ -85,6 +86,9 @@ public:
     // The kinds and throws that rows or calls have, in the order they first appear.
     std::vector<std::pair<Versuchsart, int>> arten() const;
     Klassenergebnis ergebnis(Versuchsart art, int wuerfe) const;
+    // That result as the theory view marks it: the share with ± 2 standard
+    // errors of the theory around it; nothing before the first trial.
+    std::optional<Beobachtung> beobachtung(Versuchsart art, int wuerfe) const;
     // The class's share as its trials of that kind came in: after each row,
     // then after each call.
     std::vector<Verlaufspunkt> verlauf(Versuchsart art, int wuerfe) const;

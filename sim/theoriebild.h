@@ -22,6 +22,8 @@ struct Theoriereihe {
     int nummer = 0;
     int wuerfe = 24;
     std::optional<Beobachtung> beobachtung;
+    // The class's own throws rather than a series: named "Klasse", in a colour of its own.
+    bool klasse = false;
 };
 
 struct Theoriebild {

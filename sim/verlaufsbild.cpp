@@ -41,6 +41,7 @@ Verlaufspunkt standVon(const Verlaufsreihe& reihe)
 
 std::string namensanfang(const Verlaufsreihe& reihe)
 {
+    if (reihe.klasse) return Wortlaut("Klasse: ");
     return reihe.nummer ? Reihenanfang(*reihe.nummer) : std::string();
 }
 
@@ -158,7 +159,7 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
     bool erstesEnde = true;
     for (std::size_t i = 0; i < reihen.size(); ++i) {
         const Verlaufsreihe& reihe = reihen[i];
-        const Farbe farbe = Reihenfarbe(reihe.nummer.value_or(0));
+        const Farbe farbe = reihe.klasse ? klassenfarbe : Reihenfarbe(reihe.nummer.value_or(0));
         const std::string name = namensanfang(reihe);
         const double p = theorien[i] / 100;
         Verlaufsbild::Reihe linien;
@@ -186,7 +187,7 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
         // One entry in the legend says what the marks mean.
         const double ende = VersucheJePeriode(reihe.art, reihe.wuerfe);
         linien.periodenende.stift = {farbe, breite, Strichart::strichpunktiert};
-        if (static_cast<double>(standVon(reihe).versuche) >= ende) {
+        if (!reihe.klasse && static_cast<double>(standVon(reihe).versuche) >= ende) {
             const double stelle = xWert(static_cast<std::int64_t>(ende));
             linien.periodenende.punkte = {{stelle, bild.y.von}, {stelle, bild.y.bis}};
             if (erstesEnde) linien.periodenende.name = Wortlaut("ab hier wiederholt sich die Zufallsfolge");
@@ -202,10 +203,11 @@ std::vector<std::string> Beschriftung(const std::vector<Verlaufsreihe>& reihen, 
     std::vector<std::string> zeilen;
     for (const Verlaufsreihe& reihe : reihen) {
         const Verlaufspunkt stand = standVon(reihe);
-        std::string zeile = namensanfang(reihe) + wuerfeDerReihe(reihe) + ", " +
-                            ausgefuellt(Wortlaut("Startwert %1"), {Zahltext(reihe.start)}) + ", " +
-                            Ganzzahl(stand.versuche) + ' ' + Wortlaut("Versuch", "Versuche", stand.versuche) + ", " +
-                            Ganzzahl(stand.treffer) + ' ' + Wortlaut("Treffer", "Treffer", stand.treffer);
+        std::string zeile =
+            namensanfang(reihe) + wuerfeDerReihe(reihe) + ", " +
+            (reihe.klasse ? std::string() : ausgefuellt(Wortlaut("Startwert %1"), {Zahltext(reihe.start)}) + ", ") +
+            Ganzzahl(stand.versuche) + ' ' + Wortlaut("Versuch", "Versuche", stand.versuche) + ", " +
+            Ganzzahl(stand.treffer) + ' ' + Wortlaut("Treffer", "Treffer", stand.treffer);
         if (stand.versuche > 0) {
             zeile +=
                 ", " + ausgefuellt(Wortlaut("Anteil %1"),

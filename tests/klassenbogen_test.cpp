@@ -5,6 +5,8 @@
 #include "katalog.h"
 #include "sprache.h"
 #include "theorie.h"
+#include "theoriebild.h"
+#include "verlaufsbild.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +169,37 @@ TEST(Klassenbogen, kaputteOderFeindlicheCsvWirdMitIhrerZeileAbgelehnt)
     std::string lang = kopf;
     for (std::size_t i = 0; i <= hoechstensGruppen; ++i) lang += gut;
     EXPECT_EQ(std::get<std::string>(KlassenbogenAusCsv(lang)), "Die Tabelle hat mehr als 10.000 Zeilen.");
+}
+
+// The class beside the series: in the running share its own curve against
+// the theory of its kind and throws, and in the theory its share with the
+// bar at its throws, each named "Klasse" in the class's colour.
+TEST(Klassenbogen, nebenDenReihen)
+{
+    const Klassenbogen bogen = Beispiel();
+    const std::vector<Verlaufspunkt> punkte = bogen.verlauf(paar, 24);
+    const Verlaufsbild verlauf = VerlaufsbildAus({{0, 24, 0, punkte, paar}, {{}, 24, 0, punkte, paar, true}}, {});
+    ASSERT_EQ(verlauf.reihen.size(), 2u);
+    const Verlaufsbild::Reihe& klasse = verlauf.reihen[1];
+    EXPECT_EQ(klasse.kurve.name, "Klasse: 24 Würfe");
+    EXPECT_EQ(klasse.kurve.stift.farbe, klassenfarbe);
+    EXPECT_EQ(klasse.theorie.name, "Klasse: Theorie 49,14 %");
+    ASSERT_EQ(klasse.kurve.punkte.size(), punkte.size());
+    EXPECT_DOUBLE_EQ(klasse.kurve.punkte.back().y, 50.0);
+    EXPECT_EQ(verlauf.reihen[0].kurve.name, "Reihe 1: 24 Würfe");
+
+    const std::optional<Beobachtung> beobachtung = bogen.beobachtung(ein, 4);
+    ASSERT_TRUE(beobachtung.has_value());
+    const Band balken = ZweiSigmaBandUm(8.0 / 13, Trefferwahrscheinlichkeit(ein, 4), 13);
+    EXPECT_EQ(beobachtung->balken.unten, balken.unten);
+    EXPECT_EQ(beobachtung->balken.oben, balken.oben);
+    EXPECT_FALSE(bogen.beobachtung(paar, 25).has_value());
+    const Theoriebild theorie = TheoriebildAus({{0, 24, bogen.beobachtung(paar, 24), true}});
+    ASSERT_EQ(theorie.reihen.size(), 1u);
+    EXPECT_EQ(theorie.reihen[0].punkt.name, "Klasse: Anteil 50,00 %");
+    EXPECT_EQ(theorie.reihen[0].punkt.stift.farbe, klassenfarbe);
+    ASSERT_EQ(theorie.reihen[0].punkt.punkte.size(), 1u);
+    EXPECT_EQ(theorie.reihen[0].punkt.punkte[0].x, 24);
 }
 
 }  // namespace
