@@ -300,9 +300,13 @@ std::variant<Klassenbogen, std::string> KlassenbogenAusCsv(std::string_view text
                 {(*felder)[1], Versuchsartname(Versuchsart::Wuerfelpaar), Versuchsartname(Versuchsart::EinWuerfel)}));
         }
         std::int64_t zahlen[3];
+        const std::string fehlt[] = {Wortlaut("die Zahl der Würfe fehlt"), Wortlaut("die Zahl der Versuche fehlt"),
+                                     Wortlaut("die Zahl der Treffer fehlt")};
         for (std::size_t j = 0; j < 3; ++j) {
-            const auto zahl = Ganzzahlfeld((*felder)[2 + j]);
-            if (!zahl) return scheitere(ausgefuellt(Wortlaut("„%1“ ist keine ganze Zahl"), {(*felder)[2 + j]}));
+            const std::string& feld = (*felder)[2 + j];
+            if (feld.empty()) return scheitere(fehlt[j]);
+            const auto zahl = Ganzzahlfeld(feld);
+            if (!zahl) return scheitere(ausgefuellt(Wortlaut("„%1“ ist keine ganze Zahl"), {feld}));
             zahlen[j] = *zahl;
         }
         const Gruppenzeile gruppe{name, *art,

@@ -156,6 +156,7 @@ TEST(Klassenbogen, kaputteOderFeindlicheCsvWirdMitIhrerZeileAbgelehnt)
         {kopf + "\"A;Würfelpaar;24;10;4\n", "Zeile 2: ein Anführungszeichen wird nicht geschlossen"},
         {kopf + "A;Dreier;24;10;4\n", "Zeile 2 („A“): „Dreier“ ist keine Versuchsart (Würfelpaar oder ein Würfel)"},
         {kopf + "A;Würfelpaar;24;1e3;4\n", "Zeile 2 („A“): „1e3“ ist keine ganze Zahl"},
+        {kopf + "A;Würfelpaar;24;10;\n", "Zeile 2 („A“): die Zahl der Treffer fehlt"},
         {kopf + "Zurufe;Würfelpaar;24;3;1;;TNX\n",
          "Zeile 2 („Zurufe“): die Zurufe sind nur T (Treffer) und N (kein Treffer)"},
         {kopf + "Zurufe;Würfelpaar;24;3;2;;TNN\n",

@@ -117,6 +117,53 @@ private slots:
                                                     "A;Würfelpaar;24;3;9\n")});
     }
 
+    // A sheet typed before the lesson is added to what is there; a cut one is
+    // refused by its line, and nothing entered is lost.
+    void ladenFuegtHinzuOderLehntAb()
+    {
+        Klassenansicht ansicht;
+        ansicht.rufe(true);
+        const QString getippt = einstellungsordner.filePath(QStringLiteral("getippt.csv"));
+        schreibeDatei(getippt, "\xEF\xBB\xBFGruppe;Versuchsart;Würfe;Versuche;Treffer\nA;Würfelpaar;24;10;4\n"
+                               "B;ein Würfel;4;8;5\nC;Würfelpaar;24;10");
+        QCOMPARE(ansicht.lade(getippt),
+                 QStringLiteral("„%1“ ist nicht geladen: Zeile 4 („C“): 4 Felder statt 5 bis 7.").arg(getippt));
+        QCOMPARE(ansicht.hinweis(), ansicht.lade(getippt));
+        QCOMPARE(ansicht.bogen().gruppen().size(), 0u);
+        QCOMPARE(paar24(ansicht).versuche, 1);
+        schreibeDatei(getippt, "Gruppe;Versuchsart;Würfe;Versuche;Treffer\nA;Würfelpaar;24;10;4\nB;ein Würfel;4;8;5\n");
+        QCOMPARE(ansicht.lade(getippt), QString());
+        QCOMPARE(ansicht.hinweis(), QStringLiteral("Aus „getippt.csv“ geladen: 2 Gruppen und 0 Zurufe."));
+        QCOMPARE(paar24(ansicht).versuche, 11);
+        QCOMPARE(paar24(ansicht).treffer, 5);
+        QCOMPARE(teil<QTableWidget>(ansicht, QStringLiteral("gruppen"))->rowCount(), 2);
+        QCOMPARE(Klassenansicht().bogen(), ansicht.bogen());
+    }
+
+    // "Neue Klasse" asks first: declined, everything stays; agreed, the sheet
+    // and its file are empty.
+    void neueKlasseNachFrage()
+    {
+        for (const auto antwort : {QMessageBox::No, QMessageBox::Yes}) {
+            Klassenansicht ansicht;
+            ansicht.rufe(true);
+            bool gefragt = false;
+            QTimer frage;
+            connect(&frage, &QTimer::timeout, this, [&] {
+                if (auto* kasten = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    gefragt = true;
+                    kasten->button(antwort)->click();
+                }
+            });
+            frage.start(10);
+            teil<QPushButton>(ansicht, QStringLiteral("neueKlasse"))->click();
+            QVERIFY(gefragt);
+            QCOMPARE(Klassenansicht().bogen().zurufe().size(), antwort == QMessageBox::Yes ? 0u : 1u);
+            QCOMPARE(ansicht.bogen().leer(), antwort == QMessageBox::Yes);
+            QFile::remove(klassendatei());
+        }
+    }
+
     // Killed right after an entry, the process has lost nothing of it.
     void absturzNachEinemEintrag()
     {
