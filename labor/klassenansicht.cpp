@@ -224,6 +224,7 @@ Klassenansicht::Klassenansicht(QWidget* parent)
         zurufart_->setCurrentIndex(letzter.art == Versuchsart::EinWuerfel ? 1 : 0);
         zurufwuerfe_->setValue(letzter.wuerfe);
     }
+    stand_ = std::make_shared<const wuerfel::Klassenbogen>(bogen_);
     zeigeTabelle();
     zeigeErgebnis();
 }
@@ -460,6 +461,7 @@ void Klassenansicht::sage(const QString& text)
 
 void Klassenansicht::bewahre()
 {
+    stand_ = std::make_shared<const wuerfel::Klassenbogen>(bogen_);
     if (!bewahren_) return;
     try {
         ablage_->schreibe(wuerfel::CsvAusKlassenbogen(bogen_));

@@ -36,6 +36,7 @@ public:
     void zeige(const Laborlage& /*lage*/) override {}
     void setzeZeichenmass(const Zeichenmass& mass) override;
     bool zeigtReihen() const override { return false; }
+    std::shared_ptr<const wuerfel::Klassenbogen> klassenbogen() const override { return stand_; }
     std::optional<Ausfuhrnamen> ausfuhrnamen() const override;
     QString speichere(Ausfuhrformat format, const QString& pfad) override;
 
@@ -58,11 +59,12 @@ private:
     void zeigeTabelle();
     void zeigeErgebnis();
     void sage(const QString& text);
-    // After every entry: the whole sheet into the data folder.
+    // After every entry: the copy for the other views, and the whole sheet into the data folder.
     void bewahre();
     wuerfel::Zuruf zurufWahl() const;
 
     wuerfel::Klassenbogen bogen_;
+    std::shared_ptr<const wuerfel::Klassenbogen> stand_;  // a copy for the other views, as of the last entry
     std::unique_ptr<const wuerfel::Ablage> ablage_;
     bool bewahren_ = true;  // false while the file found at start could not be read: it is not overwritten
     QString bewahrfehler_;  // the last failure to keep the sheet, said once

@@ -52,7 +52,7 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Zeiche
         {{unter, 100 * Trefferwahrscheinlichkeit(guenstig - 1)}, {ueber, 100 * Trefferwahrscheinlichkeit(guenstig)}},
         2 * raum.marke};
     for (const Theoriereihe& reihe : reihen) {
-        const Farbe farbe = reihe.klasse ? klassenfarbe : Reihenfarbe(reihe.nummer);
+        const Farbe farbe = (reihe.klasse ? Klassenfarbe : Reihenfarbe)(reihe.nummer);
         const std::string name = reihe.klasse ? Wortlaut("Klasse: ") : Reihenanfang(reihe.nummer);
         Theoriebild::Reihe linien{{{}, {farbe, breite}, {}}, {name, {farbe, 1}, {}, raum.marke}};
         if (const auto& beobachtung = reihe.beobachtung) {

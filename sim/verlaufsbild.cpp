@@ -159,7 +159,10 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
     bool erstesEnde = true;
     for (std::size_t i = 0; i < reihen.size(); ++i) {
         const Verlaufsreihe& reihe = reihen[i];
-        const Farbe farbe = reihe.klasse ? klassenfarbe : Reihenfarbe(reihe.nummer.value_or(0));
+        const Farbe farbe = (reihe.klasse ? Klassenfarbe : Reihenfarbe)(reihe.nummer.value_or(0));
+        // The class's few trials: its theory and band where its share is, not over the lab's billions.
+        const std::int64_t klassenversuche = std::max<std::int64_t>(1, standVon(reihe).versuche);
+        const double rechts = reihe.klasse ? xWert(klassenversuche) : bild.x.bis;
         const std::string name = namensanfang(reihe);
         const double p = theorien[i] / 100;
         Verlaufsbild::Reihe linien;
@@ -170,14 +173,20 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
                        {farbe, breite / 2, Strichart::gepunktet},
                        {},
                        {}};
+        std::vector<std::int64_t> bandZahlen;
         for (const std::int64_t versuche : x.bandZahlen) {
+            if (reihe.klasse && versuche >= klassenversuche) break;
+            bandZahlen.push_back(versuche);
+        }
+        if (reihe.klasse) bandZahlen.push_back(klassenversuche);
+        for (const std::int64_t versuche : bandZahlen) {
             const Band band = ZweiSigmaBand(p, versuche);
             linien.band.oben.push_back({xWert(versuche), 100 * band.oben});
             linien.band.unten.push_back({xWert(versuche), 100 * band.unten});
         }
         linien.theorie = {name + ausgefuellt(Wortlaut("Theorie %1"), {Prozent(p)}),
                           {farbe, breite, Strichart::gestrichelt},
-                          {{bild.x.von, theorien[i]}, {bild.x.bis, theorien[i]}}};
+                          {{bild.x.von, theorien[i]}, {rechts, theorien[i]}}};
         linien.kurve = {name + wuerfeDerReihe(reihe), {farbe, 1.5 * breite}, {}};
         for (const Verlaufspunkt& punkt : reihe.punkte) {
             linien.kurve.punkte.push_back({xWert(punkt.versuche), 100 * static_cast<double>(punkt.treffer) /

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -183,7 +185,11 @@ TEST(Klassenbogen, nebenDenReihen)
     ASSERT_EQ(verlauf.reihen.size(), 2u);
     const Verlaufsbild::Reihe& klasse = verlauf.reihen[1];
     EXPECT_EQ(klasse.kurve.name, "Klasse: 24 Würfe");
-    EXPECT_EQ(klasse.kurve.stift.farbe, klassenfarbe);
+    EXPECT_EQ(klasse.kurve.stift.farbe, Klassenfarbe(0));
+    // Its band and theory end at its last trial.
+    EXPECT_DOUBLE_EQ(klasse.theorie.punkte.back().x, std::log10(56.0));
+    EXPECT_DOUBLE_EQ(klasse.band.oben.back().x, std::log10(56.0));
+    EXPECT_EQ(verlauf.reihen[0].theorie.punkte.back().x, verlauf.x.bis);
     EXPECT_EQ(klasse.theorie.name, "Klasse: Theorie 49,14 %");
     ASSERT_EQ(klasse.kurve.punkte.size(), punkte.size());
     EXPECT_DOUBLE_EQ(klasse.kurve.punkte.back().y, 50.0);
@@ -198,7 +204,7 @@ TEST(Klassenbogen, nebenDenReihen)
     const Theoriebild theorie = TheoriebildAus({{0, 24, bogen.beobachtung(paar, 24), true}});
     ASSERT_EQ(theorie.reihen.size(), 1u);
     EXPECT_EQ(theorie.reihen[0].punkt.name, "Klasse: Anteil 50,00 %");
-    EXPECT_EQ(theorie.reihen[0].punkt.stift.farbe, klassenfarbe);
+    EXPECT_EQ(theorie.reihen[0].punkt.stift.farbe, Klassenfarbe(0));
     ASSERT_EQ(theorie.reihen[0].punkt.punkte.size(), 1u);
     EXPECT_EQ(theorie.reihen[0].punkt.punkte[0].x, 24);
 }

@@ -164,6 +164,41 @@ private slots:
         }
     }
 
+    // The window hands the class's results to the other views: the theory
+    // marks the class's share of a pair at its throws, with its 2σ bar.
+    void theorieZeigtDieKlasse()
+    {
+        Laborfenster fenster;
+        auto* klasse = qobject_cast<Klassenansicht*>(fenster.ansicht(QStringLiteral("klasse")));
+        for (const bool treffer : {true, false, false, true}) klasse->rufe(treffer);
+        fenster.zeigeAnsicht(QStringLiteral("theorie"));
+        auto* theorie = qobject_cast<Theorieansicht*>(fenster.ansicht(QStringLiteral("theorie")));
+        QCOMPARE(theorie->beobachtung(0)->points(), QList<QPointF>{QPointF(24, 50)});
+        QCOMPARE(theorie->beobachtung(0)->name(), QStringLiteral("Klasse: Anteil 50,00 %"));
+        const wuerfel::Band balken = wuerfel::ZweiSigmaBandUm(0.5, wuerfel::Trefferwahrscheinlichkeit(24), 4);
+        QCOMPARE(theorie->balken(0)->points().at(2), QPointF(24, 100 * balken.unten));
+        QCOMPARE(theorie->balken(0)->points().at(3), QPointF(24, 100 * balken.oben));
+    }
+
+    // Beside the lab's series, the running share shows the class's as a
+    // series of its own: its share as each trial came in, against the theory
+    // of its kind and throws.
+    void verlaufZeigtDieKlasse()
+    {
+        Laborfenster fenster;
+        auto* klasse = qobject_cast<Klassenansicht*>(fenster.ansicht(QStringLiteral("klasse")));
+        for (const bool treffer : {true, false, false, true}) klasse->rufe(treffer);
+        laufeBisMindestens(fenster, 100);
+        fenster.zeigeAnsicht(QStringLiteral("verlauf"));
+        const Anteilsdiagramm& diagramm = verlauf(fenster).diagramm();
+        const std::size_t reihen = fenster.stand().reihen.size();
+        QCOMPARE(diagramm.kurve(reihen)->name(), QStringLiteral("Klasse: 24 Würfe"));
+        QCOMPARE(diagramm.kurve(reihen)->points().size(), 4);
+        QCOMPARE(diagramm.kurve(reihen)->points().last().y(), 50.0);
+        QCOMPARE(diagramm.theorie(reihen)->name(), QStringLiteral("Klasse: Theorie 49,14 %"));
+        QCOMPARE(diagramm.kurve(0)->name(), QStringLiteral("Reihe 1: 24 Würfe"));
+    }
+
     // Killed right after an entry, the process has lost nothing of it.
     void absturzNachEinemEintrag()
     {
