@@ -375,8 +375,9 @@ void Klassenansicht::zeigeErgebnis()
         const wuerfel::Klassenergebnis klasse = bogen_.ergebnis(art, wuerfe);
         if (klasse.versuche == 0) continue;
         const bool darin = klasse.anteil >= klasse.band.unten && klasse.anteil <= klasse.band.oben;
-        const QString anzeige = tr("<b>Klasse · %1, %2: %3</b> (%4, %5 Treffer)")
-                                    .arg(Artname(art), QString::fromStdString(wuerfel::Wuerfeanzahl(wuerfe)),
+        // As a series' readout names it: "Klasse · 24 Würfe", "Klasse · 1 Würfel, 4 Würfe".
+        const QString anzeige = tr("<b>Klasse · %1: %2</b> (%3, %4 Treffer)")
+                                    .arg(QString::fromStdString(wuerfel::Wuerfeanzahl(art, wuerfe)),
                                          Prozent(klasse.anteil), Versuche(klasse.versuche), Ganzzahl(klasse.treffer));
         absaetze << (anzeigepixel_ > 0
                          ? QStringLiteral("<span style=\"font-size:%1px\">%2</span>").arg(anzeigepixel_).arg(anzeige)

@@ -51,7 +51,7 @@ private slots:
             QCOMPARE(paar24(ansicht).treffer, fall.treffer);
         }
         const QString ergebnis = teil<QLabel>(ansicht, QStringLiteral("klassenergebnis"))->text();
-        QVERIFY2(ergebnis.contains(QStringLiteral("Klasse · Würfelpaar, 24 Würfe: 50,00 %</b> (2 Versuche, 1 "
+        QVERIFY2(ergebnis.contains(QStringLiteral("Klasse · 24 Würfe: 50,00 %</b> (2 Versuche, 1 "
                                                   "Treffer)<br>Theorie 49,14 %. Bei 2 Versuchen liegt der Anteil in "
                                                   "etwa 95 von 100 Klassen zwischen 0,00\u00a0% und 100,00\u00a0%")),
                  qPrintable(ergebnis));

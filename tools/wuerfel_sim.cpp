@@ -41,16 +41,17 @@ using namespace wuerfel;
 
 void zwischenstaende(const Aufruf& aufruf, const std::string& trenner, Ausgabe& ausgabe)
 {
-    const double p = Trefferwahrscheinlichkeit(aufruf.wuerfe);
+    const double p = Trefferwahrscheinlichkeit(aufruf.versuchsart, aufruf.wuerfe);
     const std::string theorie = formatiereProzentbild(100.0L * p, trenner) + "%";
-    Versuchslauf lauf(aufruf.start, aufruf.wuerfe, aufruf.faeden, aufruf.marken.back());
+    Versuchslauf lauf(aufruf.versuchsart, aufruf.start, aufruf.wuerfe, aufruf.faeden, aufruf.marken.back());
     std::int64_t treffer = 0;
     ausgabe.schreibe((aufruf.theorie ? Wortlaut("Versuche\tTreffer\tProzent\tTheorie\tAbweichung (σ)")
                                      : Wortlaut("Versuche\tTreffer\tProzent")) +
                      '\n');
     ausgabe.leere();  // the header stands, whatever comes after
     // The window's own run has a summary of the generator's period at hand.
-    const bool fensterlauf = aufruf.start == 0 && aufruf.wuerfe == wuerfeProVersuch;
+    const bool fensterlauf =
+        aufruf.versuchsart == Versuchsart::Wuerfelpaar && aufruf.start == 0 && aufruf.wuerfe == wuerfeProVersuch;
     for (const std::int64_t marke : aufruf.marken) {
         treffer = fensterlauf ? TrefferAusDerPeriode(marke) : treffer + lauf.weiter(marke - lauf.erledigt());
         lauf.fortschritt().raeumeZeile();
@@ -72,10 +73,11 @@ void verlauf(const Aufruf& aufruf, const std::string& trenner, Ausgabe& ausgabe)
     // The run and its progress line end before the writing, so that a signal
     // then meets the file's own handling, which removes what it began.
     const Verlauf verlauf = [&] {
-        Versuchslauf lauf(aufruf.start, aufruf.wuerfe, aufruf.faeden, aufruf.verlaufsversuche);
+        Versuchslauf lauf(aufruf.versuchsart, aufruf.start, aufruf.wuerfe, aufruf.faeden, aufruf.verlaufsversuche);
         return berechneVerlauf(aufruf.verlaufsversuche, [&](std::int64_t anzahl) { return lauf.weiter(anzahl); });
     }();
-    const std::vector<Verlaufsreihe> reihen{{std::nullopt, aufruf.wuerfe, aufruf.start, verlauf.punkte}};
+    const std::vector<Verlaufsreihe> reihen{
+        {std::nullopt, aufruf.wuerfe, aufruf.start, verlauf.punkte, aufruf.versuchsart}};
     // The whole share in sight on a logarithmic axis, as the manual promises.
     Verlaufswahl wahl;
     wahl.linear = false;
@@ -83,10 +85,14 @@ void verlauf(const Aufruf& aufruf, const std::string& trenner, Ausgabe& ausgabe)
     Verlaufsbild bild = VerlaufsbildAus(reihen, wahl);
     bild.beschriftung = Beschriftung(reihen, Jetzt());
     const Verlaufspunkt ende = verlauf.punkte.back();
+    const std::string jeVersuch =
+        aufruf.versuchsart == Versuchsart::EinWuerfel
+            ? ausgefuellt(Wortlaut("zu je %1 Wurf eines Würfels", "zu je %1 Würfen eines Würfels", aufruf.wuerfe),
+                          {Zahltext(aufruf.wuerfe)})
+            : ausgefuellt(Wortlaut("zu je %1 Wurf", "zu je %1 Würfen", aufruf.wuerfe), {Zahltext(aufruf.wuerfe)});
     const std::string titel = ausgefuellt(
         Wortlaut("Anteil der Treffer %1 %2: %3"),
-        {ausgefuellt(Wortlaut("in %1 Versuch", "in %1 Versuchen", ende.versuche), {Zahltext(ende.versuche)}),
-         ausgefuellt(Wortlaut("zu je %1 Wurf", "zu je %1 Würfen", aufruf.wuerfe), {Zahltext(aufruf.wuerfe)}),
+        {ausgefuellt(Wortlaut("in %1 Versuch", "in %1 Versuchen", ende.versuche), {Zahltext(ende.versuche)}), jeVersuch,
          Prozenttext(ende.treffer, ende.versuche, trenner).value_or("0%")});
     if (aufDieAusgabe) {
         ausgabe.schreibe(VerlaufAlsSvg(bild, titel));
@@ -129,7 +135,7 @@ void einzeln(const Aufruf& aufruf, Ausgabe& ausgabe)
     const std::string keinTreffer = '\t' + Wortlaut("Ergebnis", "kein Treffer") + '\n';
     std::string zeilen;
     for (std::int64_t nummer = 1; nummer <= aufruf.einzeln; ++nummer) {
-        const Einzelversuch versuch = VersuchMitWuerfen(quelle, aufruf.wuerfe);
+        const Einzelversuch versuch = VersuchMitWuerfen(aufruf.versuchsart, quelle, aufruf.wuerfe);
         zeilen += Zahltext(nummer) + '\t' + Wurftext(versuch) + (versuch.treffer ? treffer : keinTreffer);
         if (zeilen.size() >= zeichenJePortion || nummer == aufruf.einzeln) {
             ausgabe.schreibe(zeilen);
@@ -142,7 +148,7 @@ void einzeln(const Aufruf& aufruf, Ausgabe& ausgabe)
 
 void laeufe(const Aufruf& aufruf, const std::string& trenner, Ausgabe& ausgabe)
 {
-    Laeufe laeufe(aufruf.versucheJeLauf, aufruf.wuerfe, aufruf.start);
+    Laeufe laeufe(aufruf.versuchsart, aufruf.versucheJeLauf, aufruf.wuerfe, aufruf.start);
     Rechenfaeden faeden(aufruf.faeden);
     Fortschritt fortschritt(aufruf.laeufe * aufruf.versucheJeLauf, Wortlaut("Fortschritt", "Versuche"));
     const auto sage = [&](unsigned vorher, unsigned nachher) { sageWenigerFaeden(fortschritt, vorher, nachher); };
