@@ -362,7 +362,7 @@ void Klassenansicht::zeigeErgebnis()
         for (const wuerfel::Zuruf& zuruf : bogen_.zurufe()) nurZurufe.rufe(zuruf);
         return nurZurufe.ergebnis(wahl.art, wahl.wuerfe);
     }();
-    QString stand = tr("Zurufe für %1, %2: %3, davon %4 Treffer.")
+    QString stand = tr("Zurufe (%1, %2): %3, davon %4 Treffer.")
                         .arg(Artname(wahl.art), QString::fromStdString(wuerfel::Wuerfeanzahl(wahl.wuerfe)),
                              Versuche(gerufen.versuche), Ganzzahl(gerufen.treffer));
     if (!bogen_.zurufe().empty()) {
