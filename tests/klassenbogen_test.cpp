@@ -3,6 +3,7 @@
 #include "klassenbogen.h"
 
 #include "katalog.h"
+#include "laeufebild.h"
 #include "sprache.h"
 #include "theorie.h"
 #include "theoriebild.h"
@@ -207,6 +208,24 @@ TEST(Klassenbogen, nebenDenReihen)
     EXPECT_EQ(theorie.reihen[0].punkt.stift.farbe, Klassenfarbe(0));
     ASSERT_EQ(theorie.reihen[0].punkt.punkte.size(), 1u);
     EXPECT_EQ(theorie.reihen[0].punkt.punkte[0].x, 24);
+}
+
+// Among many runs of as many trials, each group's share a mark on the bar it falls in.
+TEST(Klassenbogen, gruppenUnterDenLaeufen)
+{
+    Laeufe laeufe(20, 24, 0);
+    laeufe.rechne(200);
+    const Laeufebild bild = LaeufebildAus(laeufe, Binomialverteilung(20, Trefferwahrscheinlichkeit(24)), 200);
+    const Laeufezeichnung zeichnung = LaeufezeichnungAus(bild, {}, {9, 0});
+    EXPECT_EQ(zeichnung.gruppen.name, "Gruppen der Klasse");
+    EXPECT_EQ(zeichnung.gruppen.stift.farbe, Klassenfarbe(0));
+    ASSERT_EQ(zeichnung.gruppen.punkte.size(), 2u);
+    const auto neun =
+        std::find_if(bild.klassen.begin(), bild.klassen.end(), [](const Laeufeklasse& k) { return k.von == 9; });
+    ASSERT_NE(neun, bild.klassen.end());
+    EXPECT_EQ(zeichnung.gruppen.punkte[0], (Punkt{45, static_cast<double>(neun->laeufe)}));
+    EXPECT_EQ(zeichnung.gruppen.punkte[1].x, 0);
+    EXPECT_TRUE(LaeufezeichnungAus(bild).gruppen.name.empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "klassenansicht.h"
 #include "labor_hilfen.h"
+#include "laeufediagramm.h"
 
 #include <csignal>
 
@@ -197,6 +198,23 @@ private slots:
         QCOMPARE(diagramm.kurve(reihen)->points().last().y(), 50.0);
         QCOMPARE(diagramm.theorie(reihen)->name(), QStringLiteral("Klasse: Theorie 49,14 %"));
         QCOMPARE(diagramm.kurve(0)->name(), QStringLiteral("Reihe 1: 24 Würfe"));
+    }
+
+    // Among many runs of a group's trials and throws, the group's share is marked on its bar.
+    void laeufeZeigenDieGruppen()
+    {
+        Laborfenster fenster;
+        const QString getippt = einstellungsordner.filePath(QStringLiteral("gruppen.csv"));
+        schreibeDatei(getippt, "Gruppe;Versuchsart;Würfe;Versuche;Treffer\nA;Würfelpaar;24;100;47\n"
+                               "B;Würfelpaar;24;50;20\nC;ein Würfel;24;100;60\n");
+        QCOMPARE(qobject_cast<Klassenansicht*>(fenster.ansicht(QStringLiteral("klasse")))->lade(getippt), QString());
+        fenster.zeigeAnsicht(QStringLiteral("laeufe"));
+        auto& laeufe = *qobject_cast<Laeufeansicht*>(fenster.ansicht(QStringLiteral("laeufe")));
+        teil<QPushButton>(laeufe, QStringLiteral("wuerfeln"))->click();
+        const QScatterSeries* gruppen = laeufe.diagramm().gruppen();
+        QTRY_VERIFY_WITH_TIMEOUT(gruppen->count() == 1, 60'000);
+        QCOMPARE(gruppen->at(0).x(), 47.0);
+        QCOMPARE(gruppen->name(), QStringLiteral("Gruppen der Klasse"));
     }
 
     // Killed right after an entry, the process has lost nothing of it.
