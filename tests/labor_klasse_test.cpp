@@ -200,6 +200,20 @@ private slots:
         QCOMPARE(diagramm.kurve(0)->name(), QStringLiteral("Reihe 1: 24 Würfe"));
     }
 
+    // A presentation shows the class's result beneath the chart as a series' readout.
+    void praesentationZeigtDieKlasse()
+    {
+        Laborfenster fenster;
+        fenster.show();
+        auto* klasse = qobject_cast<Klassenansicht*>(fenster.ansicht(QStringLiteral("klasse")));
+        for (const bool treffer : {true, false, false, true}) klasse->rufe(treffer);
+        fenster.setzePraesentation(true);
+        const std::vector<Reihenanzeige*> anzeigen = fenster.praesentation().anzeigen();
+        QCOMPARE(anzeigen.size(), 3u);  // the two series switched on, then the class
+        QCOMPARE(anzeigen.back()->accessibleName(), QStringLiteral("Klasse · 24 Würfe: 50,00 %"));
+        fenster.setzePraesentation(false);
+    }
+
     // Among many runs of a group's trials and throws, the group's share is marked on its bar.
     void laeufeZeigenDieGruppen()
     {
