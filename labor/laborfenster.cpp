@@ -103,6 +103,7 @@ Laborfenster::Laborfenster(QWidget* parent)
     neueTaste(tr("Einzelschritt"), {QKeySequence(Qt::Key_F10)}, [this] { leiste_->drueckeEinzelschritt(); });
     neueTaste(tr("Beenden"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &QWidget::close);
     const auto schalteTheorie = [this] { spalte_->verbergeTheorie(!spalte_->theorieVerborgen()); };
+    // In a presentation too; T alone is the class's call of a hit in "Echte Würfe".
     neueTaste(tr("Theorie verbergen oder zeigen"), {QKeySequence(Qt::CTRL | Qt::Key_T)}, schalteTheorie);
     vortragstasten_ = {
         neueTaste(tr("Präsentation beenden"), {QKeySequence(Qt::Key_Escape)}, [this] { setzePraesentation(false); }),
@@ -110,8 +111,6 @@ Laborfenster::Laborfenster(QWidget* parent)
         neueTaste(tr("Nächste Ansicht"), QKeySequence::keyBindings(QKeySequence::NextChild), [this] { blaettere(1); }),
         neueTaste(tr("Vorige Ansicht"), QKeySequence::keyBindings(QKeySequence::PreviousChild),
                   [this] { blaettere(-1); }),
-        // Before the class, one key without a modifier.
-        neueTaste(tr("Theorie verbergen oder zeigen"), {QKeySequence(Qt::Key_T)}, schalteTheorie),
     };
     for (QAction* taste : vortragstasten_) taste->setEnabled(false);
     // Once the series stand still, the window shows where at once, and the
@@ -324,7 +323,11 @@ void Laborfenster::passeKnoepfeAn()
 
 void Laborfenster::zeichne()
 {
-    const Laborlage lage{spalte_->nummern(), spalte_->wahl(), hatLauf_, stand_, !spalte_->theorieVerborgen()};
+    Laborlage lage{spalte_->nummern(), spalte_->wahl(), hatLauf_, stand_};
+    lage.theorie = !spalte_->theorieVerborgen();
+    for (const Seite& seite : seiten_) {
+        if (auto klasse = seite.ansicht->klassenbogen()) lage.klasse = std::move(klasse);
+    }
     spalte_->zeigeErgebnisse(lage);
     Laboransicht* vorn = ansichtVorn();
     vorn->zeige(lage);

@@ -118,6 +118,10 @@ void Laeufeansicht::zeige(const Laborlage& lage)
         diagramm_->zeigeTheorie(theorie_);
         zeichne();
     }
+    if (lage.klasse != klasse_) {
+        klasse_ = lage.klasse;
+        zeichne();
+    }
     if (lage.nummern == nummern_ && lage.wahl == wahl_) return;
     nummern_ = lage.nummern;
     wahl_ = lage.wahl;
@@ -143,7 +147,15 @@ void Laeufeansicht::setzeZeichenmass(const Zeichenmass& mass)
 
 void Laeufeansicht::zeichne()
 {
-    diagramm_->zeige(*bild_);
+    // The class's groups of a pair with as many trials and throws as these runs, among them.
+    std::vector<std::int64_t> gruppentreffer;
+    for (const wuerfel::Gruppenzeile& gruppe : klasse_ ? klasse_->gruppen() : std::vector<wuerfel::Gruppenzeile>{}) {
+        if (gruppe.art == wuerfel::Versuchsart::Wuerfelpaar && gruppe.wuerfe == bild_->wuerfe &&
+            gruppe.versuche == bild_->versucheJeLauf) {
+            gruppentreffer.push_back(gruppe.treffer);
+        }
+    }
+    diagramm_->zeige(*bild_, gruppentreffer);
     legende_->folge(diagramm_->chart());
 }
 

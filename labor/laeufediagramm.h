@@ -11,6 +11,7 @@
 
 class QAreaSeries;
 class QLineSeries;
+class QScatterSeries;
 class QCategoryAxis;
 
 // The histogram of many runs: a bar for each class of hits over the share of
@@ -24,7 +25,8 @@ class Laeufediagramm : public QChartView {
 public:
     explicit Laeufediagramm(QWidget* parent = nullptr);
 
-    void zeige(const wuerfel::Laeufebild& bild);
+    // With a mark for each of the class's groups whose hits `gruppentreffer` has.
+    void zeige(const wuerfel::Laeufebild& bild, const std::vector<std::int64_t>& gruppentreffer = {});
     // The binomial marks, the 2σ range, the theory and the theory's figures
     // in the title, or none of them, from the next picture on.
     void zeigeTheorie(bool theorie) { theorie_ = theorie; }
@@ -36,6 +38,8 @@ public:
     QLineSeries* balken() const;
     // The runs expected in each class, one point at each class' middle.
     QLineSeries* binomial() const { return binomial_; }
+    // The class's groups among the runs.
+    QScatterSeries* gruppen() const { return gruppen_; }
     QCategoryAxis* xAchse() const { return xAchse_; }
 
 private:
@@ -49,6 +53,8 @@ private:
     QLineSeries* binomial_;
     QAreaSeries* bereich_;
     QLineSeries* theorielinie_;
+    QScatterSeries* gruppen_;
+    std::vector<std::int64_t> gruppentreffer_;  // as last shown
     QCategoryAxis* xAchse_;
     QCategoryAxis* yAchse_;
     Zeichenmass mass_;

@@ -3,6 +3,7 @@
 #include "reihenanzeige.h"
 
 #include "deutsch.h"
+#include "diagramm.h"
 #include "laborworte.h"
 #include "worte.h"
 
@@ -26,10 +27,26 @@ Reihenanzeige::Reihenanzeige(QWidget* parent) : QLabel(parent)
 
 void Reihenanzeige::zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, wuerfel::Versuchsart art)
 {
+    setzeText(Anzeigetext(nummer, wuerfe, reihe, false, art), Farbfeld(nummer),
+              Anzeigetext(nummer, wuerfe, reihe, true, art));
+}
+
+void Reihenanzeige::zeigeKlasse(int nummer, const wuerfel::Klassenergebnis& klasse)
+{
+    const QString text =
+        tr("Klasse · %1: %2")
+            .arg(QString::fromStdString(wuerfel::Wuerfeanzahl(klasse.art, klasse.wuerfe)), Prozent(klasse.anteil));
+    const QString farbfeld = QStringLiteral("<span style=\"color:%1\">■</span> ")
+                                 .arg(QString::fromStdString(wuerfel::Hexfarbe(wuerfel::Klassenfarbe(nummer))));
+    setzeText(text, farbfeld, text);
+}
+
+void Reihenanzeige::setzeText(const QString& text, const QString& farbfeld, const QString& vorlesbar)
+{
     // The share in bold: what the class reads first.
-    QString text = Anzeigetext(nummer, wuerfe, reihe, false, art).toHtmlEscaped();
-    const qsizetype teiler = text.lastIndexOf(QStringLiteral(": ")) + 2;
-    text.insert(teiler, QStringLiteral("<b>")).append(QStringLiteral("</b>"));
-    setText(Farbfeld(nummer) + text);
-    setAccessibleName(Anzeigetext(nummer, wuerfe, reihe, true, art));
+    QString fett = text.toHtmlEscaped();
+    const qsizetype teiler = fett.lastIndexOf(QStringLiteral(": ")) + 2;
+    fett.insert(teiler, QStringLiteral("<b>")).append(QStringLiteral("</b>"));
+    setText(farbfeld + fett);
+    setAccessibleName(vorlesbar);
 }

@@ -53,11 +53,10 @@ Reihenspalte::Reihenspalte(QWidget* parent) : QScrollArea(parent)
         felder.art->setObjectName(QStringLiteral("art") + nummer);
         felder.art->setAccessibleName(tr("Art der Reihe %1").arg(nummer));
         // Short names, as narrow as the column; the full ones as their tips.
-        felder.art->addItem(tr("Würfelpaar"), static_cast<int>(Versuchsart::Wuerfelpaar));
-        felder.art->addItem(tr("ein Würfel"), static_cast<int>(Versuchsart::EinWuerfel));
-        for (int eintrag = 0; eintrag < felder.art->count(); ++eintrag) {
-            const auto art = static_cast<Versuchsart>(felder.art->itemData(eintrag).toInt());
-            felder.art->setItemData(eintrag, QString::fromStdString(wuerfel::Versuchsartname(art)), Qt::ToolTipRole);
+        for (const Versuchsart art : {Versuchsart::Wuerfelpaar, Versuchsart::EinWuerfel}) {
+            felder.art->addItem(QString::fromStdString(wuerfel::Versuchsartname(art)), static_cast<int>(art));
+            felder.art->setItemData(felder.art->count() - 1,
+                                    QString::fromStdString(wuerfel::VersuchsartMitTreffer(art)), Qt::ToolTipRole);
         }
         felder.wuerfe = new QSpinBox;
         felder.wuerfe->setRange(1, 1000);

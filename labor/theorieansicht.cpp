@@ -238,7 +238,7 @@ void Theorieansicht::zeige(const Laborlage& lage)
         const wuerfel::Anteilsverlauf& reihe = lage.reihen()[i];
         const int nummer = i < lage.nummern.size() ? lage.nummern[i] : static_cast<int>(i);
         const auto beobachtung = wuerfel::BeobachtungAus(reihe);
-        reihen.push_back({nummer, reihe.wuerfe(), beobachtung, reihe.art()});
+        reihen.push_back({nummer, reihe.wuerfe(), beobachtung, false, reihe.art()});
         if (!beobachtung) continue;
         const QString anfang =
             QString::fromStdString(wuerfel::ReihenanfangMitWuerfen(nummer, reihe.art(), reihe.wuerfe())) +
@@ -253,6 +253,21 @@ void Theorieansicht::zeige(const Laborlage& lage)
         } else {
             beschreibung << anfang;
         }
+    }
+    // The class's own throws of either kind, at their number of throws.
+    int klassenreihe = 0;
+    for (const auto& [art, wuerfe] : lage.klasse->arten()) {
+        const auto beobachtung = lage.klasse->beobachtung(art, wuerfe);
+        if (!beobachtung) continue;
+        reihen.push_back({klassenreihe++, wuerfe, beobachtung, true, art});
+        const QString anfang =
+            tr("Klasse, %1: %2 in %3")
+                .arg(QString::fromStdString(wuerfel::Wuerfeanzahl(art, wuerfe)), Prozent(beobachtung->anteil),
+                     VersuchenDativ(lage.klasse->ergebnis(art, wuerfe).versuche));
+        beschreibung << (theorie_
+                             ? tr("%1, 2σ-Balken %2 bis %3")
+                                   .arg(anfang, Prozent(beobachtung->balken.unten), Prozent(beobachtung->balken.oben))
+                             : anfang);
     }
     zeichne(std::move(reihen));
     periode_->setText(periode.join(u'\n'));

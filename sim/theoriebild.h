@@ -22,11 +22,14 @@ namespace wuerfel {
 
 // One series as the chart shows it: its place in the lab (from 0), which
 // gives it its colour and its name, its throws, what it has shown, if
-// anything, and its kind.
+// anything, whether it is the class's, and its kind.
 struct Theoriereihe {
     int nummer = 0;
     int wuerfe = 24;
     std::optional<Beobachtung> beobachtung;
+    // The class's own throws rather than a series: named "Klasse", in a
+    // colour of its own (`nummer` counts the class's kinds and throws).
+    bool klasse = false;
     Versuchsart art = Versuchsart::Wuerfelpaar;
 };
 

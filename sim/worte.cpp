@@ -60,6 +60,11 @@ std::string ReiheMitWuerfen(int nummer, Versuchsart art, int wuerfe)
 
 std::string Versuchsartname(Versuchsart art)
 {
+    return art == Versuchsart::EinWuerfel ? Wortlaut("ein Würfel") : Wortlaut("Würfelpaar");
+}
+
+std::string VersuchsartMitTreffer(Versuchsart art)
+{
     return art == Versuchsart::EinWuerfel ? Wortlaut("ein Würfel (Sechs)") : Wortlaut("Würfelpaar (Doppelsechs)");
 }
 

@@ -34,8 +34,11 @@ std::string ReihenanfangMitWuerfen(int nummer, Versuchsart art, int wuerfe);
 std::string Reihenanzeigeanfang(int nummer, Versuchsart art, int wuerfe);
 std::string ReiheMitWuerfen(int nummer, Versuchsart art, int wuerfe);
 
-// The kinds as a user chooses them: "Würfelpaar (Doppelsechs)", "ein Würfel (Sechs)".
+// A kind's name ("Würfelpaar", "ein Würfel"), as the class's sheet and the
+// series' CSV write it, and the name with the hit it counts, as a user
+// chooses it: "Würfelpaar (Doppelsechs)", "ein Würfel (Sechs)".
 std::string Versuchsartname(Versuchsart art);
+std::string VersuchsartMitTreffer(Versuchsart art);
 
 // What the lab says where fewer threads start than it asked for: none at all
 // ("Kein Thread lässt sich starten; das Labor rechnet im Fenster weiter, …"),

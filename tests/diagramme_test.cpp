@@ -211,7 +211,7 @@ TEST(Theoriebild, zweiWettenUndZweiFehler)
         while (reihe.stand().versuche < 1000) reihe.rechne(1000 - reihe.stand().versuche, faeden);
         return reihe;
     }();
-    const std::vector<Theoriereihe> reihen{{0, 4, BeobachtungAus(einWuerfel), Versuchsart::EinWuerfel}};
+    const std::vector<Theoriereihe> reihen{{0, 4, BeobachtungAus(einWuerfel), false, Versuchsart::EinWuerfel}};
     const struct {
         const char* name;
         Theoriewahl wahl;

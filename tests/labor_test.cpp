@@ -144,13 +144,11 @@ private slots:
         }
         QTest::mouseClick(teil<QPushButton>(*fenster, QStringLiteral("praesentation")), Qt::LeftButton);
         QTRY_VERIFY(imVollbild());
-        // T alone hides the theory before the class, and shows it again; Ctrl+T too.
+        // Ctrl+T hides the theory before the class, and shows it again.
         auto* verborgen = teil<QCheckBox>(*fenster, QStringLiteral("theorieVerborgen"));
-        for (const QKeyCombination taste : {QKeyCombination(Qt::Key_T), QKeyCombination(Qt::CTRL | Qt::Key_T)}) {
-            for (const bool an : {true, false}) {
-                QTest::keyClick(fenster.get(), taste.key(), taste.keyboardModifiers());
-                QCOMPARE(verborgen->isChecked(), an);
-            }
+        for (const bool an : {true, false}) {
+            QTest::keyClick(fenster.get(), Qt::Key_T, Qt::ControlModifier);
+            QCOMPARE(verborgen->isChecked(), an);
         }
 
         const QSignalSpy angehalten(&fenster->lauf(), &Laborlauf::angehalten);

@@ -27,8 +27,9 @@ TEST(Worte, reihennamenInJederForm)
         {ReiheMitWuerfen(1, Versuchsart::Wuerfelpaar, 24), "Reihe 2: 24 Würfe"},
         {ReihenanfangMitWuerfen(0, Versuchsart::EinWuerfel, 1), "Reihe 1, 1 Würfel, 1 Wurf: "},
         {Reihenanzeigeanfang(3, Versuchsart::EinWuerfel, 4), "Reihe 4 · 1 Würfel, 4 Würfe: "},
-        {Versuchsartname(Versuchsart::EinWuerfel), "ein Würfel (Sechs)"},
-        {Versuchsartname(Versuchsart::Wuerfelpaar), "Würfelpaar (Doppelsechs)"},
+        {VersuchsartMitTreffer(Versuchsart::EinWuerfel), "ein Würfel (Sechs)"},
+        {VersuchsartMitTreffer(Versuchsart::Wuerfelpaar), "Würfelpaar (Doppelsechs)"},
+        {Versuchsartname(Versuchsart::EinWuerfel), "ein Würfel"},
     };
     for (const Fall& fall : faelle) EXPECT_EQ(fall.text, fall.erwartet);
 }
