@@ -2,6 +2,55 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Ansichten</name>
+    <message>
+        <location filename="../labor/ansichten.cpp" line="+30"/>
+        <source>Verlauf</source>
+        <translation>Running share</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Einzelne Versuche</source>
+        <translation>Single trials</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Viele Läufe</source>
+        <translation>Many runs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Theorie</source>
+        <translation>Theory</translation>
+    </message>
+</context>
+<context>
+    <name>Anteilsdiagramm</name>
+    <message>
+        <location filename="../labor/anteilsdiagramm.cpp" line="+60"/>
+        <source>Diagramm: Anteil der Treffer</source>
+        <translation>Chart: share of hits</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>50 %</source>
+        <translation>50%</translation>
+    </message>
+</context>
+<context>
+    <name>Ausfuhr</name>
+    <message>
+        <location filename="../labor/ausfuhr.cpp" line="+36"/>
+        <source>„%1“ konnte nicht gespeichert werden: nicht genug Speicher für das Bild</source>
+        <translation>“%1” could not be saved: not enough memory for the picture</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Gezeichnet mit dem Würfellabor</source>
+        <translation>Drawn with Dice lab</translation>
+    </message>
+</context>
+<context>
     <name>Befehlszeile</name>
     <message>
         <location filename="../schale/befehlszeile.cpp" line="+15"/>
@@ -150,25 +199,684 @@ system gave it too little or it lost its display; 2 for a wrong call.
     </message>
 </context>
 <context>
+    <name>Laborfenster</name>
+    <message>
+        <location filename="../labor/laborfenster.cpp" line="+42"/>
+        <source>Würfellabor</source>
+        <translation>Dice lab</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+1"/>
+        <source>Ansichten</source>
+        <translation>Views</translation>
+    </message>
+    <message>
+        <location line="+53"/>
+        <source>Präsentation</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Einzelschritt</source>
+        <translation>Single step</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Präsentation beenden</source>
+        <translation>End presentation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Start, Pause, Weiter</source>
+        <translation>Start, Pause, Resume</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Nächste Ansicht</source>
+        <translation>Next view</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Vorige Ansicht</source>
+        <translation>Previous view</translation>
+    </message>
+</context>
+<context>
     <name>Laborprogramm</name>
     <message>
         <location filename="../labor/main.cpp" line="+13"/>
         <source>Würfellabor</source>
-        <translation>Würfellabor</translation>
+        <translation>Dice lab</translation>
+    </message>
+</context>
+<context>
+    <name>Laborworte</name>
+    <message numerus="yes">
+        <location filename="../labor/laborworte.cpp" line="+43"/>
+        <source>%1 Würfen</source>
+        <translation>
+            <numerusform>%1 throw</numerusform>
+            <numerusform>%1 throws</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%1 Versuche</source>
+        <translation>
+            <numerusform>%1 trial</numerusform>
+            <numerusform>%1 trials</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%1 Versuchen</source>
+        <translation>
+            <numerusform>%1 trial</numerusform>
+            <numerusform>%1 trials</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%1 Läufe</source>
+        <translation>
+            <numerusform>%1 run</numerusform>
+            <numerusform>%1 runs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Theorie %1</source>
+        <translation>Theory %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>%1 Treffer, Anteil&#xa0;%2</source>
+        <translation>
+            <numerusform>%1 hit, share %2</numerusform>
+            <numerusform>%1 hits, share %2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Abweichung %1 σ</source>
+        <translation>Deviation %1 σ</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Zufallsfolge wiederholt sich ab etwa %1 Versuchen; die Abweichung sagt danach nichts mehr über die Würfel.</source>
+        <translation>The random sequence repeats from about %1 trials on; after that the deviation tells nothing more about the dice.</translation>
+    </message>
+</context>
+<context>
+    <name>Laeufeansicht</name>
+    <message>
+        <location filename="../labor/laeufeansicht.cpp" line="+67"/>
+        <location line="+130"/>
+        <source>Läufe</source>
+        <translation>Runs</translation>
+    </message>
+    <message>
+        <location line="-128"/>
+        <source>Versuche je Lauf</source>
+        <translation>Trials per run</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Reihe</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Der erste Lauf beginnt beim Startwert der Reihe, jeder weitere dort, wo der vorige endete.</source>
+        <translation>The first run begins at the series’ seed, each further one where the one before ended.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Rei&amp;he:</source>
+        <translation>Ser&amp;ies:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Läufe:</source>
+        <translation>R&amp;uns:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Versuche &amp;je Lauf:</source>
+        <translation>Tria&amp;ls per run:</translation>
+    </message>
+    <message>
+        <location line="+94"/>
+        <source>&amp;Anhalten</source>
+        <translation>St&amp;op</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wü&amp;rfeln</source>
+        <translation>R&amp;oll</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anhalten</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Würfeln</source>
+        <translation>Roll</translation>
+    </message>
+</context>
+<context>
+    <name>Laeufediagramm</name>
+    <message>
+        <location filename="../labor/laeufediagramm.cpp" line="+33"/>
+        <source>Noch kein Lauf ist fertig.</source>
+        <translation>No run has finished yet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> (%1 bis %2)</source>
+        <translation> (%1 to %2)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1 von %2 liegen im 2σ-Bereich</source>
+        <translation>
+            <numerusform>%1 of %2 lies in the 2σ range</numerusform>
+            <numerusform>%1 of %2 lie in the 2σ range</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 Läufen</source>
+        <translation>
+            <numerusform>%1 run</numerusform>
+            <numerusform>%1 runs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, noch %1</source>
+        <translation>, %1 to go</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 zu je %2</source>
+        <translation>%1 of %2 each</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Diagramm: Anteil der Treffer in vielen Läufen</source>
+        <translation>Chart: share of hits in many runs</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>&lt;b&gt;Viele Läufe&lt;/b&gt;&lt;br&gt;Noch keine Läufe: „Würfeln“ beginnt sie.</source>
+        <translation>&lt;b&gt;Many runs&lt;/b&gt;&lt;br&gt;No runs yet: “Roll” starts them.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 mit %2</source>
+        <translation>%1 with %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eine Klasse: %1</source>
+        <translation>A class: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&lt;br&gt;Mittelwert der Anteile %1 (Theorie %2)&lt;br&gt;Streuung %3 (Theorie σ = %4)</source>
+        <translation>&lt;br&gt;Mean of the shares %1 (theory %2)&lt;br&gt;Spread %3 (theory σ = %4)</translation>
+    </message>
+</context>
+<context>
+    <name>Laufleiste</name>
+    <message>
+        <location filename="../labor/laufleiste.cpp" line="+38"/>
+        <source>so schnell wie möglich</source>
+        <translation>as fast as possible</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 Versuche je Sekunde</source>
+        <translation>
+            <numerusform>%1 trial per second</numerusform>
+            <numerusform>%1 trials per second</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>offen</source>
+        <translation>never</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 Versuchen</source>
+        <translation>%1 trials</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+91"/>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <location line="-90"/>
+        <source>&amp;Zurücksetzen</source>
+        <translation>R&amp;eset</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>E&amp;inzelschritt</source>
+        <translation>Sin&amp;gle step</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Genau ein Versuch jeder Reihe (F10)</source>
+        <translation>Exactly one trial of each series (F10)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Anhalten bei</source>
+        <translation>Stop at</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Jede Reihe hält bei genau so vielen Versuchen an.</source>
+        <translation>Each series stops at exactly this many trials.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anhalten &amp;bei:</source>
+        <translation>Stop &amp;at:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Geschwindigkeit</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Geschwindigkeit:</source>
+        <translation>Spee&amp;d:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Präsen&amp;tation</source>
+        <translation>Presen&amp;tation</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Die Ansicht bildschirmfüllend für den Beamer (F11); Esc oder F11 beendet sie. In der Präsentation: Leertaste für Start, Pause und Weiter, F10 für einen Einzelschritt, F9 für den nächsten Wurf, Strg+Tab für die nächste Ansicht.</source>
+        <translation>The view full screen for the projector (F11); Esc or F11 ends it. In the presentation: Space for Start, Pause and Resume, F10 for a single step, F9 for the next throw, Ctrl+Tab for the next view.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Angehalten bei %1 je Reihe.</source>
+        <translation>Stopped at %1 per series.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Weiter</source>
+        <translation>&amp;Resume</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weiter</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>Legende</name>
+    <message>
+        <location filename="../labor/legende.cpp" line="+84"/>
+        <source>Legende</source>
+        <translation>Legend</translation>
     </message>
 </context>
 <context>
     <name>Programm</name>
     <message>
-        <location line="+3"/>
+        <location filename="../labor/main.cpp" line="+3"/>
         <source>Das Würfellabor lässt bis zu vier Reihen von Versuchen nebeneinander laufen
 und zeichnet ihren Anteil der Treffer live in ein Diagramm. Es zeigt auch
 einzelne Versuche Wurf für Wurf, viele Läufe neben der Binomialverteilung
 und die Theorie.</source>
-        <translation>Würfellabor runs up to four series of trials side by side
+        <translation>The dice lab runs up to four series of trials side by side
 and draws their share of hits live in a chart. It also shows
 single trials throw by throw, many runs beside the binomial distribution
 and the theory.</translation>
+    </message>
+</context>
+<context>
+    <name>Reihenanzeige</name>
+    <message>
+        <location filename="../labor/reihenanzeige.cpp" line="+14"/>
+        <source>noch kein Versuch</source>
+        <translation>no trial yet</translation>
+    </message>
+</context>
+<context>
+    <name>Reihenspalte</name>
+    <message>
+        <location filename="../labor/reihenspalte.cpp" line="+38"/>
+        <source>Reihe &amp;%1</source>
+        <translation>Series &amp;%1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Würfe je Versuch in Reihe %1</source>
+        <translation>Throws per trial in series %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Startwert der Reihe %1</source>
+        <translation>Seed of series %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mit demselben Startwert wiederholt sich die Reihe genau: wuerfel-sim --wuerfe K --start S N rechnet sie nach.</source>
+        <translation>With the same seed the series repeats exactly: wuerfel-sim --wuerfe K --start S N recomputes it.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ergebnis der Reihe %1</source>
+        <translation>Result of series %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Würfe:</source>
+        <translation>Throws:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Startwert:</source>
+        <translation>Seed:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>gleiche Zufalls&amp;folge</source>
+        <translation>same random se&amp;quence</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>gleiche Zufallsfolge</source>
+        <translation>same random sequence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dann würfeln alle Reihen mit denselben Zahlen, und ihre Ergebnisse hängen voneinander ab.</source>
+        <translation>Then all series throw with the same numbers, and their results depend on one another.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>σ ist die Standardabweichung des Anteils. Im 2σ-Bereich liegt der Anteil in etwa 95 von 100 Läufen.</source>
+        <translation>σ is the standard deviation of the share. The share lies in the 2σ range in about 95 runs of 100.</translation>
+    </message>
+</context>
+<context>
+    <name>Speicherknopf</name>
+    <message>
+        <location filename="../labor/speicherknopf.cpp" line="+28"/>
+        <source>Zum Speichern braucht das Labor %1 freie Dateideskriptoren und hat %2 (ulimit -n).</source>
+        <translation>To save, the lab needs %1 free file descriptors and has %2 (ulimit -n).</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>P&amp;NG …</source>
+        <translation>P&amp;NG …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;VG …</source>
+        <translation>S&amp;VG …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SVG-Zeichnung (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;CSV …</source>
+        <translation>&amp;CSV …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV-Tabelle (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 als %2 speichern</source>
+        <translation>Save %1 as %2</translation>
+    </message>
+</context>
+<context>
+    <name>Theorieansicht</name>
+    <message>
+        <location filename="../labor/theorieansicht.cpp" line="+28"/>
+        <source>%1 Würfe: %2</source>
+        <translation>%1 throws: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>P(mindestens eine Doppelsechs in &lt;i&gt;K&lt;/i&gt; Würfen) =&amp;nbsp;1&amp;nbsp;−&amp;nbsp;(35/36)&lt;sup&gt;&lt;i&gt;K&lt;/i&gt;&lt;/sup&gt;</source>
+        <translation>P(at least one double six in &lt;i&gt;K&lt;/i&gt; throws) =&amp;nbsp;1&amp;nbsp;−&amp;nbsp;(35/36)&lt;sup&gt;&lt;i&gt;K&lt;/i&gt;&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Ab %1 Würfen ist mindestens eine Doppelsechs wahrscheinlicher als keine.
+%2 · %3</source>
+        <translation>From %1 throws on, at least one double six is more likely than none.
+%2 · %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Diagramm: Wahrscheinlichkeit eines Treffers nach der Zahl der Würfe</source>
+        <translation>Chart: chance of a hit by the number of throws</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Schnitt mit 50 %</source>
+        <translation>Crossing with 50%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>50 %</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 und %2 Würfe</source>
+        <translation>%1 and %2 throws</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, ohne 2σ-Balken. %2</source>
+        <translation>%1, without a 2σ bar. %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, 2σ-Balken %2 bis %3</source>
+        <translation>%1, 2σ bar %2 to %3</translation>
+    </message>
+</context>
+<context>
+    <name>Verlaufsansicht</name>
+    <message>
+        <location filename="../labor/verlaufsansicht.cpp" line="+39"/>
+        <source>y-Achse &amp;eng um die Theorie</source>
+        <translation>&amp;y-axis close around the theory</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>y-Achse eng um die Theorie</source>
+        <translation>y-axis close around the theory</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>lineare &amp;Achse</source>
+        <translation>&amp;linear axis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>lineare Achse</source>
+        <translation>linear axis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Versuche auf einer linearen statt einer logarithmischen Achse</source>
+        <translation>Trials on a linear instead of a logarithmic axis</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Ausgabe</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Kopieren</source>
+        <translation>C&amp;opy</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Noch kein Versuch</source>
+        <translation>No trial yet</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Diagramm</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Reihen</source>
+        <translation>Series</translation>
+    </message>
+</context>
+<context>
+    <name>Versuchsansicht</name>
+    <message>
+        <location filename="../labor/versuchsansicht.cpp" line="+32"/>
+        <source>Versuch %1: %2</source>
+        <translation>Trial %1: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Nächster W&amp;urf</source>
+        <translation>Ne&amp;xt throw</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Der zweite Würfel wird nur geworfen, wenn der erste eine Sechs zeigt; sonst bleibt er leer. Rot umrandet: die Doppelsechs. Danach wird nicht weitergewürfelt.</source>
+        <translation>The second die is thrown only when the first shows a six; otherwise it stays empty. Framed in red: the double six. After it, the trial throws no more.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Gezeigte Reihe</source>
+        <translation>Series shown</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Reihe:</source>
+        <translation>Ser&amp;ies:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Zeigt den nächsten Versuch der Reihe Wurf für Wurf (F9); nach seinem letzten Wurf zählt er wie ein Einzelschritt.</source>
+        <translation>Shows the series’ next trial throw by throw (F9); after its last throw it counts as a single step.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Letzte Versuche</source>
+        <translation>Last trials</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Versuch</source>
+        <translation>Trial</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Würfe</source>
+        <translation>Throws</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Treffer</source>
+        <translation>Hit</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Wurf %1 von höchstens %2</source>
+        <translation>Throw %1 of at most %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Noch kein Versuch. „Einzelschritt“ (F10) würfelt einen Versuch jeder Reihe, „Nächster Wurf“ (F9) einen Wurf nach dem anderen.</source>
+        <translation>No trial yet. “Single step” (F10) throws one trial of each series, “Next throw” (F9) one throw after another.</translation>
+    </message>
+</context>
+<context>
+    <name>Wuerfelbild</name>
+    <message>
+        <location filename="../labor/wuerfelbild.cpp" line="+74"/>
+        <source>Treffer nach %1</source>
+        <translation>Hit after %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>kein Treffer in %1</source>
+        <translation>no hit in %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Würfe des Versuchs</source>
+        <translation>Throws of the trial</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+12"/>
+        <source>Noch kein Wurf</source>
+        <translation>No throw yet</translation>
     </message>
 </context>
 </TS>

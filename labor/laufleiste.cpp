@@ -5,6 +5,7 @@
 #include "deutsch.h"
 #include "knopf.h"
 #include "laboreinstellungen.h"
+#include "laborworte.h"
 #include "laborzugang.h"
 
 #include <QComboBox>
@@ -35,8 +36,8 @@ int stufeVon(std::int64_t tempo)
 QString tempotext(std::int64_t tempo)
 {
     if (tempo == 0) return Laufleiste::tr("so schnell wie möglich");
-    return tempo == 1 ? Laufleiste::tr("1 Versuch je Sekunde")
-                      : Laufleiste::tr("%1 Versuche je Sekunde").arg(Ganzzahl(tempo));
+    return Gezaehlt(tempo, "Laufleiste", "%1 Versuch je Sekunde",
+                    QT_TRANSLATE_N_NOOP("Laufleiste", "%1 Versuche je Sekunde"));
 }
 
 QString zieltext(std::int64_t ziel)
