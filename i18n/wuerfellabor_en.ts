@@ -199,9 +199,42 @@ system gave it too little or it lost its display; 2 for a wrong call.
     </message>
 </context>
 <context>
+    <name>Hilfe</name>
+    <message>
+        <location filename="../labor/hilfe.cpp" line="+45"/>
+        <source>Nur in der Präsentation</source>
+        <translation>Only in the presentation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Überall im Fenster</source>
+        <translation>Anywhere in the window</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Handbuch des Würfellabors</source>
+        <translation>Dice lab handbook</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&lt;h3&gt;Würfellabor %1&lt;/h3&gt;&lt;p&gt;Copyright © %2&lt;br&gt;Lizenz MIT, freie Software ohne jede Gewährleistung&lt;/p&gt;&lt;p&gt;Homepage: %3&lt;br&gt;Fehler melden: %4&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Dice lab %1&lt;/h3&gt;&lt;p&gt;Copyright © %2&lt;br&gt;Licence MIT, free software without any warranty&lt;/p&gt;&lt;p&gt;Home page: %3&lt;br&gt;Report faults to: %4&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Über Würfellabor</source>
+        <translation>About Dice lab</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Lizenz</source>
+        <translation>Licence</translation>
+    </message>
+</context>
+<context>
     <name>Laborfenster</name>
     <message>
-        <location filename="../labor/laborfenster.cpp" line="+42"/>
+        <location filename="../labor/laborfenster.cpp" line="+44"/>
         <source>Würfellabor</source>
         <translation>Dice lab</translation>
     </message>
@@ -212,39 +245,9 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>Views</translation>
     </message>
     <message>
-        <location line="+53"/>
-        <source>Präsentation</source>
-        <translation>Presentation</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Einzelschritt</source>
-        <translation>Single step</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Beenden</source>
-        <translation>Quit</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Präsentation beenden</source>
-        <translation>End presentation</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Start, Pause, Weiter</source>
-        <translation>Start, Pause, Resume</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Nächste Ansicht</source>
-        <translation>Next view</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Vorige Ansicht</source>
-        <translation>Previous view</translation>
+        <location line="+56"/>
+        <source>Über Würfellabor …</source>
+        <translation>About Dice lab …</translation>
     </message>
 </context>
 <context>
@@ -298,8 +301,8 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <location line="+12"/>
         <source>%1 Treffer, Anteil&#xa0;%2</source>
         <translation>
-            <numerusform>%1 hit, share %2</numerusform>
-            <numerusform>%1 hits, share %2</numerusform>
+            <numerusform>%1 hit, share&#xa0;%2</numerusform>
+            <numerusform>%1 hits, share&#xa0;%2</numerusform>
         </translation>
     </message>
     <message>
@@ -439,7 +442,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
 <context>
     <name>Laufleiste</name>
     <message>
-        <location filename="../labor/laufleiste.cpp" line="+38"/>
+        <location filename="../labor/laufleiste.cpp" line="+39"/>
         <source>so schnell wie möglich</source>
         <translation>as fast as possible</translation>
     </message>
@@ -468,12 +471,12 @@ system gave it too little or it lost its display; 2 for a wrong call.
     </message>
     <message>
         <location line="+1"/>
-        <location line="+91"/>
+        <location line="+96"/>
         <source>&amp;Pause</source>
         <translation>&amp;Pause</translation>
     </message>
     <message>
-        <location line="-90"/>
+        <location line="-95"/>
         <source>&amp;Zurücksetzen</source>
         <translation>R&amp;eset</translation>
     </message>
@@ -523,7 +526,12 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>The view full screen for the projector (F11); Esc or F11 ends it. In the presentation: Space for Start, Pause and Resume, F10 for a single step, F9 for the next throw, Ctrl+Tab for the next view.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+6"/>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>Angehalten bei %1 je Reihe.</source>
         <translation>Stopped at %1 per series.</translation>
     </message>
@@ -675,6 +683,54 @@ and the theory.</translation>
     </message>
 </context>
 <context>
+    <name>Tasten</name>
+    <message>
+        <location filename="../labor/tasten.cpp" line="+12"/>
+        <source>Handbuch</source>
+        <translation>Handbook</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Präsentation beginnen oder beenden</source>
+        <translation>Start or end the presentation</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Einzelschritt: genau ein Versuch jeder Reihe</source>
+        <translation>Single step: exactly one trial of each series</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Nächster Wurf (in „Einzelne Versuche“)</source>
+        <translation>Next throw (in “Single trials”)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Präsentation beenden</source>
+        <translation>End the presentation</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Start, Pause, Weiter</source>
+        <translation>Start, Pause, Resume</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nächste Ansicht</source>
+        <translation>Next view</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vorige Ansicht</source>
+        <translation>Previous view</translation>
+    </message>
+</context>
+<context>
     <name>Theorieansicht</name>
     <message>
         <location filename="../labor/theorieansicht.cpp" line="+28"/>
@@ -785,7 +841,7 @@ and the theory.</translation>
 <context>
     <name>Versuchsansicht</name>
     <message>
-        <location filename="../labor/versuchsansicht.cpp" line="+32"/>
+        <location filename="../labor/versuchsansicht.cpp" line="+33"/>
         <source>Versuch %1: %2</source>
         <translation>Trial %1: %2</translation>
     </message>

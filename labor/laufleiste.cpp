@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -114,6 +115,11 @@ Laufleiste::Laufleiste(QWidget* parent) : QWidget(parent)
            "nächsten Wurf, Strg+Tab für die nächste Ansicht."));
     connect(praesentation, &QPushButton::clicked, this, &Laufleiste::praesentationGewuenscht);
     geschwindigkeit->addWidget(praesentation);
+    // No letter of its own: every one of the word's is taken, and F1 opens the handbook.
+    auto* hilfe = NeuerKnopf(tr("Hilfe"), QStringLiteral("hilfe"));
+    hilfe_ = new QMenu(hilfe);
+    hilfe->setMenu(hilfe_);
+    geschwindigkeit->addWidget(hilfe);
     zeilen->addLayout(geschwindigkeit);
 }
 

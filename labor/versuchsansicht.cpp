@@ -6,6 +6,7 @@
 #include "diagrammachsen.h"
 #include "knopf.h"
 #include "laborworte.h"
+#include "tasten.h"
 #include "worte.h"
 #include "wuerfelbild.h"
 
@@ -61,7 +62,7 @@ Versuchsansicht::Versuchsansicht(QWidget* parent)
                                   "nach seinem letzten Wurf zählt er wie ein Einzelschritt."));
     connect(naechsterWurf_, &QPushButton::clicked, this, &Versuchsansicht::naechsterWurf);
     // The key belongs to the view, so that it works in a presentation too, where the button is hidden.
-    auto* taste = new QShortcut(QKeySequence(Qt::Key_F9), this);
+    auto* taste = new QShortcut(Belegung(Taste::NaechsterWurf).folgen.constFirst(), this);
     connect(taste, &QShortcut::activated, naechsterWurf_, &QPushButton::click);
 
     auto* oben = new QHBoxLayout(wahl_);
