@@ -743,7 +743,12 @@ and the theory.</translation>
         <translation>P(at least one double six in &lt;i&gt;K&lt;/i&gt; throws) =&amp;nbsp;1&amp;nbsp;−&amp;nbsp;(35/36)&lt;sup&gt;&lt;i&gt;K&lt;/i&gt;&lt;/sup&gt;</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+17"/>
+        <source>P(mindestens eine Doppelsechs in K Würfen) = 1 − (35/36) hoch K</source>
+        <translation>P(at least one double six in K throws) = 1 − (35/36) to the power K</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Ab %1 Würfen ist mindestens eine Doppelsechs wahrscheinlicher als keine.
 %2 · %3</source>
         <translation>From %1 throws on, at least one double six is more likely than none.
