@@ -251,14 +251,6 @@ system gave it too little or it lost its display; 2 for a wrong call.
     </message>
 </context>
 <context>
-    <name>Laborprogramm</name>
-    <message>
-        <location filename="../labor/main.cpp" line="+13"/>
-        <source>Würfellabor</source>
-        <translation>Dice lab</translation>
-    </message>
-</context>
-<context>
     <name>Laborworte</name>
     <message numerus="yes">
         <location filename="../labor/laborworte.cpp" line="+43"/>
@@ -562,7 +554,12 @@ system gave it too little or it lost its display; 2 for a wrong call.
 <context>
     <name>Programm</name>
     <message>
-        <location filename="../labor/main.cpp" line="+3"/>
+        <location filename="../labor/main.cpp" line="+13"/>
+        <source>Würfellabor</source>
+        <translation>Dice lab</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Das Würfellabor lässt bis zu vier Reihen von Versuchen nebeneinander laufen
 und zeichnet ihren Anteil der Treffer live in ein Diagramm. Es zeigt auch
 einzelne Versuche Wurf für Wurf, viele Läufe neben der Binomialverteilung
