@@ -211,9 +211,9 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>Anywhere in the window</translation>
     </message>
     <message>
-        <location line="+45"/>
-        <source>Handbuch des Würfellabors</source>
-        <translation>Dice lab handbook</translation>
+        <location line="+44"/>
+        <source>Handbuch</source>
+        <translation>Handbook</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -554,7 +554,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
 <context>
     <name>Programm</name>
     <message>
-        <location filename="../labor/main.cpp" line="+13"/>
+        <location filename="../labor/main.cpp" line="+11"/>
         <source>Würfellabor</source>
         <translation>Dice lab</translation>
     </message>

@@ -87,15 +87,14 @@ QString Handbuchtext()
 
 void zeigeHandbuch(QWidget* fenster)
 {
-    QDialog* dialog =
-        Hilfsfenster(fenster, QStringLiteral("handbuch"), wort(QT_TRANSLATE_NOOP("Hilfe", "Handbuch des Würfellabors")),
-                     [](QVBoxLayout& spalte) {
-                         auto* text = new QTextBrowser;
-                         text->setObjectName(QStringLiteral("handbuchtext"));
-                         text->setOpenExternalLinks(true);
-                         text->setHtml(Handbuchtext());
-                         spalte.addWidget(text);
-                     });
+    QDialog* dialog = Hilfsfenster(fenster, QStringLiteral("handbuch"), wort(QT_TRANSLATE_NOOP("Hilfe", "Handbuch")),
+                                   [](QVBoxLayout& spalte) {
+                                       auto* text = new QTextBrowser;
+                                       text->setObjectName(QStringLiteral("handbuchtext"));
+                                       text->setOpenExternalLinks(true);
+                                       text->setHtml(Handbuchtext());
+                                       spalte.addWidget(text);
+                                   });
     dialog->resize(dialog->sizeHint().expandedTo(QSize(640, 560)));
     zeige(dialog);
 }

@@ -3,7 +3,6 @@
 #include "anwendungsschale.h"
 #include "laborfenster.h"
 
-
 int main(int argc, char* argv[])
 {
     Anwendungsschale schale(
