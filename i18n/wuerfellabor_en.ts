@@ -247,7 +247,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
 <context>
     <name>Laborfenster</name>
     <message>
-        <location filename="../labor/laborfenster.cpp" line="+44"/>
+        <location filename="../labor/laborfenster.cpp" line="+45"/>
         <source>Würfellabor</source>
         <translation>Dice lab</translation>
     </message>
@@ -258,7 +258,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>Views</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+58"/>
         <source>Über Würfellabor …</source>
         <translation>About Dice lab …</translation>
     </message>
