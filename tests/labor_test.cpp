@@ -637,8 +637,8 @@ private slots:
     }
 
     // No two controls in sight share a mnemonic, whichever view is in front
-    // and however the run stands, and a presentation shows none; Weiter's goes
-    // on after a pause, Ctrl+Q ends the lab.
+    // and however the run stands, and a presentation shows none; the letter
+    // of Weiter goes on after a pause, Ctrl+Q ends the lab.
     void tastenEindeutig()
     {
         Laborfenster fenster;
