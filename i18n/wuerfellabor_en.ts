@@ -447,7 +447,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
 <context>
     <name>Laufleiste</name>
     <message>
-        <location filename="../labor/laufleiste.cpp" line="+39"/>
+        <location filename="../labor/laufleiste.cpp" line="+40"/>
         <source>so schnell wie möglich</source>
         <translation>as fast as possible</translation>
     </message>
@@ -476,12 +476,12 @@ system gave it too little or it lost its display; 2 for a wrong call.
     </message>
     <message>
         <location line="+1"/>
-        <location line="+96"/>
+        <location line="+99"/>
         <source>&amp;Pause</source>
         <translation>&amp;Pause</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-98"/>
         <source>&amp;Zurücksetzen</source>
         <translation>R&amp;eset</translation>
     </message>
@@ -492,11 +492,16 @@ system gave it too little or it lost its display; 2 for a wrong call.
     </message>
     <message>
         <location line="+1"/>
-        <source>Genau ein Versuch jeder Reihe (F10)</source>
-        <translation>Exactly one trial of each series (F10)</translation>
+        <source>Genau ein Versuch jeder Reihe (%1)</source>
+        <translation>Exactly one trial of each series (%1)</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+40"/>
+        <source>Die Ansicht bildschirmfüllend für den Beamer (%1); %2 oder %1 beendet sie. In der Präsentation: %3 für Start, Pause und Weiter, %4 für einen Einzelschritt, %5 für den nächsten Wurf, %6 für die nächste Ansicht.</source>
+        <translation>The view full screen for the projector (%1); %2 or %1 ends it. In the presentation: %3 for Start, Pause and Resume, %4 for a single step, %5 for the next throw, %6 for the next view.</translation>
+    </message>
+    <message>
+        <location line="-30"/>
         <source>Anhalten bei</source>
         <translation>Stop at</translation>
     </message>
@@ -526,12 +531,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>Presen&amp;tation</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <source>Die Ansicht bildschirmfüllend für den Beamer (F11); Esc oder F11 beendet sie. In der Präsentation: Leertaste für Start, Pause und Weiter, F10 für einen Einzelschritt, F9 für den nächsten Wurf, Strg+Tab für die nächste Ansicht.</source>
-        <translation>The view full screen for the projector (F11); Esc or F11 ends it. In the presentation: Space for Start, Pause and Resume, F10 for a single step, F9 for the next throw, Ctrl+Tab for the next view.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+11"/>
         <source>Hilfe</source>
         <translation>Help</translation>
     </message>
@@ -882,11 +882,11 @@ and the theory.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Zeigt den nächsten Versuch der Reihe Wurf für Wurf (F9); nach seinem letzten Wurf zählt er wie ein Einzelschritt.</source>
-        <translation>Shows the series’ next trial throw by throw (F9); after its last throw it counts as a single step.</translation>
+        <source>Zeigt den nächsten Versuch der Reihe Wurf für Wurf (%1); nach seinem letzten Wurf zählt er wie ein Einzelschritt.</source>
+        <translation>Shows the series’ next trial throw by throw (%1); after its last throw it counts as a single step.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Letzte Versuche</source>
         <translation>Last trials</translation>
     </message>
@@ -922,8 +922,8 @@ and the theory.</translation>
     </message>
     <message>
         <location line="+8"/>
-        <source>Noch kein Versuch. „Einzelschritt“ (F10) würfelt einen Versuch jeder Reihe, „Nächster Wurf“ (F9) einen Wurf nach dem anderen.</source>
-        <translation>No trial yet. “Single step” (F10) throws one trial of each series, “Next throw” (F9) one throw after another.</translation>
+        <source>Noch kein Versuch. „Einzelschritt“ (%1) würfelt einen Versuch jeder Reihe, „Nächster Wurf“ (%2) einen Wurf nach dem anderen.</source>
+        <translation>No trial yet. “Single step” (%1) throws one trial of each series, “Next throw” (%2) one throw after another.</translation>
     </message>
 </context>
 <context>

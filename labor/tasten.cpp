@@ -56,3 +56,8 @@ QString Tastenname(const Tastenbelegung& belegung)
     for (const QKeySequence& folge : belegung.folgen) namen << folge.toString(QKeySequence::NativeText);
     return namen.join(QStringLiteral(", "));
 }
+
+QString Tastenname(Taste taste)
+{
+    return Belegung(taste).folgen.constFirst().toString(QKeySequence::NativeText);
+}

@@ -37,3 +37,5 @@ const Tastenbelegung& Belegung(Taste taste);
 QString Wirkung(const Tastenbelegung& belegung);
 // Its sequences as the user's keyboard names them ("Strg+Tab", "Ctrl+Tab"), apart by ", ".
 QString Tastenname(const Tastenbelegung& belegung);
+// Its first, as a tooltip names the key.
+QString Tastenname(Taste taste);
