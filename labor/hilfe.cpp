@@ -80,8 +80,13 @@ void zeige(QDialog* dialog)
 
 QString Handbuchtext()
 {
-    const bool englisch = wuerfel::gewaehlteSprache() == wuerfel::Sprache::Englisch;
-    return ressource(englisch ? QStringLiteral(":/hilfe/handbuch_en.html") : QStringLiteral(":/hilfe/handbuch_de.html"))
+    return Handbuchtext(wuerfel::gewaehlteSprache());
+}
+
+QString Handbuchtext(wuerfel::Sprache sprache)
+{
+    return ressource(sprache == wuerfel::Sprache::Englisch ? QStringLiteral(":/hilfe/handbuch_en.html")
+                                                           : QStringLiteral(":/hilfe/handbuch_de.html"))
         .replace(QStringLiteral("<!--TASTEN-->"), Tastentabelle());
 }
 

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "sprache.h"
+
 #include <QString>
 
 class QWidget;
@@ -11,7 +13,9 @@ class QWidget;
 // class's dice, σ and the generator's period. One window beside the lab,
 // raised again when asked for again.
 void zeigeHandbuch(QWidget* fenster);
+// Its text in the language the lab speaks, or in the one given.
 QString Handbuchtext();
+QString Handbuchtext(wuerfel::Sprache sprache);
 
 // "Über Würfellabor": the version, the copyright, the home page, the bug
 // tracker and the licence's text.

@@ -13,6 +13,7 @@
 #include "diagrammachsen.h"
 #include "ereignisschleife.h"
 #include "grenzen.h"
+#include "hilfe.h"
 #include "katalog.h"
 #include "laboreinstellungen.h"
 #include "laborfenster.h"

@@ -732,6 +732,15 @@ private slots:
             }
         }
         QVERIFY(tasten >= 8);
+        // Both languages' handbooks say the same: their sections and paragraphs, lists and marks match.
+        const auto gliederung = [](const QString& html) {
+            QStringList teile;
+            for (const char* marke : {"<h2>", "<h3>", "<p>", "<li>", "<b>", "<sup>", "<table"})
+                teile << QStringLiteral("%1 %2").arg(QLatin1String(marke)).arg(html.count(QLatin1String(marke)));
+            return teile;
+        };
+        QCOMPARE(gliederung(Handbuchtext(wuerfel::Sprache::Englisch)),
+                 gliederung(Handbuchtext(wuerfel::Sprache::Deutsch)));
 
         QMenu* menue = teil<QPushButton>(fenster, QStringLiteral("hilfe"))->menu();
         QVERIFY(menue != nullptr);
