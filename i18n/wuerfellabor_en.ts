@@ -224,7 +224,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>Anywhere in the window</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+49"/>
         <source>Handbuch</source>
         <translation>Handbook</translation>
     </message>
