@@ -4,7 +4,7 @@
 <context>
     <name>Ansichten</name>
     <message>
-        <location filename="../labor/ansichten.cpp" line="+30"/>
+        <location filename="../labor/ansichten.cpp" line="+31"/>
         <source>Verlauf</source>
         <translation>Running share</translation>
     </message>
@@ -22,6 +22,11 @@
         <location line="+1"/>
         <source>Theorie</source>
         <translation>Theory</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Echte Würfe</source>
+        <translation>Real throws</translation>
     </message>
 </context>
 <context>
@@ -245,6 +250,236 @@ system gave it too little or it lost its display; 2 for a wrong call.
     </message>
 </context>
 <context>
+    <name>Klassenansicht</name>
+    <message>
+        <location filename="../labor/klassenansicht.cpp" line="+96"/>
+        <source>Gruppen der Klasse</source>
+        <translation>Groups of the class</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gruppe</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Versuchsart</source>
+        <translation>Kind of trial</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Würfe</source>
+        <translation>Throws</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Versuche</source>
+        <translation>Trials</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Treffer</source>
+        <translation>Hits</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Anteil</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Neue Gr&amp;uppe</source>
+        <translation>New gro&amp;up</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gruppe &amp;entfernen</source>
+        <translation>Re&amp;move group</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Versuchsart der Zurufe</source>
+        <translation>Kind of trial of the calls</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Würfe je Versuch der Zurufe</source>
+        <translation>Throws per trial of the calls</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>T&amp;reffer</source>
+        <translation>H&amp;it</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;kein Treffer</source>
+        <translation>&amp;no hit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zurück&amp;nehmen</source>
+        <translation>Take &amp;back</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Taste %1</source>
+        <translation>Key %1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Neue Kl&amp;asse …</source>
+        <translation>New c&amp;lass …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV &amp;laden …</source>
+        <translation>Load CS&amp;V …</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tabelle der Klasse laden</source>
+        <translation>Load the class’s table</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV-Tabelle (*.csv);;Alle Dateien (*)</source>
+        <translation>CSV table (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ergebnisse der Gruppen</source>
+        <translation>Results of the groups</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Zurufe: jeder Versuch einzeln</source>
+        <translation>Calls: each trial on its own</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Versuchsart:</source>
+        <translation>&amp;Kind:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Würfe &amp;je Versuch:</source>
+        <translation>Thro&amp;ws per trial:</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Die gespeicherten Würfe der Klasse („%1“) lassen sich nicht lesen: %2. Die Datei bleibt, wie sie ist; neue Einträge werden erst nach „Neue Klasse“ gespeichert.</source>
+        <translation>The class’s saved throws (“%1”) cannot be read: %2. The file stays as it is; new entries are saved only after “New class”.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Ergebnisse der Klasse</source>
+        <translation>Results of the class</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Gruppe %1</source>
+        <translation>Group %1</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Versuchsart der Zeile %1</source>
+        <translation>Kind of trial of row %1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Zurufe (%1, %2): %3, davon %4 Treffer.</source>
+        <translation>Calls (%1, %2): %3, %4 of them hits.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zuletzt: Treffer.</source>
+        <translation>Last: hit.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zuletzt: kein Treffer.</source>
+        <translation>Last: no hit.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&lt;b&gt;Klasse · %1: %2&lt;/b&gt; (%3, %4 Treffer)</source>
+        <translation>&lt;b&gt;Class · %1: %2&lt;/b&gt; (%3, %4 hits)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1. Bei %2 liegt der Anteil in etwa 95 von 100 Klassen zwischen %3 und %4 (2σ‑Bereich). %5</source>
+        <translation>%1. At %2 the share lies between %3 and %4 in about 95 classes of 100 (2σ range). %5</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Euer Anteil liegt darin.</source>
+        <translation>Your share lies in it.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Euer Anteil liegt außerhalb; das kommt in etwa 5 von 100 Klassen vor.</source>
+        <translation>Your share lies outside it; that happens in about 5 classes of 100.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Noch keine Würfe der Klasse: die Ergebnisse der Gruppen in die Tabelle, oder jeden Versuch mit T (Treffer) und N (kein Treffer).</source>
+        <translation>No throws of the class yet: the groups’ results into the table, or each trial with T (hit) and N (no hit).</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>„%1“ ist keine gewöhnliche Datei.</source>
+        <translation>“%1” is not a regular file.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>„%1“ ist zu groß für eine Tabelle der Klasse.</source>
+        <translation>“%1” is too large for a table of the class.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>„%1“ lässt sich nicht öffnen: %2.</source>
+        <translation>“%1” cannot be opened: %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>„%1“ ist nicht geladen: %2.</source>
+        <translation>“%1” is not loaded: %2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Aus „%1“ geladen: %2 und %3.</source>
+        <translation>Loaded from “%1”: %2 and %3.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1 Gruppen</source>
+        <translation>
+            <numerusform>%1 group</numerusform>
+            <numerusform>%1 groups</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 Zurufe</source>
+        <translation>
+            <numerusform>%1 call</numerusform>
+            <numerusform>%1 calls</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Alle Einträge der Klasse löschen und mit einer leeren Tabelle beginnen? Was nicht als CSV gespeichert ist, ist dann verloren.</source>
+        <translation>Delete all entries of the class and begin with an empty table? What is not saved as CSV is then lost.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Die Einträge der Klasse werden nicht gespeichert: %1</source>
+        <translation>The class’s entries are not saved: %1</translation>
+    </message>
+</context>
+<context>
     <name>Laborfenster</name>
     <message>
         <location filename="../labor/laborfenster.cpp" line="+45"/>
@@ -325,12 +560,12 @@ system gave it too little or it lost its display; 2 for a wrong call.
     <name>Laeufeansicht</name>
     <message>
         <location filename="../labor/laeufeansicht.cpp" line="+67"/>
-        <location line="+130"/>
+        <location line="+142"/>
         <source>Läufe</source>
         <translation>Runs</translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-140"/>
         <source>Versuche je Lauf</source>
         <translation>Trials per run</translation>
     </message>
@@ -360,7 +595,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>Tria&amp;ls per run:</translation>
     </message>
     <message>
-        <location line="+94"/>
+        <location line="+106"/>
         <source>&amp;Anhalten</source>
         <translation>St&amp;op</translation>
     </message>
@@ -383,7 +618,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
 <context>
     <name>Laeufediagramm</name>
     <message>
-        <location filename="../labor/laeufediagramm.cpp" line="+33"/>
+        <location filename="../labor/laeufediagramm.cpp" line="+34"/>
         <source>Noch kein Lauf ist fertig.</source>
         <translation>No run has finished yet.</translation>
     </message>
@@ -419,12 +654,12 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>%1 of %2 each</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Diagramm: Anteil der Treffer in vielen Läufen</source>
         <translation>Chart: share of hits in many runs</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+57"/>
         <source>&lt;b&gt;Viele Läufe&lt;/b&gt;&lt;br&gt;Noch keine Läufe: „Würfeln“ beginnt sie.</source>
         <translation>&lt;b&gt;Many runs&lt;/b&gt;&lt;br&gt;No runs yet: “Roll” starts them.</translation>
     </message>
@@ -586,9 +821,14 @@ and the theory.</translation>
 <context>
     <name>Reihenanzeige</name>
     <message>
-        <location filename="../labor/reihenanzeige.cpp" line="+14"/>
+        <location filename="../labor/reihenanzeige.cpp" line="+15"/>
         <source>noch kein Versuch</source>
         <translation>no trial yet</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Klasse · %1: %2</source>
+        <translation>Class · %1: %2</translation>
     </message>
 </context>
 <context>
@@ -687,7 +927,7 @@ and the theory.</translation>
         <translation>CSV table (*.csv)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>%1 als %2 speichern</source>
         <translation>Save %1 as %2</translation>
     </message>
@@ -713,6 +953,21 @@ and the theory.</translation>
         <location line="+4"/>
         <source>Nächster Wurf (in „Einzelne Versuche“)</source>
         <translation>Next throw (in “Single trials”)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zuruf: Treffer (in „Echte Würfe“)</source>
+        <translation>Call: hit (in “Real throws”)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zuruf: kein Treffer (in „Echte Würfe“)</source>
+        <translation>Call: no hit (in “Real throws”)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Den letzten Zuruf zurücknehmen (in „Echte Würfe“)</source>
+        <translation>Take the last call back (in “Real throws”)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -798,6 +1053,11 @@ and the theory.</translation>
         <location line="+2"/>
         <source>%1, 2σ-Balken %2 bis %3</source>
         <translation>%1, 2σ bar %2 to %3</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Klasse, %1: %2 in %3, 2σ-Balken %4 bis %5</source>
+        <translation>Class, %1: %2 in %3, 2σ bar %4 to %5</translation>
     </message>
 </context>
 <context>

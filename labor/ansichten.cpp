@@ -2,6 +2,7 @@
 
 #include "ansichten.h"
 
+#include "klassenansicht.h"
 #include "laeufeansicht.h"
 #include "theorieansicht.h"
 #include "verlaufsansicht.h"
@@ -31,5 +32,6 @@ std::vector<Ansichtsart> Ansichten()
         {QStringLiteral("versuche"), titel(QT_TRANSLATE_NOOP("Ansichten", "Einzelne Versuche")), neu<Versuchsansicht>},
         {QStringLiteral("laeufe"), titel(QT_TRANSLATE_NOOP("Ansichten", "Viele Läufe")), neu<Laeufeansicht>},
         {QStringLiteral("theorie"), titel(QT_TRANSLATE_NOOP("Ansichten", "Theorie")), neu<Theorieansicht>},
+        {QStringLiteral("klasse"), titel(QT_TRANSLATE_NOOP("Ansichten", "Echte Würfe")), neu<Klassenansicht>},
     };
 }

@@ -490,6 +490,7 @@ public:
     {
         if (!einstellungsordner.isValid()) qFatal("no folder for the settings");
         qputenv("XDG_CONFIG_HOME", einstellungsordner.path().toUtf8());
+        qputenv("XDG_DATA_HOME", einstellungsordner.path().toUtf8());  // the class's sheet
         // Qt's German texts stay out, as the tests have always run.
         if (sprache().englisch()) {
             sprache().installiere();
