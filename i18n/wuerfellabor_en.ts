@@ -314,7 +314,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
     <message>
         <location line="+1"/>
         <source>&amp;kein Treffer</source>
-        <translation>&amp;no hit</translation>
+        <translation>&amp;No hit</translation>
     </message>
     <message>
         <location line="+1"/>
