@@ -3,6 +3,7 @@
 #pragma once
 
 #include "avx512.h"
+#include "einwuerfel_avx512.h"
 #include "sechserbits_avx512.h"
 #include "strecke.h"
 #include "wort_avx512.h"
@@ -13,14 +14,15 @@
 #include <cstdint>
 
 // Sixteen stretches at once, one in each lane of the AVX-512 kernel
-// (wort_avx512.h), as strecke_avx2.h counts eight. Held against the trials
-// run one by one by the runs' tables in tests/versuchsstapel_test.cpp, which
-// force each instruction set.
+// (wort_avx512.h, or einwuerfel_avx512.h for one die's trials), as
+// strecke_avx2.h counts eight. Held against the trials run one by one by the
+// runs' tables in tests/versuchsstapel_test.cpp and tests/einwuerfel_test.cpp,
+// which force each instruction set.
 
 namespace wuerfel::stapel {
 
-template <Bitzaehlung Zaehlung>
-WUERFEL_MIT_AVX512 inline void zaehleSechzehnStreckenAvx512(Strecke* strecken, const Wurfzahl& wuerfe)
+template <Bitzaehlung Zaehlung, typename Wuerfe>
+WUERFEL_MIT_AVX512 inline void zaehleSechzehnStreckenAvx512(Strecke* strecken, const Wuerfe& wuerfe)
 {
     constexpr std::size_t spuren = folgenAvx512;
     std::size_t imTakt = strecken[0].ziehungen / 64;
