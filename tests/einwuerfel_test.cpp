@@ -317,9 +317,16 @@ TEST(WortAvx512, einWuerfelWieZaehleWort)
                 }
             };
             using stapel::Bitzaehlung;
-            // The kernel as the stretches choose it, by K's length.
-            const auto kern = []<Bitzaehlung Zaehlung>() -> Kern {
-                return &stapel::zaehleSechzehnFolgenAvx512<Zaehlung>;
+            using stapel::LaengeEinesWuerfels;
+            const auto kern = [&]<Bitzaehlung Zaehlung>() -> Kern {
+                switch (stapel::LaengeDerWuerfe(wurfzahl)) {
+                case LaengeEinesWuerfels::kurz:
+                    return &stapel::zaehleSechzehnFolgenEinesWuerfelsAvx512<LaengeEinesWuerfels::kurz, Zaehlung>;
+                case LaengeEinesWuerfels::mittel:
+                    return &stapel::zaehleSechzehnFolgenEinesWuerfelsAvx512<LaengeEinesWuerfels::mittel, Zaehlung>;
+                case LaengeEinesWuerfels::lang: break;
+                }
+                return &stapel::zaehleSechzehnFolgenEinesWuerfelsAvx512<LaengeEinesWuerfels::lang, Zaehlung>;
             };
             pruefe(kern.template operator()<Bitzaehlung::tabelle>(), "table");
             if (mitVpopcnt) pruefe(kern.template operator()<Bitzaehlung::vpopcnt>(), "VPOPCNTD");

@@ -237,7 +237,7 @@ private:
 };
 
 // Counts `schritte` half words for each lane, half word s of lane l at
-// halbwoerter[16s + l] (for the tests and the stretches).
+// halbwoerter[16s + l] (for the tests).
 template <LaengeEinesWuerfels Laenge, Bitzaehlung Zaehlung>
 WUERFEL_MIT_AVX512 inline void zaehleSechzehnFolgenEinesWuerfelsAvx512(const std::uint32_t* halbwoerter,
                                                                        std::size_t schritte,
@@ -247,25 +247,6 @@ WUERFEL_MIT_AVX512 inline void zaehleSechzehnFolgenEinesWuerfelsAvx512(const std
     SechzehnfolgenzaehlerEinesWuerfels<Laenge, Zaehlung> imTakt(folgen, wurfzahl);
     for (std::size_t s = 0; s < schritte; ++s) imTakt.zaehle(_mm512_loadu_si512(halbwoerter + folgenAvx512 * s));
     imTakt.legeAb(folgen);
-}
-
-// The same for any K, chosen by its length (for the stretches, strecke_avx512.h).
-template <Bitzaehlung Zaehlung>
-WUERFEL_MIT_AVX512 inline void zaehleSechzehnFolgenAvx512(const std::uint32_t* halbwoerter, std::size_t schritte,
-                                                          std::array<Folgenstand, folgenAvx512>& folgen,
-                                                          const WurfzahlEinesWuerfels& wurfzahl)
-{
-    switch (LaengeDerWuerfe(wurfzahl)) {
-    case LaengeEinesWuerfels::kurz:
-        return zaehleSechzehnFolgenEinesWuerfelsAvx512<LaengeEinesWuerfels::kurz, Zaehlung>(halbwoerter, schritte,
-                                                                                            folgen, wurfzahl);
-    case LaengeEinesWuerfels::mittel:
-        return zaehleSechzehnFolgenEinesWuerfelsAvx512<LaengeEinesWuerfels::mittel, Zaehlung>(halbwoerter, schritte,
-                                                                                              folgen, wurfzahl);
-    case LaengeEinesWuerfels::lang: break;
-    }
-    zaehleSechzehnFolgenEinesWuerfelsAvx512<LaengeEinesWuerfels::lang, Zaehlung>(halbwoerter, schritte, folgen,
-                                                                                 wurfzahl);
 }
 
 // Sixteen runs in step, their draws made and counted half a word at a time.
