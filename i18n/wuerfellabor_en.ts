@@ -921,12 +921,12 @@ and the theory.</translation>
     <message>
         <location line="+3"/>
         <source>The&amp;orie verbergen</source>
-        <translation>Hide theory</translation>
+        <translation>&amp;Hide the theory</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Theorie verbergen</source>
-        <translation>Hide theory</translation>
+        <translation>Hide the theory</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1065,22 +1065,22 @@ and the theory.</translation>
     <message>
         <location line="-19"/>
         <source>Würfelpaar (&amp;Doppelsechs)</source>
-        <translation>pair of dice (double six)</translation>
+        <translation>pair of dice (dou&amp;ble six)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>ein Würfel (Se&amp;chs)</source>
-        <translation>one die (six)</translation>
+        <translation>one die (si&amp;x)</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Verhä&amp;ltnisregel</source>
-        <translation>proportional rule</translation>
+        <translation>proportion ru&amp;le</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Su&amp;mmenregel</source>
-        <translation>sum rule</translation>
+        <translation>su&amp;m rule</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -1097,7 +1097,7 @@ and the theory.</translation>
     <message>
         <location line="+3"/>
         <source>Verhältnisregel %1/6 = %2/36: versprochen %3, wahr nur %4.</source>
-        <translation>Proportional rule %1/6 = %2/36: promised %3, true only %4.</translation>
+        <translation>Proportion rule %1/6 = %2/36: promised %3, true only %4.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -1143,7 +1143,7 @@ and the theory.</translation>
     <message>
         <location line="+13"/>
         <source>&amp;Kurven</source>
-        <translation>Curves</translation>
+        <translation>C&amp;urves</translation>
     </message>
     <message>
         <location line="+1"/>
