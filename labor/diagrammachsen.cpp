@@ -169,5 +169,11 @@ void setzeMarken(QChart* diagramm, QScatterSeries* marken, const wuerfel::Linie&
         marken->setBrush(fuellung);
     }
     if (marken->markerSize() != wie.marke) marken->setMarkerSize(wie.marke);
+    static constexpr QScatterSeries::MarkerShape formen[] = {
+        QScatterSeries::MarkerShapeCircle, QScatterSeries::MarkerShapeRectangle, QScatterSeries::MarkerShapeTriangle,
+        QScatterSeries::MarkerShapeStar, QScatterSeries::MarkerShapeRotatedRectangle};
+    if (const auto form = formen[static_cast<int>(wie.form)]; marken->markerShape() != form) {
+        marken->setMarkerShape(form);
+    }
     setzePunkte(marken, wie.punkte);
 }

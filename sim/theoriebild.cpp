@@ -50,10 +50,12 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Zeiche
         {},
         {schnittfarbe, breite},
         {{unter, 100 * Trefferwahrscheinlichkeit(guenstig - 1)}, {ueber, 100 * Trefferwahrscheinlichkeit(guenstig)}},
-        2 * raum.marke};
+        2 * raum.marke,
+        Markenform::Raute};
     for (const Theoriereihe& reihe : reihen) {
         const Farbe farbe = Reihenfarbe(reihe.nummer);
-        Theoriebild::Reihe linien{{{}, {farbe, breite}, {}}, {Reihenanfang(reihe.nummer), {farbe, 1}, {}, raum.marke}};
+        Theoriebild::Reihe linien{{{}, {farbe, breite}, {}},
+                                  {Reihenanfang(reihe.nummer), {farbe, 1}, {}, raum.marke, Reihenmarke(reihe.nummer)}};
         if (const auto& beobachtung = reihe.beobachtung) {
             const double k = beobachtung->wuerfe;
             const double unten = 100 * beobachtung->balken.unten;

@@ -30,7 +30,7 @@ struct Theoriebild {
     Flaeche schnitt;
     Linie fuenfzig;
     Linie kurve;     // a mark at each K
-    Linie nachbarn;  // marks alone, at the last throws below 50 % and the first above
+    Linie nachbarn;  // diamonds alone, at the last throws below 50 % and the first above
     struct Reihe {
         Linie balken;          // the 2σ bar with a short cap at either end; none past the generator's period
         Linie punkt;           // a mark alone, its name the series' and its share

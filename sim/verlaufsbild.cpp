@@ -177,7 +177,8 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
         linien.theorie = {name + ausgefuellt(Wortlaut("Theorie %1"), {Prozent(p)}),
                           {farbe, breite, Strichart::gestrichelt},
                           {{bild.x.von, theorien[i]}, {bild.x.bis, theorien[i]}}};
-        linien.kurve = {name + wuerfeDerReihe(reihe), {farbe, 1.5 * breite}, {}};
+        linien.kurve = {
+            name + wuerfeDerReihe(reihe), {farbe, 1.5 * breite, Reihenstrich(reihe.nummer.value_or(0))}, {}};
         for (const Verlaufspunkt& punkt : reihe.punkte) {
             linien.kurve.punkte.push_back({xWert(punkt.versuche), 100 * static_cast<double>(punkt.treffer) /
                                                                       static_cast<double>(punkt.versuche)});
