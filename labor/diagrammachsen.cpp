@@ -92,6 +92,13 @@ void setzeLegendeImDiagramm(QChart* diagramm, bool imDiagramm)
     // keeps its entries visible, so that a `Legende` can read which they are
     // (those of a hidden legend count as hidden).
     if (imDiagramm) {
+        // A line's entry drawn as the line is, dashes and marks: on a grey copy the colour tells nothing.
+        for (QLegendMarker* marke : legende->markers()) {
+            // A line without a name explains nothing.
+            if (marke->label().isEmpty()) marke->setVisible(false);
+            marke->setShape(qobject_cast<QAreaSeries*>(marke->series()) ? QLegend::MarkerShapeRectangle
+                                                                        : QLegend::MarkerShapeFromSeries);
+        }
         legende->attachToChart();
     } else {
         legende->detachFromChart();

@@ -2,21 +2,28 @@
 
 #include "theorieansicht.h"
 
+#include "arbeitsblatt.h"
+#include "ausfuhr.h"
 #include "beobachtung.h"
 #include "deutsch.h"
 #include "diagrammachsen.h"
+#include "fliesslayout.h"
 #include "laborworte.h"
 #include "laborzugang.h"
 #include "legende.h"
+#include "speicherknopf.h"
 #include "theorie.h"
 #include "theoriebild.h"
+#include "verlaufsbild.h"
 #include "worte.h"
 
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChartView>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QScatterSeries>
 #include <QVBoxLayout>
 
@@ -32,10 +39,12 @@ QString wuerfeMitChance(int wuerfe)
 
 }  // namespace
 
-Theorieansicht::Theorieansicht(QWidget* parent)
+Theorieansicht::Theorieansicht(QWidget* parent, std::function<wuerfel::Zeitpunkt()> uhr)
     : Laboransicht(parent),
+      uhr_(std::move(uhr)),
       formel_(new QLabel(tr("P(mindestens eine Doppelsechs in <i>K</i> Würfen) "
                             "=&nbsp;1&nbsp;−&nbsp;(35/36)<sup><i>K</i></sup>"))),
+      ausgabe_(new QWidget),
       diagramm_(new QChartView),
       legende_(new Legende),
       periode_(new QLabel),
@@ -94,7 +103,14 @@ Theorieansicht::Theorieansicht(QWidget* parent)
     spalte->addWidget(diagramm_, 1);
     spalte->addWidget(legende_);
     spalte->addWidget(periode_);
-    spalte->addWidget(schluss_);
+    // The exports beside the sentence beneath, in a row that wraps: the chart keeps its height.
+    auto* ausgabe = new Fliesslayout(ausgabe_);
+    ausgabe->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton* knopf : NeueSpeicherknoepfe(this)) ausgabe->addWidget(knopf);
+    auto* unten = new QHBoxLayout;
+    unten->addWidget(schluss_, 2);
+    unten->addWidget(ausgabe_, 1);
+    spalte->addLayout(unten);
     setzeZeichenmass(mass_);
     beschreibe(diagramm_, schluss_->text());
     // Labels a line apart at least, however low the plot: a label with too little room is cut.
@@ -107,6 +123,7 @@ Theorieansicht::Theorieansicht(QWidget* parent)
 
 void Theorieansicht::zeige(const Laborlage& lage)
 {
+    lage_ = lage;
     std::vector<wuerfel::Theoriereihe> reihen;
     QStringList beschreibung{schluss_->text()};
     QStringList periode;
@@ -139,6 +156,7 @@ void Theorieansicht::setzeZeichenmass(const Zeichenmass& mass)
     // In a presentation every chart's letters are large: there the chart's
     // are as large as the others', the formula a little larger.
     const bool vortrag = mass_.vortrag;
+    if (ausgabe_->isHidden() != vortrag) ausgabe_->setVisible(!vortrag);
     formel_->setFont(Skaliert(mass_.schrift, vortrag ? 1.25 : 1.5));
     schluss_->setFont(Skaliert(mass_.schrift, vortrag ? 1.1 : 1.3));
     const QFont diagrammschrift = Skaliert(mass_.schrift, vortrag ? 1 : 1.2);
@@ -199,4 +217,53 @@ void Theorieansicht::zeichne(std::vector<wuerfel::Theoriereihe> reihen)
     }
     bild_ = std::move(bild);
     legende_->folge(diagramm);
+}
+
+std::optional<Ausfuhrnamen> Theorieansicht::ausfuhrnamen() const
+{
+    return Ausfuhrnamen{tr("Theorie"), tr("Wahrscheinlichkeiten"), QStringLiteral("wuerfellabor-theorie")};
+}
+
+QString Theorieansicht::speichere(Ausfuhrformat format, const QString& pfad)
+{
+    switch (format) {
+    case Ausfuhrformat::Png: return SpeicherePng(*diagramm_, pfad);
+    case Ausfuhrformat::Svg: return SpeichereSvg(*diagramm_, pfad, window()->windowTitle());
+    case Ausfuhrformat::Csv: break;
+    }
+    const QChar trenner(wuerfel::CsvTrenner());
+    QString text = tr("Würfe je Versuch (K)") + trenner + tr("Wahrscheinlichkeit in %") + u'\n';
+    for (const wuerfel::Punkt& punkt : bild_.kurve.punkte) {
+        text += QString::number(punkt.x) + trenner + QString::fromStdString(wuerfel::CsvZahl(punkt.y, 4)) + u'\n';
+    }
+    return SpeichereCsv(text, pfad);
+}
+
+Blattinhalt Theorieansicht::blattinhalt() const
+{
+    const std::vector<wuerfel::Anteilsverlauf>& reihen = lage_.reihen();
+    Blattinhalt inhalt;
+    inhalt.frage = Lektionsfrage(reihen.empty() ? wuerfel::Versuchsart::Wuerfelpaar : reihen.front().art());
+    inhalt.beschriftung << tr("P(mindestens eine Doppelsechs in K Würfen) = 1 − (35/36)^K")
+                        << schluss_->text().split(u'\n');
+    for (const std::string& zeile : wuerfel::Beschriftung(wuerfel::Verlaufsreihen(reihen, lage_.nummern), uhr_())) {
+        inhalt.beschriftung << QString::fromStdString(zeile);
+    }
+    // The chances around the crossing, for the class to compare with its own.
+    const int guenstig = wuerfel::KleinsteGuenstigeWuerfezahl();
+    inhalt.tabellentitel = tr("Die Wahrscheinlichkeit um %1 Würfe").arg(guenstig);
+    QStringList wuerfe{tr("Würfe (K)")};
+    QStringList chancen{tr("P(K)")};
+    for (int k = guenstig - 4; k <= guenstig + 4; ++k) {
+        wuerfe << QString::number(k);
+        chancen << Prozent(wuerfel::Trefferwahrscheinlichkeit(k));
+    }
+    inhalt.tabelle = {wuerfe, chancen};
+    inhalt.bild = diagramm_->size();
+    return inhalt;
+}
+
+void Theorieansicht::zeichneBild(QPainter& maler, const QRectF& ziel, const QSizeF& groesse)
+{
+    ZeichneDiagramm(*diagramm_, maler, ziel, groesse);
 }

@@ -4,6 +4,9 @@
 
 #include "laboransicht.h"
 #include "theoriebild.h"
+#include "zahlen.h"
+
+#include <functional>
 
 #include <vector>
 
@@ -24,12 +27,18 @@ class Theorieansicht : public Laboransicht {
     Q_OBJECT
 
 public:
-    explicit Theorieansicht(QWidget* parent = nullptr);
+    explicit Theorieansicht(QWidget* parent = nullptr, std::function<wuerfel::Zeitpunkt()> uhr = wuerfel::Jetzt);
 
     void zeige(const Laborlage& lage) override;
     void setzeZeichenmass(const Zeichenmass& mass) override;
     const QChart* legendenquelle() const override;
     Legende* legende() const override { return legende_; }
+    // The chart as a picture (PNG, SVG), the chance for each K as a table (CSV).
+    std::optional<Ausfuhrnamen> ausfuhrnamen() const override;
+    QString speichere(Ausfuhrformat format, const QString& pfad) override;
+    // On the worksheet: the formula, the series' shares, the chance around the crossing.
+    Blattinhalt blattinhalt() const override;
+    void zeichneBild(QPainter& maler, const QRectF& ziel, const QSizeF& groesse) override;
 
     QChartView& diagramm() { return *diagramm_; }
     // The chance in percent at K = 1, 2, … throws.
@@ -47,7 +56,10 @@ private:
     // Draws the chart the core describes for these series, new lines where their number changed.
     void zeichne(std::vector<wuerfel::Theoriereihe> reihen);
 
+    std::function<wuerfel::Zeitpunkt()> uhr_;
+    Laborlage lage_;  // as last shown
     QLabel* formel_;
+    QWidget* ausgabe_;  // the exports
     QChartView* diagramm_;
     Legende* legende_;
     QLabel* periode_;  // why a series past the generator's period has no bar; hidden before

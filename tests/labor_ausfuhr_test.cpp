@@ -5,7 +5,11 @@
 // their dialogs, a descriptor limit lowered while the lab runs, the series
 // named by their place in the column, and the clipboard.
 
+#include "arbeitsblatt.h"
+#include "ausfuhr.h"
 #include "labor_hilfen.h"
+
+#include <regex>
 
 class LaborausfuhrTest : public Laborpruefung {
     Q_OBJECT
@@ -92,6 +96,68 @@ private slots:
         // For a worksheet, a row a series as it stands; the picture beside it.
         QCOMPARE(ablage->text(), QString(letzteZeilen.join(u'\n') + u'\n').replace(u';', u'\t'));
         QVERIFY(ablage->hasImage());
+    }
+
+    // The worksheet of every view, written as a PDF: one A4 page whose text
+    // (read back by pdftotext) holds the lesson's question, the view's
+    // caption with its date, the view's own table, and the class's empty
+    // tally; and the PNG for print 2480 pixels wide at 300 dpi.
+    void arbeitsblatt()
+    {
+        if (ohneKindprozesse) QSKIP("starts pdftotext and pdfinfo");
+        qputenv("SOURCE_DATE_EPOCH", "1798790400");
+        const auto zurueck = qScopeGuard([] { qunsetenv("SOURCE_DATE_EPOCH"); });
+        Laborfenster fenster;
+        fenster.resize(1000, 700);
+        fenster.show();
+        laufeBisMindestens(fenster, 30);
+        const std::vector<Anteilsverlauf> reihen = fenster.stand().reihen;
+        const QString frage =
+            QStringLiteral("Wie wahrscheinlich ist mindestens eine Doppelsechs, wenn man zwei Würfel 24-mal wirft?");
+        const wuerfel::Einzelversuch& erster = reihen[0].letzteVersuche().front();
+        const QString ersterVersuch =
+            Ganzzahl(erster.nummer) + u' ' + QString::fromStdString(wuerfel::Wurftext(erster));
+        const std::map<QString, QStringList> erwartet = {
+            {QStringLiteral("verlauf"), {QStringLiteral("Reihe 2: 25 Würfe, Startwert 3491")}},
+            {QStringLiteral("versuche"), {QStringLiteral("Die ersten Versuche Wurf für Wurf"), ersterVersuch}},
+            {QStringLiteral("laeufe"),
+             {QStringLiteral("Läufe (M) Versuche je Lauf (n) Würfe je Versuch (K) Startwert"),
+              QStringLiteral("30 100 24 0")}},
+            {QStringLiteral("theorie"),
+             {QStringLiteral("P(mindestens eine Doppelsechs in K Würfen)"),
+              QStringLiteral("Reihe 1: 24 Würfe, Startwert 0")}},
+        };
+        QTemporaryDir ordner;
+        for (const Ansichtsart& art : Ansichten()) {
+            const QString name = art.name;
+            fenster.zeigeAnsicht(name);
+            Laboransicht& ansicht = *fenster.ansicht(name);
+            const QString pdf = ordner.filePath(name + QStringLiteral(".pdf"));
+            QCOMPARE(SpeichereArbeitsblatt(ansicht, pdf), QString());
+            const Programmlauf info = fuehreAus({"pdfinfo", {QFile::encodeName(pdf).toStdString()}, eigeneUmgebung()});
+            QVERIFY2(info.status == 0, info.fehler.c_str());
+            QVERIFY2(std::regex_search(info.ausgabe, std::regex("Pages: +1\n")), info.ausgabe.c_str());
+            QVERIFY2(std::regex_search(info.ausgabe,
+                                       std::regex("Page size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")),
+                     info.ausgabe.c_str());
+            const Programmlauf text =
+                fuehreAus({"pdftotext", {"-layout", QFile::encodeName(pdf).toStdString(), "-"}, eigeneUmgebung()});
+            QVERIFY2(text.status == 0, text.fehler.c_str());
+            // Words as they stand, whatever lines pdftotext breaks them into, and "ff" for its ligature.
+            const QString woerter =
+                QString::fromStdString(text.ausgabe).normalized(QString::NormalizationForm_KC).simplified();
+            QStringList gesucht{frage, QStringLiteral("Stand: 01.01.2027"), QStringLiteral("Gruppe Versuche Treffer"),
+                                QStringLiteral("Gruppe 6"), QStringLiteral("Zusammen")};
+            gesucht << erwartet.at(name);
+            for (const QString& teil : gesucht)
+                QVERIFY2(woerter.contains(teil), qPrintable(name + u':' + teil + u'\n' + woerter));
+
+            const QString png = ordner.filePath(name + QStringLiteral(".png"));
+            QCOMPARE(SpeichereDruckPng(ansicht, png), QString());
+            const QImage bild(png);
+            QCOMPARE(bild.width(), 2480);
+            QCOMPARE(std::lround(bild.dotsPerMeterX() * 0.0254), 300L);
+        }
     }
 
     // Each export over a path that must not or cannot take it: the message
