@@ -100,9 +100,9 @@ Laeufeansicht::Laeufeansicht(QWidget* parent, std::function<Laeuferechner::Uhr::
     wahl->addWidget(mitBeschriftung(tr("Versuche &je Lauf:"), versucheJeLauf_));
     wahl->addWidget(wuerfeln_);
 
-    auto* ausgabe = new QHBoxLayout(ausgabe_);
+    // A row that wraps where the window is narrow.
+    auto* ausgabe = new Fliesslayout(ausgabe_);
     ausgabe->setContentsMargins(0, 0, 0, 0);
-    ausgabe->addStretch(1);
     for (QPushButton* knopf : NeueSpeicherknoepfe(this)) ausgabe->addWidget(knopf);
 
     auto* spalte = new QVBoxLayout(this);

@@ -6,6 +6,7 @@
 #include "ausfuhr.h"
 #include "deutsch.h"
 #include "diagrammachsen.h"
+#include "fliesslayout.h"
 #include "knopf.h"
 #include "laborworte.h"
 #include "speicherknopf.h"
@@ -98,9 +99,9 @@ Versuchsansicht::Versuchsansicht(QWidget* parent, std::function<wuerfel::Zeitpun
     tabelle_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(tabelle_, &QTableWidget::itemSelectionChanged, this, &Versuchsansicht::waehleZeile);
 
-    auto* ausgabe = new QHBoxLayout(ausgabe_);
+    // A row that wraps where the window is narrow.
+    auto* ausgabe = new Fliesslayout(ausgabe_);
     ausgabe->setContentsMargins(0, 0, 0, 0);
-    ausgabe->addStretch(1);
     for (QPushButton* knopf : NeueSpeicherknoepfe(this)) ausgabe->addWidget(knopf);
 
     auto* links = new QVBoxLayout;

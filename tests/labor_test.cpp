@@ -410,7 +410,9 @@ private slots:
         fenster->zeigeAnsicht(QStringLiteral("laeufe"));
         teil<QSpinBox>(*fenster, QStringLiteral("laeufe"))->setValue(12);
         teil<QSpinBox>(*fenster, QStringLiteral("versucheJeLauf"))->setValue(250);
-        fenster->resize(900, 650);
+        // A size the screen has room for, frame and all, or else the window's least.
+        const QRect frei = fenster->screen()->availableGeometry();
+        fenster->resize(std::min(900, frei.width() - 40), std::min(650, frei.height() - 60));
         const QSize groesse = fenster->size();
         QVERIFY(fenster->close());
 
