@@ -251,6 +251,53 @@ private slots:
         }
     }
 
+    // Every view has "Kopieren", a PNG for print and the worksheet: its
+    // button and Ctrl+P open Qt's print dialog, the PNG's dialog offers the
+    // screen's size and 300 dpi, and "Kopieren" puts the view's picture and
+    // its caption or table on the clipboard.
+    void knoepfeJederAnsicht()
+    {
+        Laborfenster fenster;
+        fenster.show();
+        fenster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        QString gedruckt;
+        QStringList filter;
+        const auto schliesse = [&] {
+            QWidget* oben = QApplication::activeModalWidget();
+            if (auto* druck = qobject_cast<QDialog*>(oben); druck && druck->inherits("QPrintDialog")) {
+                gedruckt = druck->windowTitle();
+                druck->reject();
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(oben)) {
+                filter = dialog->nameFilters();
+                dialog->reject();
+            }
+        };
+        QTimer::singleShot(0, schliesse);
+        QTest::keyClick(&fenster, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(gedruckt, QStringLiteral("Arbeitsblatt drucken"));
+        for (const Ansichtsart& art : Ansichten()) {
+            fenster.zeigeAnsicht(art.name);
+            Laboransicht& ansicht = *fenster.ansicht(art.name);
+            ansicht.zeige(LageMit(vierReihenEineUeberDiePeriode()));
+            gedruckt.clear();
+            QTimer::singleShot(0, schliesse);
+            teil<QPushButton>(ansicht, QStringLiteral("arbeitsblatt"))->click();
+            QCOMPARE(gedruckt, QStringLiteral("Arbeitsblatt drucken"));
+            filter.clear();
+            QTimer::singleShot(0, schliesse);
+            teil<QPushButton>(ansicht, QStringLiteral("png"))->click();
+            QCOMPARE(filter, (QStringList{QStringLiteral("PNG-Bild wie auf dem Bildschirm (*.png)"),
+                                          QStringLiteral("PNG-Bild für den Druck, 300 dpi (*.png)")}));
+
+            QApplication::clipboard()->clear();
+            teil<QPushButton>(ansicht, QStringLiteral("kopieren"))->click();
+            const QMimeData* ablage = QApplication::clipboard()->mimeData();
+            QVERIFY2(ablage != nullptr && ablage->hasImage() && !ablage->text().isEmpty(), qPrintable(art.name));
+            QVERIFY2(!qvariant_cast<QImage>(ablage->imageData()).isNull(), qPrintable(art.name));
+        }
+    }
+
     // With too few descriptors left for the dialog's thread and the writer
     // (the limit lowered while the lab runs, where Qt would end the program),
     // an export button says so in a box over the view and opens no dialog;
