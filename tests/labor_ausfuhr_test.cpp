@@ -152,6 +152,28 @@ private slots:
             for (const QString& teil : gesucht)
                 QVERIFY2(woerter.contains(teil), qPrintable(name + u':' + teil + u'\n' + woerter));
 
+            if (name == QStringLiteral("versuche")) {
+                // The single trials' CSV: a line a throw of every trial kept, the second die empty where not thrown.
+                const QString csv = ordner.filePath(QStringLiteral("versuche.csv"));
+                QCOMPARE(ansicht.speichere(Ausfuhrformat::Csv, csv), QString());
+                QFile datei(csv);
+                QVERIFY(datei.open(QIODevice::ReadOnly));
+                const QStringList zeilen = QString::fromUtf8(datei.readAll().mid(3)).split(u'\n', Qt::SkipEmptyParts);
+                std::size_t wuerfe = 0;
+                for (const wuerfel::Einzelversuch& versuch : reihen[0].letzteVersuche())
+                    wuerfe += versuch.wuerfe.size();
+                QCOMPARE(zeilen.size(), 1 + static_cast<qsizetype>(wuerfe));
+                const wuerfel::Wurf wurf = erster.wuerfe.front();
+                QCOMPARE(zeilen[1], QStringLiteral("1;%1;1;%2;%3;%4")
+                                        .arg(erster.nummer)
+                                        .arg(wurf.erster)
+                                        .arg(wurf.zweiter == 0 ? QString() : QString::number(wurf.zweiter),
+                                             wurf.erster == 6 && wurf.zweiter == 6 ? QStringLiteral("ja")
+                                                                                   : QStringLiteral("nein")));
+                const QString bild = ordner.filePath(QStringLiteral("wuerfel.png"));
+                QCOMPARE(ansicht.speichere(Ausfuhrformat::Png, bild), QString());
+                QCOMPARE(QImage(bild).size(), ansicht.findChild<Wuerfelbild*>()->size() * ansicht.devicePixelRatio());
+            }
             const QString png = ordner.filePath(name + QStringLiteral(".png"));
             QCOMPARE(SpeichereDruckPng(ansicht, png), QString());
             const QImage bild(png);
