@@ -26,10 +26,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("Arbeitsblatt", text);
-}
+// The worksheet's words, in the catalogue's context "Arbeitsblatt".
+struct Arbeitsblatt {
+    Q_DECLARE_TR_FUNCTIONS(Arbeitsblatt)
+};
 
 // The groups a class's tally has rows for.
 constexpr int gruppen = 6;
@@ -101,9 +101,10 @@ void zeichneInGroesse(Laboransicht& ansicht, QPainter& maler, const QRectF& ziel
 QString Lektionsfrage(wuerfel::Versuchsart art)
 {
     return art == wuerfel::Versuchsart::EinWuerfel
-               ? tr("Wie wahrscheinlich ist mindestens eine Sechs, wenn man einen Würfel %1-mal wirft?")
+               ? Arbeitsblatt::tr("Wie wahrscheinlich ist mindestens eine Sechs, wenn man einen Würfel %1-mal wirft?")
                      .arg(wuerfel::Standardwuerfe(art))
-               : tr("Wie wahrscheinlich ist mindestens eine Doppelsechs, wenn man zwei Würfel %1-mal wirft?")
+               : Arbeitsblatt::tr(
+                     "Wie wahrscheinlich ist mindestens eine Doppelsechs, wenn man zwei Würfel %1-mal wirft?")
                      .arg(wuerfel::Standardwuerfe(art));
 }
 
@@ -112,17 +113,21 @@ QString SchreibeArbeitsblatt(Laboransicht& ansicht, QPagedPaintDevice& blatt)
     blatt.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 12, 15, 12),
                                     QPageLayout::Millimeter));
     QPainter maler;
-    if (!maler.begin(&blatt)) return tr("Das Arbeitsblatt konnte nicht gedruckt werden.");
+    if (!maler.begin(&blatt)) return Arbeitsblatt::tr("Das Arbeitsblatt konnte nicht gedruckt werden.");
     maler.setRenderHint(QPainter::Antialiasing);
     const Blattinhalt inhalt = ansicht.blattinhalt();
     const double dpi = blatt.logicalDpiY();
     const double breite = blatt.width();
     const double abstand = 4 * dpi / 25.4;  // 4 mm
 
-    Textblock kopf(tr("<table width=\"100%\"><tr><td>Name: ____________________</td>"
-                      "<td align=\"right\">Klasse: ________ Datum: ____________</td></tr></table>"
-                      "<p style=\"font-size:large\"><b>%1</b></p>")
-                       .arg(inhalt.frage.toHtmlEscaped()),
+    // Lines to write on, then the question.
+    const auto feld = [](const QString& name, int striche) {
+        return name.toHtmlEscaped() + QStringLiteral(" ") + QString(striche, u'_');
+    };
+    Textblock kopf(QStringLiteral("<table width=\"100%\"><tr><td>%1</td><td align=\"right\">%2 %3</td></tr></table>"
+                                  "<p style=\"font-size:large\"><b>%4</b></p>")
+                       .arg(feld(Arbeitsblatt::tr("Name:"), 20), feld(Arbeitsblatt::tr("Klasse:"), 8),
+                            feld(Arbeitsblatt::tr("Datum:"), 12), inhalt.frage.toHtmlEscaped()),
                    &blatt, breite, 11);
     QString unten =
         QStringLiteral("<p style=\"font-size:small\">") + zeilenAlsHtml(inhalt.beschriftung) + QStringLiteral("</p>");
@@ -130,12 +135,15 @@ QString SchreibeArbeitsblatt(Laboransicht& ansicht, QPagedPaintDevice& blatt)
         unten += QStringLiteral("<p><b>") + inhalt.tabellentitel.toHtmlEscaped() + QStringLiteral("</b></p>") +
                  tabelleAlsHtml(inhalt.tabelle, QStringLiteral("2"));
     }
-    QList<QStringList> strichliste{{tr("Gruppe"), tr("Versuche"), tr("Treffer")}};
-    for (int gruppe = 1; gruppe <= gruppen; ++gruppe) strichliste.append({tr("Gruppe %1").arg(gruppe), {}, {}});
-    strichliste.append({tr("Zusammen"), {}, {}});
-    unten += QStringLiteral("<p><b>") +
-             tr("Unsere eigenen Würfe: Jede Gruppe trägt ihre Versuche und Treffer ein.").toHtmlEscaped() +
-             QStringLiteral("</b></p>") + tabelleAlsHtml(strichliste, QStringLiteral("7"));
+    QList<QStringList> strichliste{
+        {Arbeitsblatt::tr("Gruppe"), Arbeitsblatt::tr("Versuche"), Arbeitsblatt::tr("Treffer")}};
+    for (int gruppe = 1; gruppe <= gruppen; ++gruppe)
+        strichliste.append({Arbeitsblatt::tr("Gruppe %1").arg(gruppe), {}, {}});
+    strichliste.append({Arbeitsblatt::tr("Zusammen"), {}, {}});
+    unten +=
+        QStringLiteral("<p><b>") +
+        Arbeitsblatt::tr("Unsere eigenen Würfe: Jede Gruppe trägt ihre Versuche und Treffer ein.").toHtmlEscaped() +
+        QStringLiteral("</b></p>") + tabelleAlsHtml(strichliste, QStringLiteral("7"));
     Textblock fuss(unten, &blatt, breite, 10);
 
     // The picture takes what the texts leave, in the shape it has on the screen.
@@ -147,7 +155,7 @@ QString SchreibeArbeitsblatt(Laboransicht& ansicht, QPagedPaintDevice& blatt)
     const QRectF ziel((breite - bildbreite) / 2, kopf.hoehe() + abstand, bildbreite, hoehe);
     if (hoehe > 0) zeichneInGroesse(ansicht, maler, ziel, dpi);
     fuss.zeichne(maler, ziel.bottom() + abstand);
-    return maler.end() ? QString() : tr("Das Arbeitsblatt konnte nicht gedruckt werden.");
+    return maler.end() ? QString() : Arbeitsblatt::tr("Das Arbeitsblatt konnte nicht gedruckt werden.");
 }
 
 QImage Druckbild(Laboransicht& ansicht, int breite, double dpi)
@@ -176,21 +184,22 @@ QImage Druckbild(Laboransicht& ansicht, int breite, double dpi)
 
 QPushButton* NeuerArbeitsblattknopf(Laboransicht* ansicht)
 {
-    auto* knopf = NeuerKnopf(tr("Arbeitsblatt &drucken …"), QStringLiteral("arbeitsblatt"));
+    auto* knopf = NeuerKnopf(Arbeitsblatt::tr("Arbeitsblatt &drucken …"), QStringLiteral("arbeitsblatt"));
     // Beside its letter, the key every program prints by; only while its view is shown.
     auto* taste = new QShortcut(QKeySequence::Print, knopf);
     QObject::connect(taste, &QShortcut::activated, knopf, &QPushButton::click);
-    knopf->setToolTip(tr("Druckt ein Arbeitsblatt mit diesem Bild auf A4 oder speichert es als PDF (Strg+P)"));
+    knopf->setToolTip(
+        Arbeitsblatt::tr("Druckt ein Arbeitsblatt mit diesem Bild auf A4 oder speichert es als PDF (Strg+P)"));
     QObject::connect(knopf, &QPushButton::clicked, ansicht, [ansicht] {
         QPrinter drucker(QPrinter::HighResolution);
-        drucker.setDocName(tr("Würfellabor – Arbeitsblatt"));
+        drucker.setDocName(Arbeitsblatt::tr("Würfellabor – Arbeitsblatt"));
         drucker.setPageSize(QPageSize(QPageSize::A4));
         // Without a printer the dialog offers the file, in the home folder.
         if (QPrinterInfo::availablePrinters().isEmpty()) {
             drucker.setOutputFileName(QDir::home().filePath(QStringLiteral("wuerfellabor-arbeitsblatt.pdf")));
         }
         QPrintDialog dialog(&drucker, ansicht);
-        dialog.setWindowTitle(tr("Arbeitsblatt drucken"));
+        dialog.setWindowTitle(Arbeitsblatt::tr("Arbeitsblatt drucken"));
         if (dialog.exec() != QDialog::Accepted) return;
         // A PDF chosen in the dialog is written as every file of the lab is, whole or not at all.
         const bool datei = drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty();
