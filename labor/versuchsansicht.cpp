@@ -341,7 +341,11 @@ Blattinhalt Versuchsansicht::blattinhalt() const
     inhalt.frage = Lektionsfrage(mitReihe ? zuletzt_.reihen()[*platz].art() : wuerfel::Versuchsart::Wuerfelpaar);
     inhalt.beschriftung << ergebnis_->text();
     std::vector<wuerfel::Verlaufsreihe> reihe;
-    if (mitReihe) reihe = wuerfel::Verlaufsreihen({zuletzt_.reihen()[*platz]}, {zuletzt_.nummern[*platz]});
+    if (mitReihe) {
+        // Its points where the snapshot holds them.
+        const wuerfel::Anteilsverlauf& gezeigt = zuletzt_.reihen()[*platz];
+        reihe.push_back({zuletzt_.nummern[*platz], gezeigt.wuerfe(), gezeigt.start(), gezeigt.punkte(), gezeigt.art()});
+    }
     for (const std::string& zeile : wuerfel::Beschriftung(reihe, uhr_())) {
         inhalt.beschriftung << QString::fromStdString(zeile);
     }
