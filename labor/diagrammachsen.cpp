@@ -177,8 +177,9 @@ void setzeMarken(QChart* diagramm, QScatterSeries* marken, const wuerfel::Linie&
     }
     if (marken->markerSize() != wie.marke) marken->setMarkerSize(wie.marke);
     static constexpr QScatterSeries::MarkerShape formen[] = {
-        QScatterSeries::MarkerShapeCircle, QScatterSeries::MarkerShapeRectangle, QScatterSeries::MarkerShapeTriangle,
-        QScatterSeries::MarkerShapeStar, QScatterSeries::MarkerShapeRotatedRectangle};
+        QScatterSeries::MarkerShapeCircle,           QScatterSeries::MarkerShapeRectangle,
+        QScatterSeries::MarkerShapeTriangle,         QScatterSeries::MarkerShapeStar,
+        QScatterSeries::MarkerShapeRotatedRectangle, QScatterSeries::MarkerShapePentagon};
     if (const auto form = formen[static_cast<int>(wie.form)]; marken->markerShape() != form) {
         marken->setMarkerShape(form);
     }

@@ -57,6 +57,7 @@ private:
     std::function<wuerfel::Zeitpunkt()> datum_;        // the moment a worksheet names
     Laeuferechner rechner_;                            // the view's own computation, which none but the view reaches
     std::shared_ptr<const wuerfel::Laeufebild> bild_;  // as `neueLaeufe` brought it last
+    std::shared_ptr<const wuerfel::Klassenbogen> klasse_;  // the class's results, as the last frame had them
     Laeufediagramm* diagramm_;
     Legende* legende_;
     QComboBox* reihe_;

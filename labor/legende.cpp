@@ -60,6 +60,7 @@ protected:
         case Art::Dreieck:
         case Art::Stern:
         case Art::Raute:
+        case Art::Fuenfeck:
             maler.setPen(muster_.stift);
             maler.setBrush(muster_.pinsel);
             if (muster_.art == Art::Flaeche) {
@@ -88,6 +89,7 @@ private:
         case Muster::Art::Quadrat: ecken = QPolygonF(QRectF(m - QPointF(halb, halb), m + QPointF(halb, halb))); break;
         case Muster::Art::Dreieck: kreis(3, -M_PI / 2, [&](int) { return halb; }); break;
         case Muster::Art::Stern: kreis(10, -M_PI / 2, [&](int i) { return i % 2 ? halb * 0.45 : halb; }); break;
+        case Muster::Art::Fuenfeck: kreis(5, -M_PI / 2, [&](int) { return halb; }); break;
         default: kreis(4, -M_PI / 2, [&](int) { return halb; }); break;
         }
         return ecken;
@@ -120,7 +122,8 @@ void Legende::folge(const QChart* diagramm)
                 {QScatterSeries::MarkerShapeRectangle, Muster::Art::Quadrat},
                 {QScatterSeries::MarkerShapeTriangle, Muster::Art::Dreieck},
                 {QScatterSeries::MarkerShapeStar, Muster::Art::Stern},
-                {QScatterSeries::MarkerShapeRotatedRectangle, Muster::Art::Raute}};
+                {QScatterSeries::MarkerShapeRotatedRectangle, Muster::Art::Raute},
+                {QScatterSeries::MarkerShapePentagon, Muster::Art::Fuenfeck}};
             const auto art = arten.find(punkte->markerShape());
             muster = {art == arten.end() ? Muster::Art::Punkt : art->second, punkte->pen(), punkte->brush()};
         } else if (const auto* kurve = qobject_cast<const QLineSeries*>(linie)) {

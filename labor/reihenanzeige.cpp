@@ -3,6 +3,7 @@
 #include "reihenanzeige.h"
 
 #include "deutsch.h"
+#include "diagramm.h"
 #include "laborworte.h"
 #include "worte.h"
 
@@ -25,10 +26,25 @@ Reihenanzeige::Reihenanzeige(QWidget* parent) : QLabel(parent)
 
 void Reihenanzeige::zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe)
 {
+    setzeText(Anzeigetext(nummer, wuerfe, reihe), Farbfeld(nummer), Anzeigetext(nummer, wuerfe, reihe, true));
+}
+
+void Reihenanzeige::zeigeKlasse(int nummer, const wuerfel::Klassenergebnis& klasse)
+{
+    const QString text =
+        tr("Klasse · %1: %2")
+            .arg(QString::fromStdString(wuerfel::Wuerfeanzahl(klasse.art, klasse.wuerfe)), Prozent(klasse.anteil));
+    const QString farbfeld = QStringLiteral("<span style=\"color:%1\">■</span> ")
+                                 .arg(QString::fromStdString(wuerfel::Hexfarbe(wuerfel::Klassenfarbe(nummer))));
+    setzeText(text, farbfeld, text);
+}
+
+void Reihenanzeige::setzeText(const QString& text, const QString& farbfeld, const QString& vorlesbar)
+{
     // The share in bold: what the class reads first.
-    QString text = Anzeigetext(nummer, wuerfe, reihe).toHtmlEscaped();
-    const qsizetype teiler = text.lastIndexOf(QStringLiteral(": ")) + 2;
-    text.insert(teiler, QStringLiteral("<b>")).append(QStringLiteral("</b>"));
-    setText(Farbfeld(nummer) + text);
-    setAccessibleName(Anzeigetext(nummer, wuerfe, reihe, true));
+    QString fett = text.toHtmlEscaped();
+    const qsizetype teiler = fett.lastIndexOf(QStringLiteral(": ")) + 2;
+    fett.insert(teiler, QStringLiteral("<b>")).append(QStringLiteral("</b>"));
+    setText(farbfeld + fett);
+    setAccessibleName(vorlesbar);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "anteilsverlauf.h"
+#include "klassenbogen.h"
 
 #include <QLabel>
 
@@ -17,6 +18,12 @@ public:
     // Series `nummer` (from 0) of `wuerfe` throws, as `reihe` stands; without
     // a run there is no share yet.
     void zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe);
+    // The class's own result of its `nummer`-th kind and throws (from 0), in the class's colour.
+    void zeigeKlasse(int nummer, const wuerfel::Klassenergebnis& klasse);
+
+private:
+    // The text with its share in bold, after the square in `farbe`; `vorlesbar` for a screen reader.
+    void setzeText(const QString& text, const QString& farbfeld, const QString& vorlesbar);
 };
 
 // The readout's words, "Reihe 1 · 24 Würfe: 49,14 %", and before the first

@@ -67,6 +67,7 @@ QList<QPushButton*> NeueSpeicherknoepfe(Laboransicht* ansicht)
     };
     QList<QPushButton*> knoepfe;
     for (const auto& format : formate) {
+        if (format.was.isEmpty()) continue;  // a view without a picture has only its table
         const QString endung = QString::fromLatin1(format.endung);
         const QString titel =
             QCoreApplication::translate("Speicherknopf", "%1 als %2 speichern").arg(format.was, endung.toUpper());
@@ -89,6 +90,8 @@ QList<QPushButton*> NeueSpeicherknoepfe(Laboransicht* ansicht)
             });
         knoepfe.append(knopf);
     }
+    // Kopieren and the worksheet show the view's picture: none without one.
+    if (namen.bild.isEmpty()) return knoepfe;
     auto* kopieren = NeuerKnopf(QCoreApplication::translate("Speicherknopf", "&Kopieren"), QStringLiteral("kopieren"));
     kopieren->setToolTip(
         QCoreApplication::translate("Speicherknopf", "Legt das Bild und die Tabelle in die Zwischenablage"));

@@ -14,4 +14,5 @@ class QPushButton;
 // folder) and saving there with the view's `speichere`, the PNG as on the
 // screen or, chosen in its dialog, for print (300 dpi); a failure is shown in
 // a box over the view; and "Arbeitsblatt …" (`NeuerArbeitsblattknopf`).
+// A view whose exports name no picture has only the CSV button.
 QList<QPushButton*> NeueSpeicherknoepfe(Laboransicht* ansicht);

@@ -41,15 +41,19 @@ inline constexpr double bereichsdeckkraft = 110 / 255.0;
 inline constexpr Farbe theoriekurvenfarbe{0x22, 0x22, 0x22};
 inline constexpr Farbe schnittfarbe{0xe0, 0x8a, 0x00};
 inline constexpr double schnittdeckkraft = 70 / 255.0;
+// The colour of the class's own throws of the `nummer`-th kind and number of
+// throws (from 0) beside the series: two that none of the series has.
+Farbe Klassenfarbe(int nummer);
 
 enum class Strichart { durchgezogen, gestrichelt, gepunktet, strichpunktiert, keine };
 
 // The shape of a mark.
-enum class Markenform { Kreis, Quadrat, Dreieck, Stern, Raute };
+enum class Markenform { Kreis, Quadrat, Dreieck, Stern, Raute, Fuenfeck };
 
 // What tells the lab's series `nummer` (from 0) apart where colours do not, on
 // a black-and-white copy: its curve's dashes and its marks' shape, the first
-// series solid with round marks (the diamond is the theory's own).
+// series solid with round marks (the diamond is the theory's own, the
+// pentagon the class's).
 Strichart Reihenstrich(int nummer);
 Markenform Reihenmarke(int nummer);
 

@@ -53,9 +53,12 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Zeiche
         2 * raum.marke,
         Markenform::Raute};
     for (const Theoriereihe& reihe : reihen) {
-        const Farbe farbe = Reihenfarbe(reihe.nummer);
-        Theoriebild::Reihe linien{{{}, {farbe, breite}, {}},
-                                  {Reihenanfang(reihe.nummer), {farbe, 1}, {}, raum.marke, Reihenmarke(reihe.nummer)}};
+        const Farbe farbe = (reihe.klasse ? Klassenfarbe : Reihenfarbe)(reihe.nummer);
+        const std::string name = reihe.klasse ? Wortlaut("Klasse: ") : Reihenanfang(reihe.nummer);
+        // The class's marks a shape none of the series has.
+        Theoriebild::Reihe linien{
+            {{}, {farbe, breite}, {}},
+            {name, {farbe, 1}, {}, raum.marke, reihe.klasse ? Markenform::Fuenfeck : Reihenmarke(reihe.nummer)}};
         if (const auto& beobachtung = reihe.beobachtung) {
             const double k = beobachtung->wuerfe;
             const double unten = 100 * beobachtung->balken.unten;

@@ -132,6 +132,7 @@ private slots:
             const QString name = art.name;
             fenster.zeigeAnsicht(name);
             Laboransicht& ansicht = *fenster.ansicht(name);
+            if (!ansicht.ausfuhrnamen() || ansicht.ausfuhrnamen()->bild.isEmpty()) continue;  // no picture, no sheet
             const QString pdf = ordner.filePath(name + QStringLiteral(".pdf"));
             QCOMPARE(SpeichereArbeitsblatt(ansicht, pdf), QString());
             const Programmlauf info = fuehreAus({"pdfinfo", {QFile::encodeName(pdf).toStdString()}, eigeneUmgebung()});
@@ -301,6 +302,7 @@ private slots:
         for (const Ansichtsart& art : Ansichten()) {
             fenster.zeigeAnsicht(art.name);
             Laboransicht& ansicht = *fenster.ansicht(art.name);
+            if (!ansicht.ausfuhrnamen() || ansicht.ausfuhrnamen()->bild.isEmpty()) continue;
             ansicht.zeige(LageMit(vierReihenEineUeberDiePeriode()));
             gedruckt.clear();
             QTimer::singleShot(0, schliesse);
