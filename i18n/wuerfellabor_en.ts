@@ -483,7 +483,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>Kind of trial of row %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+25"/>
         <source>Zurufe (%1, %2): %3, davon %4 Treffer.</source>
         <translation>Calls (%1, %2): %3, %4 of them hits.</translation>
     </message>
@@ -503,7 +503,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>&lt;b&gt;Class · %1: %2&lt;/b&gt; (%3, %4 hits)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>%1. Bei %2 liegt der Anteil in etwa 95 von 100 Klassen zwischen %3 und %4 (2σ‑Bereich). %5</source>
         <translation>%1. At %2 the share lies between %3 and %4 in about 95 classes of 100 (2σ range). %5</translation>
     </message>
@@ -1056,12 +1056,12 @@ and the theory.</translation>
     <message>
         <location line="+3"/>
         <source>The&amp;orie verbergen</source>
-        <translation>&amp;Hide theory</translation>
+        <translation>&amp;Hide the theory</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Theorie verbergen</source>
-        <translation>Hide theory</translation>
+        <translation>Hide the theory</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1203,19 +1203,19 @@ and the theory.</translation>
         <translation>%1 throws: %2</translation>
     </message>
     <message>
-        <location line="+178"/>
+        <location line="+183"/>
         <source>P(mindestens eine Doppelsechs in &lt;i&gt;K&lt;/i&gt; Würfen) =&amp;nbsp;1&amp;nbsp;−&amp;nbsp;(35/36)&lt;sup&gt;&lt;i&gt;K&lt;/i&gt;&lt;/sup&gt;</source>
         <translation>P(at least one double six in &lt;i&gt;K&lt;/i&gt; throws) =&amp;nbsp;1&amp;nbsp;−&amp;nbsp;(35/36)&lt;sup&gt;&lt;i&gt;K&lt;/i&gt;&lt;/sup&gt;</translation>
     </message>
     <message>
-        <location line="-135"/>
+        <location line="-140"/>
         <source>P(mindestens eine Doppelsechs in K Würfen) = 1 − (35/36) hoch K</source>
         <translation>P(at least one double six in K throws) = 1 − (35/36) to the power K</translation>
     </message>
     <message>
         <location line="-19"/>
         <source>Würfelpaar (&amp;Doppelsechs)</source>
-        <translation>Pair of dice (&amp;double six)</translation>
+        <translation>pair of dice (dou&amp;ble six)</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1225,12 +1225,12 @@ and the theory.</translation>
     <message>
         <location line="+1"/>
         <source>Verhä&amp;ltnisregel</source>
-        <translation>Proportional ru&amp;le</translation>
+        <translation>proportion ru&amp;le</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Su&amp;mmenregel</source>
-        <translation>Su&amp;m rule</translation>
+        <translation>su&amp;m rule</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -1247,12 +1247,12 @@ and the theory.</translation>
     <message>
         <location line="+3"/>
         <source>Verhältnisregel %1/6 = %2/36: versprochen %3, wahr nur %4.</source>
-        <translation>Proportional rule %1/6 = %2/36: promised %3, true only %4.</translation>
+        <translation>Proportion rule %1/6 = %2/36: promised %3, true only %4.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Summenregel %1 · 1/36 = %2? Ab %3 Würfen wären es über 100 %.</source>
-        <translation>Sum rule %1 · 1/36 = %2? From %3 throws on it would be over 100 %.</translation>
+        <translation>Sum rule %1 · 1/36 = %2? From %3 throws on it would be over 100%.</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1272,7 +1272,7 @@ and the theory.</translation>
     <message>
         <location line="+1"/>
         <source>Schnitt mit 50 %, ein Würfel</source>
-        <translation>Crossing of 50 %, one die</translation>
+        <translation>Crossing with 50%, one die</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1280,12 +1280,17 @@ and the theory.</translation>
         <translation>50%</translation>
     </message>
     <message>
-        <location line="+139"/>
+        <location line="+12"/>
+        <source>Ku&amp;rven</source>
+        <translation>C&amp;urves</translation>
+    </message>
+    <message>
+        <location line="+132"/>
         <source>Klasse, %1: %2 in %3</source>
         <translation>Class, %1: %2 in %3</translation>
     </message>
     <message>
-        <location line="+121"/>
+        <location line="+120"/>
         <source>Theorie</source>
         <translation>Theory</translation>
     </message>
@@ -1320,23 +1325,18 @@ and the theory.</translation>
         <translation>P(K)</translation>
     </message>
     <message>
-        <location line="-299"/>
+        <location line="-303"/>
         <location line="+2"/>
         <source>%1 und %2 Würfe</source>
         <translation>%1 and %2 throws</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>Ku&amp;rven</source>
-        <translation>C&amp;urves</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+14"/>
         <source>Kurven</source>
         <translation>Curves</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+79"/>
         <source>P(mindestens eine Sechs in &lt;i&gt;K&lt;/i&gt; Würfen eines Würfels) =&amp;nbsp;1&amp;nbsp;−&amp;nbsp;(5/6)&lt;sup&gt;&lt;i&gt;K&lt;/i&gt;&lt;/sup&gt;</source>
         <translation>P(at least one six in &lt;i&gt;K&lt;/i&gt; throws of one die) =&amp;nbsp;1&amp;nbsp;−&amp;nbsp;(5/6)&lt;sup&gt;&lt;i&gt;K&lt;/i&gt;&lt;/sup&gt;</translation>
     </message>
@@ -1483,7 +1483,7 @@ and the theory.</translation>
     <message>
         <location line="-93"/>
         <source>Ein Würfel je Wurf. Rot umrandet: die erste Sechs. Danach wird nicht weitergewürfelt.</source>
-        <translation>One die a throw. Framed in red: the first six. After it no more throws.</translation>
+        <translation>One die a throw. Framed in red: the first six. After it, the trial throws no more.</translation>
     </message>
     <message>
         <location line="+11"/>
