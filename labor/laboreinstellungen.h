@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "laborlauf.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -37,10 +39,13 @@ struct Laboreinstellungen {
     }};
     bool gleicheFolge = false;  // every series draws the first one's numbers
     std::int64_t tempo = 1000;  // trials a second in each series; 0 as fast as the machine goes
-    std::int64_t ziel = 0;      // the trials each series stops at; 0 runs on
-    QString ansicht;            // the view in front, by its name; empty for the first
-    QByteArray rahmen;          // the window's place and size, as QWidget::saveGeometry has them
-    int laeufe = 30;            // many runs: a class of 30, each pupil with 100 trials
+    // The trials each series stops at; 0 runs on. At first each stops before
+    // its generator's period ends (`Laborstand::periodenende`): a lesson at
+    // full speed reaches it within seconds, and past it the picture repeats.
+    std::int64_t ziel = Laborstand::periodenende;
+    QString ansicht;    // the view in front, by its name; empty for the first
+    QByteArray rahmen;  // the window's place and size, as QWidget::saveGeometry has them
+    int laeufe = 30;    // many runs: a class of 30, each pupil with 100 trials
     int versucheJeLauf = 100;
 
     // Reads every setting the file holds in a form it can take; the others

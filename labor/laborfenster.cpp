@@ -102,11 +102,14 @@ Laborfenster::Laborfenster(QWidget* parent)
     vortragstasten_ = {
         neueTaste(tr("Präsentation beenden"), {QKeySequence(Qt::Key_Escape)}, [this] { setzePraesentation(false); }),
         neueTaste(tr("Start, Pause, Weiter"), {QKeySequence(Qt::Key_Space)}, &Laborfenster::leertaste),
-        neueTaste(tr("Nächste Ansicht"), QKeySequence::keyBindings(QKeySequence::NextChild), [this] { blaettere(1); }),
-        neueTaste(tr("Vorige Ansicht"), QKeySequence::keyBindings(QKeySequence::PreviousChild),
-                  [this] { blaettere(-1); }),
     };
     for (QAction* taste : vortragstasten_) taste->setEnabled(false);
+    // The views change from anywhere in the window, not only from the tabs: a
+    // shortcut of the window comes before any control's own use of the key.
+    blaettertasten_ = {
+        neueTaste(tr("Nächste Ansicht"), Tastenfolgen(QKeySequence::NextChild), [this] { blaettere(1); }),
+        neueTaste(tr("Vorige Ansicht"), Tastenfolgen(QKeySequence::PreviousChild), [this] { blaettere(-1); }),
+    };
     // Once the series stand still, the window shows where at once, and the
     // buttons follow a run that stopped by itself.
     for (const auto steht : {&Laborlauf::angehalten, &Laborlauf::zielErreicht}) {
@@ -119,6 +122,21 @@ Laborfenster::Laborfenster(QWidget* parent)
 
     passeKnoepfeAn();
     zeichne();
+}
+
+QList<QKeySequence> Tastenfolgen(QKeySequence::StandardKey taste)
+{
+    QList<QKeySequence> folgen;
+    for (const QKeySequence& folge : QKeySequence::keyBindings(taste)) {
+        // Qt names Shift+Tab by the key X sends for it, "Rück-Tab"; the key
+        // the user presses is Tab, which Qt's shortcuts match for Backtab too.
+        const QKeyCombination erste = folge[0];
+        const QKeySequence gedrueckt = erste.key() == Qt::Key_Backtab
+                                           ? QKeySequence(erste.keyboardModifiers() | Qt::ShiftModifier | Qt::Key_Tab)
+                                           : folge;
+        if (!folgen.contains(gedrueckt)) folgen << gedrueckt;
+    }
+    return folgen;
 }
 
 QRect Anfangsrahmen(QSize gewuenscht, const QRect& verfuegbar)
@@ -287,6 +305,7 @@ void Laborfenster::contextMenuEvent(QContextMenuEvent* ereignis)
     }
     QMenu menue(this);
     menue.addActions(QList<QAction*>(vortragstasten_.begin(), vortragstasten_.end()));
+    menue.addActions(QList<QAction*>(blaettertasten_.begin(), blaettertasten_.end()));
     menue.exec(ereignis->globalPos());
 }
 

@@ -5,6 +5,7 @@
 #include "laborlauf.h"
 #include "zeichenmass.h"
 
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -80,6 +81,7 @@ private:
     std::vector<Seite> seiten_;  // in the order of the tabs
     Praesentation* praesentation_;
     std::vector<QAction*> vortragstasten_;  // the keys that work only in a presentation
+    std::vector<QAction*> blaettertasten_;  // the next view and the one before, from anywhere
     QByteArray rahmenVorPraesentation_;     // the window's place before it; empty without one
     Qt::WindowStates zustandVorPraesentation_;
     QPointer<QWidget> fokusVorPraesentation_;
@@ -87,6 +89,10 @@ private:
     QTimer zeichentakt_;    // one frame from the first new state on
     bool hatLauf_ = false;  // started and not reset, running or paused
 };
+
+// The keys of a standard binding as the user presses them: Shift+Tab where
+// Qt has Backtab, so that a menu shows "Strg+Umschalt+Tab".
+QList<QKeySequence> Tastenfolgen(QKeySequence::StandardKey taste);
 
 // Where the window opens when it remembers no place: as large as `gewuenscht`
 // or four fifths of the screen, whichever is larger, but with its frame

@@ -38,6 +38,11 @@ QString VersuchenDativ(std::int64_t versuche)
     return Anzahl(versuche, wort("Versuch"), wort("Versuchen"));
 }
 
+QString TrefferVonVersuchen(std::int64_t treffer, std::int64_t versuche)
+{
+    return wort("%1 von %2").arg(Ganzzahl(treffer), VersuchenDativ(versuche));
+}
+
 QString Laeufe(std::int64_t laeufe)
 {
     return Anzahl(laeufe, wort("Lauf"), wort("Läufe"));

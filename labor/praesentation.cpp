@@ -7,6 +7,7 @@
 #include "reihenanzeige.h"
 
 #include <QFontMetricsF>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -76,7 +77,8 @@ void Praesentation::zeige(const Laborlage& lage, const Laboransicht& ansicht)
     while (static_cast<std::size_t>(anzeigenfluss_->count()) < reihen) anzeigenfluss_->addWidget(new Reihenanzeige);
     for (std::size_t i = 0; i < reihen; ++i) {
         auto* anzeige = static_cast<Reihenanzeige*>(anzeigenfluss_->itemAt(static_cast<int>(i))->widget());
-        anzeige->zeige(lage.nummern[i], lage.wahl[i].wuerfe, i < lage.reihen().size() ? &lage.reihen()[i] : nullptr);
+        anzeige->zeige(lage.nummern[i], lage.wahl[i].wuerfe, i < lage.reihen().size() ? &lage.reihen()[i] : nullptr,
+                       screen()->geometry().width());
     }
 }
 

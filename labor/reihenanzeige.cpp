@@ -6,29 +6,54 @@
 #include "laborworte.h"
 #include "worte.h"
 
-QString Anzeigetext(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, bool vorlesbar)
+#include <QFontMetrics>
+
+namespace {
+
+// The readout's figures after the series' name: "36 von 100 Versuchen, 36,00 %",
+// the share apart as the part the class reads first.
+struct Anzeigeteile {
+    QString anfang;
+    QString zahlen;
+    QString anteil;
+};
+
+Anzeigeteile TeileDerAnzeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, bool vorlesbar)
 {
     const wuerfel::Verlaufspunkt stand = reihe ? reihe->stand() : wuerfel::Verlaufspunkt{};
-    const QString anteil = stand.versuche > 0
-                               ? Prozent(static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche))
-                           : vorlesbar ? Reihenanzeige::tr("noch kein Versuch")
-                                       : QStringLiteral("–");
-    return QString::fromStdString(wuerfel::Reihenanzeigeanfang(nummer, wuerfe)) + anteil;
+    Anzeigeteile teile{QString::fromStdString(wuerfel::Reihenanzeigeanfang(nummer, wuerfe)), {}, {}};
+    if (stand.versuche > 0) {
+        teile.zahlen = TrefferVonVersuchen(stand.treffer, stand.versuche) + QStringLiteral(", ");
+        teile.anteil = Prozent(static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche));
+    } else {
+        teile.anteil = vorlesbar ? Reihenanzeige::tr("noch kein Versuch") : QStringLiteral("–");
+    }
+    return teile;
+}
+
+}  // namespace
+
+QString Anzeigetext(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, bool vorlesbar)
+{
+    const Anzeigeteile teile = TeileDerAnzeige(nummer, wuerfe, reihe, vorlesbar);
+    return teile.anfang + teile.zahlen + teile.anteil;
 }
 
 Reihenanzeige::Reihenanzeige(QWidget* parent) : QLabel(parent)
 {
     setObjectName(QStringLiteral("reihenanzeige"));
-    // One line that fits any screen: the words are short and never wrap.
     setTextFormat(Qt::RichText);
 }
 
-void Reihenanzeige::zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe)
+void Reihenanzeige::zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, int breite)
 {
-    // The share in bold: what the class reads first.
-    QString text = Anzeigetext(nummer, wuerfe, reihe).toHtmlEscaped();
-    const qsizetype teiler = text.lastIndexOf(QStringLiteral(": ")) + 2;
-    text.insert(teiler, QStringLiteral("<b>")).append(QStringLiteral("</b>"));
-    setText(Farbfeld(nummer) + text);
+    const Anzeigeteile teile = TeileDerAnzeige(nummer, wuerfe, reihe, false);
+    // One line where it fits `breite`; else the figures on a line of their own, never broken inside.
+    const int zeile = QFontMetrics(font()).horizontalAdvance(QStringLiteral("■ ") + Anzeigetext(nummer, wuerfe, reihe));
+    const auto ungebrochen = [](const QString& text) {
+        return text.toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;"));
+    };
+    setText(Farbfeld(nummer) + teile.anfang.toHtmlEscaped() + (zeile <= breite ? QString() : QStringLiteral("<br>")) +
+            ungebrochen(teile.zahlen) + QStringLiteral("<b>") + ungebrochen(teile.anteil) + QStringLiteral("</b>"));
     setAccessibleName(Anzeigetext(nummer, wuerfe, reihe, true));
 }
