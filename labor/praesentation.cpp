@@ -62,6 +62,7 @@ void Praesentation::setzeHoehe(int hoehe)
     if (hoehe == hoehe_) return;
     hoehe_ = hoehe;
     anzeigen_->setFont(Anzeigeschrift(hoehe, font()));
+    zahlenschrift_ = Vortragsmass(hoehe, font()).schrift;
     // Room between the readouts of a line as wide as a few of their letters.
     anzeigenfluss_->setzeAbstaende(QFontMetrics(anzeigen_->font()).averageCharWidth() * 2, 0);
 }
@@ -78,7 +79,7 @@ void Praesentation::zeige(const Laborlage& lage, const Laboransicht& ansicht)
     for (std::size_t i = 0; i < reihen; ++i) {
         auto* anzeige = static_cast<Reihenanzeige*>(anzeigenfluss_->itemAt(static_cast<int>(i))->widget());
         anzeige->zeige(lage.nummern[i], lage.wahl[i].wuerfe, i < lage.reihen().size() ? &lage.reihen()[i] : nullptr,
-                       screen()->geometry().width());
+                       zahlenschrift_, screen()->geometry().width());
     }
 }
 

@@ -45,15 +45,23 @@ Reihenanzeige::Reihenanzeige(QWidget* parent) : QLabel(parent)
     setTextFormat(Qt::RichText);
 }
 
-void Reihenanzeige::zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, int breite)
+void Reihenanzeige::zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, const QFont& zahlenschrift,
+                          int breite)
 {
+    zahlenschrift_ = zahlenschrift;
     const Anzeigeteile teile = TeileDerAnzeige(nummer, wuerfe, reihe, false);
-    // One line where it fits `breite`; else the figures on a line of their own, never broken inside.
-    const int zeile = QFontMetrics(font()).horizontalAdvance(QStringLiteral("■ ") + Anzeigetext(nummer, wuerfe, reihe));
+    // One line where it fits `breite`; else the counts on a line of their own, never broken inside.
+    const QFontMetrics klein(zahlenschrift);
+    QFont fett = font();
+    fett.setBold(true);
+    const int zeile = klein.horizontalAdvance(QStringLiteral("■ ") + teile.anfang + teile.zahlen) +
+                      QFontMetrics(fett).horizontalAdvance(teile.anteil);
     const auto ungebrochen = [](const QString& text) {
         return text.toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;"));
     };
-    setText(Farbfeld(nummer) + teile.anfang.toHtmlEscaped() + (zeile <= breite ? QString() : QStringLiteral("<br>")) +
-            ungebrochen(teile.zahlen) + QStringLiteral("<b>") + ungebrochen(teile.anteil) + QStringLiteral("</b>"));
+    setText(QStringLiteral("<span style=\"font-size:%1px\">").arg(QFontInfo(zahlenschrift).pixelSize()) +
+            Farbfeld(nummer) + teile.anfang.toHtmlEscaped() + (zeile <= breite ? QString() : QStringLiteral("<br>")) +
+            ungebrochen(teile.zahlen) + QStringLiteral("</span><b>") + ungebrochen(teile.anteil) +
+            QStringLiteral("</b>"));
     setAccessibleName(Anzeigetext(nummer, wuerfe, reihe, true));
 }

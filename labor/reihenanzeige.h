@@ -15,9 +15,17 @@ public:
     explicit Reihenanzeige(QWidget* parent = nullptr);
 
     // Series `nummer` (from 0) of `wuerfe` throws, as `reihe` stands; without
-    // a run there is no share yet. Wider than `breite` pixels, the figures
-    // go onto a second line.
-    void zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, int breite = QWIDGETSIZE_MAX);
+    // a run there is no share yet. The share in the label's letters, the
+    // words and counts before it in `zahlenschrift`; wider than `breite`
+    // pixels, the counts go onto a second line.
+    void zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, const QFont& zahlenschrift,
+               int breite = QWIDGETSIZE_MAX);
+    void zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe) { zeige(nummer, wuerfe, reihe, font()); }
+    // The letters of its words and counts.
+    const QFont& zahlenschrift() const { return zahlenschrift_; }
+
+private:
+    QFont zahlenschrift_;
 };
 
 // The readout's words, "Reihe 1 · 24 Würfe: 36 von 100 Versuchen, 36,00 %", and before the first

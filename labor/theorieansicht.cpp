@@ -15,6 +15,7 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChartView>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -40,6 +41,7 @@ Theorieansicht::Theorieansicht(QWidget* parent)
       legende_(new Legende),
       periode_(new QLabel),
       schluss_(new QLabel),
+      eng_(new QCheckBox(tr("y-Achse &eng um 50 %"))),
       kurve_(new QLineSeries),
       fuenfzig_(new QLineSeries),
       schnitt_(new QAreaSeries(new QLineSeries, new QLineSeries)),
@@ -89,6 +91,14 @@ Theorieansicht::Theorieansicht(QWidget* parent)
         linie->attachAxis(yAchse_);
     }
 
+    eng_->setObjectName(QStringLiteral("eng"));
+    eng_->setAccessibleName(tr("y-Achse eng um 50 %"));
+    eng_->setToolTip(tr("Nur die Würfe um den Schnitt und die Anteile von 40 % bis 60 %"));
+    connect(eng_, &QCheckBox::toggled, this, [this] {
+        engVonHand_ = true;
+        zeichne(gezeigt_);
+    });
+
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
     spalte->addWidget(formel_);
@@ -96,6 +106,7 @@ Theorieansicht::Theorieansicht(QWidget* parent)
     spalte->addWidget(legende_);
     spalte->addWidget(periode_);
     spalte->addWidget(schluss_);
+    spalte->addWidget(eng_);
     setzeZeichenmass(mass_);
     beschreibe(diagramm_, schluss_->text());
     // Labels a line apart at least, however low the plot: a label with too little room is cut.
@@ -127,6 +138,11 @@ void Theorieansicht::zeige(const Laborlage& lage)
                                 .arg(anfang, Prozent(beobachtung->balken.unten), Prozent(beobachtung->balken.oben));
         }
     }
+    // Once every share lies near 50 %, the window around the crossing, unless the user chose.
+    if (!engVonHand_ && !eng_->isChecked() && wuerfel::LiegtUmFuenfzig(reihen)) {
+        const QSignalBlocker still(eng_);
+        eng_->setChecked(true);
+    }
     zeichne(std::move(reihen));
     periode_->setText(periode.join(u'\n'));
     periode_->setVisible(!periode.isEmpty());
@@ -146,6 +162,15 @@ void Theorieansicht::setzeZeichenmass(const Zeichenmass& mass)
     gestalteDiagramm(diagramm_->chart(), diagrammschrift, vortrag);
     legende_->setFont(diagrammschrift);
     periode_->setFont(diagrammschrift);
+    eng_->setVisible(!vortrag);
+    zeichne(gezeigt_);
+}
+
+void Theorieansicht::setzeZurueck()
+{
+    engVonHand_ = false;
+    const QSignalBlocker still(eng_);
+    eng_->setChecked(false);
     zeichne(gezeigt_);
 }
 
@@ -186,7 +211,8 @@ void Theorieansicht::zeichne(std::vector<wuerfel::Theoriereihe> reihen)
     anteilsteile_ = Markenplatz(diagramm->plotArea().height(), yAchse_->labelsFont());
     wuerfel::Theoriebild bild = wuerfel::TheoriebildAus(
         gezeigt_,
-        {.linie = mass_.linie, .marke = 0.7 * zeile, .xTeile = mass_.vortrag ? 5 : 10, .yTeile = anteilsteile_});
+        {.linie = mass_.linie, .marke = 0.7 * zeile, .xTeile = mass_.vortrag ? 5 : 10, .yTeile = anteilsteile_},
+        eng_->isChecked());
     // Relabelling an axis makes the chart lay itself out anew: only when its ticks change.
     if (bild.x != bild_.x) setzeAchse(xAchse_, bild.x);
     if (bild.y != bild_.y) setzeAchse(yAchse_, bild.y);

@@ -8,6 +8,7 @@
 #include <vector>
 
 class QAreaSeries;
+class QCheckBox;
 class QChartView;
 class QLabel;
 class QLineSeries;
@@ -28,6 +29,7 @@ public:
 
     void zeige(const Laborlage& lage) override;
     void setzeZeichenmass(const Zeichenmass& mass) override;
+    void setzeZurueck() override;
     const QChart* legendenquelle() const override;
     Legende* legende() const override { return legende_; }
 
@@ -52,6 +54,8 @@ private:
     Legende* legende_;
     QLabel* periode_;  // why a series past the generator's period has no bar; hidden before
     QLabel* schluss_;
+    QCheckBox* eng_;           // the window around the crossing, by hand or by itself
+    bool engVonHand_ = false;  // chosen by the user: the view no longer narrows by itself
     QLineSeries* kurve_;
     QLineSeries* fuenfzig_;
     QAreaSeries* schnitt_;

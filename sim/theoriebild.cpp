@@ -8,6 +8,7 @@
 #include "zahlen.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace wuerfel {
@@ -15,10 +16,30 @@ namespace wuerfel {
 namespace {
 
 constexpr int wenigstensBisWuerfe = 50;
+// The narrow window: throws either side of the crossing, shares in percent.
+constexpr int engeWuerfe = 6;
+constexpr double engVon = 40;
+constexpr double engBis = 60;
 
 }  // namespace
 
-Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Zeichenraum& raum)
+bool LiegtUmFuenfzig(const std::vector<Theoriereihe>& reihen)
+{
+    const int guenstig = KleinsteGuenstigeWuerfezahl();
+    bool eine = false;
+    for (const Theoriereihe& reihe : reihen) {
+        if (!reihe.beobachtung) continue;
+        const Beobachtung& b = *reihe.beobachtung;
+        if (std::abs(b.wuerfe - guenstig) > engeWuerfe || 100 * b.balken.unten < engVon ||
+            100 * b.balken.oben > engBis) {
+            return false;
+        }
+        eine = true;
+    }
+    return eine;
+}
+
+Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Zeichenraum& raum, bool eng)
 {
     int bis = wenigstensBisWuerfe;
     for (const Theoriereihe& reihe : reihen) {
@@ -26,24 +47,33 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Zeiche
     }
     // A series beyond 50 throws widens the axis to the next ten.
     bis = (bis + 9) / 10 * 10;
+    int von = 0;
+    const double yVon = eng ? engVon : 0;
+    const double yBis = eng ? engBis : 100;
     const double breite = 1.5 * raum.linie;
     const int guenstig = KleinsteGuenstigeWuerfezahl();
     const auto unter = static_cast<double>(guenstig - 1);
     const auto ueber = static_cast<double>(guenstig);
+    if (eng) {
+        von = guenstig - engeWuerfe;
+        bis = guenstig + engeWuerfe;
+    }
 
     Theoriebild bild;
-    bild.x = Teilung(Wortlaut("Würfe je Versuch (K)"), 0, bis, {}, 1, raum.xTeile);
+    bild.x = Teilung(Wortlaut("Würfe je Versuch (K)"), von, bis, {}, 1, raum.xTeile);
     // Without a title: the formula above the chart says what it shows.
-    bild.y = Teilung({}, 0, 100, Prozentzeichen(), 0, raum.yTeile);
+    bild.y = Teilung({}, yVon, yBis, Prozentzeichen(), 0, raum.yTeile);
     bild.schnitt = {{},
                     schnittfarbe,
                     schnittdeckkraft,
                     {schnittfarbe, 0, Strichart::keine},
-                    {{unter, 100}, {ueber, 100}},
-                    {{unter, 0}, {ueber, 0}}};
-    bild.fuenfzig = {{}, {schwarz, breite, Strichart::gestrichelt}, {{0, 50}, {static_cast<double>(bis), 50}}};
+                    {{unter, yBis}, {ueber, yBis}},
+                    {{unter, yVon}, {ueber, yVon}}};
+    bild.fuenfzig = {{},
+                     {schwarz, breite, Strichart::gestrichelt},
+                     {{static_cast<double>(von), 50}, {static_cast<double>(bis), 50}}};
     bild.kurve = {Wortlaut("Theorie"), {theoriekurvenfarbe, breite}, {}, 5};
-    for (int wuerfe = 1; wuerfe <= bis; ++wuerfe) {
+    for (int wuerfe = std::max(1, von); wuerfe <= bis; ++wuerfe) {
         bild.kurve.punkte.push_back({static_cast<double>(wuerfe), 100 * Trefferwahrscheinlichkeit(wuerfe)});
     }
     bild.nachbarn = {

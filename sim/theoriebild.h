@@ -40,6 +40,12 @@ struct Theoriebild {
 };
 
 // Lines, marks and labels as `raum` asks: the curve half as wide again as its lines.
-Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Zeichenraum& raum = {});
+// `eng`: only the window around the crossing, the throws 6 either side of it
+// and the shares from 40 to 60 %, where 24 and 25 throws lie far apart.
+Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Zeichenraum& raum = {}, bool eng = false);
+
+// Whether the series' shares and bars lie in that window, every one that has
+// a share: then the chart narrows by itself.
+bool LiegtUmFuenfzig(const std::vector<Theoriereihe>& reihen);
 
 }  // namespace wuerfel
