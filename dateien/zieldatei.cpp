@@ -21,11 +21,6 @@ namespace wuerfel {
 
 namespace {
 
-std::string zitiert(const std::string& pfad)
-{
-    return ausgefuellt(Wortlaut("„%1“"), {pfad});
-}
-
 // The new file being written, for the signal handler: removed when a signal
 // ends the program before it has taken the target's name.
 constexpr int endsignale[] = {SIGINT, SIGTERM, SIGHUP};
@@ -72,19 +67,20 @@ std::string vorlaeufigerName(int ordner, const std::string& name)
 // large is an error of write().
 class VorlaeufigeDatei {
 public:
-    VorlaeufigeDatei(int ordner, const std::string& ziel, mode_t modus) : ordner_(ordner)
+    VorlaeufigeDatei(int ordner, const std::string& ziel, mode_t modus) : ordner_(ordner), ziel_(ziel)
     {
         for (std::size_t i = 0; i < std::size(endsignale); ++i) {
             sigaction(endsignale[i], nullptr, &vorher_[i]);
         }
         sigaction(SIGXFSZ, nullptr, &vorher_.back());
+        setzeHandler();
+        // Without a name until it is complete, so that no death leaves it
+        // behind; a named one where the file system has no unnamed files.
+        // It is named through /proc (linkat by descriptor alone is root's).
+        if (access("/proc/self/fd", X_OK) == 0) fd_ = openat(ordner, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, modus);
+        if (fd_ >= 0) return;
         for (int versuch = 0; fd_ < 0 && versuch < 100; ++versuch) {
-            name_ = vorlaeufigerName(ordner, ziel);
-            std::copy(name_.c_str(), name_.c_str() + name_.size() + 1, aufraeumName.begin());
-            aufraeumOrdner = ordner;
-            std::atomic_signal_fence(std::memory_order_seq_cst);
-            aufzuraeumen = 1;
-            setzeHandler();
+            merkeName();
             fd_ = openat(ordner, name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modus);
             if (fd_ < 0 && errno != EEXIST) break;
         }
@@ -97,7 +93,7 @@ public:
     ~VorlaeufigeDatei()
     {
         if (fd_ >= 0) close(fd_);
-        if (aufzuraeumen != 0 && !umbenannt_) unlinkat(ordner_, name_.c_str(), 0);
+        if (aufzuraeumen != 0 && !umbenannt_ && !name_.empty()) unlinkat(ordner_, name_.c_str(), 0);
         aufzuraeumen = 0;
         std::atomic_signal_fence(std::memory_order_seq_cst);
         for (std::size_t i = 0; i < std::size(endsignale); ++i) {
@@ -113,23 +109,46 @@ public:
     // errno of the creation; 0 if it was made.
     int fehler() const { return fehler_; }
 
-    // Closes the file, with the last errors of its device; 0 or errno.
-    int schliesse()
+    // Flushes the file to the disk and gives it the target's name, replacing
+    // what was there; 0 or errno. An unnamed file gets a name of its own
+    // first, for the moment until it takes the target's.
+    int benenneUm(const Schreibaufrufe& aufrufe)
     {
+        if (aufrufe.fsync(fd_) != 0) return errno;
+        if (name_.empty()) {
+            const std::string eigenerPfad = "/proc/self/fd/" + std::to_string(fd_);
+            int ergebnis = -1;
+            for (int versuch = 0; ergebnis != 0 && versuch < 100; ++versuch) {
+                merkeName();
+                ergebnis = linkat(AT_FDCWD, eigenerPfad.c_str(), ordner_, name_.c_str(), AT_SYMLINK_FOLLOW);
+                if (ergebnis != 0 && errno != EEXIST) break;
+            }
+            if (ergebnis != 0) {
+                const int grund = errno;
+                aufzuraeumen = 0;
+                name_.clear();
+                return grund;
+            }
+        }
         const int ergebnis = close(fd_);
         fd_ = -1;
-        return ergebnis == 0 ? 0 : errno;
-    }
-
-    // Gives the file the target's name, replacing what was there; 0 or errno.
-    int benenneUm(const std::string& ziel)
-    {
-        if (renameat(ordner_, name_.c_str(), ordner_, ziel.c_str()) != 0) return errno;
+        if (ergebnis != 0) return errno;
+        if (renameat(ordner_, name_.c_str(), ordner_, ziel_.c_str()) != 0) return errno;
         umbenannt_ = true;
         return 0;
     }
 
 private:
+    // A fresh name beside the target, known to the signal handler before it exists.
+    void merkeName()
+    {
+        name_ = vorlaeufigerName(ordner_, ziel_);
+        std::copy(name_.c_str(), name_.c_str() + name_.size() + 1, aufraeumName.begin());
+        aufraeumOrdner = ordner_;
+        std::atomic_signal_fence(std::memory_order_seq_cst);
+        aufzuraeumen = 1;
+    }
+
     void setzeHandler()
     {
         struct sigaction entfernen {};
@@ -149,11 +168,17 @@ private:
     int fd_ = -1;
     int fehler_ = 0;
     bool umbenannt_ = false;
-    std::string name_;
+    std::string ziel_;
+    std::string name_;                                                  // empty while the file has none
     std::array<struct sigaction, std::size(endsignale) + 1> vorher_{};  // the last one SIGXFSZ's
 };
 
 }  // namespace
+
+std::string Zitat(const std::string& pfad)
+{
+    return ausgefuellt(Wortlaut("„%1“"), {pfad});
+}
 
 std::string MitEndung(const std::string& pfad, std::string_view endung)
 {
@@ -162,12 +187,18 @@ std::string MitEndung(const std::string& pfad, std::string_view endung)
     if (nameAb == pfad.size()) return pfad;  // no file named; the check says so
     const std::size_t punkt = pfad.rfind('.');
     // A dot that begins the name (".bild") hides the file and starts no extension.
-    if (punkt == std::string::npos || punkt <= nameAb) return pfad + "." + std::string(endung);
+    if (punkt == std::string::npos || punkt <= nameAb) {
+        // What is there under the name (a folder, a device, a file) is what the
+        // user named; the writer refuses what it may not replace.
+        struct stat stand {};
+        if (lstat(pfad.c_str(), &stand) == 0) return pfad;
+        return pfad + "." + std::string(endung);
+    }
     std::string eigene = pfad.substr(punkt + 1);
     std::transform(eigene.begin(), eigene.end(), eigene.begin(),
                    [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
     if (eigene == endung) return pfad;
-    throw DateiNichtSchreibbar(ausgefuellt(Wortlaut("%1 endet nicht auf .%2"), {zitiert(pfad), endung}));
+    throw DateiNichtSchreibbar(ausgefuellt(Wortlaut("%1 endet nicht auf .%2"), {Zitat(pfad), endung}));
 }
 
 Zieldatei::Zieldatei(std::string pfad, Schreibaufrufe aufrufe) : pfad_(std::move(pfad)), aufrufe_(aufrufe)
@@ -180,17 +211,30 @@ Zieldatei::Zieldatei(std::string pfad, Schreibaufrufe aufrufe) : pfad_(std::move
     } else {
         name_ = pfad_;
     }
-    if (name_.empty()) throw DateiNichtSchreibbar(ausgefuellt(Wortlaut("%1 nennt keine Datei"), {zitiert(pfad_)}));
+    if (name_.empty()) throw DateiNichtSchreibbar(ausgefuellt(Wortlaut("%1 nennt keine Datei"), {Zitat(pfad_)}));
     // Every later step works from this folder: a link named as the folder is
     // the user's choice, but none is followed inside it.
     ordner_ = open(ordner.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (ordner_ < 0) {
         throw DateiNichtSchreibbar(
-            ausgefuellt(Wortlaut("%1 kann nicht angelegt werden: %2"), {zitiert(pfad_), Fehlerursache(errno)}));
+            ausgefuellt(Wortlaut("%1 kann nicht angelegt werden: %2"), {Zitat(pfad_), Fehlerursache(errno)}));
     }
     try {
         struct stat stand {};
         pruefe(stand);
+        // The descriptors the writing takes, there now as they must be later.
+        int frei[deskriptoren - 1];
+        int geoeffnet = 0;
+        for (; geoeffnet < deskriptoren - 1; ++geoeffnet) {
+            frei[geoeffnet] = fcntl(ordner_, F_DUPFD_CLOEXEC, 0);
+            if (frei[geoeffnet] < 0) break;
+        }
+        const int grund = errno;
+        for (int i = 0; i < geoeffnet; ++i) close(frei[i]);
+        if (geoeffnet < deskriptoren - 1) {
+            throw DateiNichtSchreibbar(
+                ausgefuellt(Wortlaut("%1 kann nicht geschrieben werden: %2"), {Zitat(pfad_), Fehlerursache(grund)}));
+        }
     } catch (...) {
         close(ordner_);
         throw;
@@ -205,11 +249,9 @@ Zieldatei::~Zieldatei()
 bool Zieldatei::pruefe(struct stat& stand) const
 {
     const auto scheitere = [&](const std::string& was, int grund) {
-        throw DateiNichtSchreibbar(ausgefuellt(was, {zitiert(pfad_), Fehlerursache(grund)}));
+        throw DateiNichtSchreibbar(ausgefuellt(was, {Zitat(pfad_), Fehlerursache(grund)}));
     };
-    const auto istKein = [&](const std::string& was) {
-        throw DateiNichtSchreibbar(ausgefuellt(was, {zitiert(pfad_)}));
-    };
+    const auto istKein = [&](const std::string& was) { throw DateiNichtSchreibbar(ausgefuellt(was, {Zitat(pfad_)})); };
     // The new file is made in the folder and then takes the name there.
     const bool vorhanden = fstatat(ordner_, name_.c_str(), &stand, AT_SYMLINK_NOFOLLOW) == 0;
     const std::string was =
@@ -242,7 +284,7 @@ void Zieldatei::schreibe(std::string_view inhalt) const
         throw Schreibfehler(fehler.what());
     }
     const auto scheitere = [&](int grund) {
-        throw Schreibfehler(ausgefuellt(Wortlaut("Schreibfehler in %1: %2"), {zitiert(pfad_), Fehlerursache(grund)}));
+        throw Schreibfehler(ausgefuellt(Wortlaut("Schreibfehler in %1: %2"), {Zitat(pfad_), Fehlerursache(grund)}));
     };
     // A new file gets 0666 under the umask; a replacement is kept private
     // until it has the old file's mode.
@@ -260,9 +302,7 @@ void Zieldatei::schreibe(std::string_view inhalt) const
         if (stueck <= 0) scheitere(stueck == 0 ? EIO : errno);
         geschrieben += static_cast<std::size_t>(stueck);
     }
-    if (aufrufe_.fsync(datei.fd()) != 0) scheitere(errno);
-    if (const int grund = datei.schliesse(); grund != 0) scheitere(grund);
-    if (const int grund = datei.benenneUm(name_); grund != 0) scheitere(grund);
+    if (const int grund = datei.benenneUm(aufrufe_); grund != 0) scheitere(grund);
     // The new name on the disk too; a folder that cannot be read keeps it in memory.
     if (const int ordner = openat(ordner_, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC); ordner >= 0) {
         fsync(ordner);

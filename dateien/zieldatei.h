@@ -14,7 +14,8 @@
 namespace wuerfel {
 
 // A file that cannot be written, as can be known before any work: its folder
-// is missing or closed, its name too long, the path not a regular file.
+// is missing or closed, its name too long, the path not a regular file, no
+// descriptors free for the writing.
 struct DateiNichtSchreibbar : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
@@ -30,8 +31,13 @@ struct Schreibaufrufe {
     int (*fsync)(int fd) = ::fsync;
 };
 
+// A path as every message quotes it: „pfad“, in the quotes of the chosen language.
+std::string Zitat(const std::string& pfad);
+
 // `pfad` with the extension of a format ("png"): as it is when it ends in
-// it (in any case), with it appended when the file's name has none.
+// it (in any case) or when its name has none and names something that
+// exists (a folder, a device, a file), with it appended when the name has
+// none and nothing is there.
 // Throws DateiNichtSchreibbar for another extension.
 std::string MitEndung(const std::string& pfad, std::string_view endung);
 

@@ -132,6 +132,19 @@ system gave it too little or it lost its display; 2 for a wrong call.
     </message>
 </context>
 <context>
+    <name>Einstellungsdatei</name>
+    <message>
+        <location filename="../schale/einstellungsdatei.cpp" line="+234"/>
+        <source>Einstellungen nicht gelesen: %1</source>
+        <translation>Settings not read: %1</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Einstellungen nicht gespeichert: %1</source>
+        <translation>Settings not saved: %1</translation>
+    </message>
+</context>
+<context>
     <name>Grenzen</name>
     <message>
         <location filename="../schale/grenzen.cpp" line="+68"/>

@@ -2,7 +2,7 @@
 
 #include "laboreinstellungen.h"
 
-#include <QSettings>
+#include "einstellungsdatei.h"
 
 #include <limits>
 
@@ -23,7 +23,7 @@ const QString laeufeSchluessel = QStringLiteral("laeufe/anzahl");
 const QString versucheJeLaufSchluessel = QStringLiteral("laeufe/versucheJeLauf");
 
 // A value of the file as `T`, or `vorgabe` where it is missing or of another form.
-bool lies(const QSettings& datei, const QString& schluessel, bool vorgabe)
+bool lies(const Einstellungsdatei& datei, const QString& schluessel, bool vorgabe)
 {
     const QVariant wert = datei.value(schluessel);
     if (!wert.isValid()) return vorgabe;
@@ -34,7 +34,7 @@ bool lies(const QSettings& datei, const QString& schluessel, bool vorgabe)
 }
 
 template <typename Zahl>
-Zahl lies(const QSettings& datei, const QString& schluessel, Zahl vorgabe)
+Zahl lies(const Einstellungsdatei& datei, const QString& schluessel, Zahl vorgabe)
 {
     bool zahl = false;
     const qlonglong wert = datei.value(schluessel).toLongLong(&zahl);
@@ -45,9 +45,9 @@ Zahl lies(const QSettings& datei, const QString& schluessel, Zahl vorgabe)
 
 }  // namespace
 
-std::unique_ptr<QSettings> OeffneLaboreinstellungen()
+std::unique_ptr<Einstellungsdatei> OeffneLaboreinstellungen()
 {
-    return std::make_unique<QSettings>(QStringLiteral("wuerfel"), QStringLiteral("wuerfellabor"));
+    return std::make_unique<Einstellungsdatei>(QStringLiteral("wuerfel/wuerfellabor.conf"));
 }
 
 // The first series starts where the window and wuerfel-sim start; the others
@@ -60,7 +60,7 @@ std::uint32_t Anfangsstart(int reihe)
     return zustaende[reihe];
 }
 
-Laboreinstellungen Laboreinstellungen::lies(const QSettings& datei)
+Laboreinstellungen Laboreinstellungen::lies(const Einstellungsdatei& datei)
 {
     Laboreinstellungen gelesen;
     for (std::size_t i = 0; i < gelesen.reihen.size(); ++i) {
@@ -79,7 +79,7 @@ Laboreinstellungen Laboreinstellungen::lies(const QSettings& datei)
     return gelesen;
 }
 
-void Laboreinstellungen::schreibe(QSettings& datei) const
+void Laboreinstellungen::schreibe(Einstellungsdatei& datei) const
 {
     for (std::size_t i = 0; i < reihen.size(); ++i) {
         if (i > 0) datei.setValue(reihenschluessel(i, "dabei"), reihen[i].dabei);

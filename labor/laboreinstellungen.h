@@ -11,11 +11,12 @@
 #include <cstdint>
 #include <memory>
 
-class QSettings;
+class Einstellungsdatei;
 
 // The lab's settings file, `wuerfel/wuerfellabor.conf` in the user's
-// configuration folder: made here alone, so that its format is chosen in one place.
-std::unique_ptr<QSettings> OeffneLaboreinstellungen();
+// configuration folder: made here alone, so that its format is chosen in one
+// place; read and written by the program itself (schale/einstellungsdatei).
+std::unique_ptr<Einstellungsdatei> OeffneLaboreinstellungen();
 
 // The start value series `reihe` (from 0) is given until a user changes it.
 std::uint32_t Anfangsstart(int reihe);
@@ -50,6 +51,6 @@ struct Laboreinstellungen {
 
     // Reads every setting the file holds in a form it can take; the others
     // keep the values above.
-    static Laboreinstellungen lies(const QSettings& datei);
-    void schreibe(QSettings& datei) const;
+    static Laboreinstellungen lies(const Einstellungsdatei& datei);
+    void schreibe(Einstellungsdatei& datei) const;
 };

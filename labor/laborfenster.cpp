@@ -3,6 +3,8 @@
 #include "laborfenster.h"
 
 #include "ansichten.h"
+#include "einstellungsdatei.h"
+#include "gemerkterrahmen.h"
 #include "laboransicht.h"
 #include "laboreinstellungen.h"
 #include "laborzugang.h"
@@ -18,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QScreen>
-#include <QSettings>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -82,7 +83,9 @@ Laborfenster::Laborfenster(QWidget* parent)
         if (!zeichentakt_.isActive()) zeichentakt_.start();
     });
 
-    stelleWiederHer(Laboreinstellungen::lies(*OeffneLaboreinstellungen()));
+    const std::unique_ptr<Einstellungsdatei> gemerkt = OeffneLaboreinstellungen();
+    stelleWiederHer(Laboreinstellungen::lies(*gemerkt));
+    if (!gemerkt->lesefehler().isEmpty()) leiste_->zeigeHinweis(gemerkt->lesefehler());
     spalte_->passeBreiteAn();
     lauf_.setzeTempo(leiste_->tempo());
     for (const Seite& seite : seiten_) seite.ansicht->setzeTempo(leiste_->tempo());
@@ -162,15 +165,15 @@ void Laborfenster::stelleWiederHer(const Laboreinstellungen& einstellungen)
     } else if (platz && alt >= 0 && alt < static_cast<int>(seiten_.size())) {
         ansichten_->setCurrentIndex(alt);
     }
-    // Qt puts a remembered place back onto a screen that is there now.
-    if (!restoreGeometry(einstellungen.rahmen)) {
+    // The remembered place and size within a screen that is there now.
+    if (!stelleRahmenWiederHer(*this, einstellungen.rahmen, fensterrahmen)) {
         setGeometry(Anfangsrahmen(QSize(1000, 700), screen()->availableGeometry()));
     }
 }
 
 void Laborfenster::closeEvent(QCloseEvent* ereignis)
 {
-    const std::unique_ptr<QSettings> datei = OeffneLaboreinstellungen();
+    const std::unique_ptr<Einstellungsdatei> datei = OeffneLaboreinstellungen();
     Laboreinstellungen einstellungen;
     spalte_->merke(einstellungen);
     leiste_->merke(einstellungen);
@@ -179,6 +182,7 @@ void Laborfenster::closeEvent(QCloseEvent* ereignis)
     // A presentation is not remembered: the lab opens as its window was.
     einstellungen.rahmen = istPraesentation() ? rahmenVorPraesentation_ : saveGeometry();
     einstellungen.schreibe(*datei);
+    datei->speichere();  // a failure is said on standard error; the window is closing
     QMainWindow::closeEvent(ereignis);
 }
 

@@ -10,11 +10,30 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdlib>
+#include <string_view>
 
 namespace {
 
 constexpr std::array beendendeSignale = {SIGTERM, SIGINT, SIGHUP};
 int rohr[2] = {-1, -1};  // read end, write end
+
+void halteZurueck(int wie)
+{
+    sigset_t menge;
+    sigemptyset(&menge);
+    for (const int nummer : beendendeSignale) sigaddset(&menge, nummer);
+    pthread_sigmask(wie, &menge, nullptr);
+}
+
+// As the program's first step, before the libraries' initialisers (Qt's,
+// the C++ runtime's), so before every thread, which keeps them held back:
+// they reach the main thread alone, once it takes them.
+void halteEndsignaleZurueck()
+{
+    halteZurueck(SIG_BLOCK);
+}
+[[gnu::used, gnu::section(".preinit_array")]] void (*const alsErstes)() = halteEndsignaleZurueck;
 
 extern "C" void meldeSignal(int)
 {
@@ -26,9 +45,20 @@ extern "C" void meldeSignal(int)
 
 }  // namespace
 
+void meldeStartstufe(const char* stufe)
+{
+    const char* wunsch = std::getenv("WUERFEL_SIGNAL_BEIM_START");
+    if (wunsch == nullptr) return;
+    const std::string_view gewuenscht(wunsch);
+    const std::size_t trenner = gewuenscht.find(':');
+    if (trenner == std::string_view::npos || gewuenscht.substr(0, trenner) != stufe) return;
+    kill(getpid(), std::atoi(wunsch + trenner + 1));
+}
+
 Signalwaechter::Signalwaechter(QObject* parent) : QObject(parent)
 {
     if (pipe2(rohr, O_CLOEXEC | O_NONBLOCK) != 0) {
+        halteZurueck(SIG_UNBLOCK);
         return;  // the program then ends on these signals as any program does
     }
     melder_ = new QSocketNotifier(rohr[0], QSocketNotifier::Read, this);
@@ -45,10 +75,12 @@ Signalwaechter::Signalwaechter(QObject* parent) : QObject(parent)
         neu.sa_flags = SA_RESTART;
         sigaction(nummer, &neu, nullptr);
     }
+    halteZurueck(SIG_UNBLOCK);  // one that came meanwhile arrives now, through the pipe
 }
 
 Signalwaechter::~Signalwaechter()
 {
+    halteZurueck(SIG_BLOCK);  // the window is closing already; the rest of the end is not cut short
     for (const int nummer : beendendeSignale) {
         struct sigaction bisher {};
         sigaction(nummer, nullptr, &bisher);

@@ -12,7 +12,7 @@ std::optional<Beobachtung> BeobachtungAus(const Anteilsverlauf& reihe)
     if (stand.versuche == 0) return std::nullopt;
     const double anteil = static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche);
     return Beobachtung{reihe.wuerfe(), anteil, ZweiSigmaBandUm(anteil, reihe.theorie(), stand.versuche),
-                       static_cast<double>(stand.versuche) >= VersucheJePeriode(reihe.wuerfe())};
+                       static_cast<double>(stand.versuche) >= VersucheJePeriode(reihe.art(), reihe.wuerfe())};
 }
 
 }  // namespace wuerfel

@@ -5,10 +5,21 @@
 #include "versuchsstapel.h"
 
 #include <algorithm>
+#include <new>
 #include <system_error>
 #include <thread>
 
 namespace wuerfel {
+
+namespace {
+
+// Half as many; where that is one, the calling thread, which is there for sure.
+unsigned wenigerFaeden(unsigned faeden)
+{
+    return faeden / 2 > 1 ? faeden / 2 : 0;
+}
+
+}  // namespace
 
 Rechenfaeden::Rechenfaeden(unsigned gewuenscht, Stapel stapel)
     : faeden_(gewuenscht != 0 ? gewuenscht : std::max(1u, std::thread::hardware_concurrency())),
@@ -50,8 +61,9 @@ std::int64_t Rechenfaeden::mitFaeden(const std::function<std::int64_t(unsigned f
             sage();
             return ergebnis;
         } catch (const std::system_error&) {
-            // Half as many; where that is one, the calling thread, which is there for sure.
-            faeden_ = faeden_ / 2 > 1 ? faeden_ / 2 : 0;
+            faeden_ = wenigerFaeden(faeden_);
+        } catch (const std::bad_alloc&) {
+            faeden_ = wenigerFaeden(faeden_);  // fewer take less memory: a stack and an arena each
         }
     }
     sage();

@@ -35,8 +35,10 @@ public:
 
     // Any work on threads: calls `rechnung` with the threads to use (0: the
     // calling thread alone), again with fewer where it throws
-    // std::system_error; `rechnung` must then have left its work as it was,
-    // or be able to go on from where it stands. Returns what it returns.
+    // std::system_error (no thread) or std::bad_alloc (no memory on one);
+    // `rechnung` must then have left its work as it was, or be able to go on
+    // from where it stands. Returns what it returns; what the calling thread
+    // alone throws is the caller's.
     std::int64_t mitFaeden(const std::function<std::int64_t(unsigned faeden)>& rechnung, const Meldung& meldung = {});
 
     // The threads the next run starts with; 0: the calling thread alone.

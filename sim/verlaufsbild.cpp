@@ -44,14 +44,6 @@ std::string namensanfang(const Verlaufsreihe& reihe)
     return reihe.nummer ? Reihenanfang(*reihe.nummer) : std::string();
 }
 
-// The series' throws, and for one die that it is one ("1 Würfel, 4 Würfe");
-// a pair's series as ever ("24 Würfe").
-std::string wuerfeDerReihe(const Verlaufsreihe& reihe)
-{
-    const std::string wuerfe = Wuerfeanzahl(reihe.wuerfe);
-    return reihe.art == Versuchsart::EinWuerfel ? ausgefuellt(Wortlaut("1 Würfel, %1"), {wuerfe}) : wuerfe;
-}
-
 // The x-axis and the counts the bands are drawn through.
 struct Versuchsachse {
     Achse achse;
@@ -177,7 +169,7 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
         linien.theorie = {name + ausgefuellt(Wortlaut("Theorie %1"), {Prozent(p)}),
                           {farbe, breite, Strichart::gestrichelt},
                           {{bild.x.von, theorien[i]}, {bild.x.bis, theorien[i]}}};
-        linien.kurve = {name + wuerfeDerReihe(reihe), {farbe, 1.5 * breite}, {}};
+        linien.kurve = {name + Wuerfeanzahl(reihe.art, reihe.wuerfe), {farbe, 1.5 * breite}, {}};
         for (const Verlaufspunkt& punkt : reihe.punkte) {
             linien.kurve.punkte.push_back({xWert(punkt.versuche), 100 * static_cast<double>(punkt.treffer) /
                                                                       static_cast<double>(punkt.versuche)});
@@ -202,7 +194,7 @@ std::vector<std::string> Beschriftung(const std::vector<Verlaufsreihe>& reihen, 
     std::vector<std::string> zeilen;
     for (const Verlaufsreihe& reihe : reihen) {
         const Verlaufspunkt stand = standVon(reihe);
-        std::string zeile = namensanfang(reihe) + wuerfeDerReihe(reihe) + ", " +
+        std::string zeile = namensanfang(reihe) + Wuerfeanzahl(reihe.art, reihe.wuerfe) + ", " +
                             ausgefuellt(Wortlaut("Startwert %1"), {Zahltext(reihe.start)}) + ", " +
                             Ganzzahl(stand.versuche) + ' ' + Wortlaut("Versuch", "Versuche", stand.versuche) + ", " +
                             Ganzzahl(stand.treffer) + ' ' + Wortlaut("Treffer", "Treffer", stand.treffer);

@@ -12,6 +12,12 @@ std::string Wuerfeanzahl(int wuerfe)
     return Ganzzahl(wuerfe) + ' ' + Wortlaut("Wurf", "Würfe", wuerfe);
 }
 
+std::string Wuerfeanzahl(Versuchsart art, int wuerfe)
+{
+    return art == Versuchsart::EinWuerfel ? ausgefuellt(Wortlaut("1 Würfel, %1"), {Wuerfeanzahl(wuerfe)})
+                                          : Wuerfeanzahl(wuerfe);
+}
+
 std::string Reihenname(int nummer)
 {
     return ausgefuellt(Wortlaut("Reihe %1"), {Zahltext(nummer + 1)});

@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "versuchsregel.h"
+
 #include <string>
 
 // The words the core's charts and tables share with the lab and wuerfel-sim,
@@ -12,6 +14,9 @@ namespace wuerfel {
 
 // "24 Würfe", "1 Wurf".
 std::string Wuerfeanzahl(int wuerfe);
+// The same, for one die with its kind ahead: "1 Würfel, 4 Würfe"; a pair's
+// as above.
+std::string Wuerfeanzahl(Versuchsart art, int wuerfe);
 
 // The forms of a series' name: "Reihe 2", "Reihe 2: " (before a figure),
 // "Reihe 2, 24 Würfe: " (a line of a chart's description), "Reihe 2 · 24

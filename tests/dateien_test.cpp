@@ -4,6 +4,7 @@
 // system, a failing device, a node, links, long names, the size limit, and a
 // signal during the writing.
 
+#include "ablage.h"
 #include "ordner.h"
 #include "zieldatei.h"
 
@@ -235,6 +236,56 @@ TEST(Zieldatei, signalBeimSchreibenEntferntDieNeueDatei)
     }
 }
 
+// The new file has no name until it is complete, so that a death at any
+// moment of the writing (SIGKILL included) leaves the folder as it was.
+std::string* ordnerBeimSchreiben = nullptr;
+std::vector<std::string> gesehenBeimSchreiben;
+
+ssize_t schreibeUndSieh(int fd, const void* daten, std::size_t laenge)
+{
+    gesehenBeimSchreiben = inhalt(*ordnerBeimSchreiben);
+    return ::write(fd, daten, laenge);
+}
+
+TEST(Zieldatei, ohneNamenBisSieFertigIst)
+{
+    Ordner ordner;
+    const std::string pfad = ordner / "ziel.csv";
+    legeAn(pfad);
+    ordnerBeimSchreiben = &ordner.pfad;
+    Zieldatei(pfad, {schreibeUndSieh, ::fsync}).schreibe("neu");
+    ordnerBeimSchreiben = nullptr;
+    EXPECT_EQ(gesehenBeimSchreiben, std::vector<std::string>{"ziel.csv: bisher"});
+    EXPECT_EQ(inhalt(ordner.pfad), std::vector<std::string>{"ziel.csv: neu"});
+}
+
+// The descriptors the writing takes are there when the file is named, or it
+// is refused then, before any work.
+TEST(Zieldatei, deskriptorenVorDerArbeit)
+{
+    const Ordner ordner;
+    const int frei = dup(0);  // the lowest free descriptor; those above it are free too
+    close(frei);
+    rlimit grenze{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &grenze), 0);
+    for (const int mehr : {Zieldatei::deskriptoren - 1, Zieldatei::deskriptoren}) {
+        const rlimit knapp{static_cast<rlim_t>(frei + mehr), grenze.rlim_max};
+        ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &knapp), 0);
+        std::string meldung;
+        try {
+            Zieldatei(ordner / "x.csv").schreibe("neu");
+        } catch (const std::exception& fehler) {
+            meldung = fehler.what();
+        }
+        setrlimit(RLIMIT_NOFILE, &grenze);
+        EXPECT_EQ(meldung, mehr < Zieldatei::deskriptoren
+                               ? "„" + (ordner / "x.csv") + "“ kann nicht geschrieben werden: zu viele offene Dateien"
+                               : "")
+            << mehr;
+    }
+    EXPECT_EQ(inhalt(ordner.pfad), std::vector<std::string>{"x.csv: neu"});
+}
+
 // The new file's name fits beside a target whose name has the longest length
 // the folder allows.
 TEST(Zieldatei, laengsterNameGeht)
@@ -252,7 +303,7 @@ TEST(Zieldatei, endungDesFormats)
         std::string pfad;
         std::string ergebnis;  // empty: refused
     };
-    const std::vector<Fall> faelle = {
+    std::vector<Fall> faelle = {
         {"bild", "bild.png"},
         {"bild.png", "bild.png"},
         {"BILD.PNG", "BILD.PNG"},
@@ -262,7 +313,13 @@ TEST(Zieldatei, endungDesFormats)
         {"b.jpg", ""},
         {"bild.png.jpg", ""},
         {"bild.", ""},
+        // A name that exists is the target as given, for the writer to judge.
+        {"/dev/null", "/dev/null"},
+        {"/tmp", "/tmp"},
     };
+    const Ordner ordner;
+    legeAn(ordner / "ohne");
+    faelle.push_back({ordner / "ohne", ordner / "ohne"});
     for (const Fall& fall : faelle) {
         try {
             EXPECT_EQ(MitEndung(fall.pfad, "png"), fall.ergebnis) << fall.pfad;
@@ -271,6 +328,101 @@ TEST(Zieldatei, endungDesFormats)
             EXPECT_EQ(fehler.what(), "„" + fall.pfad + "“ endet nicht auf .png");
         }
     }
+}
+
+// The program's own file in the home: written where the home exists, through
+// no link (but the user's own link to a folder), read through none.
+TEST(Ablage, nurImHeimUndOhneFremdeVerknuepfung)
+{
+    struct Fall {
+        std::string name;
+        std::function<void(const std::string& heim, const std::string& anderswo)> vorher;
+        std::string home;     // % for the test's home; "-" unset
+        std::string meldung;  // of reading and writing, %D the file's path, %H the home; empty: written
+        bool lesbar = true;   // reading says nothing
+        bool nurAlsRoot = false;
+    };
+    const auto nichts = [](const std::string&, const std::string&) {};
+    const auto wuerfelOrdner = [](const std::string& heim) {
+        std::filesystem::create_directories(heim + "/.config/wuerfel");
+        return heim + "/.config/wuerfel/x.conf";
+    };
+    const std::vector<Fall> faelle = {
+        {"neu", nichts, "%", ""},
+        {"vorhanden", [&](const std::string& heim, const std::string&) { legeAn(wuerfelOrdner(heim)); }, "%", ""},
+        {"verknuepft",
+         [&](const std::string& heim, const std::string& anderswo) {
+             legeAn(anderswo + "/fremd", "fremd");
+             ASSERT_EQ(symlink((anderswo + "/fremd").c_str(), wuerfelOrdner(heim).c_str()), 0);
+         },
+         "%", "„%D“ ist eine symbolische Verknüpfung", false},
+        {"ins Leere",
+         [&](const std::string& heim, const std::string& anderswo) {
+             ASSERT_EQ(symlink((anderswo + "/neu").c_str(), wuerfelOrdner(heim).c_str()), 0);
+         },
+         "%", "„%D“ ist eine symbolische Verknüpfung", false},
+        {"Ordner verknüpft",
+         [](const std::string& heim, const std::string& anderswo) {
+             ASSERT_EQ(symlink(anderswo.c_str(), (heim + "/.config").c_str()), 0);
+         },
+         "%", ""},
+        {"fremder Ordner verknüpft",
+         [](const std::string& heim, const std::string& anderswo) {
+             ASSERT_EQ(symlink(anderswo.c_str(), (heim + "/.config").c_str()), 0);
+             ASSERT_EQ(lchown((heim + "/.config").c_str(), 65534, 65534), 0);
+         },
+         "%", "„%D“ kann nicht angelegt werden: „%H/.config“ ist die symbolische Verknüpfung eines anderen Benutzers",
+         true, true},
+        {"kein Heim", nichts, "%/fehlt", "„%D“ kann nicht angelegt werden: Ordner nicht gefunden"},
+        {"HOME nicht gesetzt", nichts, "-", "kein Ort zum Speichern: HOME ist nicht gesetzt"},
+    };
+    const char* bisher = std::getenv("HOME");
+    const std::string bisherHome = bisher != nullptr ? bisher : "";
+    unsetenv("XDG_CONFIG_HOME");
+    for (const Fall& fall : faelle) {
+        if (fall.nurAlsRoot && geteuid() != 0) continue;
+        const Ordner heim;
+        const Ordner anderswo;
+        fall.vorher(heim.pfad, anderswo.pfad);
+        std::string home = fall.home;
+        if (home == "-") {
+            unsetenv("HOME");
+        } else {
+            home.replace(home.find('%'), 1, heim.pfad);
+            setenv("HOME", home.c_str(), 1);
+        }
+        const Ablage ablage("XDG_CONFIG_HOME", ".config", "wuerfel/x.conf");
+        EXPECT_EQ(ablage.pfad(), home == "-" ? "" : home + "/.config/wuerfel/x.conf") << fall.name;
+        std::string meldung = fall.meldung;
+        for (std::size_t stelle; (stelle = meldung.find("%D")) != std::string::npos;)
+            meldung.replace(stelle, 2, ablage.pfad());
+        for (std::size_t stelle; (stelle = meldung.find("%H")) != std::string::npos;)
+            meldung.replace(stelle, 2, heim.pfad);
+        const auto anderswoBisher = inhalt(anderswo.pfad);
+        std::string gelesen;
+        try {
+            ablage.lies();
+        } catch (const DateiNichtSchreibbar& fehler) {
+            gelesen = fehler.what();
+        }
+        EXPECT_EQ(gelesen, fall.lesbar ? "" : meldung) << fall.name;
+        std::string geschrieben;
+        try {
+            ablage.schreibe("neu");
+        } catch (const std::exception& fehler) {
+            geschrieben = fehler.what();
+        }
+        EXPECT_EQ(geschrieben, meldung) << fall.name;
+        if (meldung.empty()) {
+            EXPECT_EQ(inhalt(std::filesystem::path(ablage.pfad()).parent_path()),
+                      std::vector<std::string>{"x.conf: neu"})
+                << fall.name;
+        } else {
+            EXPECT_EQ(inhalt(anderswo.pfad), anderswoBisher) << fall.name;
+            EXPECT_FALSE(std::filesystem::exists(heim.pfad + "/fehlt")) << fall.name;
+        }
+    }
+    setenv("HOME", bisherHome.c_str(), 1);
 }
 
 }  // namespace

@@ -108,6 +108,8 @@ std::string nameDesBefehlssatzes(const ::testing::TestParamInfo<Befehlssatz>& fa
 }
 
 class EinWuerfelStapelTest : public JeBefehlssatz {};
+class EinWuerfelInAbschnittenTest : public JeBefehlssatz {};
+class EinWuerfelLaeufeTest : public JeBefehlssatz {};
 
 // The first trial's six on its first throw, on its last, or none, for
 // several numbers of throws, and counts from one trial to many words.
@@ -182,7 +184,7 @@ TEST_P(EinWuerfelStapelTest, zusammenfassungFuerJedePhase)
 
 // On threads, in chunks: forced small ones that end in the middle of the
 // count, and as the trials call for them.
-TEST_P(EinWuerfelStapelTest, inAbschnittenWieEinzeln)
+TEST_P(EinWuerfelInAbschnittenTest, wieEinzeln)
 {
     const struct {
         int wuerfe;
@@ -206,7 +208,7 @@ TEST_P(EinWuerfelStapelTest, inAbschnittenWieEinzeln)
 
 // Many runs: the histogram and the state after them against runs of the
 // plain trial, with stretches forced short and as the runs call for them.
-TEST_P(EinWuerfelStapelTest, laeufeWieLaufFuerLauf)
+TEST_P(EinWuerfelLaeufeTest, wieLaufFuerLauf)
 {
     const struct {
         int wuerfe;
@@ -240,6 +242,8 @@ TEST_P(EinWuerfelStapelTest, laeufeWieLaufFuerLauf)
 }
 
 INSTANTIATE_TEST_SUITE_P(Befehlssaetze, EinWuerfelStapelTest, alleBefehlssaetze, nameDesBefehlssatzes);
+INSTANTIATE_TEST_SUITE_P(Befehlssaetze, EinWuerfelInAbschnittenTest, alleBefehlssaetze, nameDesBefehlssatzes);
+INSTANTIATE_TEST_SUITE_P(Befehlssaetze, EinWuerfelLaeufeTest, alleBefehlssaetze, nameDesBefehlssatzes);
 
 // Where the draws are cut for the runs of one die, every run stands between
 // two trials, whatever throws it had made.
@@ -259,8 +263,8 @@ TEST(EinWuerfelGrenze, jederLaufStehtDortZwischenZweiVersuchen)
 }
 
 // The sixteen-lane kernel against the scalar one, for every number of throws
-// it takes (16 to 1000), over words with sixes far apart, none, all, and as
-// drawn; each lane starts at another word with other throws made.
+// from 1 to 1000, over words with sixes far apart, none, all, and as drawn;
+// each lane starts at another word with other throws made.
 TEST(WortAvx512, einWuerfelWieZaehleWort)
 {
     if (!verfuegbar(Befehlssatz::Avx512)) GTEST_SKIP() << "the processor lacks AVX-512";
@@ -280,7 +284,7 @@ TEST(WortAvx512, einWuerfelWieZaehleWort)
         {"drawn as the batch draws", gezogen},
     };
     const bool mitVpopcnt = verfuegbar(Befehlssatz::Avx512Vpopcnt);
-    for (int wuerfe = stapel::einWuerfelImTaktAb; wuerfe <= stapel::hoechstensWuerfe; ++wuerfe) {
+    for (int wuerfe = 1; wuerfe <= stapel::hoechstensWuerfe; ++wuerfe) {
         const stapel::WurfzahlEinesWuerfels wurfzahl(wuerfe);
         for (const auto& fall : faelle) {
             const std::size_t n = fall.woerter.size();
@@ -313,15 +317,19 @@ TEST(WortAvx512, einWuerfelWieZaehleWort)
                 }
             };
             using stapel::Bitzaehlung;
-            const bool lang = wuerfe >= stapel::einWuerfelLangAb;
-            pruefe(lang ? &stapel::zaehleSechzehnfolgenzaehlerEinesWuerfelsAvx512<true, Bitzaehlung::tabelle>
-                        : &stapel::zaehleSechzehnfolgenzaehlerEinesWuerfelsAvx512<false, Bitzaehlung::tabelle>,
-                   "table");
-            if (mitVpopcnt) {
-                pruefe(lang ? &stapel::zaehleSechzehnfolgenzaehlerEinesWuerfelsAvx512<true, Bitzaehlung::vpopcnt>
-                            : &stapel::zaehleSechzehnfolgenzaehlerEinesWuerfelsAvx512<false, Bitzaehlung::vpopcnt>,
-                       "VPOPCNTD");
-            }
+            using stapel::LaengeEinesWuerfels;
+            const auto kern = [&]<Bitzaehlung Zaehlung>() -> Kern {
+                switch (stapel::LaengeDerWuerfe(wurfzahl)) {
+                case LaengeEinesWuerfels::kurz:
+                    return &stapel::zaehleSechzehnFolgenEinesWuerfelsAvx512<LaengeEinesWuerfels::kurz, Zaehlung>;
+                case LaengeEinesWuerfels::mittel:
+                    return &stapel::zaehleSechzehnFolgenEinesWuerfelsAvx512<LaengeEinesWuerfels::mittel, Zaehlung>;
+                case LaengeEinesWuerfels::lang: break;
+                }
+                return &stapel::zaehleSechzehnFolgenEinesWuerfelsAvx512<LaengeEinesWuerfels::lang, Zaehlung>;
+            };
+            pruefe(kern.template operator()<Bitzaehlung::tabelle>(), "table");
+            if (mitVpopcnt) pruefe(kern.template operator()<Bitzaehlung::vpopcnt>(), "VPOPCNTD");
         }
     }
 }

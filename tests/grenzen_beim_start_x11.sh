@@ -4,7 +4,8 @@
 # too few descriptors, threads or address space end the program before Qt
 # starts, with one German line naming the limit and status 1, where Qt
 # aborted, waited for ever or crashed; with enough the window opens, and its
-# X11 class is the one its menu entry names (StartupWMClass).
+# X11 class is the one its menu entry names (StartupWMClass), and SIGTERM
+# ends it with 0, also where its settings cannot be saved (a file size limit).
 #   tests/grenzen_beim_start_x11.sh WUERFEL WUERFELLABOR
 # With WUERFEL_SANITIZE=1 (a build with the sanitizers, which reserve far
 # more address space than any limit here) the address space stays unlimited,
@@ -69,8 +70,13 @@ while IFS='|' read -r name grenze erwartet; do
         fenster=$(xdotool search --onlyvisible --classname "^$name\$" | head -1)
         [ "$(xprop -id "$fenster" WM_CLASS)" = "WM_CLASS(STRING) = \"$name\", \"$klasse\"" ] \
             || fehler "$fall: $(xprop -id "$fenster" WM_CLASS), der Menüeintrag nennt $klasse"
+        # It ends with 0 on SIGTERM, its settings saved or the failure said,
+        # and leaves no lock file (a file size limit makes the save fail).
         kill $pid
-        wait $pid || true
+        status=0
+        wait $pid || status=$?
+        [ $status -eq 0 ] || fehler "$fall: Status $status nach SIGTERM:"$'\n'"$(cat "$meldungen")"
+        [ -z "$(find "$HOME" -name '*.lock')" ] || fehler "$fall: eine Sperrdatei blieb: $(find "$HOME" -name '*.lock')"
     else
         status=0
         wait $pid || status=$?
@@ -88,6 +94,7 @@ Wuerfel|--nproc=2|[0-9]+ weitere Threads, das System startet 1 \(ulimit -u\)
 Wuerfel|--nproc=3|Fenster
 Wuerfel|--as=409600000|512 MiB Adressraum, erlaubt sind 390 MiB \(ulimit -v\)
 Wuerfel|--nproc=64 --nofile=64 --as=536870912|Fenster
+Wuerfel|--fsize=100|Fenster
 wuerfellabor|--nofile=8|20 freie Dateideskriptoren und hat [0-9] \(ulimit -n\)
 wuerfellabor|--nofile=7|20 freie Dateideskriptoren und hat [0-9] \(ulimit -n\)
 wuerfellabor|--nofile=6|20 freie Dateideskriptoren und hat [0-9] \(ulimit -n\)
@@ -99,6 +106,7 @@ wuerfellabor|--nproc=3|[0-9]+ weitere Threads, das System startet 2 \(ulimit -u\
 wuerfellabor|--nproc=4|[0-9]+ weitere Threads, das System startet 3 \(ulimit -u\)
 wuerfellabor|--as=409600000|1024 MiB Adressraum, erlaubt sind 390 MiB \(ulimit -v\)
 wuerfellabor|--nproc=64 --nofile=64 --as=1073741824|Fenster
+wuerfellabor|--fsize=100|Fenster
 FAELLE
 pid=
 echo "ok: unter niedrigen Grenzen eine deutsche Zeile und Status 1, mit genug das Fenster mit der Klasse seines Menüeintrags"

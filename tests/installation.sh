@@ -66,7 +66,7 @@ for sprache in en de; do
                 || fehler "$ordner/$programm.1 verweist nicht auf $anderes(1)"
         done
         hilfe=$(env -u DISPLAY -u WAYLAND_DISPLAY "$usr/bin/$programm" --help) || fehler "$programm --help scheitert"
-        for option in $(grep -oE '(^|[ ,])--?[a-zA-Z]+' <<<"$hilfe" | tr -d ' ,' | sort -u); do
+        for option in $(grep -oE '(^|[ ,])--?[a-zA-Z][-a-zA-Z]*' <<<"$hilfe" | tr -d ' ,' | sort -u); do
             grep -qF -- "$option" <<<"$(sed 's/\\-/-/g' <<<"$text")" || fehler "$ordner/$programm.1 nennt $option nicht"
         done
     done
@@ -99,7 +99,7 @@ vervollstaendige() {
         for wort in $(printf "%s\n" "${COMPREPLY[@]}" | sort); do printf "%s " "$wort"; done' _ "$usr/share/bash-completion/completions/wuerfel-sim" "$1")
 }
 mkdir "$ziel/ordner" && touch "$ziel/ordner/bild.svg" "$ziel/ordner/text.txt"
-optionen=$("$usr/bin/wuerfel-sim" --help | grep -oE '(^|[ ,[|])--?[a-zA-Z]+' | tr -d ' ,[|' | sort -u | tr '\n' ' ')
+optionen=$("$usr/bin/wuerfel-sim" --help | grep -oE '(^|[ ,[|])--?[a-zA-Z][-a-zA-Z]*' | tr -d ' ,[|' | sort -u | tr '\n' ' ')
 while IFS='|' read -r eingabe erwartet; do
     angeboten=$(vervollstaendige "$eingabe")
     [ "$angeboten" = "$erwartet" ] || fehler "wuerfel-sim $eingabe<Tab>: „$angeboten“, erwartet „$erwartet“"

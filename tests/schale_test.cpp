@@ -1,15 +1,42 @@
 // SPDX-License-Identifier: MIT
 // The application shell's rules: what the windows' command line asks for,
-// and Qt's own texts in German.
+// Qt's own texts in German, and a remembered window's place on the screens
+// that are there (the four screens of tests/bildschirme_praesentation.json).
 
 #include "anwendungsschale.h"
 #include "befehlszeile.h"
+#include "einstellungsdatei.h"
+#include "gemerkterrahmen.h"
 #include "katalog.h"
 #include "uebersetzung.h"
 
-#include <QCoreApplication>
+#include <QDataStream>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
+#include <QWidget>
+
+namespace {
+
+// What saveGeometry() writes (version 3.0), with any frame, and on the
+// screen numbered `bildschirm` then; Qt takes it where the width it holds
+// is about that of the screen of that number now (the first, for one gone).
+QByteArray GemerkterRahmen(const QRect& rahmen, qint32 bildschirm = 0)
+{
+    const QList<QScreen*> bildschirme = QGuiApplication::screens();
+    const qint32 breite = bildschirme.value(bildschirm, bildschirme.front())->geometry().width();
+    QByteArray daten;
+    QDataStream strom(&daten, QIODevice::WriteOnly);
+    strom.setVersion(QDataStream::Qt_4_0);
+    strom << quint32(0x1D9D0CB) << quint16(3) << quint16(0) << rahmen << rahmen << bildschirm << quint8(0) << quint8(0)
+          << breite << rahmen;
+    return daten;
+}
+
+}  // namespace
 
 class SchaleTest : public QObject {
     Q_OBJECT
@@ -123,7 +150,102 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString("&Ja"));
         QCOMPARE(QCoreApplication::translate("QLineEdit", "&Paste"), QString("Einf&ügen"));
     }
+
+    void gemerkterRahmen_data()
+    {
+        QTest::addColumn<QByteArray>("gemerkt");
+        QTest::addColumn<QRect>("erwartet");  // null: anywhere on a screen, within its area
+        const int gross = 2'000'000'000;
+        QTest::newRow("auf dem Bildschirm") << GemerkterRahmen({1100, 100, 800, 600}, 1) << QRect(1100, 100, 800, 600);
+        QTest::newRow("zwei Milliarden") << GemerkterRahmen({0, 0, gross, gross}) << QRect();
+        QTest::newRow("weit draußen") << GemerkterRahmen({-gross, -gross, gross, gross}) << QRect();
+        QTest::newRow("größer als jeder Bildschirm") << GemerkterRahmen({100, 100, 5000, 3000}) << QRect();
+        // A fifth screen, right of the fourth, gone since: the size stays.
+        QTest::newRow("Bildschirm fort") << GemerkterRahmen({9000, 100, 800, 600}, 4) << QRect();
+    }
+
+    // Within the available area of a screen there now, frame and all.
+    void gemerkterRahmen()
+    {
+        QFETCH(QByteArray, gemerkt);
+        QFETCH(QRect, erwartet);
+        const QMargins fensterrahmen(8, 40, 8, 8);
+        QWidget fenster;
+        QVERIFY(stelleRahmenWiederHer(fenster, gemerkt, fensterrahmen));
+        const QRect rahmen = fenster.geometry().marginsAdded(fensterrahmen);
+        if (!erwartet.isNull()) QCOMPARE(fenster.geometry(), erwartet);
+        const QList<QScreen*> bildschirme = QGuiApplication::screens();
+        QCOMPARE(bildschirme.size(), 4);
+        QVERIFY2(std::any_of(bildschirme.begin(), bildschirme.end(),
+                             [&](const QScreen* b) { return b->availableGeometry().contains(rahmen); }),
+                 qPrintable(QStringLiteral("%1,%2 %3×%4")
+                                .arg(rahmen.x())
+                                .arg(rahmen.y())
+                                .arg(rahmen.width())
+                                .arg(rahmen.height())));
+        if (QTest::currentDataTag() == QByteArray("Bildschirm fort")) QCOMPARE(fenster.size(), QSize(800, 600));
+    }
+
+    // The settings file in QSettings' INI format: what it writes, QSettings
+    // reads, and what QSettings wrote (the lab's files from before), it reads;
+    // the characters that QSettings quotes or escapes included.
+    void einstellungenWieQSettings()
+    {
+        QByteArray alleBytes;
+        for (int b = 0; b < 256; ++b) alleBytes += static_cast<char>(b);
+        const QMap<QString, QVariant> werte = {
+            {"reihe1/wuerfe", 24},
+            {"reihe2/dabei", true},
+            {"lauf/ziel", qlonglong(1'000'000'000'000)},
+            {"reihe1/start", "3491"},
+            {"text/zeichen", "a;b,c=d \"q\" \\ ä € \t\n\x01 9"},
+            {"text/rand", " rand "},
+            {"text/at", "@ByteArray(nein)"},
+            {"text/leer", ""},
+            {"ohneGruppe", "x"},
+            {"schlüssel mit/leerzeichen", "y"},
+            {"fenster/rahmen", alleBytes + "0a9"},
+        };
+        const QTemporaryDir ordner;
+        const auto vergleiche = [&](const auto& lies, const char* wer) {
+            for (auto eintrag = werte.begin(); eintrag != werte.end(); ++eintrag) {
+                const QVariant gelesen = lies(eintrag.key());
+                if (eintrag.value().typeId() == QMetaType::QByteArray) {
+                    QVERIFY2(gelesen.toByteArray() == eintrag.value().toByteArray(), wer);
+                } else {
+                    QCOMPARE(gelesen.toString(), eintrag.value().toString());
+                }
+            }
+        };
+        QFile eigene(ordner.filePath("eigene.conf"));
+        QVERIFY(eigene.open(QIODevice::WriteOnly));
+        eigene.write(Einstellungsdatei::AlsIni(werte));
+        eigene.close();
+        const QSettings qt(eigene.fileName(), QSettings::IniFormat);
+        QCOMPARE(qt.allKeys().size(), werte.size());
+        vergleiche([&](const QString& schluessel) { return qt.value(schluessel); }, "von QSettings gelesen");
+
+        {
+            QSettings geschrieben(ordner.filePath("qt.conf"), QSettings::IniFormat);
+            for (auto eintrag = werte.begin(); eintrag != werte.end(); ++eintrag) {
+                geschrieben.setValue(eintrag.key(), eintrag.value());
+            }
+        }
+        QFile vonQt(ordner.filePath("qt.conf"));
+        QVERIFY(vonQt.open(QIODevice::ReadOnly));
+        const QMap<QString, QVariant> gelesen = Einstellungsdatei::AusIni(vonQt.readAll());
+        QCOMPARE(gelesen.size(), werte.size());
+        vergleiche([&](const QString& schluessel) { return gelesen.value(schluessel); }, "von QSettings geschrieben");
+    }
+
+    // Bytes that are no remembered frame leave the window's own.
+    void keinGemerkterRahmen()
+    {
+        QWidget fenster;
+        QVERIFY(!stelleRahmenWiederHer(fenster, QByteArray("rahmen"), {}));
+        QVERIFY(!stelleRahmenWiederHer(fenster, QByteArray(), {}));
+    }
 };
 
-QTEST_GUILESS_MAIN(SchaleTest)
+QTEST_MAIN(SchaleTest)
 #include "schale_test.moc"

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # SIGTERM, SIGINT and SIGHUP close each running window as its frame's close
-# box does: no theory box, exit status 0 (run through tests/unter_x11.sh).
+# box does: no theory box, exit status 0 (run through tests/unter_x11.sh);
+# and so at every stage of the start, where the program sends the signal to
+# itself (WUERFEL_SIGNAL_BEIM_START): the program would run on without it.
 #   tests/signale_x11.sh PROGRAMM ...
 set -euo pipefail
 set -m  # background jobs keep SIGINT, as a program started from a terminal has it
@@ -33,4 +35,18 @@ for programm in "$@"; do
     done
 done
 trap - EXIT
-echo "ok: SIGTERM, SIGINT und SIGHUP schließen jedes Fenster mit Status 0"
+# The lab keeps its settings where the test says, not in the user's home.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
+# Each stage with one of the three, in turn: they take one path, as above.
+signale=(TERM INT HUP)
+for programm in "$@"; do
+    n=0
+    for stufe in anfang vor-qt mit-qt fenster gezeigt; do
+        signal=${signale[n++ % 3]}
+        WUERFEL_SIGNAL_BEIM_START=$stufe:$(kill -l "$signal") "$programm" &
+        endet_mit_null $! "$(basename "$programm"): SIG$signal beim Start ($stufe)"
+    done
+done
+echo "ok: SIGTERM, SIGINT und SIGHUP schließen jedes Fenster mit Status 0, auch während des Starts"

@@ -40,8 +40,10 @@ Ergebnis einzeln(std::uint32_t start, std::int64_t anzahl, int wuerfe = wuerfePr
 }
 
 // The numbers of throws the tables run through: the window's 24 and its
-// neighbours, the smallest, a hundred and the largest.
-constexpr int wurfzahlen[] = {1, 2, 23, 24, 25, 100, 1000};
+// neighbours, the smallest, 16 (the fewest for which the AVX-512 kernel
+// follows only the first and the last double six of half a word, in a way
+// of its own below 20), a hundred and the largest.
+constexpr int wurfzahlen[] = {1, 2, 16, 23, 24, 25, 100, 1000};
 
 // Why a set's test is skipped: the build has no code for it, or the
 // processor lacks it; empty where it runs.
@@ -447,8 +449,12 @@ void pruefeGegenZaehleWort(Kern zaehle)
     constexpr std::uint64_t drei = 0x030303u;
     constexpr std::uint64_t vier = 0x03030303u;
     constexpr std::uint64_t fuenf = 0x33030303u;
-    // Two double sixes in a half word with 26 throws between them.
+    // Two double sixes in a half word with 26 throws between them; three and
+    // four with 26 throws between two of them.
     constexpr std::uint64_t weitAuseinander = 0x30000000u | 0x3u;
+    constexpr std::uint64_t dreiWeitHinten = 0xC000000Fu;
+    constexpr std::uint64_t dreiWeitVorn = 0xF0000003u;
+    constexpr std::uint64_t vierWeit = 0xF000000Fu;
     const struct {
         const char* name;
         std::vector<std::uint64_t> woerter;
@@ -460,6 +466,8 @@ void pruefeGegenZaehleWort(Kern zaehle)
          {std::uint64_t{1} << 31, std::uint64_t{1} << 63, 1, std::uint64_t{7} << 61, 3, std::uint64_t{3} << 31}},
         {"a double six at the end of a half and of a word", {std::uint64_t{3} << 30, std::uint64_t{3} << 62, 0, 0}},
         {"double sixes far apart within half a word", {weitAuseinander, weitAuseinander << 32, drei, 0}},
+        {"three and four double sixes, two of them far apart",
+         {dreiWeitHinten, dreiWeitVorn << 32, vierWeit, vierWeit << 32 | dreiWeitHinten, 0}},
         {"uniform bits", gleichverteilt},
         {"drawn as the batch draws", gezogen},
     };

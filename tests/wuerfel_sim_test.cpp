@@ -9,11 +9,13 @@
 #include "texte.h"
 #include "theorie.h"
 #include "versuch.h"
+#include "versuchsstapel.h"
 #include "zahlen.h"
 #include "zufall.h"
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -147,7 +149,11 @@ TEST(WuerfelSim, optionenWieBeiGnuProgrammen)
         {{"--start", "00", "5"}, "Versuche\tTreffer\tProzent\n5\t0\t\n"},
         {{"--wuer=25", "--sta", "1", "5"}, "Versuche\tTreffer\tProzent\n5\t"},
         {{"--einzeln=2", "--wuerfe", "3"}, "Versuch\tWürfe\tErgebnis\n1\t1 1 6-2\tkein Treffer\n2\t2 5 2\tkein "},
-        {{"--ein", "1"}, "Versuch\tWürfe\tErgebnis\n1\t1 1 6-2 2 5 2 1 3 3 1 3 1 6-1 2 6-3 5 2 5 6-5 2 1 2 3 2\t"},
+        {{"--einz", "1"}, "Versuch\tWürfe\tErgebnis\n1\t1 1 6-2 2 5 2 1 3 3 1 3 1 6-1 2 6-3 5 2 5 6-5 2 1 2 3 2\t"},
+        // One die, four throws: a six at the third, then none in four.
+        {{"--ein-w", "--einzeln=2"}, "Versuch\tWürfe\tErgebnis\n1\t1 1 6\tTreffer\n2\t2 2 5 2\tkein Treffer\n"},
+        {{"--ein-wuerfel", "4"}, "Versuche\tTreffer\tProzent\n4\t2\t50%\n"},
+        {{"--ein-wuerfel", "--wuerfe=1", "4"}, "Versuche\tTreffer\tProzent\n4\t1\t25%\n"},
         {{"--laeufe", "30", "100"}, "Treffer\tLäufe\n36\t1\n41\t1\n43\t1\n44\t4\n"},
         {{"100", "--lae=30", "--theorie"}, "Treffer\tLäufe\tErwartung\n36\t1\t0.07\n"},
         {{"--laeufe", "1", "--threads", "2", "--", "10"}, "Treffer\tLäufe\n1\t1\n"},
@@ -179,6 +185,11 @@ TEST(WuerfelSim, falscheArgumente)
         {{"--t"}, "„--t“ ist mehrdeutig: --theorie, --threads"},
         {{"--ver", "-5.svg"}, "„--ver“ ist mehrdeutig: --version, --verlauf"},
         {{"--theorie=1"}, "„--theorie=1“: --theorie nimmt keinen Wert an"},
+        {{"--ein"}, "„--ein“ ist mehrdeutig: --einzeln, --ein-wuerfel"},
+        {{"--ein-wuerfel=1"}, "„--ein-wuerfel=1“: --ein-wuerfel nimmt keinen Wert an"},
+        {{"--ein-wuerfel", "--draws=3"}, "--draws und --ein-wuerfel schließen einander aus"},
+        {{"-V", "--ein-wuerfel"}, "--version und --ein-wuerfel schließen einander aus"},
+        {{"--ein-wuerfel", "5", "--ein-wuerfel"}, "--ein-wuerfel ist mehrfach angegeben"},
         {{"--help=x"}, "„--help=x“: --help nimmt keinen Wert an"},
         {{"--draws"}, "„--draws“ braucht einen Wert"},
         {{"--draws", "3", "4"}, "überzähliges Argument „4“"},
@@ -271,24 +282,39 @@ TEST(WuerfelSim, hilfeIn80Spalten)
 }
 
 // Other starting states and numbers of throws give what the plain loop gives.
+// Either kind of trial: the pair's, and one die's with --ein-wuerfel.
+const struct Art {
+    wuerfel::Versuchsart art;
+    std::vector<std::string> option;
+} beideArten[] = {{wuerfel::Versuchsart::Wuerfelpaar, {}}, {wuerfel::Versuchsart::EinWuerfel, {"--ein-wuerfel"}}};
+
+std::vector<std::string> mit(const Art& art, std::vector<std::string> argumente)
+{
+    argumente.insert(argumente.begin(), art.option.begin(), art.option.end());
+    return argumente;
+}
+
 TEST(WuerfelSim, startzustandUndWurfzahlWieDieEinfacheSchleife)
 {
     for (const std::uint32_t start : {0u, 1u, 1654u, 4294967295u}) {
-        for (const int wuerfe : {1, 24, 25}) {
-            wuerfel::Zufallsquelle quelle{start};
-            std::string erwartet = "Versuche\tTreffer\tProzent\n";
-            std::int64_t treffer = 0;
-            for (std::int64_t anzahl = 1; anzahl <= 1000; ++anzahl) {
-                treffer += wuerfel::Versuch(quelle, wuerfe);
-                if (anzahl == 7 || anzahl == 1000) {
-                    erwartet += std::to_string(anzahl) + "\t" + std::to_string(treffer) + "\t" +
-                                wuerfel::Prozenttext(treffer, anzahl, ".").value_or("") + "\n";
+        for (const Art& art : beideArten) {
+            for (const int wuerfe : {1, 4, 24, 25}) {
+                wuerfel::Zufallsquelle quelle{start};
+                std::string erwartet = "Versuche\tTreffer\tProzent\n";
+                std::int64_t treffer = 0;
+                for (std::int64_t anzahl = 1; anzahl <= 1000; ++anzahl) {
+                    treffer += wuerfel::Versuch(art.art, quelle, wuerfe);
+                    if (anzahl == 7 || anzahl == 1000) {
+                        erwartet += std::to_string(anzahl) + "\t" + std::to_string(treffer) + "\t" +
+                                    wuerfel::Prozenttext(treffer, anzahl, ".").value_or("") + "\n";
+                    }
                 }
+                const Programmlauf ergebnis = starte(
+                    mit(art, {"--start", std::to_string(start), "--wuerfe=" + std::to_string(wuerfe), "7", "1000"}));
+                EXPECT_EQ(ergebnis.status, 0);
+                EXPECT_EQ(ergebnis.ausgabe, erwartet)
+                    << "start " << start << ", " << wuerfe << " throws" << (art.option.empty() ? "" : ", one die");
             }
-            const Programmlauf ergebnis =
-                starte({"--start", std::to_string(start), "--wuerfe=" + std::to_string(wuerfe), "7", "1000"});
-            EXPECT_EQ(ergebnis.status, 0);
-            EXPECT_EQ(ergebnis.ausgabe, erwartet) << "start " << start << ", " << wuerfe << " throws";
         }
         wuerfel::Zufallsquelle quelle{start};
         std::string ziehungen;
@@ -298,15 +324,21 @@ TEST(WuerfelSim, startzustandUndWurfzahlWieDieEinfacheSchleife)
 }
 
 // --einzeln writes each trial as the core throws it, in its form: a first die
-// alone, both dice only after a first six, "Treffer" after a double six.
-// --laeufe counts the runs as the core does, the expectation beside them.
+// alone, both dice only after a first six, "Treffer" after a double six; for
+// one die each throw as its face, "Treffer" after a six. --laeufe counts the
+// runs as the core does, the expectation beside them.
 TEST(WuerfelSim, einzelneVersucheUndLaeufeWieDerKern)
 {
-    const std::regex zeile(R"((\d+)\t(?:[1-5]|6-[1-6])(?: (?:[1-5]|6-[1-6]))*\t(Treffer|kein Treffer))");
+    const std::regex paar(R"((\d+)\t(?:[1-5]|6-[1-6])(?: (?:[1-5]|6-[1-6]))*\t(Treffer|kein Treffer))");
+    const std::regex einWuerfel(R"((\d+)\t[1-6](?: [1-6])*\t(Treffer|kein Treffer))");
     for (const std::uint32_t start : {0u, 41u, 4294967295u}) {
-        for (const int wuerfe : {1, 24, 25}) {
-            const Programmlauf ergebnis =
-                starte({"--einzeln", "300", "--start", std::to_string(start), "--wuerfe", std::to_string(wuerfe)});
+        for (const auto& [art, wuerfe] :
+             {std::pair{beideArten[0], 1}, std::pair{beideArten[0], 24}, std::pair{beideArten[0], 25},
+              std::pair{beideArten[1], 1}, std::pair{beideArten[1], 4}, std::pair{beideArten[1], 24}}) {
+            const bool einer = art.art == wuerfel::Versuchsart::EinWuerfel;
+            const std::regex& zeile = einer ? einWuerfel : paar;
+            const Programmlauf ergebnis = starte(
+                mit(art, {"--einzeln", "300", "--start", std::to_string(start), "--wuerfe", std::to_string(wuerfe)}));
             EXPECT_EQ(ergebnis.status, 0);
             std::istringstream zeilen(ergebnis.ausgabe);
             std::string text;
@@ -318,8 +350,9 @@ TEST(WuerfelSim, einzelneVersucheUndLaeufeWieDerKern)
                 std::smatch teile;
                 ASSERT_TRUE(std::regex_match(text, teile, zeile)) << text;
                 const bool treffer = teile[2] == "Treffer";
-                EXPECT_EQ(treffer, text.find("6-6") != std::string::npos) << text;
-                const wuerfel::Einzelversuch versuch = wuerfel::VersuchMitWuerfen(quelle, wuerfe);
+                const std::string wuerfeUndErgebnis = text.substr(text.find('\t') + 1);
+                EXPECT_EQ(treffer, wuerfeUndErgebnis.find(einer ? "6\t" : "6-6") != std::string::npos) << text;
+                const wuerfel::Einzelversuch versuch = wuerfel::VersuchMitWuerfen(art.art, quelle, wuerfe);
                 EXPECT_EQ(text, std::to_string(nummer) + "\t" + wuerfel::Wurftext(versuch) +
                                     (versuch.treffer ? "\tTreffer" : "\tkein Treffer"));
             }
@@ -327,19 +360,22 @@ TEST(WuerfelSim, einzelneVersucheUndLaeufeWieDerKern)
         }
     }
 
-    wuerfel::Laeufe laeufe(40, 25, 7);
-    laeufe.rechne(500);
-    const std::vector<double> binomial = wuerfel::Binomialverteilung(40, laeufe.theorie());
-    std::string erwartet = "Treffer\tLäufe\tErwartung\n";
-    for (std::size_t treffer = 0; treffer < laeufe.verteilung().size(); ++treffer) {
-        if (laeufe.verteilung()[treffer] == 0) continue;
-        erwartet += std::to_string(treffer) + "\t" + std::to_string(laeufe.verteilung()[treffer]) + "\t" +
-                    wuerfel::Dezimaltext(500 * binomial[treffer], 2, ",") + "\n";
+    for (const auto& [art, wuerfe] : {std::pair{beideArten[0], 25}, std::pair{beideArten[1], 4}}) {
+        wuerfel::Laeufe laeufe(art.art, 40, wuerfe, 7);
+        laeufe.rechne(500);
+        const std::vector<double> binomial = wuerfel::Binomialverteilung(40, laeufe.theorie());
+        std::string erwartet = "Treffer\tLäufe\tErwartung\n";
+        for (std::size_t treffer = 0; treffer < laeufe.verteilung().size(); ++treffer) {
+            if (laeufe.verteilung()[treffer] == 0) continue;
+            erwartet += std::to_string(treffer) + "\t" + std::to_string(laeufe.verteilung()[treffer]) + "\t" +
+                        wuerfel::Dezimaltext(500 * binomial[treffer], 2, ",") + "\n";
+        }
+        const Programmlauf ergebnis =
+            starte(mit(art, {"--laeufe", "500", "--wuerfe", std::to_string(wuerfe), "--start", "7", "--theorie", "40"}),
+                   "de_DE.UTF-8");
+        EXPECT_EQ(ergebnis.status, 0);
+        EXPECT_EQ(ergebnis.ausgabe, erwartet) << wuerfe << " throws";
     }
-    const Programmlauf ergebnis =
-        starte({"--laeufe", "500", "--wuerfe", "25", "--start", "7", "--theorie", "40"}, "de_DE.UTF-8");
-    EXPECT_EQ(ergebnis.status, 0);
-    EXPECT_EQ(ergebnis.ausgabe, erwartet);
 }
 
 TEST(WuerfelSim, theorieSpalten)
@@ -475,26 +511,45 @@ TEST(WuerfelSim, verlaufstitelInDerEinzahl)
 
 // Below the chart its caption names the series and the moment, which
 // SOURCE_DATE_EPOCH fixes (in UTC), so that the same picture can be made again.
+// The caption names the kind of a series of one die; its title too.
 TEST(WuerfelSim, verlaufMitBeschriftung)
 {
-    const Ordner ordner;
-    const std::string datei = ordner / "verlauf.svg";
-    const Programmlauf ergebnis = starte({"--wuerfe", "25", "--start", "3491", "--verlauf", datei, "1000"}, "C",
-                                         Standardausgabe::Rohr, {}, {"SOURCE_DATE_EPOCH=1741943100"});
-    ASSERT_EQ(ergebnis.status, 0) << ergebnis.fehler;
-    std::ifstream strom(datei);
-    const std::string svg((std::istreambuf_iterator<char>(strom)), std::istreambuf_iterator<char>());
-    const std::size_t beschriftung = svg.find("<g id=\"beschriftung\"");
-    ASSERT_NE(beschriftung, std::string::npos);
-    const std::regex zeile("<text[^>]*>([^<]*)</text>");
-    std::vector<std::string> zeilen;
-    for (auto it = std::sregex_iterator(svg.begin() + static_cast<std::ptrdiff_t>(beschriftung), svg.end(), zeile);
-         it != std::sregex_iterator(); ++it) {
-        zeilen.push_back((*it)[1]);
+    wuerfel::Zufallsquelle quelle{3491};
+    const std::int64_t treffer = wuerfel::Versuchsstapel(wuerfel::Versuchsart::EinWuerfel, 1000, quelle, 4);
+    const struct {
+        std::vector<std::string> argumente;
+        std::string zeile;
+        std::string titel;
+    } faelle[] = {
+        {{"--wuerfe", "25"},
+         "25 Würfe, Startwert 3491, 1.000 Versuche, 488 Treffer, Anteil 48,80 %, Theorie 50,55 %",
+         "<title>Anteil der Treffer in 1000 Versuchen zu je 25 Würfen: 48.8%</title>"},
+        {{"--ein-wuerfel"},
+         "1 Würfel, 4 Würfe, Startwert 3491, 1.000 Versuche, " + std::to_string(treffer) + " Treffer, Anteil " +
+             wuerfel::Prozent(static_cast<double>(treffer) / 1000) + ", Theorie 51,77 %",
+         "<title>Anteil der Treffer in 1000 Versuchen zu je 4 Würfen eines Würfels: "},
+    };
+    for (const auto& fall : faelle) {
+        const Ordner ordner;
+        const std::string datei = ordner / "verlauf.svg";
+        std::vector<std::string> argumente = fall.argumente;
+        argumente.insert(argumente.end(), {"--start", "3491", "--verlauf", datei, "1000"});
+        const Programmlauf ergebnis =
+            starte(argumente, "C", Standardausgabe::Rohr, {}, {"SOURCE_DATE_EPOCH=1741943100"});
+        ASSERT_EQ(ergebnis.status, 0) << ergebnis.fehler;
+        std::ifstream strom(datei);
+        const std::string svg((std::istreambuf_iterator<char>(strom)), std::istreambuf_iterator<char>());
+        EXPECT_NE(svg.find(fall.titel), std::string::npos) << fall.titel;
+        const std::size_t beschriftung = svg.find("<g id=\"beschriftung\"");
+        ASSERT_NE(beschriftung, std::string::npos);
+        const std::regex zeile("<text[^>]*>([^<]*)</text>");
+        std::vector<std::string> zeilen;
+        for (auto it = std::sregex_iterator(svg.begin() + static_cast<std::ptrdiff_t>(beschriftung), svg.end(), zeile);
+             it != std::sregex_iterator(); ++it) {
+            zeilen.push_back((*it)[1]);
+        }
+        EXPECT_EQ(zeilen, (std::vector<std::string>{fall.zeile, "Stand: 14.03.2025, 09:05 Uhr"}));
     }
-    EXPECT_EQ(zeilen, (std::vector<std::string>{
-                          "25 Würfe, Startwert 3491, 1.000 Versuche, 488 Treffer, Anteil 48,80 %, Theorie 50,55 %",
-                          "Stand: 14.03.2025, 09:05 Uhr"}));
 }
 
 // A path that cannot take the chart is refused before the work (status 2),
@@ -548,6 +603,11 @@ TEST(WuerfelSim, verlaufGanzOderGarNicht)
         {"geraet.svg",
          [](const std::string& pfad) { ASSERT_EQ(mknod(pfad.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0); },
          RLIM_INFINITY, 2, "„%“ ist keine gewöhnliche Datei", true},
+        // A name without extension that is there is the target as given, never NAME.svg beside it.
+        {"geraet", [](const std::string& pfad) { ASSERT_EQ(mknod(pfad.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0); },
+         RLIM_INFINITY, 2, "„%“ ist keine gewöhnliche Datei", true},
+        {"ordner", [](const std::string& pfad) { ASSERT_EQ(mkdir(pfad.c_str(), 0755), 0); }, RLIM_INFINITY, 2,
+         "„%“ ist ein Ordner"},
     };
     for (const Fall& fall : faelle) {
         if (fall.nurAlsRoot && geteuid() != 0) {
@@ -570,6 +630,34 @@ TEST(WuerfelSim, verlaufGanzOderGarNicht)
         EXPECT_EQ(inhalt(ordner.pfad), bisher) << fall.name << ": left behind or changed";
         chmod(ordner.pfad.c_str(), 0755);
     }
+}
+
+// "-" is standard output; a name that the program completed with ".svg" is
+// told; the descriptors the writing takes are checked before the work.
+TEST(WuerfelSim, verlaufsnamen)
+{
+    const Programmlauf ausgabe = starte({"--verlauf", "-", "1000"});
+    EXPECT_EQ(ausgabe.status, 0) << ausgabe.fehler;
+    EXPECT_EQ(ausgabe.ausgabe.rfind("<?xml", 0), 0u);
+    EXPECT_EQ(ausgabe.fehler, "");
+
+    const Ordner ordner;
+    const Programmlauf ergaenzt = starte({"--verlauf", ordner / "bild", "1000"});
+    EXPECT_EQ(ergaenzt.status, 0) << ergaenzt.fehler;
+    EXPECT_EQ(ergaenzt.fehler, "wuerfel-sim: Verlauf geschrieben in „" + ordner / "bild.svg" + "“\n");
+    EXPECT_TRUE(std::filesystem::is_regular_file(ordner / "bild.svg"));
+
+    const Programmlauf knapp = starte({"--verlauf", ordner / "knapp.svg", "1000"}, "C", Standardausgabe::Rohr, [] {
+        // Room for the folder and one more, the writer's third missing: from
+        // the lowest descriptor the program will find free (the test's pipes close on exec).
+        int frei = 0;
+        while (fcntl(frei, F_GETFD) >= 0 && (fcntl(frei, F_GETFD) & FD_CLOEXEC) == 0) ++frei;
+        const rlimit grenze{static_cast<rlim_t>(frei + 2), static_cast<rlim_t>(frei + 2)};
+        setrlimit(RLIMIT_NOFILE, &grenze);
+    });
+    EXPECT_EQ(knapp.status, 2);
+    EXPECT_EQ(knapp.fehler,
+              "wuerfel-sim: „" + ordner / "knapp.svg" + "“ kann nicht geschrieben werden: zu viele offene Dateien\n");
 }
 
 // A chart written over a file keeps that file's mode and owner; a new one has
@@ -638,6 +726,57 @@ TEST(WuerfelSim, ohneThreadsImHauptthread)
         EXPECT_EQ(ergebnis.ausgabe, starte(argumente).ausgabe) << wofuer;
         EXPECT_EQ(ergebnis.fehler, "wuerfel-sim: 2 Threads lassen sich nicht starten; es geht im Hauptthread weiter\n")
             << wofuer;
+    }
+}
+
+// Under a small address space the runs step down to fewer threads, with the
+// line that says so, and print what they would have printed; where even the
+// calling thread finds no memory, one German line and status 1. Never an
+// abort, whatever thread the memory ran out on.
+TEST(WuerfelSim, unterAdressraumgrenzen)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers reserve far more address space than these limits";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+    GTEST_SKIP() << "the sanitizers reserve far more address space than these limits";
+#endif
+#endif
+    const std::vector<std::vector<std::string>> aufrufe = {
+        {"--laeufe", "100000", "1000"},
+        {"--laeufe", "1000000", "100"},
+        {"--threads", "64", "--laeufe", "100000", "1000"},
+        {"--threads", "64", "100000000"},
+        {"--verlauf", "-", "10000000"},
+    };
+    const std::regex zeile("wuerfel-sim: ([0-9]+ Threads lassen sich nicht starten; es geht (mit [0-9]+|im "
+                           "Hauptthread) weiter|nicht genug Speicher)\n");
+    for (const rlim_t mib : {64, 128, 256, 512}) {
+        for (const auto& argumente : aufrufe) {
+            const std::string wofuer = std::to_string(mib) + " MiB, " + argumente[argumente.size() - 2];
+            const Programmlauf ergebnis = starte(argumente, "C", Standardausgabe::Rohr, [mib] {
+                const rlimit grenze{mib << 20, mib << 20};
+                setrlimit(RLIMIT_AS, &grenze);
+            });
+            EXPECT_EQ(ergebnis.signal, 0) << wofuer;
+            std::istringstream fehler(ergebnis.fehler);
+            bool ohneSpeicher = false;
+            for (std::string eine; std::getline(fehler, eine);) {
+                EXPECT_TRUE(std::regex_match(eine + "\n", zeile)) << wofuer << ": " << eine;
+                ohneSpeicher = ohneSpeicher || eine.ends_with("nicht genug Speicher");
+            }
+            EXPECT_EQ(ergebnis.status, ohneSpeicher ? 1 : 0) << wofuer;
+            if (ohneSpeicher) continue;
+            std::string erwartet = starte(argumente).ausgabe;
+            if (argumente[0] == "--verlauf") {
+                // The chart's caption holds the day and time it was made.
+                const std::regex datum("Stand: [^<]* Uhr");
+                erwartet = std::regex_replace(erwartet, datum, "");
+                EXPECT_EQ(std::regex_replace(ergebnis.ausgabe, datum, ""), erwartet) << wofuer;
+            } else {
+                EXPECT_EQ(ergebnis.ausgabe, erwartet) << wofuer;
+            }
+        }
     }
 }
 

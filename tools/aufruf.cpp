@@ -85,7 +85,7 @@ bool istNegativeZahl(std::string_view argument)
     return argument.size() > 1 && argument.front() == '-' && argument[1] >= '0' && argument[1] <= '9';
 }
 
-enum : int { draws = 256, verlauf, wuerfe, start, theorie, threads, einzeln, laeufe };
+enum : int { draws = 256, verlauf, wuerfe, start, theorie, threads, einzeln, laeufe, einWuerfel };
 constexpr option optionen[] = {
     {"help", no_argument, nullptr, 'h'},
     {"version", no_argument, nullptr, 'V'},
@@ -97,6 +97,7 @@ constexpr option optionen[] = {
     {"threads", required_argument, nullptr, threads},
     {"einzeln", required_argument, nullptr, einzeln},
     {"laeufe", required_argument, nullptr, laeufe},
+    {"ein-wuerfel", no_argument, nullptr, einWuerfel},
     {nullptr, 0, nullptr, 0},
 };
 
@@ -163,7 +164,11 @@ Aufruf leseAufruf(int argc, char** argv)
         const std::string name = langname(gelesen);
         switch (gelesen) {
         case draws: aufruf.ziehungen = leseAnzahl(optarg, name); break;
-        case verlauf: try { aufruf.verlaufsdatei = wuerfel::MitEndung(optarg, "svg");
+        case verlauf:
+            try {
+                // "-", as GNU's programs take it: standard output.
+                aufruf.verlaufsdatei = optarg == std::string_view("-") ? optarg : wuerfel::MitEndung(optarg, "svg");
+                aufruf.verlaufMitEndung = aufruf.verlaufsdatei != optarg;
             } catch (const wuerfel::DateiNichtSchreibbar&) {
                 throw Aufruffehler(ausgefuellt(Wortlaut("%1 für --verlauf endet nicht auf .svg"), {zitiert(optarg)}));
             }
@@ -174,6 +179,7 @@ Aufruf leseAufruf(int argc, char** argv)
         case threads: aufruf.faeden = static_cast<unsigned>(leseZahl(optarg, 1, 256, name)); break;
         case einzeln: aufruf.einzeln = leseAnzahl(optarg, name); break;
         case laeufe: aufruf.laeufe = leseZahl(optarg, 1, meisteLaeufe, name); break;
+        case einWuerfel: aufruf.versuchsart = wuerfel::Versuchsart::EinWuerfel; break;
         default: break;  // 'h', 'V'
         }
     }
@@ -194,13 +200,14 @@ Aufruf leseAufruf(int argc, char** argv)
         }
     };
     if (mit('h') || mit('V')) {
-        ausgeschlossen('h', {'V', draws, verlauf, wuerfe, start, theorie, threads, einzeln, laeufe});
-        ausgeschlossen('V', {draws, verlauf, wuerfe, start, theorie, threads, einzeln, laeufe});
+        ausgeschlossen('h', {'V', draws, verlauf, wuerfe, start, theorie, threads, einzeln, laeufe, einWuerfel});
+        ausgeschlossen('V', {draws, verlauf, wuerfe, start, theorie, threads, einzeln, laeufe, einWuerfel});
         hoechstens(0);
         aufruf.art = mit('h') ? Aufruf::Art::Hilfe : Aufruf::Art::Version;
         return aufruf;
     }
-    ausgeschlossen(draws, {verlauf, wuerfe, theorie, threads, einzeln, laeufe});
+    ausgeschlossen(draws, {verlauf, wuerfe, theorie, threads, einzeln, laeufe, einWuerfel});
+    if (!mit(wuerfe)) aufruf.wuerfe = wuerfel::Standardwuerfe(aufruf.versuchsart);
     ausgeschlossen(verlauf, {theorie, einzeln, laeufe});
     ausgeschlossen(einzeln, {theorie, threads, laeufe});
     if (mit(draws)) {

@@ -28,12 +28,14 @@ struct Aufruf {
     Art art = Art::Zwischenstaende;
     std::vector<std::int64_t> marken;  // ascending checkpoints
     std::int64_t ziehungen = 0;
-    std::string verlaufsdatei;                // the chart's path, ending in .svg
+    std::string verlaufsdatei;                // the chart's path, ending in .svg; "-": standard output
+    bool verlaufMitEndung = false;            // ".svg" added to the name given
     std::int64_t verlaufsversuche = 1000000;  // the chart's last count
     std::int64_t einzeln = 0;                 // trials listed throw by throw
     std::int64_t laeufe = 0;                  // runs counted by their hits
     std::int64_t versucheJeLauf = 0;
-    int wuerfe = wuerfel::wuerfeProVersuch;  // throws in a trial
+    wuerfel::Versuchsart versuchsart = wuerfel::Versuchsart::Wuerfelpaar;  // --ein-wuerfel: one die
+    int wuerfe = wuerfel::wuerfeProVersuch;  // throws in a trial; without --wuerfe the kind's own
     std::uint32_t start = 0;                 // the generator's first state
     bool theorie = false;                    // theory columns beside the checkpoints or the runs
     unsigned faeden = 0;                     // threads; 0: as many as the machine has cores

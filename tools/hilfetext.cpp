@@ -7,18 +7,19 @@
 
 std::string Hilfetext()
 {
-    return wuerfel::Wortlaut(R"(Aufruf: wuerfel-sim [--wuerfe K] [--start ZUSTAND] [--threads N] [--theorie]
-                    [VERSUCHE ...]
-        wuerfel-sim [--wuerfe K] [--start ZUSTAND] [--threads N]
-                    --verlauf DATEI.svg [N]
-        wuerfel-sim [--wuerfe K] [--start ZUSTAND] --einzeln N
-        wuerfel-sim [--wuerfe K] [--start ZUSTAND] [--threads N] [--theorie]
-                    --laeufe M N
+    return wuerfel::Wortlaut(R"(Aufruf: wuerfel-sim [--ein-wuerfel] [--wuerfe K] [--start ZUSTAND]
+                    [--threads N] [--theorie] [VERSUCHE ...]
+        wuerfel-sim [--ein-wuerfel] [--wuerfe K] [--start ZUSTAND]
+                    [--threads N] --verlauf DATEI.svg [N]
+        wuerfel-sim [--ein-wuerfel] [--wuerfe K] [--start ZUSTAND] --einzeln N
+        wuerfel-sim [--ein-wuerfel] [--wuerfe K] [--start ZUSTAND]
+                    [--threads N] [--theorie] --laeufe M N
         wuerfel-sim [--start ZUSTAND] --draws N
         wuerfel-sim -h|--help|-V|--version
 
 Simuliert, wie oft in 24 Würfen eines Würfelpaars mindestens eine Doppelsechs
-fällt, mit derselben Zufallsfolge wie das Programmfenster.
+fällt (mit --ein-wuerfel: in 4 Würfen eines Würfels mindestens eine Sechs),
+mit derselben Zufallsfolge wie das Programmfenster.
 
 VERSUCHE             Zwischenstände, aufsteigende ganze Zahlen größer als 0
                      (ohne Angabe: 10 100 1000 10000 100000 1000000). Je
@@ -28,6 +29,7 @@ VERSUCHE             Zwischenstände, aufsteigende ganze Zahlen größer als 0
 --verlauf DATEI.svg  zeichnet den laufenden Anteil der Treffer für 1 bis N
                      Versuche (ohne N: 1000000) mit der Theorie und ihrem
                      Band von ±2 Standardfehlern als SVG-Bild in DATEI.svg
+                     („-“: in die Standardausgabe)
 --einzeln N          die ersten N Versuche Wurf für Wurf, je Versuch eine
                      Zeile: seine Nummer, die Würfe durch Leerzeichen
                      getrennt und „Treffer“ oder „kein Treffer“, durch
@@ -38,8 +40,11 @@ VERSUCHE             Zwischenstände, aufsteigende ganze Zahlen größer als 0
                      bis 10000000), einer nach dem anderen in der Folge; je
                      Trefferzahl, die vorkommt, eine Zeile: die Treffer und
                      die Zahl der Läufe mit so vielen Treffern
+--ein-wuerfel        jeder Versuch wirft einen Würfel statt eines Paars: ein
+                     Wurf ist eine Zufallszahl, ein Treffer die erste Sechs;
+                     neben --einzeln steht jeder Wurf als seine Augenzahl
 --wuerfe K           ein Versuch hat höchstens K Würfe (1 bis 1000; ohne
-                     Angabe 24)
+                     Angabe 24, mit --ein-wuerfel 4)
 --start ZUSTAND      der erste Zustand des Zufallsgenerators (0 bis
                      4294967295; ohne Angabe 0, die Folge des Fensters)
 --theorie            zwei Spalten mehr: der theoretische Prozentwert für K
@@ -55,13 +60,14 @@ VERSUCHE             Zwischenstände, aufsteigende ganze Zahlen größer als 0
 Jede Option darf nur einmal stehen, ihr Wert auch nach einem Gleichheitszeichen
 (--wuerfe=25); eine lange Option darf abgekürzt werden, solange sie eindeutig
 bleibt; neben --draws ist nur --start erlaubt, neben --einzeln nur
---wuerfe und --start, neben --verlauf nicht --theorie.
+--ein-wuerfel, --wuerfe und --start, neben --verlauf nicht --theorie.
 
 Der Zufallsgenerator wiederholt sich nach 2^32 Ziehungen (208100008 Versuchen
-vom Anfang): Darüber hinaus wiederholt sich auch der Anteil der Treffer; er
-sagt dann etwas über diesen Generator, nicht mehr über die Würfel. Für die
-Folge des Fensters (Zustand 0, 24 Würfe) ist eine Zusammenfassung dieser
-Periode eingebaut, sodass jede Anzahl sofort feststeht.
+vom Anfang, mit --ein-wuerfel und 4 Würfen nach etwa 1382582617): Darüber
+hinaus wiederholt sich auch der Anteil der Treffer; er sagt dann etwas über
+diesen Generator, nicht mehr über die Würfel. Für die Folge des Fensters
+(Zustand 0, 24 Würfe) ist eine Zusammenfassung dieser Periode eingebaut, sodass
+jede Anzahl sofort feststeht.
 
 Auf einem Terminal zeigt eine Fortschrittszeile auf der Standardfehlerausgabe
 den Stand und die verbleibende Zeit.

@@ -30,8 +30,10 @@ void Portionen::teile(std::int64_t anzahl, std::int64_t versucheJeEinheit,
     }
 }
 
-Versuchslauf::Versuchslauf(std::uint32_t start, int wuerfe, unsigned faeden, std::int64_t gesamt)
-    : quelle_{start},
+Versuchslauf::Versuchslauf(wuerfel::Versuchsart art, std::uint32_t start, int wuerfe, unsigned faeden,
+                           std::int64_t gesamt)
+    : art_(art),
+      quelle_{start},
       wuerfe_(wuerfe),
       faeden_(faeden),
       fortschritt_(gesamt, wuerfel::Wortlaut("Fortschritt", "Versuche"))
@@ -43,7 +45,7 @@ std::int64_t Versuchslauf::weiter(std::int64_t anzahl)
     const auto sage = [this](unsigned vorher, unsigned nachher) { sageWenigerFaeden(fortschritt_, vorher, nachher); };
     std::int64_t treffer = 0;
     portionen_.teile(anzahl, 1, [&](std::int64_t schritt) {
-        treffer += faeden_.versuchsstapel(schritt, quelle_, wuerfe_, sage);
+        treffer += faeden_.versuchsstapel(art_, schritt, quelle_, wuerfe_, sage);
         erledigt_ += schritt;
         fortschritt_.melde(erledigt_);
     });

@@ -30,7 +30,7 @@ private:
 // threads of wuerfel::Rechenfaeden.
 class Versuchslauf {
 public:
-    Versuchslauf(std::uint32_t start, int wuerfe, unsigned faeden, std::int64_t gesamt);
+    Versuchslauf(wuerfel::Versuchsart art, std::uint32_t start, int wuerfe, unsigned faeden, std::int64_t gesamt);
 
     // Runs `anzahl` more trials and returns their hits.
     std::int64_t weiter(std::int64_t anzahl);
@@ -38,6 +38,7 @@ public:
     Fortschritt& fortschritt() { return fortschritt_; }
 
 private:
+    wuerfel::Versuchsart art_;
     wuerfel::Zufallsquelle quelle_;
     int wuerfe_;
     wuerfel::Rechenfaeden faeden_;

@@ -7,6 +7,7 @@
 #include "aufruf.h"
 #include "ausgabe.h"
 #include "einzelversuch.h"
+#include "fehlerursache.h"
 #include "fortschritt.h"
 #include "hilfetext.h"
 #include "katalog.h"
@@ -23,11 +24,13 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <clocale>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,16 +41,17 @@ using namespace wuerfel;
 
 void zwischenstaende(const Aufruf& aufruf, const std::string& trenner, Ausgabe& ausgabe)
 {
-    const double p = Trefferwahrscheinlichkeit(aufruf.wuerfe);
+    const double p = Trefferwahrscheinlichkeit(aufruf.versuchsart, aufruf.wuerfe);
     const std::string theorie = formatiereProzentbild(100.0L * p, trenner) + "%";
-    Versuchslauf lauf(aufruf.start, aufruf.wuerfe, aufruf.faeden, aufruf.marken.back());
+    Versuchslauf lauf(aufruf.versuchsart, aufruf.start, aufruf.wuerfe, aufruf.faeden, aufruf.marken.back());
     std::int64_t treffer = 0;
     ausgabe.schreibe((aufruf.theorie ? Wortlaut("Versuche\tTreffer\tProzent\tTheorie\tAbweichung (σ)")
                                      : Wortlaut("Versuche\tTreffer\tProzent")) +
                      '\n');
     ausgabe.leere();  // the header stands, whatever comes after
     // The window's own run has a summary of the generator's period at hand.
-    const bool fensterlauf = aufruf.start == 0 && aufruf.wuerfe == wuerfeProVersuch;
+    const bool fensterlauf =
+        aufruf.versuchsart == Versuchsart::Wuerfelpaar && aufruf.start == 0 && aufruf.wuerfe == wuerfeProVersuch;
     for (const std::int64_t marke : aufruf.marken) {
         treffer = fensterlauf ? TrefferAusDerPeriode(marke) : treffer + lauf.weiter(marke - lauf.erledigt());
         lauf.fortschritt().raeumeZeile();
@@ -61,16 +65,19 @@ void zwischenstaende(const Aufruf& aufruf, const std::string& trenner, Ausgabe& 
     }
 }
 
-void verlauf(const Aufruf& aufruf, const std::string& trenner)
+void verlauf(const Aufruf& aufruf, const std::string& trenner, Ausgabe& ausgabe)
 {
-    const Zieldatei datei(aufruf.verlaufsdatei);  // before the work, which may be long
+    const bool aufDieAusgabe = aufruf.verlaufsdatei == "-";
+    std::optional<Zieldatei> datei;
+    if (!aufDieAusgabe) datei.emplace(aufruf.verlaufsdatei);  // before the work, which may be long
     // The run and its progress line end before the writing, so that a signal
     // then meets the file's own handling, which removes what it began.
     const Verlauf verlauf = [&] {
-        Versuchslauf lauf(aufruf.start, aufruf.wuerfe, aufruf.faeden, aufruf.verlaufsversuche);
+        Versuchslauf lauf(aufruf.versuchsart, aufruf.start, aufruf.wuerfe, aufruf.faeden, aufruf.verlaufsversuche);
         return berechneVerlauf(aufruf.verlaufsversuche, [&](std::int64_t anzahl) { return lauf.weiter(anzahl); });
     }();
-    const std::vector<Verlaufsreihe> reihen{{std::nullopt, aufruf.wuerfe, aufruf.start, verlauf.punkte}};
+    const std::vector<Verlaufsreihe> reihen{
+        {std::nullopt, aufruf.wuerfe, aufruf.start, verlauf.punkte, aufruf.versuchsart}};
     // The whole share in sight on a logarithmic axis, as the manual promises.
     Verlaufswahl wahl;
     wahl.linear = false;
@@ -78,12 +85,25 @@ void verlauf(const Aufruf& aufruf, const std::string& trenner)
     Verlaufsbild bild = VerlaufsbildAus(reihen, wahl);
     bild.beschriftung = Beschriftung(reihen, Jetzt());
     const Verlaufspunkt ende = verlauf.punkte.back();
+    const std::string jeVersuch =
+        aufruf.versuchsart == Versuchsart::EinWuerfel
+            ? ausgefuellt(Wortlaut("zu je %1 Wurf eines Würfels", "zu je %1 Würfen eines Würfels", aufruf.wuerfe),
+                          {Zahltext(aufruf.wuerfe)})
+            : ausgefuellt(Wortlaut("zu je %1 Wurf", "zu je %1 Würfen", aufruf.wuerfe), {Zahltext(aufruf.wuerfe)});
     const std::string titel = ausgefuellt(
         Wortlaut("Anteil der Treffer %1 %2: %3"),
-        {ausgefuellt(Wortlaut("in %1 Versuch", "in %1 Versuchen", ende.versuche), {Zahltext(ende.versuche)}),
-         ausgefuellt(Wortlaut("zu je %1 Wurf", "zu je %1 Würfen", aufruf.wuerfe), {Zahltext(aufruf.wuerfe)}),
+        {ausgefuellt(Wortlaut("in %1 Versuch", "in %1 Versuchen", ende.versuche), {Zahltext(ende.versuche)}), jeVersuch,
          Prozenttext(ende.treffer, ende.versuche, trenner).value_or("0%")});
-    datei.schreibe(VerlaufAlsSvg(bild, titel));
+    if (aufDieAusgabe) {
+        ausgabe.schreibe(VerlaufAlsSvg(bild, titel));
+        return;
+    }
+    datei->schreibe(VerlaufAlsSvg(bild, titel));
+    // A name the program completed is told, so that the user finds the file.
+    if (aufruf.verlaufMitEndung) {
+        std::fprintf(stderr, "%s: %s\n", programmname,
+                     ausgefuellt(Wortlaut("Verlauf geschrieben in %1"), {Zitat(aufruf.verlaufsdatei)}).c_str());
+    }
 }
 
 void ziehungen(std::int64_t anzahl, std::uint32_t start, Ausgabe& ausgabe)
@@ -115,7 +135,7 @@ void einzeln(const Aufruf& aufruf, Ausgabe& ausgabe)
     const std::string keinTreffer = '\t' + Wortlaut("Ergebnis", "kein Treffer") + '\n';
     std::string zeilen;
     for (std::int64_t nummer = 1; nummer <= aufruf.einzeln; ++nummer) {
-        const Einzelversuch versuch = VersuchMitWuerfen(quelle, aufruf.wuerfe);
+        const Einzelversuch versuch = VersuchMitWuerfen(aufruf.versuchsart, quelle, aufruf.wuerfe);
         zeilen += Zahltext(nummer) + '\t' + Wurftext(versuch) + (versuch.treffer ? treffer : keinTreffer);
         if (zeilen.size() >= zeichenJePortion || nummer == aufruf.einzeln) {
             ausgabe.schreibe(zeilen);
@@ -128,7 +148,7 @@ void einzeln(const Aufruf& aufruf, Ausgabe& ausgabe)
 
 void laeufe(const Aufruf& aufruf, const std::string& trenner, Ausgabe& ausgabe)
 {
-    Laeufe laeufe(aufruf.versucheJeLauf, aufruf.wuerfe, aufruf.start);
+    Laeufe laeufe(aufruf.versuchsart, aufruf.versucheJeLauf, aufruf.wuerfe, aufruf.start);
     Rechenfaeden faeden(aufruf.faeden);
     Fortschritt fortschritt(aufruf.laeufe * aufruf.versucheJeLauf, Wortlaut("Fortschritt", "Versuche"));
     const auto sage = [&](unsigned vorher, unsigned nachher) { sageWenigerFaeden(fortschritt, vorher, nachher); };
@@ -165,7 +185,7 @@ int ausfuehren(const Aufruf& aufruf, const std::string& trenner)
     case Aufruf::Art::Version: ausgabe.schreibe(Versionstext(programmname)); break;
     case Aufruf::Art::Ziehungen: ziehungen(aufruf.ziehungen, aufruf.start, ausgabe); break;
     case Aufruf::Art::Zwischenstaende: zwischenstaende(aufruf, trenner, ausgabe); break;
-    case Aufruf::Art::Verlauf: verlauf(aufruf, trenner); break;
+    case Aufruf::Art::Verlauf: verlauf(aufruf, trenner, ausgabe); break;
     case Aufruf::Art::Einzeln: einzeln(aufruf, ausgabe); break;
     case Aufruf::Art::Laeufe: laeufe(aufruf, trenner, ausgabe); break;
     }
@@ -196,5 +216,9 @@ int main(int argc, char** argv)
         return scheitere(fehler, 2);
     } catch (const wuerfel::Schreibfehler& fehler) {
         return scheitere(fehler, 1);
+    } catch (const std::bad_alloc&) {
+        // On any thread of the run: its threads hand it to this one.
+        std::fprintf(stderr, "%s: %s\n", programmname, wuerfel::Fehlerursache(ENOMEM).c_str());
+        return 1;
     }
 }

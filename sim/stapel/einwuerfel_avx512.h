@@ -17,29 +17,46 @@
 #include <vector>
 
 // The one-die kernel of einwuerfel.h with AVX-512: sixteen runs at once, each
-// in a 32-bit lane that takes half a word (32 draws) a step, for trials of 16
-// throws and more. A half word's sixes are its hits. Misses lie only where K
-// throws pass without a six: before its lowest six (with the throws under
-// way), after its highest, and between two sixes more than K apart, which
-// from 16 throws on holds at most one miss (32 draws are fewer than 2K + 2)
-// and from 31 on none. Proven equal to zaehleWort for one die by
-// WortAvx512.einWuerfelWieZaehleWort in tests/versuchsstapel_test.cpp.
+// in a 32-bit lane that takes half a word (32 draws) a step. A half word's
+// sixes are its hits. Misses lie only where K throws pass without a six:
+// before its lowest six (with the throws under way), after its highest, and
+// between two sixes, ⌊n / K⌋ for the n draws between them. Those between
+// are counted by the spans of free draws before each six (zaehleZwischen),
+// by their length (LaengeEinesWuerfels). Proven equal to zaehleWort for one
+// die by WortAvx512.einWuerfelWieZaehleWort in tests/einwuerfel_test.cpp.
 
 namespace wuerfel::stapel {
 
-inline constexpr int einWuerfelImTaktAb = 16;                     // throws; fewer go through the scalar kernel
-inline constexpr int einWuerfelLangAb = 32;                       // from here each division is a comparison
 inline constexpr std::size_t einWuerfelSechzehnFolgenAb = 16384;  // words, as for the pair
 
-template <bool Lang, Bitzaehlung Zaehlung>
+// How the misses between two sixes are counted, by K:
+// - `kurz` (K < 16): for each c with cK ≤ 30, the sixes with cK free draws
+//   before them, in every step;
+// - `mittel` (16 ≤ K < 31): at most one miss between two sixes (31 draws are
+//   fewer than 2K), counted only in the lanes where a six lies more than K
+//   above the lowest, rarely;
+// - `lang` (K ≥ 31): none, and each division is a comparison (from 32 on).
+enum class LaengeEinesWuerfels { kurz, mittel, lang };
+inline constexpr int einWuerfelMittelAb = 16;
+inline constexpr int einWuerfelLangAb = 32;
+
+inline LaengeEinesWuerfels LaengeDerWuerfe(const WurfzahlEinesWuerfels& wurfzahl)
+{
+    if (wurfzahl.anzahl >= einWuerfelLangAb) return LaengeEinesWuerfels::lang;
+    return wurfzahl.anzahl >= einWuerfelMittelAb ? LaengeEinesWuerfels::mittel : LaengeEinesWuerfels::kurz;
+}
+
+template <LaengeEinesWuerfels Laenge, Bitzaehlung Zaehlung>
 class SechzehnfolgenzaehlerEinesWuerfels {
+    static constexpr bool Lang = Laenge == LaengeEinesWuerfels::lang;
+
 public:
     // Steps between two calls of legeAb: a lane ends at most 32 trials a step.
     static constexpr std::size_t schritteJeAblage = std::size_t{1} << 26;
 
     WUERFEL_MIT_AVX512 SechzehnfolgenzaehlerEinesWuerfels(const std::array<Folgenstand, folgenAvx512>& folgen,
                                                           const WurfzahlEinesWuerfels& wurfzahl)
-        : wuerfe_(_mm512_set1_epi32(wurfzahl.anzahl))
+        : wuerfe_(_mm512_set1_epi32(wurfzahl.anzahl)), anzahl_(wurfzahl.anzahl)
     {
         alignas(64) std::array<std::uint32_t, folgenAvx512> unterwegs{};
         for (std::size_t l = 0; l < folgenAvx512; ++l) {
@@ -70,7 +87,9 @@ public:
         const __m512i davor =
             _mm512_add_epi32(unterwegs_, _mm512_sub_epi32(_mm512_set1_epi32(31), _mm512_lzcnt_epi32(niedrigste)));
         versuche_ = _mm512_mask_add_epi32(versuche_, mitSechs, versuche_, quotientVon(davor));
-        if constexpr (!Lang) {
+        if constexpr (Laenge == LaengeEinesWuerfels::kurz) {
+            zaehleZwischen(sechsen, vorDerErsten, mitSechs);
+        } else if constexpr (Laenge == LaengeEinesWuerfels::mittel) {
             // A six more than K places above the lowest: then two sixes may lie more than K apart.
             const auto verschoben = (__m512i)((SechzehnHalbwoerter)sechsen >> (SechzehnHalbwoerter)wuerfe_);
             const __mmask16 weit =
@@ -163,20 +182,37 @@ private:
         }
     }
 
-    // The misses between two sixes of the lanes `weit`: a six other than the
-    // lowest with K draws without a six below it. Those K draws are the
-    // places where a run of K free draws begins (frei, by doubling the span
-    // 1, 2, 4, 8, 16 and then K − 16 on), moved up by K.
+    // The misses between two sixes in the lanes `weit`: a six other than the
+    // lowest with n draws before it since the six before holds ⌊n / K⌋, one
+    // for each c with at least cK free draws below it. Where cK free draws
+    // begin (`frei`, for K by doubling the span up to the largest power of 2
+    // within K and once more by the rest; for cK by adding K at a time),
+    // moved up by cK, lies such a six.
     [[gnu::always_inline]] WUERFEL_MIT_AVX512 void zaehleZwischen(const __m512i& sechsen, const __m512i& vorDerErsten,
                                                                   __mmask16 weit)
     {
-        const auto wuerfe = (SechzehnHalbwoerter)wuerfe_;
         SechzehnHalbwoerter frei = ~(SechzehnHalbwoerter)sechsen;
-        for (const unsigned spanne : {1u, 2u, 4u, 8u}) frei &= frei >> spanne;
-        frei &= frei >> (wuerfe - 16);
-        const __m512i ohneNiedrigste = _mm512_and_si512(sechsen, vorDerErsten);
-        const __m512i nachLuecke = _mm512_and_si512(ohneNiedrigste, (__m512i)(frei << wuerfe));
-        versuche_ = _mm512_mask_add_epi32(versuche_, weit, versuche_, bitsGezaehlt(nachLuecke));
+        int spanne = 1;
+        for (; 2 * spanne <= anzahl_; spanne *= 2) frei &= frei >> spanne;
+        if (spanne < anzahl_) frei &= frei >> (anzahl_ - spanne);
+        const auto ohneNiedrigste = (SechzehnHalbwoerter)_mm512_and_si512(sechsen, vorDerErsten);
+        SechzehnHalbwoerter weiter = frei;  // where cK free draws begin
+        __m512i jeByte = _mm512_setzero_si512();
+        __m512i zwischen = _mm512_setzero_si512();
+        // Summed in bytes for the table: the draws before the sixes of one
+        // byte, back to the six before each, add up to at most 31, so a byte
+        // gains at most 31 / K.
+        for (int weite = anzahl_; weite <= 30; weite += anzahl_) {
+            const auto nachLuecke = (__m512i)(ohneNiedrigste & (weiter << weite));
+            if constexpr (Zaehlung == Bitzaehlung::vpopcnt) {
+                zwischen = _mm512_add_epi32(zwischen, bitsGezaehlt(nachLuecke));
+            } else {
+                jeByte = _mm512_add_epi8(jeByte, bitsJeByte(nachLuecke));
+            }
+            weiter &= frei >> weite;
+        }
+        if constexpr (Zaehlung != Bitzaehlung::vpopcnt) zwischen = summeDerBytes(jeByte);
+        versuche_ = _mm512_mask_add_epi32(versuche_, weit, versuche_, zwischen);
     }
 
     // ⌊x / K⌋ for the x of a step (below 64 for K < 32, below 2K from 32 on).
@@ -190,6 +226,7 @@ private:
     }
 
     __m512i wuerfe_;
+    int anzahl_;                                 // K
     __m512i unterwegs_;                          // the throws of each lane's trial under way
     __m512i versuche_ = _mm512_setzero_si512();  // the misses since legeAb; the hits are added there
     __m512i treffer_ = _mm512_setzero_si512();
@@ -201,25 +238,25 @@ private:
 
 // Counts `schritte` half words for each lane, half word s of lane l at
 // halbwoerter[16s + l] (for the tests).
-template <bool Lang, Bitzaehlung Zaehlung>
-WUERFEL_MIT_AVX512 inline void
-zaehleSechzehnfolgenzaehlerEinesWuerfelsAvx512(const std::uint32_t* halbwoerter, std::size_t schritte,
-                                               std::array<Folgenstand, folgenAvx512>& folgen,
-                                               const WurfzahlEinesWuerfels& wurfzahl)
+template <LaengeEinesWuerfels Laenge, Bitzaehlung Zaehlung>
+WUERFEL_MIT_AVX512 inline void zaehleSechzehnFolgenEinesWuerfelsAvx512(const std::uint32_t* halbwoerter,
+                                                                       std::size_t schritte,
+                                                                       std::array<Folgenstand, folgenAvx512>& folgen,
+                                                                       const WurfzahlEinesWuerfels& wurfzahl)
 {
-    SechzehnfolgenzaehlerEinesWuerfels<Lang, Zaehlung> imTakt(folgen, wurfzahl);
+    SechzehnfolgenzaehlerEinesWuerfels<Laenge, Zaehlung> imTakt(folgen, wurfzahl);
     for (std::size_t s = 0; s < schritte; ++s) imTakt.zaehle(_mm512_loadu_si512(halbwoerter + folgenAvx512 * s));
     imTakt.legeAb(folgen);
 }
 
 // Sixteen runs in step, their draws made and counted half a word at a time.
-template <bool Lang, Bitzaehlung Zaehlung>
+template <LaengeEinesWuerfels Laenge, Bitzaehlung Zaehlung>
 WUERFEL_MIT_AVX512 inline void
 zaehleSechzehnFolgenImTaktEinesWuerfels(const std::array<std::uint32_t, folgenAvx512>& anfang, std::size_t woerter,
                                         std::array<Folgenstand, folgenAvx512>& folgen,
                                         const WurfzahlEinesWuerfels& wuerfe)
 {
-    using Zaehler = SechzehnfolgenzaehlerEinesWuerfels<Lang, Zaehlung>;
+    using Zaehler = SechzehnfolgenzaehlerEinesWuerfels<Laenge, Zaehlung>;
     sechserbits::SechzehnFolgen ziehungen(anfang);
     Zaehler imTakt(folgen, wuerfe);
     const std::size_t schritte = 2 * woerter;
@@ -231,20 +268,23 @@ zaehleSechzehnFolgenImTaktEinesWuerfels(const std::array<std::uint32_t, folgenAv
 }
 
 // A chunk summary for one die with AVX-512, the chunk in sixteenths where it
-// is large enough and the trials long enough; else in one run.
+// is large enough; else in one sequence.
 template <Bitzaehlung Zaehlung>
 WUERFEL_MIT_AVX512 inline std::vector<Folgenstand>
 fasseZusammenEinesWuerfelsAvx512(std::uint32_t zustand, std::size_t woerter, const WurfzahlEinesWuerfels& wuerfe)
 {
-    if (woerter < einWuerfelSechzehnFolgenAb || wuerfe.anzahl < einWuerfelImTaktAb) {
-        return fasseInEinerFolgeZusammen<16>(zustand, woerter, wuerfe);
+    if (woerter < einWuerfelSechzehnFolgenAb) return fasseInEinerFolgeZusammen<16>(zustand, woerter, wuerfe);
+    switch (LaengeDerWuerfe(wuerfe)) {
+    case LaengeEinesWuerfels::kurz:
+        return fasseNebeneinanderZusammen<16, folgenAvx512>(
+            zustand, woerter, wuerfe, &zaehleSechzehnFolgenImTaktEinesWuerfels<LaengeEinesWuerfels::kurz, Zaehlung>);
+    case LaengeEinesWuerfels::mittel:
+        return fasseNebeneinanderZusammen<16, folgenAvx512>(
+            zustand, woerter, wuerfe, &zaehleSechzehnFolgenImTaktEinesWuerfels<LaengeEinesWuerfels::mittel, Zaehlung>);
+    case LaengeEinesWuerfels::lang: break;
     }
-    if (wuerfe.anzahl >= einWuerfelLangAb) {
-        return fasseNebeneinanderZusammen<16, folgenAvx512>(zustand, woerter, wuerfe,
-                                                            &zaehleSechzehnFolgenImTaktEinesWuerfels<true, Zaehlung>);
-    }
-    return fasseNebeneinanderZusammen<16, folgenAvx512>(zustand, woerter, wuerfe,
-                                                        &zaehleSechzehnFolgenImTaktEinesWuerfels<false, Zaehlung>);
+    return fasseNebeneinanderZusammen<16, folgenAvx512>(
+        zustand, woerter, wuerfe, &zaehleSechzehnFolgenImTaktEinesWuerfels<LaengeEinesWuerfels::lang, Zaehlung>);
 }
 
 }  // namespace wuerfel::stapel

@@ -2,6 +2,7 @@
 
 #include "befehlssatz.h"
 #include "einwuerfel.h"
+#include "ersterfehler.h"
 #include "folgenstand.h"
 #include "nebeneinander.h"
 #include "sprung.h"
@@ -170,6 +171,10 @@ void zaehleLaeufe(Befehlssatz befehlssatz, Versuchsart art, std::int64_t laeufe,
     std::vector<std::int64_t> trefferDavor(strecken.size());
     std::vector<Laufenden> enden(strecken.size());
     std::vector<Trefferfenster> fenster(arbeiter);
+    // The runs across stretches. Like the threads' windows, added to
+    // `verteilung` only at the end: a call that fails leaves it as it was.
+    Trefferfenster ueberGrenzen;
+    ErsterFehler fehler;
 
     // The round: its stretches begin at common boundaries found from draws
     // `woerter` words apart, the first at `ersteGrenze` (the call begins
@@ -242,7 +247,7 @@ void zaehleLaeufe(Befehlssatz befehlssatz, Versuchsart art, std::int64_t laeufe,
         const std::size_t anzahl = runde.gruppen * jeAufruf;
         for (std::size_t s = 0; s < anzahl && s <= letzte; ++s) {
             if (!enden[s].gefunden) continue;
-            ++verteilung[static_cast<std::size_t>(enden[s].erstes - trefferAmLetztenEnde)];
+            fehler.fange([&] { ueberGrenzen.zaehle(enden[s].erstes - trefferAmLetztenEnde); });
             trefferAmLetztenEnde = enden[s].letztes;
         }
         if (letzte != keine) {
@@ -257,6 +262,10 @@ void zaehleLaeufe(Befehlssatz befehlssatz, Versuchsart art, std::int64_t laeufe,
     };
     bool gezaehlt = false;
     const auto halbeRundeZuEnde = [&]() noexcept {
+        if (fehler.da()) {
+            fertig = true;  // every thread leaves at the next look
+            return;
+        }
         gezaehlt = !gezaehlt;
         if (gezaehlt) {
             addiereAuf();
@@ -268,9 +277,16 @@ void zaehleLaeufe(Befehlssatz befehlssatz, Versuchsart art, std::int64_t laeufe,
     std::barrier takt(static_cast<std::ptrdiff_t>(arbeiter), halbeRundeZuEnde);
     const auto arbeite = [&](std::size_t faden) {
         while (!fertig) {
-            for (std::size_t g; (g = naechsteGruppe.fetch_add(1)) < runde.gruppen;) zaehleGruppe(g);
+            fehler.fange([&] {
+                for (std::size_t g; !fehler.da() && (g = naechsteGruppe.fetch_add(1)) < runde.gruppen;) zaehleGruppe(g);
+            });
             takt.arrive_and_wait();
-            for (std::size_t g; (g = naechsteGruppe.fetch_add(1)) < runde.gruppen;) loeseGruppe(g, fenster[faden]);
+            if (fertig) break;
+            fehler.fange([&] {
+                for (std::size_t g; !fehler.da() && (g = naechsteGruppe.fetch_add(1)) < runde.gruppen;) {
+                    loeseGruppe(g, fenster[faden]);
+                }
+            });
             takt.arrive_and_wait();
         }
     };
@@ -298,7 +314,10 @@ void zaehleLaeufe(Befehlssatz befehlssatz, Versuchsart art, std::int64_t laeufe,
         tor.notify_all();
         arbeite(0);
     }
+    // Memory that ran out on a thread: the caller's to tell, the source as it was.
+    fehler.wirfWeiter();
     for (const Trefferfenster& eigenes : fenster) eigenes.addiereIn(verteilung);
+    ueberGrenzen.addiereIn(verteilung);
     quelle.zustand = endzustand;
 }
 

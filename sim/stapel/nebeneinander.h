@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "ersterfehler.h"
 #include "folgenstand.h"
 #include "nacheinander.h"
 #include "sprung.h"
@@ -44,13 +45,16 @@ template <int ZustaendeJeVektor, typename Wuerfe>
         const std::size_t woerter =
             festeAbschnitte != 0 ? festeAbschnitte : static_cast<std::size_t>(woerterGeschaetzt);
         std::vector<std::vector<Folgenstand>> abschnitte(faeden);
+        ErsterFehler fehler;
         {
             std::vector<std::jthread> arbeiter;
             for (unsigned f = 0; f < faeden; ++f) {
                 const std::uint32_t anfang = SprungUm(64 * woerter * f)(zustand);
-                arbeiter.emplace_back([&, f, anfang] { abschnitte[f] = fasse(anfang, woerter, wuerfe.anzahl); });
+                arbeiter.emplace_back(
+                    [&, f, anfang] { fehler.fange([&] { abschnitte[f] = fasse(anfang, woerter, wuerfe.anzahl); }); });
             }
         }
+        fehler.wirfWeiter();  // the source as it was
         for (const std::vector<Folgenstand>& abschnitt : abschnitte) {
             const Folgenstand& ende = abschnitt[static_cast<std::size_t>(Phase(stand))];
             if (stand.versuche + ende.versuche >= anzahl) {

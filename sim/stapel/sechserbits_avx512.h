@@ -43,7 +43,8 @@ struct Vektor<16> {
 // the next 32 draws of each as half a word (bit j for its draw j). Eight
 // vectors of states, each eight draws ahead of the one before, so that eight
 // multiplications are under way at once; the bits go into place by masked
-// ORs, shifted down a byte after every eight.
+// ORs, eight draws into each of four vectors apart, which are then shifted
+// together.
 class SechzehnFolgen {
 public:
     static constexpr int staffel = 8;
@@ -66,21 +67,30 @@ public:
         const __m512i faktor = _mm512_set1_epi32(static_cast<int>(weiter.faktor));
         const __m512i summand = _mm512_set1_epi32(static_cast<int>(weiter.summand));
         const __m512i schwelle = _mm512_set1_epi32(static_cast<int>(sechsAb));
-        __m512i halbwort = _mm512_setzero_si512();
+        // A half word from four groups of eight draws, each gathered on its
+        // own, so that no chain of dependent ORs runs through all 32.
+        __m512i gruppen[32 / staffel];
 #pragma GCC unroll 4
         for (int gruppe = 0; gruppe < 32 / staffel; ++gruppe) {
-            // A shift of the generic vector: GCC 12 warns of the intrinsic's
-            // undefined start value.
-            if (gruppe > 0) halbwort = (__m512i)((Vektor<16>::Spur)halbwort >> staffel);
+            gruppen[gruppe] = _mm512_setzero_si512();
 #pragma GCC unroll 8
             for (int g = 0; g < staffel; ++g) {
                 const __mmask16 sechs = _mm512_cmpge_epu32_mask(naechste_[g], schwelle);
                 const __m512i bit = _mm512_set1_epi32(static_cast<int>(1u << (32 - staffel + g)));
-                halbwort = _mm512_mask_ternarylogic_epi32(halbwort, sechs, bit, bit, 0xFE);  // | bit
+                gruppen[gruppe] = _mm512_mask_ternarylogic_epi32(gruppen[gruppe], sechs, bit, bit, 0xFE);  // | bit
                 naechste_[g] = _mm512_add_epi32(_mm512_mullo_epi32(naechste_[g], faktor), summand);
             }
         }
-        return halbwort;
+        // Each group's bits stand in the top `staffel` bits; group i goes
+        // down to bit staffel × i. Shifts of the generic vector: GCC 12 warns
+        // of the intrinsic's undefined start value.
+        using Spur = Vektor<16>::Spur;
+        auto halbwort = (Spur)gruppen[32 / staffel - 1];
+#pragma GCC unroll 4
+        for (int gruppe = 0; gruppe < 32 / staffel - 1; ++gruppe) {
+            halbwort |= (Spur)gruppen[gruppe] >> (32 - staffel * (gruppe + 1));
+        }
+        return (__m512i)halbwort;
     }
 
 private:

@@ -185,25 +185,66 @@ private:
         } else {
             versuche_ = _mm512_mask_add_epi32(versuche_, mitTreffer, versuche_, geteilt(vorDerErstenGeworfen));
         }
+        // Shifting by the leading zeros of the double sixes keeps the bits
+        // up to and with the last.
+        const __m512i bisZurLetzten =
+            _mm512_maskz_srlv_epi32(mitTreffer, _mm512_set1_epi32(-1), _mm512_lzcnt_epi32(doppelsechsen));
         if constexpr (Laenge == Versuchslaenge::mittel) {
-            // More than K draws from the first double six to the last: one
-            // more than K places above the lowest, which moved down by K lies
-            // above the lowest and the bits below it.
-            const auto bisZurErsten = (SechzehnHalbwoerter)_mm512_xor_si512(doppelsechsen, vorDerErsten);
-            const __mmask16 weitAuseinander = _mm512_mask_cmpgt_epu32_mask(
-                mitTreffer, (__m512i)((SechzehnHalbwoerter)doppelsechsen >> wurfzahl_.anzahl), (__m512i)bisZurErsten);
-            if (__builtin_expect(weitAuseinander != 0, 0)) {
-                zaehleZwischen(wurfenden, doppelsechsen, vorDerErsten, weitAuseinander);
-            }
+            zaehleZwischenErsterUndLetzter(wurfenden, doppelsechsen, vorDerErsten, bisZurLetzten, mitTreffer);
         }
         // After the last (or in all of the half word): the throws above its
         // bit (wurfenden & ~bisZurLetzten), with those under way where the
-        // half word has none. Shifting by its leading zeros keeps the bits up
-        // to it.
-        const __m512i bisZurLetzten =
-            _mm512_maskz_srlv_epi32(mitTreffer, _mm512_set1_epi32(-1), _mm512_lzcnt_epi32(doppelsechsen));
+        // half word has none.
         const __m512i danach = bitsGezaehlt(_mm512_ternarylogic_epi32(wurfenden, bisZurLetzten, bisZurLetzten, 0x30));
         setzeDenOffenenVersuch(_mm512_mask_add_epi32(danach, static_cast<__mmask16>(~mitTreffer), danach, unterwegs_));
+    }
+
+    // The misses between the first and the last double six, for `mittel`:
+    // with K ≥ 16 at most one in a half word, as two would take 2K ≥ 32
+    // throws. It lies where K throws come between two neighbouring double
+    // sixes. Where there are two, the throws after the first up to and with
+    // the last tell it, one more than those between; below `dreiOhneSchleifeBis`
+    // throws, where three are often far enough apart, the throws up to and
+    // with the second as well. Where there are more, it can only be where
+    // more than K throws lie between the first and the last (the double
+    // sixes between are throws too), which at 24 throws happens in one step
+    // of 140, at 16 in one of 6 for three and more, one of 300 for four and
+    // more; then the loop finds it. `bisZurLetzten`: the bits up to and with
+    // the last.
+    static constexpr int dreiOhneSchleifeBis = 20;
+
+    [[gnu::always_inline]] WUERFEL_MIT_AVX512 void
+    zaehleZwischenErsterUndLetzter(const __m512i& wurfenden, const __m512i& doppelsechsen, const __m512i& vorDerErsten,
+                                   const __m512i& bisZurLetzten, __mmask16 mitTreffer)
+    {
+        static_assert(2 * mittlereVersucheAb >= 32);
+        const __m512i eins = _mm512_set1_epi32(1);
+        const __m512i bisZurErsten = _mm512_xor_si512(doppelsechsen, vorDerErsten);
+        const __m512i ohneErste = _mm512_and_si512(doppelsechsen, vorDerErsten);
+        const __m512i vorDerZweiten = _mm512_sub_epi32(ohneErste, eins);
+        const __m512i bisZurLetztenGeworfen =
+            bitsGezaehlt(_mm512_ternarylogic_epi32(wurfenden, bisZurLetzten, bisZurErsten, 0x40));  // a & b & ~c
+        __mmask16 mehr = 0;  // the lanes left to the loop
+        __mmask16 fehlschlag = 0;
+        if (wurfzahl_.anzahl < dreiOhneSchleifeBis) {
+            const __m512i ohneZweite = _mm512_and_si512(ohneErste, vorDerZweiten);
+            mehr = _mm512_test_epi32_mask(ohneZweite, _mm512_sub_epi32(ohneZweite, eins));
+            const __m512i bisZurZweitenGeworfen = bitsGezaehlt(
+                _mm512_ternarylogic_epi32(wurfenden, _mm512_xor_si512(ohneErste, vorDerZweiten), bisZurErsten, 0x40));
+            const __mmask16 zweiOderDrei =
+                _mm512_mask_test_epi32_mask(static_cast<__mmask16>(mitTreffer & ~mehr), ohneErste, ohneErste);
+            fehlschlag = _mm512_mask_cmpgt_epu32_mask(zweiOderDrei, bisZurZweitenGeworfen, wuerfe_) |
+                         _mm512_mask_cmpgt_epu32_mask(
+                             zweiOderDrei, _mm512_sub_epi32(bisZurLetztenGeworfen, bisZurZweitenGeworfen), wuerfe_);
+        } else {
+            mehr = _mm512_test_epi32_mask(ohneErste, vorDerZweiten);
+            fehlschlag = _mm512_mask_cmpgt_epu32_mask(static_cast<__mmask16>(mitTreffer & ~mehr), bisZurLetztenGeworfen,
+                                                      wuerfe_);
+        }
+        versuche_ = _mm512_mask_add_epi32(versuche_, fehlschlag, versuche_, eins);
+        const __mmask16 vielleicht =
+            _mm512_mask_cmpgt_epu32_mask(mehr, bisZurLetztenGeworfen, _mm512_add_epi32(wuerfe_, eins));
+        if (__builtin_expect(vielleicht != 0, 0)) zaehleZwischen(wurfenden, doppelsechsen, vorDerErsten, vielleicht);
     }
 
     // The misses between consecutive double sixes of the lanes `weit`.
