@@ -12,10 +12,10 @@
 #include "theoriebild.h"
 #include "worte.h"
 
+#include <QAction>
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChartView>
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -41,7 +41,7 @@ Theorieansicht::Theorieansicht(QWidget* parent)
       legende_(new Legende),
       periode_(new QLabel),
       schluss_(new QLabel),
-      eng_(new QCheckBox(tr("y-Achse &eng um 50 %"))),
+      eng_(new QAction(tr("y-Achse eng um 50 %"), this)),
       kurve_(new QLineSeries),
       fuenfzig_(new QLineSeries),
       schnitt_(new QAreaSeries(new QLineSeries, new QLineSeries)),
@@ -91,10 +91,13 @@ Theorieansicht::Theorieansicht(QWidget* parent)
         linie->attachAxis(yAchse_);
     }
 
+    // In the chart's menu, where it takes none of the chart's height.
     eng_->setObjectName(QStringLiteral("eng"));
-    eng_->setAccessibleName(tr("y-Achse eng um 50 %"));
+    eng_->setCheckable(true);
     eng_->setToolTip(tr("Nur die Würfe um den Schnitt und die Anteile von 40 % bis 60 %"));
-    connect(eng_, &QCheckBox::toggled, this, [this] {
+    diagramm_->addAction(eng_);
+    diagramm_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(eng_, &QAction::toggled, this, [this] {
         engVonHand_ = true;
         zeichne(gezeigt_);
     });
@@ -106,7 +109,6 @@ Theorieansicht::Theorieansicht(QWidget* parent)
     spalte->addWidget(legende_);
     spalte->addWidget(periode_);
     spalte->addWidget(schluss_);
-    spalte->addWidget(eng_);
     setzeZeichenmass(mass_);
     beschreibe(diagramm_, schluss_->text());
     // Labels a line apart at least, however low the plot: a label with too little room is cut.
@@ -162,7 +164,6 @@ void Theorieansicht::setzeZeichenmass(const Zeichenmass& mass)
     gestalteDiagramm(diagramm_->chart(), diagrammschrift, vortrag);
     legende_->setFont(diagrammschrift);
     periode_->setFont(diagrammschrift);
-    eng_->setVisible(!vortrag);
     zeichne(gezeigt_);
 }
 

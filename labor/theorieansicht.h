@@ -7,8 +7,8 @@
 
 #include <vector>
 
+class QAction;
 class QAreaSeries;
-class QCheckBox;
 class QChartView;
 class QLabel;
 class QLineSeries;
@@ -54,7 +54,7 @@ private:
     Legende* legende_;
     QLabel* periode_;  // why a series past the generator's period has no bar; hidden before
     QLabel* schluss_;
-    QCheckBox* eng_;           // the window around the crossing, by hand or by itself
+    QAction* eng_;             // the window around the crossing, by hand or by itself
     bool engVonHand_ = false;  // chosen by the user: the view no longer narrows by itself
     QLineSeries* kurve_;
     QLineSeries* fuenfzig_;

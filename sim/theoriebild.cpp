@@ -60,7 +60,9 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Zeiche
     }
 
     Theoriebild bild;
-    bild.x = Teilung(Wortlaut("Würfe je Versuch (K)"), von, bis, {}, 1, raum.xTeile);
+    // The narrow window's dozen throws take half as many labels as the whole axis.
+    bild.x =
+        Teilung(Wortlaut("Würfe je Versuch (K)"), von, bis, {}, 1, eng ? std::max(1, raum.xTeile / 2) : raum.xTeile);
     // Without a title: the formula above the chart says what it shows.
     bild.y = Teilung({}, yVon, yBis, Prozentzeichen(), 0, raum.yTeile);
     bild.schnitt = {{},

@@ -354,6 +354,13 @@ private slots:
         ansicht.resize(900, 600);
         ansicht.show();
         ansicht.zeige(Lage({0, 1}, {}, {reihen[0], reihen[1]}));
+        // Both shares near 50 %: the window around the crossing by itself, the whole curve by hand.
+        auto* eng = ansicht.findChild<QAction*>(QStringLiteral("eng"));
+        QVERIFY(eng != nullptr && ansicht.diagramm().actions().contains(eng));
+        QVERIFY(eng->isChecked());
+        QCOMPARE(ansicht.kurve()->points().size(), 13);
+        QCOMPARE(ansicht.kurve()->points().front(), QPointF(19, 100 * wuerfel::Trefferwahrscheinlichkeit(19)));
+        eng->setChecked(false);
         const QList<QPointF> kurve = ansicht.kurve()->points();
         QCOMPARE(kurve.size(), 50);
         for (int k = 1; k <= 50; ++k) {
