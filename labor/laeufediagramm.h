@@ -7,6 +7,7 @@
 
 #include <QChartView>
 
+#include <functional>
 #include <optional>
 
 class QAreaSeries;
@@ -25,6 +26,8 @@ public:
     explicit Laeufediagramm(QWidget* parent = nullptr);
 
     void zeige(const wuerfel::Laeufebild& bild);
+    // Draws by `zeichnen` with `zeile` beneath the title (none where empty), as an export names its settings.
+    void mitZeile(const QString& zeile, const std::function<void()>& zeichnen);
     // Letters and lines as the window or a presentation has them, from the next picture on.
     void setzeZeichenmass(const Zeichenmass& mass);
 
