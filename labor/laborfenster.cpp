@@ -308,6 +308,8 @@ void Laborfenster::contextMenuEvent(QContextMenuEvent* ereignis)
         return;
     }
     QMenu menue(this);
+    // As large as the presentation's other letters: the class sees it too.
+    menue.setFont(Vortragsmass(praesentationshoehe_, font()).schrift);
     menue.addActions(QList<QAction*>(vortragstasten_.begin(), vortragstasten_.end()));
     menue.addActions(QList<QAction*>(blaettertasten_.begin(), blaettertasten_.end()));
     menue.exec(ereignis->globalPos());

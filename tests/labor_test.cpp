@@ -8,6 +8,8 @@
 
 #include "labor_hilfen.h"
 
+#include <QContextMenuEvent>
+
 class LaborfensterTest : public Laborpruefung {
     Q_OBJECT
 
@@ -733,6 +735,18 @@ private slots:
         blaettere(QStringLiteral("Reiter"));
         fenster.setzePraesentation(true);
         blaettere(QStringLiteral("Präsentation"));
+        // The right-click menu in the presentation's letters.
+        QFont menueschrift;
+        QTimer::singleShot(0, &fenster, [&] {
+            if (QWidget* menue = QApplication::activePopupWidget()) {
+                menueschrift = menue->font();
+                menue->close();
+            }
+        });
+        QContextMenuEvent rechtsklick(QContextMenuEvent::Mouse, QPoint(10, 10), fenster.mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(&fenster, &rechtsklick);
+        QVERIFY2(Ziffernhoehe(menueschrift) >= 0.025 * fenster.screen()->geometry().height(),
+                 qPrintable(QString::number(Ziffernhoehe(menueschrift))));
         // "Strg+Umschalt+Tab" in German, never Qt's name of the key X sends, "Rück-Tab".
         QStringList tasten;
         for (const QAction* aktion : fenster.actions()) {
