@@ -103,11 +103,12 @@ void EinFaden(benchmark::State& state)
     einFaden(state, Versuchsart::Wuerfelpaar);
 }
 
-#ifndef WUERFEL_PORTABEL  // the sets beyond the portable path
 void EinFadenEinWuerfel(benchmark::State& state)
 {
     einFaden(state, Versuchsart::EinWuerfel);
 }
+
+#ifndef WUERFEL_PORTABEL  // the sets beyond the portable path
 
 // The limit that making the draws sets, in the instruction set the batch
 // uses: the draws made as bits and each pair of neighbours tested for a
