@@ -20,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -28,6 +29,41 @@ namespace {
 
 // The room a window manager's frame takes at most, around the window.
 const QMargins fensterrahmen(8, 40, 8, 8);
+
+// The window's parts, as large as the window and never smaller than they
+// need: only there do they scroll. (QScrollArea's own sizing gives a part
+// with wrapping labels the height it prefers, not the least it needs.)
+class Fensterflaeche : public QScrollArea {
+public:
+    explicit Fensterflaeche(QWidget* teile)
+    {
+        setObjectName(QStringLiteral("fensterflaeche"));
+        setFrameShape(QFrame::NoFrame);
+        // Not a control of its own: the keyboard goes to its parts, which it scrolls into sight.
+        setFocusPolicy(Qt::NoFocus);
+        setWidget(teile);
+        teile->installEventFilter(this);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override
+    {
+        QScrollArea::resizeEvent(ereignis);
+        passeAn();
+    }
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (objekt == widget() && ereignis->type() == QEvent::LayoutRequest) passeAn();
+        return QScrollArea::eventFilter(objekt, ereignis);
+    }
+
+private:
+    void passeAn()
+    {
+        const QSize groesse = viewport()->size().expandedTo(widget()->minimumSizeHint());
+        if (widget()->size() != groesse) widget()->resize(groesse);
+    }
+};
 
 }  // namespace
 
@@ -57,7 +93,9 @@ Laborfenster::Laborfenster(QWidget* parent)
     auto* haupt = new QHBoxLayout(mitte);
     haupt->addLayout(links, 1);
     haupt->addWidget(spalte_);
-    setCentralWidget(mitte);
+    // Where large letters make the lab wider or taller than the screen, the
+    // window still opens on it whole and its parts scroll, every control in reach.
+    setCentralWidget(new Fensterflaeche(mitte));
 
     connect(leiste_, &Laufleiste::start, this, &Laborfenster::starte);
     connect(leiste_, &Laufleiste::einzelschritt, this, &Laborfenster::einzelschritt);

@@ -421,7 +421,8 @@ private slots:
         fenster->zeigeAnsicht(QStringLiteral("laeufe"));
         teil<QSpinBox>(*fenster, QStringLiteral("laeufe"))->setValue(12);
         teil<QSpinBox>(*fenster, QStringLiteral("versucheJeLauf"))->setValue(250);
-        fenster->resize(900, 650);
+        // A size of its own, within the screen, which keeps a window on it.
+        fenster->resize(fenster->screen()->availableGeometry().size() * 0.9);
         const QSize groesse = fenster->size();
         QVERIFY(fenster->close());
 
