@@ -8,7 +8,7 @@
 //
 //   labor_messung leer SEKUNDEN   (any platform, e.g. QT_QPA_PLATFORM=offscreen)
 //   labor_messung voll SEKUNDEN
-//   labor_messung bis VERSUCHE
+//   labor_messung bis VERSUCHE [REIHEN]   with REIHEN series of the four (default: as set)
 //   labor_messung halt MAL        how long the window's calls to pause and reset
 //                                 its run hold the event loop at the top speed, MAL times each
 //   labor_messung ansichten SEKUNDEN
@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QMetaEnum>
 #include <QPointer>
 #include <QPushButton>
@@ -191,9 +192,10 @@ void zeigeReihen(const std::vector<wuerfel::Anteilsverlauf>& reihen)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "Aufruf: labor_messung leer|voll|ansichten SEKUNDEN | labor_messung bis VERSUCHE | "
-                             "labor_messung halt MAL\n");
+    if (argc != 3 && !(argc == 4 && std::strcmp(argv[1], "bis") == 0)) {
+        std::fprintf(stderr,
+                     "Aufruf: labor_messung leer|voll|ansichten SEKUNDEN | labor_messung bis VERSUCHE [REIHEN] | "
+                     "labor_messung halt MAL\n");
         return 2;
     }
     Messanwendung anwendung(argc, argv);
@@ -251,11 +253,19 @@ int main(int argc, char* argv[])
             anwendung.quit();
         });
     } else if (art == "bis") {
+        for (int reihe = 2; argc == 4 && reihe <= Laboreinstellungen::hoechstensReihen; ++reihe) {
+            fenster.findChild<QGroupBox*>(QStringLiteral("reihe%1").arg(reihe))
+                ->setChecked(reihe <= std::atoi(argv[3]));
+        }
         starteVoll(fenster);
         QObject::connect(&blick, &QTimer::timeout, [&] {
-            if (wenigste(fenster.stand().reihen) < zahl) return;
-            std::printf("  %s Versuche in jeder Reihe nach %.2f s, %.1f %% eines Kerns\n",
-                        qPrintable(Ganzzahl(static_cast<std::int64_t>(zahl))), uhr.nsecsElapsed() / 1e9, anteil());
+            const auto reihen = fenster.stand().reihen;
+            if (wenigste(reihen) < zahl) return;
+            const double prozessor = prozessorsekunden() - cpuVorher;
+            std::printf("  %s Versuche in jeder von %zu Reihen nach %.2f s, %.1f %% eines Kerns, %.1f Mio. Versuche "
+                        "je Prozessorsekunde\n",
+                        qPrintable(Ganzzahl(static_cast<std::int64_t>(zahl))), reihen.size(), uhr.nsecsElapsed() / 1e9,
+                        anteil(), static_cast<double>(reihen.size()) * zahl / prozessor / 1e6);
             anwendung.quit();
         });
     } else if (art == "halt") {

@@ -2,6 +2,7 @@
 
 #include "ansichten.h"
 
+#include "klassenansicht.h"
 #include "laeufeansicht.h"
 #include "theorieansicht.h"
 #include "verlaufsansicht.h"
@@ -31,5 +32,6 @@ std::vector<Ansichtsart> Ansichten()
         {QStringLiteral("versuche"), titel("Einzelne Versuche"), neu<Versuchsansicht>},
         {QStringLiteral("laeufe"), titel("Viele Läufe"), neu<Laeufeansicht>},
         {QStringLiteral("theorie"), titel("Theorie"), neu<Theorieansicht>},
+        {QStringLiteral("klasse"), titel("Echte Würfe"), neu<Klassenansicht>},
     };
 }

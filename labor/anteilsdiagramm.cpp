@@ -76,15 +76,24 @@ Anteilsdiagramm::Anteilsdiagramm(QWidget* parent)
     zeige({}, {});
 }
 
-void Anteilsdiagramm::zeige(const std::vector<Anteilsverlauf>& reihen, const std::vector<int>& nummern)
+void Anteilsdiagramm::zeige(const std::vector<Anteilsverlauf>& reihen, const std::vector<int>& nummern,
+                            const wuerfel::Klassenbogen* klasse)
 {
     std::vector<Gezeigt> neu;
     for (std::size_t i = 0; i < reihen.size(); ++i) {
-        neu.push_back({wuerfel::Reihenplatz(nummern, i), reihen[i].wuerfe(), reihen[i].start(), reihen[i].punkte()});
+        neu.push_back({wuerfel::Reihenplatz(nummern, i), reihen[i].wuerfe(), reihen[i].start(), reihen[i].punkte(),
+                       reihen[i].art(), false});
+    }
+    int klassenreihe = 0;
+    for (const auto& [art, wuerfe] : klasse ? klasse->arten() : std::vector<std::pair<wuerfel::Versuchsart, int>>{}) {
+        if (auto punkte = klasse->verlauf(art, wuerfe); !punkte.empty()) {
+            neu.push_back({klassenreihe++, wuerfe, 0, std::move(punkte), art, true});
+        }
     }
     const bool andere =
         !std::equal(neu.begin(), neu.end(), gezeigt_.begin(), gezeigt_.end(), [](const Gezeigt& a, const Gezeigt& b) {
-            return a.nummer == b.nummer && a.wuerfe == b.wuerfe && a.start == b.start;
+            return a.nummer == b.nummer && a.wuerfe == b.wuerfe && a.start == b.start && a.art == b.art &&
+                   a.klasse == b.klasse;
         });
     gezeigt_ = std::move(neu);
     if (andere) baueLinien();
@@ -94,7 +103,9 @@ void Anteilsdiagramm::zeige(const std::vector<Anteilsverlauf>& reihen, const std
 std::vector<wuerfel::Verlaufsreihe> Anteilsdiagramm::reihen() const
 {
     std::vector<wuerfel::Verlaufsreihe> reihen;
-    for (const Gezeigt& reihe : gezeigt_) reihen.push_back({reihe.nummer, reihe.wuerfe, reihe.start, reihe.punkte});
+    for (const Gezeigt& reihe : gezeigt_) {
+        reihen.push_back({reihe.nummer, reihe.wuerfe, reihe.start, reihe.punkte, reihe.art, reihe.klasse});
+    }
     return reihen;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "anteilsverlauf.h"
+#include "klassenbogen.h"
 #include "verlaufsbild.h"
 #include "zeichenmass.h"
 
@@ -29,8 +30,10 @@ public:
     // Draws the series as they stand; new numbers of throws or start states
     // make new lines, else the lines grow.
     // `nummern` are the series' places in the lab (from 0), which give each
-    // its colour and its name; by default 0, 1, 2, …
-    void zeige(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::vector<int>& nummern = {});
+    // its colour and its name; by default 0, 1, 2, … After them the class's
+    // own throws, where `klasse` has any: a line for each kind and number of throws.
+    void zeige(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::vector<int>& nummern = {},
+               const wuerfel::Klassenbogen* klasse = nullptr);
     void setzeEng(bool eng);
     bool istEng() const { return wahl_.eng; }
     // The trials each series stops at (0: open). Runs that stop at 1.000
@@ -70,6 +73,8 @@ private:
         int wuerfe;
         std::uint32_t start;
         std::vector<wuerfel::Verlaufspunkt> punkte;
+        wuerfel::Versuchsart art;
+        bool klasse;
     };
     struct Linien {
         QLineSeries* kurve;

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "klassenbogen.h"
 #include "laborlauf.h"
 #include "zeichenmass.h"
 
@@ -22,6 +23,8 @@ struct Laborlage {
     std::vector<Reihenwahl> wahl;  // their throws and start states, as the column has them
     bool hatLauf = false;          // started and not reset, running or paused
     std::shared_ptr<const Laborstand> stand = std::make_shared<const Laborstand>();
+    // The class's own results, as the view "Echte Würfe" holds them.
+    std::shared_ptr<const wuerfel::Klassenbogen> klasse = std::make_shared<const wuerfel::Klassenbogen>();
 
     // The run's series in the order of `nummern`; empty without a run.
     const std::vector<wuerfel::Anteilsverlauf>& reihen() const { return stand->reihen; }
@@ -67,6 +70,9 @@ public:
     virtual void setzeZurueck() {}
     // The lab's speed, trials a second in each series; 0 for as fast as the machine goes.
     virtual void setzeTempo(std::int64_t /*versucheJeSekunde*/) {}
+    // The class's own results, where the view is the one that holds them;
+    // the window hands them to every view in its `Laborlage`.
+    virtual std::shared_ptr<const wuerfel::Klassenbogen> klassenbogen() const { return nullptr; }
     // What of the lesson the view keeps between starts, if anything.
     virtual void stelleWiederHer(const Laboreinstellungen& /*einstellungen*/) {}
     virtual void merke(Laboreinstellungen& /*einstellungen*/) const {}

@@ -379,7 +379,10 @@ void Laborfenster::passeKnoepfeAn()
 
 void Laborfenster::zeichne()
 {
-    const Laborlage lage{spalte_->nummern(), spalte_->wahl(), hatLauf_, stand_};
+    Laborlage lage{spalte_->nummern(), spalte_->wahl(), hatLauf_, stand_};
+    for (const Seite& seite : seiten_) {
+        if (auto klasse = seite.ansicht->klassenbogen()) lage.klasse = std::move(klasse);
+    }
     spalte_->zeigeErgebnisse(lage);
     Laboransicht* vorn = ansichtVorn();
     vorn->zeige(lage);

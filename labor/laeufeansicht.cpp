@@ -117,6 +117,10 @@ Laeufeansicht::Laeufeansicht(QWidget* parent, std::function<Laeuferechner::Uhr::
 
 void Laeufeansicht::zeige(const Laborlage& lage)
 {
+    if (lage.klasse != klasse_) {
+        klasse_ = lage.klasse;
+        zeichne();
+    }
     if (lage.nummern == nummern_ && std::equal(lage.wahl.begin(), lage.wahl.end(), wahl_.begin(), wahl_.end(),
                                                [](const Reihenwahl& a, const Reihenwahl& b) {
                                                    return a.wuerfe == b.wuerfe && a.start == b.start;
@@ -172,7 +176,15 @@ void Laeufeansicht::setzeZeichenmass(const Zeichenmass& mass)
 
 void Laeufeansicht::zeichne()
 {
-    diagramm_->zeige(*bild_);
+    // The class's groups of a pair with as many trials and throws as these runs, among them.
+    std::vector<std::int64_t> gruppentreffer;
+    for (const wuerfel::Gruppenzeile& gruppe : klasse_ ? klasse_->gruppen() : std::vector<wuerfel::Gruppenzeile>{}) {
+        if (gruppe.art == wuerfel::Versuchsart::Wuerfelpaar && gruppe.wuerfe == bild_->wuerfe &&
+            gruppe.versuche == bild_->versucheJeLauf) {
+            gruppentreffer.push_back(gruppe.treffer);
+        }
+    }
+    diagramm_->zeige(*bild_, gruppentreffer);
     legende_->folge(diagramm_->chart());
 }
 

@@ -57,6 +57,7 @@ private:
 
     Laeuferechner rechner_;                            // the view's own computation, which none but the view reaches
     std::shared_ptr<const wuerfel::Laeufebild> bild_;  // as `neueLaeufe` brought it last
+    std::shared_ptr<const wuerfel::Klassenbogen> klasse_;  // the class's results, as the last frame had them
     Laeufediagramm* diagramm_;
     Legende* legende_;
     QComboBox* reihe_;

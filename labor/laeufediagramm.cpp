@@ -12,6 +12,7 @@
 #include <QGraphicsLayout>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QScatterSeries>
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +58,7 @@ Laeufediagramm::Laeufediagramm(QWidget* parent)
       binomial_(new QLineSeries),
       bereich_(new QAreaSeries(new QLineSeries, new QLineSeries)),
       theorie_(new QLineSeries),
+      gruppen_(new QScatterSeries),
       xAchse_(NeueAchse()),
       yAchse_(NeueAchse()),
       mass_(Fenstermass(font()))
@@ -76,7 +78,8 @@ Laeufediagramm::Laeufediagramm(QWidget* parent)
     diagramm->addAxis(xAchse_, Qt::AlignBottom);
     diagramm->addAxis(yAchse_, Qt::AlignLeft);
     // The range beneath, the bars on it, the theory and the expectation on top.
-    for (QAbstractSeries* linie : std::initializer_list<QAbstractSeries*>{bereich_, balken_, theorie_, binomial_}) {
+    for (QAbstractSeries* linie :
+         std::initializer_list<QAbstractSeries*>{bereich_, balken_, theorie_, binomial_, gruppen_}) {
         diagramm->addSeries(linie);
         linie->attachAxis(xAchse_);
         linie->attachAxis(yAchse_);
@@ -86,7 +89,7 @@ Laeufediagramm::Laeufediagramm(QWidget* parent)
     // Labels a line apart at least, however low the plot, and side by side
     // however narrow: a label with too little room is cut.
     connect(diagramm, &QChart::plotAreaChanged, this, [this] {
-        if (raum().xTeile != raum_.xTeile || raum().yTeile != raum_.yTeile) zeige(bild_);
+        if (raum().xTeile != raum_.xTeile || raum().yTeile != raum_.yTeile) zeige(bild_, gruppentreffer_);
     });
 }
 
@@ -95,11 +98,12 @@ QLineSeries* Laeufediagramm::balken() const
     return balken_->upperSeries();
 }
 
-void Laeufediagramm::zeige(const Laeufebild& bild)
+void Laeufediagramm::zeige(const Laeufebild& bild, const std::vector<std::int64_t>& gruppentreffer)
 {
     if (&bild != &bild_) bild_ = bild;
+    if (&gruppentreffer != &gruppentreffer_) gruppentreffer_ = gruppentreffer;
     raum_ = raum();
-    const wuerfel::Laeufezeichnung zeichnung = wuerfel::LaeufezeichnungAus(bild, raum_);
+    const wuerfel::Laeufezeichnung zeichnung = wuerfel::LaeufezeichnungAus(bild, raum_, gruppentreffer_);
     QChart* diagramm = chart();
     // Relabelling an axis makes the chart lay itself out anew: only when its ticks change.
     if (zeichnung.x != x_) {
@@ -114,6 +118,7 @@ void Laeufediagramm::zeige(const Laeufebild& bild)
     setzeFlaeche(diagramm, balken_, zeichnung.balken);
     setzeLinie(diagramm, theorie_, zeichnung.theorie);
     setzeLinie(diagramm, binomial_, zeichnung.binomial);
+    setzeMarken(diagramm, gruppen_, zeichnung.gruppen, true);
     if (bild.klassen.empty()) {
         diagramm->setTitle(tr("<b>Viele Läufe</b><br>Noch keine Läufe: „Würfeln“ beginnt sie."));
         beschreibeTitel();

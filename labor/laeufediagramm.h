@@ -12,6 +12,7 @@
 
 class QAreaSeries;
 class QLineSeries;
+class QScatterSeries;
 class QCategoryAxis;
 
 // The histogram of many runs: a bar for each class of hits over the share of
@@ -25,7 +26,8 @@ class Laeufediagramm : public QChartView {
 public:
     explicit Laeufediagramm(QWidget* parent = nullptr);
 
-    void zeige(const wuerfel::Laeufebild& bild);
+    // With a mark for each of the class's groups whose hits `gruppentreffer` has.
+    void zeige(const wuerfel::Laeufebild& bild, const std::vector<std::int64_t>& gruppentreffer = {});
     // Draws by `zeichnen` with `zeile` beneath the title (none where empty), as an export names its settings.
     void mitZeile(const QString& zeile, const std::function<void()>& zeichnen);
     // Letters and lines as the window or a presentation has them, from the next picture on.
@@ -36,6 +38,8 @@ public:
     QLineSeries* balken() const;
     // The runs expected in each class, one point at each class' middle.
     QLineSeries* binomial() const { return binomial_; }
+    // The class's groups among the runs.
+    QScatterSeries* gruppen() const { return gruppen_; }
     QCategoryAxis* xAchse() const { return xAchse_; }
 
 private:
@@ -49,6 +53,8 @@ private:
     QLineSeries* binomial_;
     QAreaSeries* bereich_;
     QLineSeries* theorie_;
+    QScatterSeries* gruppen_;
+    std::vector<std::int64_t> gruppentreffer_;  // as last shown
     QCategoryAxis* xAchse_;
     QCategoryAxis* yAchse_;
     Zeichenmass mass_;

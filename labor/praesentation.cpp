@@ -70,17 +70,28 @@ void Praesentation::setzeHoehe(int hoehe)
 void Praesentation::zeige(const Laborlage& lage, const Laboransicht& ansicht)
 {
     const std::size_t reihen = ansicht.zeigtReihen() ? lage.nummern.size() : 0;
-    while (static_cast<std::size_t>(anzeigenfluss_->count()) > reihen) {
+    // The class's own results after the series, each kind and throws it has.
+    std::vector<wuerfel::Klassenergebnis> klasse;
+    for (const auto& [art, wuerfe] : reihen > 0 ? lage.klasse->arten() : decltype(lage.klasse->arten()){}) {
+        if (const wuerfel::Klassenergebnis ergebnis = lage.klasse->ergebnis(art, wuerfe); ergebnis.versuche > 0) {
+            klasse.push_back(ergebnis);
+        }
+    }
+    const std::size_t anzahl = reihen + klasse.size();
+    while (static_cast<std::size_t>(anzeigenfluss_->count()) > anzahl) {
         QLayoutItem* teil = anzeigenfluss_->takeAt(anzeigenfluss_->count() - 1);
         delete teil->widget();
         delete teil;
     }
-    while (static_cast<std::size_t>(anzeigenfluss_->count()) < reihen) anzeigenfluss_->addWidget(new Reihenanzeige);
+    while (static_cast<std::size_t>(anzeigenfluss_->count()) < anzahl) anzeigenfluss_->addWidget(new Reihenanzeige);
+    const auto anzeige = [this](std::size_t i) {
+        return static_cast<Reihenanzeige*>(anzeigenfluss_->itemAt(static_cast<int>(i))->widget());
+    };
     for (std::size_t i = 0; i < reihen; ++i) {
-        auto* anzeige = static_cast<Reihenanzeige*>(anzeigenfluss_->itemAt(static_cast<int>(i))->widget());
-        anzeige->zeige(lage.nummern[i], lage.wahl[i].wuerfe, i < lage.reihen().size() ? &lage.reihen()[i] : nullptr,
-                       zahlenschrift_, screen()->geometry().width());
+        anzeige(i)->zeige(lage.nummern[i], lage.wahl[i].wuerfe, i < lage.reihen().size() ? &lage.reihen()[i] : nullptr,
+                          zahlenschrift_, screen()->geometry().width());
     }
+    for (std::size_t j = 0; j < klasse.size(); ++j) anzeige(reihen + j)->zeigeKlasse(static_cast<int>(j), klasse[j]);
 }
 
 std::vector<Reihenanzeige*> Praesentation::anzeigen() const

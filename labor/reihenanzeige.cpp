@@ -3,6 +3,7 @@
 #include "reihenanzeige.h"
 
 #include "deutsch.h"
+#include "diagramm.h"
 #include "laborworte.h"
 #include "worte.h"
 
@@ -64,4 +65,24 @@ void Reihenanzeige::zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf*
             ungebrochen(teile.zahlen) + QStringLiteral("</span><b>") + ungebrochen(teile.anteil) +
             QStringLiteral("</b>"));
     setAccessibleName(Anzeigetext(nummer, wuerfe, reihe, true));
+}
+
+void Reihenanzeige::zeigeKlasse(int nummer, const wuerfel::Klassenergebnis& klasse)
+{
+    const QString text =
+        tr("Klasse · %1: %2")
+            .arg(QString::fromStdString(wuerfel::Wuerfeanzahl(klasse.art, klasse.wuerfe)), Prozent(klasse.anteil));
+    const QString farbfeld = QStringLiteral("<span style=\"color:%1\">■</span> ")
+                                 .arg(QString::fromStdString(wuerfel::Hexfarbe(wuerfel::Klassenfarbe(nummer))));
+    setzeText(text, farbfeld, text);
+}
+
+void Reihenanzeige::setzeText(const QString& text, const QString& farbfeld, const QString& vorlesbar)
+{
+    // The share in bold: what the class reads first.
+    QString fett = text.toHtmlEscaped();
+    const qsizetype teiler = fett.lastIndexOf(QStringLiteral(": ")) + 2;
+    fett.insert(teiler, QStringLiteral("<b>")).append(QStringLiteral("</b>"));
+    setText(farbfeld + fett);
+    setAccessibleName(vorlesbar);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "anteilsverlauf.h"
+#include "klassenbogen.h"
 
 #include <QLabel>
 
@@ -21,10 +22,15 @@ public:
     void zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, const QFont& zahlenschrift,
                int breite = QWIDGETSIZE_MAX);
     void zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe) { zeige(nummer, wuerfe, reihe, font()); }
+    // The class's own result of its `nummer`-th kind and throws (from 0), in the class's colour.
+    void zeigeKlasse(int nummer, const wuerfel::Klassenergebnis& klasse);
     // The letters of its words and counts.
     const QFont& zahlenschrift() const { return zahlenschrift_; }
 
 private:
+    // The text with its share in bold, after the square in `farbe`; `vorlesbar` for a screen reader.
+    void setzeText(const QString& text, const QString& farbfeld, const QString& vorlesbar);
+
     QFont zahlenschrift_;
 };
 

@@ -55,6 +55,7 @@ QList<QPushButton*> NeueSpeicherknoepfe(Laboransicht* ansicht)
     };
     QList<QPushButton*> knoepfe;
     for (const auto& format : formate) {
+        if (format.was.isEmpty()) continue;  // a view without a picture has only its table
         const QString endung = QString::fromLatin1(format.endung);
         const QString titel =
             QCoreApplication::translate("Speicherknopf", "%1 als %2 speichern").arg(format.was, endung.toUpper());

@@ -140,6 +140,17 @@ void Theorieansicht::zeige(const Laborlage& lage)
                                 .arg(anfang, Prozent(beobachtung->balken.unten), Prozent(beobachtung->balken.oben));
         }
     }
+    // The class's own throws of a pair, at their number of throws.
+    int klassenreihe = 0;
+    for (const auto& [art, wuerfe] : lage.klasse->arten()) {
+        const auto beobachtung = lage.klasse->beobachtung(art, wuerfe);
+        if (art != wuerfel::Versuchsart::Wuerfelpaar || !beobachtung) continue;
+        reihen.push_back({klassenreihe++, wuerfe, beobachtung, true});
+        beschreibung << tr("Klasse, %1: %2 in %3, 2σ-Balken %4 bis %5")
+                            .arg(QString::fromStdString(wuerfel::Wuerfeanzahl(wuerfe)), Prozent(beobachtung->anteil),
+                                 VersuchenDativ(lage.klasse->ergebnis(art, wuerfe).versuche),
+                                 Prozent(beobachtung->balken.unten), Prozent(beobachtung->balken.oben));
+    }
     // Once every share lies near 50 %, the window around the crossing, unless the user chose.
     if (!engVonHand_ && !eng_->isChecked() && wuerfel::LiegtUmFuenfzig(reihen)) {
         const QSignalBlocker still(eng_);

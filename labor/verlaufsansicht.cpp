@@ -86,7 +86,7 @@ void Verlaufsansicht::zeige(const Laborlage& lage)
         linear_->setChecked(diagramm_->istLinear());
     }
     const std::vector<Anteilsverlauf>& reihen = lage.reihen();
-    diagramm_->zeige(reihen, lage.nummern);
+    diagramm_->zeige(reihen, lage.nummern, lage.klasse.get());
     legende_->folge(diagramm_->chart());
     // Before a run, the series chosen and their theory.
     QStringList beschreibung;

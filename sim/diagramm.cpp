@@ -24,6 +24,12 @@ Farbe Reihenfarbe(int nummer)
     return farben[static_cast<std::size_t>(nummer) % std::size(farben)];
 }
 
+Farbe Klassenfarbe(int nummer)
+{
+    static constexpr Farbe farben[] = {{0x00, 0x7f, 0x8c}, {0x9a, 0x5b, 0x00}};
+    return farben[static_cast<std::size_t>(nummer) % std::size(farben)];
+}
+
 Farbe Gitterfarbe(bool vortrag)
 {
     return vortrag ? Farbe{0x90, 0x90, 0x90} : Farbe{0xd0, 0xd0, 0xd0};

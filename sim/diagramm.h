@@ -41,6 +41,9 @@ inline constexpr double bereichsdeckkraft = 110 / 255.0;
 inline constexpr Farbe theoriekurvenfarbe{0x22, 0x22, 0x22};
 inline constexpr Farbe schnittfarbe{0xe0, 0x8a, 0x00};
 inline constexpr double schnittdeckkraft = 70 / 255.0;
+// The colour of the class's own throws of the `nummer`-th kind and number of
+// throws (from 0) beside the series: two that none of the series has.
+Farbe Klassenfarbe(int nummer);
 
 enum class Strichart { durchgezogen, gestrichelt, gepunktet, strichpunktiert, keine };
 

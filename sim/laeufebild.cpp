@@ -71,7 +71,8 @@ Laeufebild LaeufebildAus(const Laeufe& laeufe, const std::vector<double>& binomi
     return bild;
 }
 
-Laeufezeichnung LaeufezeichnungAus(const Laeufebild& bild, const Zeichenraum& raum)
+Laeufezeichnung LaeufezeichnungAus(const Laeufebild& bild, const Zeichenraum& raum,
+                                   const std::vector<std::int64_t>& gruppentreffer)
 {
     const std::string xTitel = Wortlaut("Anteil der Treffer im Lauf");
     const std::string yTitel = Wortlaut("Läufe");
@@ -110,6 +111,16 @@ Laeufezeichnung LaeufezeichnungAus(const Laeufebild& bild, const Zeichenraum& ra
     zeichnung.bereich.oben = {{unten, oben}, {ende, oben}};
     zeichnung.bereich.unten = {{unten, 0}, {ende, 0}};
     zeichnung.theorie.punkte = {{100 * bild.theorie, 0}, {100 * bild.theorie, oben}};
+    zeichnung.gruppen = {gruppentreffer.empty() ? std::string() : Wortlaut("Gruppen der Klasse"),
+                         {Klassenfarbe(0), breite},
+                         {},
+                         3 * breite};
+    for (const std::int64_t treffer : gruppentreffer) {
+        const auto klasse = std::find_if(bild.klassen.begin(), bild.klassen.end(),
+                                         [&](const Laeufeklasse& k) { return k.von <= treffer && treffer <= k.bis; });
+        const double hoehe = klasse == bild.klassen.end() ? 0 : static_cast<double>(klasse->laeufe);
+        zeichnung.gruppen.punkte.push_back({prozent(static_cast<double>(treffer)), hoehe});
+    }
     return zeichnung;
 }
 

@@ -60,9 +60,15 @@ struct Laeufezeichnung {
     Flaeche balken;
     Linie theorie;
     Linie binomial;
+    // The class's own groups of as many trials as a run: a mark at each
+    // one's share, on top of the bar it falls in.
+    Linie gruppen;
 };
 
-Laeufezeichnung LaeufezeichnungAus(const Laeufebild& bild, const Zeichenraum& raum = {});
+// `gruppentreffer`: the hits of each of the class's groups with the runs'
+// trials and throws, marked among the runs.
+Laeufezeichnung LaeufezeichnungAus(const Laeufebild& bild, const Zeichenraum& raum = {},
+                                   const std::vector<std::int64_t>& gruppentreffer = {});
 
 // The histogram as a table a German spreadsheet reads as numbers, one line a
 // class, the header first.

@@ -21,12 +21,13 @@ unsigned wenigerFaeden(unsigned faeden)
 
 }  // namespace
 
-Rechenfaeden::Rechenfaeden(unsigned gewuenscht, Stapel stapel)
+Rechenfaeden::Rechenfaeden(unsigned gewuenscht, Stapel stapel, double ziehungenJeFaden)
     : faeden_(gewuenscht != 0 ? gewuenscht : std::max(1u, std::thread::hardware_concurrency())),
-      stapel_(stapel ? std::move(stapel)
-                     : [](Versuchsart art, std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden) {
-                           return VersuchsstapelInAbschnitten(art, anzahl, quelle, wuerfe, faeden);
-                       })
+      stapel_(stapel
+                  ? std::move(stapel)
+                  : [](Versuchsart art, std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe,
+                       unsigned faeden) { return VersuchsstapelInAbschnitten(art, anzahl, quelle, wuerfe, faeden); }),
+      ziehungenJeFaden_(ziehungenJeFaden)
 {
 }
 
@@ -43,7 +44,8 @@ std::int64_t Rechenfaeden::versuchsstapel(Versuchsart art, std::int64_t anzahl, 
     return mitFaeden(
         [&](unsigned faeden) {
             return faeden == 0 ? Versuchsstapel(art, anzahl, quelle, wuerfe)
-                               : stapel_(art, anzahl, quelle, wuerfe, faeden);
+                               : stapel_(art, anzahl, quelle, wuerfe,
+                                         LohnendeFaeden(art, anzahl, wuerfe, faeden, ziehungenJeFaden_));
         },
         meldung);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "versuchsregel.h"
+#include "versuchsstapel.h"
 #include "zufallsquelle.h"
 
 #include <chrono>
@@ -26,7 +27,11 @@ public:
     // and those it ended with (0: the calling thread alone).
     using Meldung = std::function<void(unsigned vorher, unsigned nachher)>;
 
-    explicit Rechenfaeden(unsigned gewuenscht = 0, Stapel stapel = {});
+    // A count gets the threads that pay for it (LohnendeFaeden with
+    // `ziehungenJeFaden`), at most `gewuenscht`; tests that want threads for
+    // small counts give a smaller share.
+    explicit Rechenfaeden(unsigned gewuenscht = 0, Stapel stapel = {},
+                          double ziehungenJeFaden = lohnendeZiehungenJeFaden);
 
     // `anzahl` trials of that kind (a pair's unless said) from `quelle`; returns their hits.
     std::int64_t versuchsstapel(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, const Meldung& meldung = {});
@@ -47,6 +52,7 @@ public:
 private:
     unsigned faeden_;
     Stapel stapel_;
+    double ziehungenJeFaden_;
 };
 
 // The size of the next portion of a run that looks up between portions (to

@@ -84,8 +84,9 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Zeiche
         {{unter, 100 * Trefferwahrscheinlichkeit(guenstig - 1)}, {ueber, 100 * Trefferwahrscheinlichkeit(guenstig)}},
         2 * raum.marke};
     for (const Theoriereihe& reihe : reihen) {
-        const Farbe farbe = Reihenfarbe(reihe.nummer);
-        Theoriebild::Reihe linien{{{}, {farbe, breite}, {}}, {Reihenanfang(reihe.nummer), {farbe, 1}, {}, raum.marke}};
+        const Farbe farbe = (reihe.klasse ? Klassenfarbe : Reihenfarbe)(reihe.nummer);
+        const std::string name = reihe.klasse ? Wortlaut("Klasse: ") : Reihenanfang(reihe.nummer);
+        Theoriebild::Reihe linien{{{}, {farbe, breite}, {}}, {name, {farbe, 1}, {}, raum.marke}};
         if (const auto& beobachtung = reihe.beobachtung) {
             const double k = beobachtung->wuerfe;
             const double unten = 100 * beobachtung->balken.unten;

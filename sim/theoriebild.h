@@ -22,6 +22,9 @@ struct Theoriereihe {
     int nummer = 0;
     int wuerfe = 24;
     std::optional<Beobachtung> beobachtung;
+    // The class's own throws rather than a series: named "Klasse", in a
+    // colour of its own (`nummer` counts the class's kinds and throws).
+    bool klasse = false;
 };
 
 struct Theoriebild {

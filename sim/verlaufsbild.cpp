@@ -41,6 +41,7 @@ Verlaufspunkt standVon(const Verlaufsreihe& reihe)
 
 std::string namensanfang(const Verlaufsreihe& reihe)
 {
+    if (reihe.klasse) return Wortlaut("Klasse: ");
     return reihe.nummer ? Reihenanfang(*reihe.nummer) : std::string();
 }
 
@@ -150,7 +151,10 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
     bool erstesEnde = true;
     for (std::size_t i = 0; i < reihen.size(); ++i) {
         const Verlaufsreihe& reihe = reihen[i];
-        const Farbe farbe = Reihenfarbe(reihe.nummer.value_or(0));
+        const Farbe farbe = (reihe.klasse ? Klassenfarbe : Reihenfarbe)(reihe.nummer.value_or(0));
+        // The class's few trials: its theory and band where its share is, not over the lab's billions.
+        const std::int64_t klassenversuche = std::max<std::int64_t>(1, standVon(reihe).versuche);
+        const double rechts = reihe.klasse ? xWert(klassenversuche) : bild.x.bis;
         const std::string name = namensanfang(reihe);
         const double p = theorien[i] / 100;
         Verlaufsbild::Reihe linien;
@@ -161,14 +165,20 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
                        {farbe, breite / 2, Strichart::gepunktet},
                        {},
                        {}};
+        std::vector<std::int64_t> bandZahlen;
         for (const std::int64_t versuche : x.bandZahlen) {
+            if (reihe.klasse && versuche >= klassenversuche) break;
+            bandZahlen.push_back(versuche);
+        }
+        if (reihe.klasse) bandZahlen.push_back(klassenversuche);
+        for (const std::int64_t versuche : bandZahlen) {
             const Band band = ZweiSigmaBand(p, versuche);
             linien.band.oben.push_back({xWert(versuche), 100 * band.oben});
             linien.band.unten.push_back({xWert(versuche), 100 * band.unten});
         }
         linien.theorie = {name + ausgefuellt(Wortlaut("Theorie %1"), {Prozent(p)}),
                           {farbe, breite, Strichart::gestrichelt},
-                          {{bild.x.von, theorien[i]}, {bild.x.bis, theorien[i]}}};
+                          {{bild.x.von, theorien[i]}, {rechts, theorien[i]}}};
         linien.kurve = {name + Wuerfeanzahl(reihe.art, reihe.wuerfe), {farbe, 1.5 * breite}, {}};
         for (const Verlaufspunkt& punkt : reihe.punkte) {
             linien.kurve.punkte.push_back({xWert(punkt.versuche), 100 * static_cast<double>(punkt.treffer) /
@@ -178,7 +188,7 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
         // One entry in the legend says what the marks mean.
         const double ende = VersucheJePeriode(reihe.art, reihe.wuerfe);
         linien.periodenende.stift = {farbe, breite, Strichart::strichpunktiert};
-        if (static_cast<double>(standVon(reihe).versuche) >= ende) {
+        if (!reihe.klasse && static_cast<double>(standVon(reihe).versuche) >= ende) {
             const double stelle = xWert(static_cast<std::int64_t>(ende));
             linien.periodenende.punkte = {{stelle, bild.y.von}, {stelle, bild.y.bis}};
             if (erstesEnde) linien.periodenende.name = Wortlaut("ab hier wiederholt sich die Zufallsfolge");
@@ -194,10 +204,11 @@ std::vector<std::string> Beschriftung(const std::vector<Verlaufsreihe>& reihen, 
     std::vector<std::string> zeilen;
     for (const Verlaufsreihe& reihe : reihen) {
         const Verlaufspunkt stand = standVon(reihe);
-        std::string zeile = namensanfang(reihe) + Wuerfeanzahl(reihe.art, reihe.wuerfe) + ", " +
-                            ausgefuellt(Wortlaut("Startwert %1"), {Zahltext(reihe.start)}) + ", " +
-                            Ganzzahl(stand.versuche) + ' ' + Wortlaut("Versuch", "Versuche", stand.versuche) + ", " +
-                            Ganzzahl(stand.treffer) + ' ' + Wortlaut("Treffer", "Treffer", stand.treffer);
+        std::string zeile =
+            namensanfang(reihe) + Wuerfeanzahl(reihe.art, reihe.wuerfe) + ", " +
+            (reihe.klasse ? std::string() : ausgefuellt(Wortlaut("Startwert %1"), {Zahltext(reihe.start)}) + ", ") +
+            Ganzzahl(stand.versuche) + ' ' + Wortlaut("Versuch", "Versuche", stand.versuche) + ", " +
+            Ganzzahl(stand.treffer) + ' ' + Wortlaut("Treffer", "Treffer", stand.treffer);
         if (stand.versuche > 0) {
             zeile +=
                 ", " + ausgefuellt(Wortlaut("Anteil %1"),

@@ -30,6 +30,11 @@ struct Verlaufsreihe {
     std::uint32_t start = 0;
     std::span<const Verlaufspunkt> punkte;  // ascending counts, the last one where the series stands
     Versuchsart art = Versuchsart::Wuerfelpaar;
+    // The class's own throws (Klassenbogen::verlauf), not a series of the
+    // lab: named "Klasse", in a colour of its own (`nummer` counts the
+    // class's kinds and throws), without a start value, its theory and band
+    // only as far as its trials, and never past the generator's period.
+    bool klasse = false;
 };
 
 // The place in the lab (from 0) of the i-th series shown: `nummern[i]`, else i.

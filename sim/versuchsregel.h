@@ -8,6 +8,8 @@ namespace wuerfel {
 // number of throws is the caller's choice.
 inline constexpr int wuerfeProVersuch = 24;
 inline constexpr int wuerfeEinesWuerfels = 4;  // the old bet beside the pair's: a six in four throws
+// The most throws a trial may have, of either kind.
+inline constexpr int hoechsteWuerfezahl = 1000;
 
 // The two kinds of trial: up to K throws of a pair until a double six, or up
 // to K throws of one die until a six.

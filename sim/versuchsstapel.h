@@ -21,8 +21,8 @@ namespace wuerfel {
 std::int64_t Versuchsstapel(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe = wuerfeProVersuch);
 
 // The same for large counts: the draws cut into chunks, each summarised for
-// every way a run may enter it, on `faeden` threads (one thread is fine too),
-// then joined in order. The same hits, the same state afterwards.
+// every way a run may enter it, on `faeden` threads (one: the calling
+// thread), then joined in order. The same hits, the same state afterwards.
 std::int64_t VersuchsstapelInAbschnitten(std::int64_t anzahl, Zufallsquelle& quelle, int wuerfe, unsigned faeden);
 
 // Many runs of `versucheJeLauf` trials each (at least 1), one after the other
@@ -42,5 +42,17 @@ std::int64_t VersuchsstapelInAbschnitten(Versuchsart art, std::int64_t anzahl, Z
                                          unsigned faeden);
 void zaehleLaeufe(Versuchsart art, std::int64_t laeufe, std::int64_t versucheJeLauf, Zufallsquelle& quelle, int wuerfe,
                   unsigned faeden, std::vector<std::int64_t>& verteilung);
+
+// Threads pay for a count only where each has a millisecond's work or more
+// (with AVX-512; two with AVX2): starting and joining them costs a good part
+// of one on a busy machine, and a count of a few milliseconds runs on the
+// calling thread.
+inline constexpr double lohnendeZiehungenJeFaden = 1 << 25;
+
+// The threads that pay for `anzahl` trials of that kind and `wuerfe`
+// throws, at most `faeden`: one for each `ziehungenJeFaden` draws they make,
+// and at least one, the calling thread.
+unsigned LohnendeFaeden(Versuchsart art, std::int64_t anzahl, int wuerfe, unsigned faeden,
+                        double ziehungenJeFaden = lohnendeZiehungenJeFaden);
 
 }  // namespace wuerfel

@@ -104,7 +104,7 @@ TEST(Anteilsverlauf, inPortionenWieEineReihe)
     for (const auto& fall : faelle) {
         Anteilsverlauf verlauf(fall.wuerfe, fall.start);
         verlauf.behalteLetzteVersuche(fall.behalten);
-        Rechenfaeden faeden(fall.faeden);
+        Rechenfaeden faeden(fall.faeden, {}, 1);  // threads for every portion
         // One trial at a time only where it is cheap.
         const std::int64_t bis = fall.portion == 1 ? 20'000 : ziel;
         while (verlauf.stand().versuche < bis) {

@@ -456,6 +456,7 @@ public:
     {
         if (!einstellungsordner.isValid()) qFatal("no folder for the settings");
         qputenv("XDG_CONFIG_HOME", einstellungsordner.path().toUtf8());
+        qputenv("XDG_DATA_HOME", einstellungsordner.path().toUtf8());  // the class's sheet
     }
 
 protected:

@@ -96,6 +96,7 @@ private slots:
     {
         QVERIFY(einstellungsordner.isValid());
         qputenv("XDG_CONFIG_HOME", einstellungsordner.path().toUtf8());
+        qputenv("XDG_DATA_HOME", einstellungsordner.path().toUtf8());
     }
 
     void init() { QSettings(QStringLiteral("wuerfel"), QStringLiteral("wuerfellabor")).clear(); }

@@ -709,10 +709,11 @@ TEST(WuerfelSim, ohneThreadsImHauptthread)
         } catch (const std::system_error&) {
         }
     };
+    // Counts large enough that two threads pay (LohnendeFaeden): 4 million trials.
     const std::vector<std::vector<std::string>> aufrufe = {
-        {"--threads", "2", "--start", "1", "1000", "1000000"},
-        {"--threads", "2", "--start", "1", "--laeufe", "1000", "1000"},  // runs side by side
-        {"--threads", "2", "--start", "1", "--laeufe", "3", "100000"},   // each run in chunks
+        {"--threads", "2", "--start", "1", "1000", "4000000"},
+        {"--threads", "2", "--start", "1", "--laeufe", "1000", "4000"},  // runs side by side
+        {"--threads", "2", "--start", "1", "--laeufe", "3", "2000000"},  // each run in chunks
     };
     for (const auto& argumente : aufrufe) {
         const std::string wofuer = argumente[4] + " " + argumente.back();

@@ -29,6 +29,7 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
     // The box paints all of itself, ground included, so what lies behind it
     // is not painted again when its text changes.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    tinte_.setzeSchrift(font());
     // The line edit keeps its text in a child object that asks for the whole
     // box to be painted again at every change of the text or the caret. If a
     // later Qt has none, the boxes are painted whole, as before.
@@ -84,64 +85,20 @@ QRect TEdit::textzeile() const
 
 QRect TEdit::geaenderterTeil(const QString& alt, const QString& neu) const
 {
-    qsizetype vorn = 0;
-    while (vorn < alt.size() && vorn < neu.size() && alt[vorn] == neu[vorn]) {
-        ++vorn;
-    }
-    if (vorn == alt.size() && vorn == neu.size()) {
-        return {};
-    }
-    qsizetype hinten = 0;
-    while (hinten < alt.size() - vorn && hinten < neu.size() - vorn &&
-           alt[alt.size() - 1 - hinten] == neu[neu.size() - 1 - hinten]) {
-        ++hinten;
-    }
-    // The texts are not shaped, so their characters stand side by side at
-    // their advances, and only the ink of the changed ones differs: of the
-    // old and the new. A common end stays where it was when what stands
-    // before it is as wide in both texts.
-    const auto breite = [this](const QString& text, qsizetype von, qsizetype bis) {
-        qreal summe = 0;
-        for (qsizetype i = von; i < bis; ++i) {
-            summe += zeichen(text[i]).vorschub;
-        }
-        return summe;
-    };
-    if (breite(alt, vorn, alt.size() - hinten) != breite(neu, vorn, neu.size() - hinten)) {
-        hinten = 0;
-    }
     const QRect zeile = textzeile();
-    const QPointF anfang(zeile.x() + textabstand + breite(neu, 0, vorn), zeile.y() + QFontMetricsF(font()).ascent());
-    QRectF tinte;
-    for (const QString* text : {&alt, &neu}) {
-        QPointF stift = anfang;
-        for (qsizetype i = vorn; i < text->size() - hinten; ++i) {
-            const Zeichen& masse = zeichen((*text)[i]);
-            tinte |= masse.tinte.translated(stift);
-            stift.rx() += masse.vorschub;
-        }
-    }
+    const QRectF tinte =
+        tinte_.geaendert(alt, neu, QPointF(zeile.x() + textabstand, zeile.y() + QFontMetricsF(font()).ascent()));
     if (tinte.isEmpty()) {
-        return {};  // blanks only
+        return {};  // the same, or blanks only
     }
     // A pixel each way for antialiasing and the rounding of the glyphs' places.
     return tinte.toAlignedRect().adjusted(-1, -1, 1, 1) & contentsRect();
 }
 
-const TEdit::Zeichen& TEdit::zeichen(QChar zeichen) const
-{
-    auto gemessen = zeichen_.constFind(zeichen);
-    if (gemessen == zeichen_.cend()) {
-        const QFontMetricsF masse(font());
-        gemessen = zeichen_.insert(zeichen, {masse.horizontalAdvance(zeichen), masse.boundingRect(zeichen)});
-    }
-    return *gemessen;
-}
-
 void TEdit::changeEvent(QEvent* ereignis)
 {
     if (ereignis->type() == QEvent::FontChange) {
-        zeichen_.clear();
+        tinte_.setzeSchrift(font());
     }
     QLineEdit::changeEvent(ereignis);
 }

@@ -2,7 +2,8 @@
 
 #pragma once
 
-#include <QHash>
+#include "zeichentinte.h"
+
 #include <QLineEdit>
 #include <QRectF>
 
@@ -36,16 +37,7 @@ private:
     // shown so, lies: all that changes on the screen.
     QRect geaenderterTeil(const QString& alt, const QString& neu) const;
 
-    // A character's advance and its ink, from its place on the baseline.
-    struct Zeichen {
-        qreal vorschub;
-        QRectF tinte;
-    };
-    // Measured once in the box's font: the counts and shares are written
-    // with a dozen characters, and measuring them is dear.
-    const Zeichen& zeichen(QChar zeichen) const;
-
     QString gegeben_;
-    mutable QHash<QChar, Zeichen> zeichen_;
+    Zeichentinte tinte_;
     QObject* zeilensteuerung_ = nullptr;
 };

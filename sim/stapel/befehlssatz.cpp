@@ -5,6 +5,7 @@
 #include "einstiege.h"
 #include "folgenstand.h"
 #include "nacheinander.h"
+#include "theorie.h"
 #include "versuch.h"
 #include "versuchsstapel.h"
 #include "wort.h"
@@ -196,6 +197,13 @@ std::int64_t VersuchsstapelInAbschnitten(Versuchsart art, std::int64_t anzahl, Z
                                          unsigned faeden)
 {
     return VersuchsstapelInAbschnitten(besterBefehlssatz(), art, anzahl, quelle, wuerfe, faeden);
+}
+
+unsigned LohnendeFaeden(Versuchsart art, std::int64_t anzahl, int wuerfe, unsigned faeden, double ziehungenJeFaden)
+{
+    const double ziehungen = static_cast<double>(anzahl) * ZiehungenJeVersuch(art, wuerfe);
+    return static_cast<unsigned>(
+        std::clamp(ziehungen / ziehungenJeFaden, 1.0, static_cast<double>(std::max(faeden, 1u))));
 }
 
 void zaehleLaeufe(Versuchsart art, std::int64_t laeufe, std::int64_t versucheJeLauf, Zufallsquelle& quelle, int wuerfe,

@@ -13,38 +13,40 @@
 
 #include <algorithm>
 #include <atomic>
-#include <barrier>
 #include <cmath>
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <vector>
 
 // Many runs one after the other, at about the cost of one series of as many
 // trials. The draws are cut into stretches at common boundaries (strecke.h),
-// which the threads count side by side in rounds, each stretch from its own
-// start, eight at once with AVX2, leaving waymarks. Adding up a round's
+// which the threads count side by side in groups, each stretch from its own
+// start, sixteen at once with AVX-512, leaving waymarks. Adding up the
 // stretches in order then says which trial each begins with, and so where in
-// it the runs end (at every versucheJeLauf-th trial); the threads find each
+// it the runs end (at every versucheJeLauf-th trial); a thread finds each
 // such end from the waymark before it, or from the end before it where that
 // is nearer. A run between two ends in one stretch is counted by the thread
-// that found them, one across stretches when the round is joined. Memory
-// holds a round's stretches and each thread's counts, whatever the runs.
+// that found them, one across stretches when the groups are closed in order.
+// Memory holds a ring of groups and each thread's counts, whatever the runs.
 
 namespace wuerfel {
 namespace stapel {
 namespace {
 
-// Words a stretch takes: long ones make the rounds few, since each round
-// waits for its slowest thread; short ones let the last rounds be cut to the
+// Words a stretch takes: long ones make the groups few, and with them the
+// steps taken under the lock; short ones let the last groups be cut to the
 // trials still wanted on every thread.
 constexpr std::size_t kuerzesteStrecke = 512;
 constexpr std::size_t laengsteStrecke = 4096;
-// The groups of stretches a round has for each thread: threads that finish
-// early take another.
-constexpr std::size_t gruppenJeFaden = 4;
+// The groups of stretches under way at once for each thread: a thread kept
+// from its group (by others' work on the machine) holds the rest up only once
+// the others have worked through all of them.
+constexpr std::size_t gruppenJeFaden = 6;
 
 // Runs counted by their hits in a window of hit numbers that grows as needed:
 // the runs of a million trials a thread sees cover a few thousand numbers, not
@@ -91,10 +93,12 @@ struct Laufenden {
 // with `trefferDavor` hits: each run ends with a trial whose number is a
 // multiple of `versucheJeLauf`, up to `gesamt`. The runs between two of these
 // ends go into `fenster`; where the last run ends here, `endzustand` is set to
-// the state after its last draw.
-Laufenden findeLaufenden(Befehlssatz befehlssatz, Versuchsart art, const Strecke& strecke, std::int64_t versucheDavor,
-                         std::int64_t trefferDavor, std::int64_t versucheJeLauf, std::int64_t gesamt, int wuerfe,
-                         Trefferfenster& fenster, std::uint32_t& endzustand)
+// the state after its last draw. `zurMarke[m]` jumps from the stretch's start
+// to its waymark m.
+Laufenden findeLaufenden(Befehlssatz befehlssatz, Versuchsart art, const std::vector<Sprung>& zurMarke,
+                         const Strecke& strecke, std::int64_t versucheDavor, std::int64_t trefferDavor,
+                         std::int64_t versucheJeLauf, std::int64_t gesamt, int wuerfe, Trefferfenster& fenster,
+                         std::uint32_t& endzustand)
 {
     Laufenden enden;
     const std::int64_t bis = std::min(versucheDavor + strecke.summe.versuche, gesamt);
@@ -105,6 +109,8 @@ Laufenden findeLaufenden(Befehlssatz befehlssatz, Versuchsart art, const Strecke
     for (std::int64_t ende = (versucheDavor / versucheJeLauf + 1) * versucheJeLauf; ende <= bis;
          ende += versucheJeLauf) {
         const std::int64_t versuch = ende - versucheDavor;
+        // The waymarks are read in order, as they lie in memory: a search
+        // jumping among them waits for memory written by another thread.
         while (marke + 1 < strecke.marken.size() && strecke.marken[marke + 1].versuche < versuch) ++marke;
         const Folgenstand& vonDort = strecke.marken[marke];
         std::int64_t treffer = 0;
@@ -112,7 +118,8 @@ Laufenden findeLaufenden(Befehlssatz befehlssatz, Versuchsart art, const Strecke
             // The end before lies past the waymark: on from there, between two trials.
             treffer = trefferBisDahin + Versuchsstapel(befehlssatz, art, versuch - voriges, quelle, wuerfe);
         } else {
-            quelle.zustand = SprungUm(64 * woerterJeMarke * marke)(strecke.zustand);
+            quelle.zustand =
+                (marke < zurMarke.size() ? zurMarke[marke] : SprungUm(64 * woerterJeMarke * marke))(strecke.zustand);
             treffer = setzeStapelFort(befehlssatz, art, versuch, quelle, vonDort, wuerfe);
         }
         if (enden.gefunden) {
@@ -160,138 +167,173 @@ void zaehleLaeufe(Befehlssatz befehlssatz, Versuchsart art, std::int64_t laeufe,
         return;
     }
     const unsigned arbeiter =
-        woerterJeStrecke != 0
-            ? std::max(faeden, 1u)
-            : static_cast<unsigned>(std::clamp(gruppenGesamt, 1.0, static_cast<double>(std::max(faeden, 1u))));
-
+        woerterJeStrecke != 0 ? std::max(faeden, 1u) : LohnendeFaeden(art, gesamt, wuerfe, faeden);
     const std::uint32_t anfangszustand = quelle.zustand;
-    const std::size_t hoechstensGruppen = gruppenJeFaden * arbeiter;
-    std::vector<Strecke> strecken(hoechstensGruppen * jeAufruf + 1);
-    std::vector<std::int64_t> versucheDavor(strecken.size());
-    std::vector<std::int64_t> trefferDavor(strecken.size());
-    std::vector<Laufenden> enden(strecken.size());
+
+    // The groups of stretches under way live in a ring of places: a group is
+    // taken (its stretches planned), counted, put in order (where its
+    // stretches begin in the trials), its ends found, and closed (its runs
+    // across stretches added up), each step in the groups' order where order
+    // matters and on whichever thread is free where it does not. No thread
+    // waits for the others at a common point; one only waits when the ring
+    // is full behind the oldest group still being worked on.
+    struct Gruppe {
+        std::vector<Strecke> strecken;
+        std::vector<std::int64_t> versucheDavor;
+        std::vector<std::int64_t> trefferDavor;
+        std::vector<Laufenden> enden;
+        std::uint64_t suche = 0;  // draws before its first stretch's search for a boundary
+        std::size_t woerter = 0;  // of each stretch, as planned
+        bool gezaehlt = false;
+        bool geloest = false;
+    };
+    const std::size_t plaetze = gruppenJeFaden * arbeiter;
+    std::vector<Gruppe> ring(plaetze);
+    for (Gruppe& gruppe : ring) {
+        gruppe.strecken.resize(jeAufruf);
+        gruppe.versucheDavor.resize(jeAufruf);
+        gruppe.trefferDavor.resize(jeAufruf);
+        gruppe.enden.resize(jeAufruf);
+    }
     std::vector<Trefferfenster> fenster(arbeiter);
     // The runs across stretches. Like the threads' windows, added to
     // `verteilung` only at the end: a call that fails leaves it as it was.
     Trefferfenster ueberGrenzen;
     ErsterFehler fehler;
-
-    // The round: its stretches begin at common boundaries found from draws
-    // `woerter` words apart, the first at `ersteGrenze` (the call begins
-    // between two trials).
-    struct Runde {
-        std::uint64_t anfang = 0;  // draws before the first stretch's search begins
-        std::uint64_t ersteGrenze = 0;
-        std::size_t woerter = 0;
-        std::size_t gruppen = 0;
-    } runde;
-    std::int64_t versucheVorher = 0;
-    std::int64_t trefferVorher = 0;
-    std::int64_t trefferAmLetztenEnde = 0;
     constexpr std::size_t keine = std::numeric_limits<std::size_t>::max();
-    std::size_t letzte = keine;  // the stretch in which the last run ends
-    std::uint32_t endzustand = anfangszustand;
-    bool fertig = false;
-    std::atomic<std::size_t> naechsteGruppe{0};
+    // The jump from a stretch's start to each of its waymarks.
+    std::vector<Sprung> zurMarke(std::max(laengsteStrecke, woerterJeStrecke) / woerterJeMarke + 2);
+    for (std::size_t m = 1; m < zurMarke.size(); ++m)
+        zurMarke[m] = zurMarke[m - 1].dann(sprungUmWoerter(woerterJeMarke));
 
-    const auto plane = [&] {
-        const double woerter = woerterFuer(gesamt - versucheVorher);
-        runde.woerter =
-            woerterJeStrecke != 0
-                ? woerterJeStrecke
-                : std::clamp(static_cast<std::size_t>(woerter / static_cast<double>(hoechstensGruppen * jeAufruf)),
-                             kuerzesteStrecke, laengsteStrecke);
-        runde.gruppen = std::clamp<std::size_t>(
-            static_cast<std::size_t>(std::ceil(woerter / static_cast<double>(runde.woerter * jeAufruf))), 1,
-            hoechstensGruppen);
-    };
-    const auto beginn = [&](std::size_t strecke) {
-        if (strecke == 0) return runde.ersteGrenze;
-        const std::uint64_t suche = runde.anfang + 64 * runde.woerter * strecke;
+    // Under `sperre`: the groups taken, put in order, handed out for their
+    // ends and closed, each a count of groups since the call began.
+    std::mutex sperre;
+    std::condition_variable weiter;
+    std::size_t genommen = 0;
+    std::size_t geordnet = 0;
+    std::size_t verteilt = 0;
+    std::size_t geschlossen = 0;
+    std::uint64_t naechsteSuche = 0;
+    double woerterGeplant = woerterFuer(gesamt);
+    std::int64_t versucheBisher = 0;
+    std::int64_t trefferBisher = 0;
+    std::int64_t trefferAmLetztenEnde = 0;
+    std::size_t letzte = keine;  // the stretch in which the last run ends, counted since the call began
+    bool fertig = false;
+    std::uint32_t endzustand = anfangszustand;
+
+    const auto beginn = [&](std::uint64_t suche) {
+        if (suche == 0) return std::uint64_t{0};
         const std::uint32_t dort = SprungUm(suche)(anfangszustand);
         return suche + (art == Versuchsart::EinWuerfel ? ZiehungenBisZurGemeinsamenGrenzeEinesWuerfels(dort)
                                                        : ZiehungenBisZurGemeinsamenGrenze(dort));
     };
-    const auto zaehleGruppe = [&](std::size_t gruppe) {
-        std::uint64_t von = beginn(gruppe * jeAufruf);
-        for (std::size_t s = gruppe * jeAufruf; s < (gruppe + 1) * jeAufruf; ++s) {
-            const std::uint64_t bis = beginn(s + 1);
-            strecken[s].zustand = SprungUm(von)(anfangszustand);
-            strecken[s].ziehungen = bis - von;
+    // Long stretches while many trials are wanted, as few groups then do the
+    // work; short ones towards the end, so that all threads share the last.
+    const auto nimm = [&] {
+        Gruppe& gruppe = ring[genommen % plaetze];
+        const double offen = woerterGeplant - static_cast<double>(naechsteSuche / 64);
+        gruppe.woerter =
+            woerterJeStrecke != 0
+                ? woerterJeStrecke
+                : std::clamp(static_cast<std::size_t>(std::max(offen, 0.0) / static_cast<double>(plaetze * jeAufruf)),
+                             kuerzesteStrecke, laengsteStrecke);
+        gruppe.suche = naechsteSuche;
+        gruppe.gezaehlt = false;
+        gruppe.geloest = false;
+        naechsteSuche += 64 * gruppe.woerter * jeAufruf;
+        return genommen++;
+    };
+    const auto kannNehmen = [&] {
+        if (letzte != keine || genommen >= geschlossen + plaetze) return false;
+        if (static_cast<double>(naechsteSuche / 64) < woerterGeplant) return true;
+        // Chance gave more draws a trial than planned: on, once all taken are in order.
+        if (geordnet < genommen) return false;
+        woerterGeplant += static_cast<double>(kuerzesteStrecke * jeAufruf);
+        return true;
+    };
+    const auto zaehle = [&](Gruppe& gruppe) {
+        std::uint64_t von = beginn(gruppe.suche);
+        for (std::size_t s = 0; s < jeAufruf; ++s) {
+            const std::uint64_t bis = beginn(gruppe.suche + 64 * gruppe.woerter * (s + 1));
+            gruppe.strecken[s].zustand = SprungUm(von)(anfangszustand);
+            gruppe.strecken[s].ziehungen = bis - von;
             von = bis;
         }
-        zaehleStrecken(befehlssatz, art, &strecken[gruppe * jeAufruf], wuerfe);
+        zaehleStrecken(befehlssatz, art, gruppe.strecken.data(), wuerfe);
     };
-    const auto loeseGruppe = [&](std::size_t gruppe, Trefferfenster& eigenes) {
-        for (std::size_t s = gruppe * jeAufruf; s < (gruppe + 1) * jeAufruf && s <= letzte; ++s) {
-            enden[s] = findeLaufenden(befehlssatz, art, strecken[s], versucheDavor[s], trefferDavor[s], versucheJeLauf,
-                                      gesamt, wuerfe, eigenes, endzustand);
+    // Under `sperre`: where the stretches of the counted groups begin in the trials, in order.
+    const auto ordne = [&] {
+        for (; geordnet < genommen && letzte == keine && ring[geordnet % plaetze].gezaehlt; ++geordnet) {
+            Gruppe& gruppe = ring[geordnet % plaetze];
+            for (std::size_t s = 0; s < jeAufruf; ++s) {
+                gruppe.versucheDavor[s] = versucheBisher;
+                gruppe.trefferDavor[s] = trefferBisher;
+                versucheBisher += gruppe.strecken[s].summe.versuche;
+                trefferBisher += gruppe.strecken[s].summe.treffer;
+                if (letzte == keine && versucheBisher >= gesamt) letzte = geordnet * jeAufruf + s;
+            }
         }
     };
-    // After the counting: where each stretch begins in the trials, and which is the last.
-    const auto addiereAuf = [&] {
-        std::int64_t versuche = versucheVorher;
-        std::int64_t treffer = trefferVorher;
-        for (std::size_t s = 0; s < runde.gruppen * jeAufruf; ++s) {
-            versucheDavor[s] = versuche;
-            trefferDavor[s] = treffer;
-            versuche += strecken[s].summe.versuche;
-            treffer += strecken[s].summe.treffer;
-            if (letzte == keine && versuche >= gesamt) letzte = s;
+    // `bisLetzte`: `letzte` as the group was handed out; it stands for the group's stretches once it is in order.
+    const auto loese = [&](std::size_t nummer, std::size_t bisLetzte, Trefferfenster& eigenes) {
+        Gruppe& gruppe = ring[nummer % plaetze];
+        for (std::size_t s = 0; s < jeAufruf && nummer * jeAufruf + s <= bisLetzte; ++s) {
+            gruppe.enden[s] =
+                findeLaufenden(befehlssatz, art, zurMarke, gruppe.strecken[s], gruppe.versucheDavor[s],
+                               gruppe.trefferDavor[s], versucheJeLauf, gesamt, wuerfe, eigenes, endzustand);
         }
-        versucheDavor[runde.gruppen * jeAufruf] = versuche;
-        trefferDavor[runde.gruppen * jeAufruf] = treffer;
     };
-    // After the ends are found: the runs across stretches, and the next round.
-    const auto schliesseRundeAb = [&] {
-        const std::size_t anzahl = runde.gruppen * jeAufruf;
-        for (std::size_t s = 0; s < anzahl && s <= letzte; ++s) {
-            if (!enden[s].gefunden) continue;
-            fehler.fange([&] { ueberGrenzen.zaehle(enden[s].erstes - trefferAmLetztenEnde); });
-            trefferAmLetztenEnde = enden[s].letztes;
+    // Under `sperre`: the runs across stretches of the groups whose ends are found, in order.
+    const auto schliesse = [&] {
+        for (; geschlossen < verteilt && ring[geschlossen % plaetze].geloest; ++geschlossen) {
+            const Gruppe& gruppe = ring[geschlossen % plaetze];
+            for (std::size_t s = 0; s < jeAufruf && geschlossen * jeAufruf + s <= letzte; ++s) {
+                if (!gruppe.enden[s].gefunden) continue;
+                fehler.fange([&] { ueberGrenzen.zaehle(gruppe.enden[s].erstes - trefferAmLetztenEnde); });
+                trefferAmLetztenEnde = gruppe.enden[s].letztes;
+            }
+            if (letzte != keine && geschlossen == letzte / jeAufruf) fertig = true;
         }
-        if (letzte != keine) {
-            fertig = true;
-            return;
-        }
-        versucheVorher = versucheDavor[anzahl];
-        trefferVorher = trefferDavor[anzahl];
-        runde.ersteGrenze = beginn(anzahl);
-        runde.anfang += 64 * runde.woerter * anzahl;
-        plane();
     };
-    bool gezaehlt = false;
-    const auto halbeRundeZuEnde = [&]() noexcept {
-        if (fehler.da()) {
-            fertig = true;  // every thread leaves at the next look
-            return;
-        }
-        gezaehlt = !gezaehlt;
-        if (gezaehlt) {
-            addiereAuf();
-        } else {
-            schliesseRundeAb();
-        }
-        naechsteGruppe = 0;
-    };
-    std::barrier takt(static_cast<std::ptrdiff_t>(arbeiter), halbeRundeZuEnde);
     const auto arbeite = [&](std::size_t faden) {
+        std::unique_lock gesperrt(sperre);
         while (!fertig) {
-            fehler.fange([&] {
-                for (std::size_t g; !fehler.da() && (g = naechsteGruppe.fetch_add(1)) < runde.gruppen;) zaehleGruppe(g);
-            });
-            takt.arrive_and_wait();
-            if (fertig) break;
-            fehler.fange([&] {
-                for (std::size_t g; !fehler.da() && (g = naechsteGruppe.fetch_add(1)) < runde.gruppen;) {
-                    loeseGruppe(g, fenster[faden]);
-                }
-            });
-            takt.arrive_and_wait();
+            const std::size_t vorher = geordnet + geschlossen;
+            // Ends first: they free the ring's places.
+            if (verteilt < geordnet) {
+                const std::size_t nummer = verteilt++;
+                const std::size_t bisLetzte = letzte;
+                gesperrt.unlock();
+                fehler.fange([&] { loese(nummer, bisLetzte, fenster[faden]); });
+                gesperrt.lock();
+                ring[nummer % plaetze].geloest = true;
+                schliesse();
+            } else if (kannNehmen()) {
+                const std::size_t nummer = nimm();
+                gesperrt.unlock();
+                fehler.fange([&] { zaehle(ring[nummer % plaetze]); });
+                gesperrt.lock();
+                ring[nummer % plaetze].gezaehlt = true;
+                ordne();
+            } else {
+                weiter.wait(gesperrt);
+                continue;
+            }
+            // Memory ran out on some thread: every thread leaves.
+            if (fehler.da()) fertig = true;
+            // A thread for each group ordered (its ends) and each place closed
+            // (a group to take), beyond the one this thread takes next; waking
+            // all at every step would keep the waiting ones from their cores.
+            if (fertig) {
+                weiter.notify_all();
+            } else {
+                for (std::size_t neu = geordnet + geschlossen - vorher; neu > 1; --neu) weiter.notify_one();
+            }
         }
     };
 
-    plane();
     {
         // All threads are started before any work, so that one that cannot
         // start leaves everything as it was.

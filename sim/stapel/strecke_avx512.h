@@ -19,6 +19,26 @@
 
 namespace wuerfel::stapel {
 
+// The lanes go in step as far as the shortest stretch reaches in whole
+// waymarks, their draws made in registers as the chunk summary makes them
+// (abschnitt_avx512.h), one counter for the whole way: it keeps its tables
+// and its sequences in registers and only puts them aside at each waymark.
+template <Versuchslaenge Laenge, Bitzaehlung Zaehlung>
+WUERFEL_MIT_AVX512 inline void zaehleSechzehnStreckenImTaktAvx512(Strecke* strecken, std::size_t imTakt,
+                                                                  std::array<Folgenstand, folgenAvx512>& folgen,
+                                                                  const Wurfzahl& wuerfe)
+{
+    std::array<std::uint32_t, folgenAvx512> zustaende{};
+    for (std::size_t l = 0; l < folgenAvx512; ++l) zustaende[l] = strecken[l].zustand;
+    sechserbits::SechzehnFolgen ziehungen(zustaende);
+    Sechzehnfolgenzaehler<Laenge, Zaehlung> zaehler(folgen, wuerfe);
+    for (std::size_t w = 0; w < imTakt; w += woerterJeMarke) {
+        for (std::size_t i = 0; i < 2 * woerterJeMarke; ++i) zaehler.zaehle(ziehungen.naechstesHalbwort());
+        zaehler.legeAb(folgen);
+        for (std::size_t l = 0; l < folgenAvx512; ++l) strecken[l].marken.push_back(folgen[l]);
+    }
+}
+
 template <Bitzaehlung Zaehlung>
 WUERFEL_MIT_AVX512 inline void zaehleSechzehnStreckenAvx512(Strecke* strecken, const Wurfzahl& wuerfe)
 {
@@ -28,20 +48,20 @@ WUERFEL_MIT_AVX512 inline void zaehleSechzehnStreckenAvx512(Strecke* strecken, c
     imTakt -= imTakt % woerterJeMarke;
 
     std::array<Folgenstand, spuren> folgen{};
-    std::array<std::uint32_t, spuren> zustaende{};
     for (std::size_t l = 0; l < spuren; ++l) {
         strecken[l].marken.assign(1, Folgenstand{});
-        zustaende[l] = strecken[l].zustand;
+        strecken[l].marken.reserve(strecken[l].ziehungen / (64 * woerterJeMarke) + 1);
     }
-    std::array<std::uint32_t, spuren * 2 * woerterJeBlock> block{};
-    for (std::size_t w = 0; w < imTakt;) {
-        const std::size_t anzahl = std::min(woerterJeBlock, imTakt - w);
-        erzeugeHalbwoerterNebeneinander<16>(zustaende, block.data(), anzahl);
-        for (std::size_t marke = 0; marke < anzahl; marke += woerterJeMarke) {
-            zaehleSechzehnFolgenAvx512<Zaehlung>(block.data() + spuren * 2 * marke, 2 * woerterJeMarke, folgen, wuerfe);
-            for (std::size_t l = 0; l < spuren; ++l) strecken[l].marken.push_back(folgen[l]);
-        }
-        w += anzahl;
+    switch (LaengeDerVersuche(wuerfe)) {
+    case Versuchslaenge::kurz:
+        zaehleSechzehnStreckenImTaktAvx512<Versuchslaenge::kurz, Zaehlung>(strecken, imTakt, folgen, wuerfe);
+        break;
+    case Versuchslaenge::mittel:
+        zaehleSechzehnStreckenImTaktAvx512<Versuchslaenge::mittel, Zaehlung>(strecken, imTakt, folgen, wuerfe);
+        break;
+    case Versuchslaenge::lang:
+        zaehleSechzehnStreckenImTaktAvx512<Versuchslaenge::lang, Zaehlung>(strecken, imTakt, folgen, wuerfe);
+        break;
     }
     for (std::size_t l = 0; l < spuren; ++l) zaehleStreckeAb<16>(strecken[l], imTakt, folgen[l], wuerfe);
 }
