@@ -82,7 +82,6 @@ Theorieansicht::Theorieansicht(QWidget* parent)
     // Out of the legend, for screen readers: the line below the chart names the crossing and its two throws.
     schnitt_->setName(tr("Schnitt mit 50 %"));
     fuenfzig_->setName(tr("50 %"));
-    nachbarn_->setName(tr("%1 und %2 Würfe").arg(guenstig - 1).arg(guenstig));
     nachbarn_->setMarkerShape(QScatterSeries::MarkerShapeRotatedRectangle);
     // The crossing beneath, the curve over it, the two throws around it on top.
     for (QAbstractSeries* linie : std::initializer_list<QAbstractSeries*>{schnitt_, fuenfzig_, kurve_, nachbarn_}) {

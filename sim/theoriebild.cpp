@@ -78,8 +78,9 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Zeiche
     for (int wuerfe = std::max(1, von); wuerfe <= bis; ++wuerfe) {
         bild.kurve.punkte.push_back({static_cast<double>(wuerfe), 100 * Trefferwahrscheinlichkeit(wuerfe)});
     }
+    // Named in the legend at every size: the two throws the lesson is about.
     bild.nachbarn = {
-        {},
+        ausgefuellt(Wortlaut("%1 und %2 Würfe"), {Zahltext(guenstig - 1), Zahltext(guenstig)}),
         {schnittfarbe, breite},
         {{unter, 100 * Trefferwahrscheinlichkeit(guenstig - 1)}, {ueber, 100 * Trefferwahrscheinlichkeit(guenstig)}},
         2 * raum.marke};

@@ -120,7 +120,8 @@ TEST(Theoriebild, achseKurveUndFuenfzig)
         EXPECT_EQ(bild.y.bis, 100);
         ASSERT_EQ(bild.kurve.punkte.size(), static_cast<std::size_t>(fall.bis));
         EXPECT_EQ(bild.fuenfzig.punkte, (std::vector<Punkt>{{0, 50}, {fall.bis, 50}}));
-        // The crossing lies between 24 and 25 throws whatever the axis.
+        // The crossing lies between 24 and 25 throws whatever the axis, named in the legend.
+        EXPECT_EQ(bild.nachbarn.name, "24 und 25 Würfe");
         EXPECT_EQ(bild.nachbarn.punkte.size(), 2u);
         EXPECT_EQ(bild.nachbarn.punkte[0].x, 24);
         EXPECT_NEAR(bild.nachbarn.punkte[0].y, 49.1403876, 1e-6);
