@@ -140,6 +140,9 @@ Laborfenster::Laborfenster(QWidget* parent)
     // The bar's step also where the bar is hidden.
     neueTaste(tr("Einzelschritt"), {QKeySequence(Qt::Key_F10)}, [this] { leiste_->drueckeEinzelschritt(); });
     neueTaste(tr("Beenden"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &QWidget::close);
+    const auto schalteTheorie = [this] { spalte_->verbergeTheorie(!spalte_->theorieVerborgen()); };
+    // In a presentation too; T alone is the class's call of a hit in "Echte Würfe".
+    neueTaste(tr("Theorie verbergen oder zeigen"), {QKeySequence(Qt::CTRL | Qt::Key_T)}, schalteTheorie);
     vortragstasten_ = {
         neueTaste(tr("Präsentation beenden"), {QKeySequence(Qt::Key_Escape)}, [this] { setzePraesentation(false); }),
         neueTaste(tr("Start, Pause, Weiter"), {QKeySequence(Qt::Key_Space)}, &Laborfenster::leertaste),
@@ -380,6 +383,7 @@ void Laborfenster::passeKnoepfeAn()
 void Laborfenster::zeichne()
 {
     Laborlage lage{spalte_->nummern(), spalte_->wahl(), hatLauf_, stand_};
+    lage.theorie = !spalte_->theorieVerborgen();
     for (const Seite& seite : seiten_) {
         if (auto klasse = seite.ansicht->klassenbogen()) lage.klasse = std::move(klasse);
     }

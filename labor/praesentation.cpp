@@ -89,7 +89,7 @@ void Praesentation::zeige(const Laborlage& lage, const Laboransicht& ansicht)
     };
     for (std::size_t i = 0; i < reihen; ++i) {
         anzeige(i)->zeige(lage.nummern[i], lage.wahl[i].wuerfe, i < lage.reihen().size() ? &lage.reihen()[i] : nullptr,
-                          zahlenschrift_, screen()->geometry().width());
+                          lage.wahl[i].art, zahlenschrift_, screen()->geometry().width());
     }
     for (std::size_t j = 0; j < klasse.size(); ++j) anzeige(reihen + j)->zeigeKlasse(static_cast<int>(j), klasse[j]);
 }

@@ -19,10 +19,11 @@ struct Anzeigeteile {
     QString anteil;
 };
 
-Anzeigeteile TeileDerAnzeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, bool vorlesbar)
+Anzeigeteile TeileDerAnzeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, bool vorlesbar,
+                             wuerfel::Versuchsart art)
 {
     const wuerfel::Verlaufspunkt stand = reihe ? reihe->stand() : wuerfel::Verlaufspunkt{};
-    Anzeigeteile teile{QString::fromStdString(wuerfel::Reihenanzeigeanfang(nummer, wuerfe)), {}, {}};
+    Anzeigeteile teile{QString::fromStdString(wuerfel::Reihenanzeigeanfang(nummer, art, wuerfe)), {}, {}};
     if (stand.versuche > 0) {
         teile.zahlen = TrefferVonVersuchen(stand.treffer, stand.versuche) + QStringLiteral(", ");
         teile.anteil = Prozent(static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche));
@@ -34,9 +35,10 @@ Anzeigeteile TeileDerAnzeige(int nummer, int wuerfe, const wuerfel::Anteilsverla
 
 }  // namespace
 
-QString Anzeigetext(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, bool vorlesbar)
+QString Anzeigetext(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, bool vorlesbar,
+                    wuerfel::Versuchsart art)
 {
-    const Anzeigeteile teile = TeileDerAnzeige(nummer, wuerfe, reihe, vorlesbar);
+    const Anzeigeteile teile = TeileDerAnzeige(nummer, wuerfe, reihe, vorlesbar, art);
     return teile.anfang + teile.zahlen + teile.anteil;
 }
 
@@ -46,11 +48,11 @@ Reihenanzeige::Reihenanzeige(QWidget* parent) : QLabel(parent)
     setTextFormat(Qt::RichText);
 }
 
-void Reihenanzeige::zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, const QFont& zahlenschrift,
-                          int breite)
+void Reihenanzeige::zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, wuerfel::Versuchsart art,
+                          const QFont& zahlenschrift, int breite)
 {
     zahlenschrift_ = zahlenschrift;
-    const Anzeigeteile teile = TeileDerAnzeige(nummer, wuerfe, reihe, false);
+    const Anzeigeteile teile = TeileDerAnzeige(nummer, wuerfe, reihe, false, art);
     // One line where it fits `breite`; else the counts on a line of their own, never broken inside.
     const QFontMetrics klein(zahlenschrift);
     QFont fett = font();
@@ -64,7 +66,7 @@ void Reihenanzeige::zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf*
             Farbfeld(nummer) + teile.anfang.toHtmlEscaped() + (zeile <= breite ? QString() : QStringLiteral("<br>")) +
             ungebrochen(teile.zahlen) + QStringLiteral("</span><b>") + ungebrochen(teile.anteil) +
             QStringLiteral("</b>"));
-    setAccessibleName(Anzeigetext(nummer, wuerfe, reihe, true));
+    setAccessibleName(Anzeigetext(nummer, wuerfe, reihe, true, art));
 }
 
 void Reihenanzeige::zeigeKlasse(int nummer, const wuerfel::Klassenergebnis& klasse)

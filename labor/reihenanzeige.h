@@ -15,13 +15,17 @@ class Reihenanzeige : public QLabel {
 public:
     explicit Reihenanzeige(QWidget* parent = nullptr);
 
-    // Series `nummer` (from 0) of `wuerfe` throws, as `reihe` stands; without
-    // a run there is no share yet. The share in the label's letters, the
-    // words and counts before it in `zahlenschrift`; wider than `breite`
-    // pixels, the counts go onto a second line.
-    void zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, const QFont& zahlenschrift,
-               int breite = QWIDGETSIZE_MAX);
-    void zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe) { zeige(nummer, wuerfe, reihe, font()); }
+    // Series `nummer` (from 0) of `wuerfe` throws of its kind, as `reihe`
+    // stands; without a run there is no share yet. The share in the label's
+    // letters, the words and counts before it in `zahlenschrift`; wider than
+    // `breite` pixels, the counts go onto a second line.
+    void zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, wuerfel::Versuchsart art,
+               const QFont& zahlenschrift, int breite = QWIDGETSIZE_MAX);
+    void zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe,
+               wuerfel::Versuchsart art = wuerfel::Versuchsart::Wuerfelpaar)
+    {
+        zeige(nummer, wuerfe, reihe, art, font());
+    }
     // The class's own result of its `nummer`-th kind and throws (from 0), in the class's colour.
     void zeigeKlasse(int nummer, const wuerfel::Klassenergebnis& klasse);
     // The letters of its words and counts.
@@ -35,5 +39,7 @@ private:
 };
 
 // The readout's words, "Reihe 1 · 24 Würfe: 36 von 100 Versuchen, 36,00 %", and before the first
-// trial "Reihe 2 · 1 Wurf: –" (`vorlesbar`: "… noch kein Versuch", for a screen reader).
-QString Anzeigetext(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, bool vorlesbar = false);
+// trial "Reihe 2 · 1 Wurf: –" (`vorlesbar`: "… noch kein Versuch", for a screen
+// reader); one die's "Reihe 3 · 1 Würfel, 4 Würfe: 52 von 100 Versuchen, 52,00 %".
+QString Anzeigetext(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, bool vorlesbar = false,
+                    wuerfel::Versuchsart art = wuerfel::Versuchsart::Wuerfelpaar);
