@@ -5,7 +5,6 @@
 #include "laborlauf.h"
 #include "zeichenmass.h"
 
-#include <QKeySequence>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -89,10 +88,6 @@ private:
     QTimer zeichentakt_;    // one frame from the first new state on
     bool hatLauf_ = false;  // started and not reset, running or paused
 };
-
-// The keys of a standard binding as the user presses them: Shift+Tab where
-// Qt has Backtab, so that a menu shows "Strg+Umschalt+Tab".
-QList<QKeySequence> Tastenfolgen(QKeySequence::StandardKey taste);
 
 // Where the window opens when it remembers no place: as large as `gewuenscht`
 // or four fifths of the screen, whichever is larger, but with its frame
