@@ -24,6 +24,7 @@
 #include "theorie.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QMetaEnum>
@@ -168,6 +169,9 @@ void starteVoll(Laborfenster& fenster)
 {
     auto* tempo = fenster.findChild<QSlider*>(QStringLiteral("tempo"));
     tempo->setValue(tempo->maximum());
+    // Past the generator's period too: the measure is the speed, not the lesson.
+    auto* ziel = fenster.findChild<QComboBox*>(QStringLiteral("ziel"));
+    ziel->setCurrentIndex(ziel->findData(QVariant::fromValue<qlonglong>(0)));
     fenster.findChild<QPushButton*>(QStringLiteral("start"))->click();
 }
 

@@ -2,6 +2,7 @@
 
 #pragma once
 
+#include "laborlauf.h"
 #include "versuchsregel.h"
 
 #include <QByteArray>
@@ -41,10 +42,13 @@ struct Laboreinstellungen {
     }};
     bool gleicheFolge = false;  // every series draws the first one's numbers
     std::int64_t tempo = 1000;  // trials a second in each series; 0 as fast as the machine goes
-    std::int64_t ziel = 0;      // the trials each series stops at; 0 runs on
-    QString ansicht;            // the view in front, by its name; empty for the first
-    QByteArray rahmen;          // the window's place and size, as QWidget::saveGeometry has them
-    int laeufe = 30;            // many runs: a class of 30, each pupil with 100 trials
+    // The trials each series stops at; 0 runs on. At first each stops before
+    // its generator's period ends (`Laborstand::periodenende`): a lesson at
+    // full speed reaches it within seconds, and past it the picture repeats.
+    std::int64_t ziel = Laborstand::periodenende;
+    QString ansicht;    // the view in front, by its name; empty for the first
+    QByteArray rahmen;  // the window's place and size, as QWidget::saveGeometry has them
+    int laeufe = 30;    // many runs: a class of 30, each pupil with 100 trials
     int versucheJeLauf = 100;
     bool theorieVerborgen = false;  // every theory value hidden until the teacher reveals it
     // What the view "Theorie" draws besides the series' shares.

@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -30,6 +31,41 @@ namespace {
 
 // The room a window manager's frame takes at most, around the window.
 const QMargins fensterrahmen(8, 40, 8, 8);
+
+// The window's parts, as large as the window and never smaller than they
+// need: only there do they scroll. (QScrollArea's own sizing gives a part
+// with wrapping labels the height it prefers, not the least it needs.)
+class Fensterflaeche : public QScrollArea {
+public:
+    explicit Fensterflaeche(QWidget* teile)
+    {
+        setObjectName(QStringLiteral("fensterflaeche"));
+        setFrameShape(QFrame::NoFrame);
+        // Not a control of its own: the keyboard goes to its parts, which it scrolls into sight.
+        setFocusPolicy(Qt::NoFocus);
+        setWidget(teile);
+        teile->installEventFilter(this);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* ereignis) override
+    {
+        QScrollArea::resizeEvent(ereignis);
+        passeAn();
+    }
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override
+    {
+        if (objekt == widget() && ereignis->type() == QEvent::LayoutRequest) passeAn();
+        return QScrollArea::eventFilter(objekt, ereignis);
+    }
+
+private:
+    void passeAn()
+    {
+        const QSize groesse = viewport()->size().expandedTo(widget()->minimumSizeHint());
+        if (widget()->size() != groesse) widget()->resize(groesse);
+    }
+};
 
 }  // namespace
 
@@ -59,7 +95,9 @@ Laborfenster::Laborfenster(QWidget* parent)
     auto* haupt = new QHBoxLayout(mitte);
     haupt->addLayout(links, 1);
     haupt->addWidget(spalte_);
-    setCentralWidget(mitte);
+    // Where large letters make the lab wider or taller than the screen, the
+    // window still opens on it whole and its parts scroll, every control in reach.
+    setCentralWidget(new Fensterflaeche(mitte));
 
     connect(leiste_, &Laufleiste::start, this, &Laborfenster::starte);
     connect(leiste_, &Laufleiste::einzelschritt, this, &Laborfenster::einzelschritt);
@@ -113,10 +151,14 @@ Laborfenster::Laborfenster(QWidget* parent)
     vortragstasten_ = {
         neueTaste(Taste::PraesentationBeenden, [this] { setzePraesentation(false); }),
         neueTaste(Taste::StartPauseWeiter, &Laborfenster::leertaste),
+    };
+    for (QAction* taste : vortragstasten_) taste->setEnabled(false);
+    // The views change from anywhere in the window, not only from the tabs: a
+    // shortcut of the window comes before any control's own use of the key.
+    blaettertasten_ = {
         neueTaste(Taste::NaechsteAnsicht, [this] { blaettere(1); }),
         neueTaste(Taste::VorigeAnsicht, [this] { blaettere(-1); }),
     };
-    for (QAction* taste : vortragstasten_) taste->setEnabled(false);
     // Once the series stand still, the window shows where at once, and the
     // buttons follow a run that stopped by itself.
     for (const auto steht : {&Laborlauf::angehalten, &Laborlauf::zielErreicht}) {
@@ -297,7 +339,10 @@ void Laborfenster::contextMenuEvent(QContextMenuEvent* ereignis)
         return;
     }
     QMenu menue(this);
+    // As large as the presentation's other letters: the class sees it too.
+    menue.setFont(Vortragsmass(praesentationshoehe_, font()).schrift);
     menue.addActions(QList<QAction*>(vortragstasten_.begin(), vortragstasten_.end()));
+    menue.addActions(QList<QAction*>(blaettertasten_.begin(), blaettertasten_.end()));
     menue.exec(ereignis->globalPos());
 }
 

@@ -80,6 +80,7 @@ private:
     std::vector<Seite> seiten_;  // in the order of the tabs
     Praesentation* praesentation_;
     std::vector<QAction*> vortragstasten_;  // the keys that work only in a presentation
+    std::vector<QAction*> blaettertasten_;  // the next view and the one before, from anywhere
     QByteArray rahmenVorPraesentation_;     // the window's place before it; empty without one
     Qt::WindowStates zustandVorPraesentation_;
     QPointer<QWidget> fokusVorPraesentation_;

@@ -2,9 +2,11 @@
 
 #include "laborlauf.h"
 
+#include "theorie.h"
 #include "worte.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <system_error>
 
@@ -26,6 +28,26 @@ std::int64_t Laborstand::wenigsteVersuche() const
     std::int64_t wenigste = reihen.empty() ? 0 : unbegrenzt;
     for (const Anteilsverlauf& reihe : reihen) wenigste = std::min(wenigste, reihe.stand().versuche);
     return wenigste;
+}
+
+std::int64_t LetzterVersuchDerPeriode(wuerfel::Versuchsart art, int wuerfe)
+{
+    return static_cast<std::int64_t>(std::ceil(wuerfel::VersucheJePeriode(art, wuerfe))) - 1;
+}
+
+std::int64_t Laborstand::zielDer(std::size_t reihe) const
+{
+    if (ziel != periodenende) return std::max<std::int64_t>(0, ziel);
+    return LetzterVersuchDerPeriode(reihen[reihe].art(), reihen[reihe].wuerfe());
+}
+
+bool Laborstand::amZiel() const
+{
+    if (ziel == 0 || reihen.empty()) return false;
+    for (std::size_t i = 0; i < reihen.size(); ++i) {
+        if (reihen[i].stand().versuche < zielDer(i)) return false;
+    }
+    return true;
 }
 
 Laborlauf::Laborlauf(QObject* parent, std::function<Uhr::time_point()> uhr, wuerfel::Rechenfaeden faeden,
@@ -148,7 +170,8 @@ void Laborlauf::setzeZiel(std::int64_t versucheJeReihe)
 {
     {
         const std::lock_guard sperre(mutex_);
-        stand_.ziel = std::max<std::int64_t>(0, versucheJeReihe);
+        stand_.ziel =
+            versucheJeReihe == Laborstand::periodenende ? versucheJeReihe : std::max<std::int64_t>(0, versucheJeReihe);
     }
     veroeffentliche();
     wecke();
@@ -228,7 +251,7 @@ void Laborlauf::beginneTakt()
 
 std::int64_t Laborlauf::grenze(std::size_t reihe) const
 {
-    const std::int64_t ziel = stand_.ziel > 0 ? stand_.ziel : unbegrenzt;
+    const std::int64_t ziel = stand_.ziel != 0 ? stand_.zielDer(reihe) : unbegrenzt;
     return schrittBis_.empty() ? ziel : std::min(ziel, schrittBis_[reihe]);
 }
 

@@ -31,15 +31,24 @@ struct Reihenwahl {
 // never changes (`Laborlauf::neuerStand`), which the window, the views and the
 // exports share.
 struct Laborstand {
+    // The goal where each series stops before its generator's period ends: the
+    // trials after it would repeat the sequence, and the run's picture with them.
+    static constexpr std::int64_t periodenende = -1;
+
     std::vector<wuerfel::Anteilsverlauf> reihen;
     bool laeuft = false;    // running: neither paused nor at its goal
-    std::int64_t ziel = 0;  // the trials a series stops at; 0: none
+    std::int64_t ziel = 0;  // the trials a series stops at, or `periodenende`; 0: none
 
     // The trials of the series furthest behind; 0 without series.
     std::int64_t wenigsteVersuche() const;
-    // Every series has reached the goal.
-    bool amZiel() const { return ziel > 0 && wenigsteVersuche() >= ziel; }
+    // The trials series `reihe` stops at; 0: none.
+    std::int64_t zielDer(std::size_t reihe) const;
+    // Every series has reached its goal.
+    bool amZiel() const;
 };
+
+// The last trial of a series of `art` and `wuerfe` before its generator's period ends.
+std::int64_t LetzterVersuchDerPeriode(wuerfel::Versuchsart art, int wuerfe);
 
 // Runs the series of the lab on a thread of its own, so that the window stays
 // fluid at any speed and never waits for it. Everything the window asks is a

@@ -53,6 +53,11 @@ QString VersuchenDativ(std::int64_t versuche)
     return Gezaehlt(versuche, "Laborworte", "%1 Versuch", QT_TRANSLATE_N_NOOP("Laborworte", "%1 Versuchen"));
 }
 
+QString TrefferVonVersuchen(std::int64_t treffer, std::int64_t versuche)
+{
+    return wort(QT_TRANSLATE_NOOP("Laborworte", "%1 von %2")).arg(Ganzzahl(treffer), VersuchenDativ(versuche));
+}
+
 QString Laeufe(std::int64_t laeufe)
 {
     return Gezaehlt(laeufe, "Laborworte", "%1 Lauf", QT_TRANSLATE_N_NOOP("Laborworte", "%1 Läufe"));

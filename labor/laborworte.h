@@ -31,6 +31,8 @@ QString WuerfenDativ(std::int64_t wuerfe);
 QString Versuche(std::int64_t versuche);
 QString VersuchenDativ(std::int64_t versuche);
 QString Laeufe(std::int64_t laeufe);
+// Hits among trials: "36 von 100 Versuchen", "1 von 1 Versuch".
+QString TrefferVonVersuchen(std::int64_t treffer, std::int64_t versuche);
 // The theory's chance as a series' figure: "Theorie 49,14 %".
 QString Theorietext(double chance);
 

@@ -13,6 +13,7 @@
 #include "speicherknopf.h"
 #include "theorie.h"
 #include "worte.h"
+#include "zahlen.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -82,8 +83,11 @@ Laeufeansicht::Laeufeansicht(QWidget* parent, std::function<Laeuferechner::Uhr::
     wuerfeln_->setToolTip(tr("Der erste Lauf beginnt beim Startwert der Reihe, jeder weitere "
                              "dort, wo der vorige endete."));
     connect(wuerfeln_, &QPushButton::clicked, this, &Laeufeansicht::wuerfleOderHalteAn);
+    connect(reihe_, &QComboBox::currentIndexChanged, this, &Laeufeansicht::verwirfVeraltetes);
     connect(&rechner_, &Laeuferechner::neueLaeufe, this,
             [this](const std::shared_ptr<const wuerfel::Laeufebild>& bild) {
+                // A portion under way when the series changed brings runs of its old settings.
+                if (!gehoertZurWahl(*bild)) return;
                 bild_ = bild;
                 zeichne();
                 passeKnopfAn();
@@ -138,6 +142,32 @@ void Laeufeansicht::zeige(const Laborlage& lage)
                         nummern_[i]);
     }
     reihe_->setCurrentIndex(std::max(0, reihe_->findData(gewaehlt)));
+    verwirfVeraltetes();
+}
+
+bool Laeufeansicht::gehoertZurWahl(const wuerfel::Laeufebild& bild) const
+{
+    if (bild.geplant == 0) return true;
+    const auto i = static_cast<std::size_t>(reihe_->currentIndex());
+    return i < wahl_.size() && wahl_[i].wuerfe == bild.wuerfe && wahl_[i].start == bild.start;
+}
+
+void Laeufeansicht::verwirfVeraltetes()
+{
+    if (gehoertZurWahl(*bild_)) return;
+    if (rechner_.laeuft()) rechner_.halteAn();
+    bild_ = std::make_shared<const wuerfel::Laeufebild>();
+    zeichne();
+    passeKnopfAn();
+}
+
+QString Laeufeansicht::angaben() const
+{
+    const auto i = static_cast<std::size_t>(std::max(0, reihe_->currentIndex()));
+    const int nummer = i < nummern_.size() ? nummern_[i] : 0;
+    return tr("%1 · Startwert %2 · Stand: %3")
+        .arg(QString::fromStdString(wuerfel::ReiheMitWuerfen(nummer, bild_->wuerfe)), QString::number(bild_->start),
+             QString::fromStdString(wuerfel::Datumstext(wuerfel::Jetzt())));
 }
 
 void Laeufeansicht::setzeZeichenmass(const Zeichenmass& mass)
@@ -216,12 +246,23 @@ std::optional<Ausfuhrnamen> Laeufeansicht::ausfuhrnamen() const
 
 QString Laeufeansicht::speichere(Ausfuhrformat format, const QString& pfad)
 {
-    switch (format) {
-    case Ausfuhrformat::Png: return SpeicherePng(*diagramm_, pfad);
-    case Ausfuhrformat::Svg: return SpeichereSvg(*diagramm_, pfad, window()->windowTitle());
-    case Ausfuhrformat::Csv: break;
+    if (format == Ausfuhrformat::Csv) {
+        // The settings after the table, so that a spreadsheet still reads its header first.
+        const QChar trenner = QLatin1Char(wuerfel::CsvTrenner());
+        QStringList zeilen{QString(),
+                           tr("Würfe je Versuch") + trenner + QString::number(bild_->wuerfe),
+                           tr("Startwert") + trenner + QString::number(bild_->start),
+                           tr("Läufe") + trenner + QString::number(bild_->geplant),
+                           tr("Versuche je Lauf") + trenner + QString::number(bild_->versucheJeLauf),
+                           tr("Stand") + trenner + QString::fromStdString(wuerfel::Datumstext(wuerfel::Jetzt()))};
+        return SpeichereCsv(QString::fromStdString(wuerfel::LaeufeCsv(*bild_)) + zeilen.join(u'\n') + u'\n', pfad);
     }
-    return SpeichereCsv(QString::fromStdString(wuerfel::LaeufeCsv(*bild_)), pfad);
+    QString fehler;
+    diagramm_->mitZeile(bild_->geplant > 0 ? angaben() : QString(), [&] {
+        fehler = format == Ausfuhrformat::Png ? SpeicherePng(*diagramm_, pfad)
+                                              : SpeichereSvg(*diagramm_, pfad, window()->windowTitle());
+    });
+    return fehler;
 }
 
 Blattinhalt Laeufeansicht::blattinhalt() const

@@ -52,6 +52,12 @@ public:
 private:
     // The runs' picture as it stands, and its legend.
     void zeichne();
+    // Whether `bild` is of the series chosen as it stands now: its throws and
+    // start value (an empty picture is of any). One that is not goes at once.
+    bool gehoertZurWahl(const wuerfel::Laeufebild& bild) const;
+    void verwirfVeraltetes();
+    // What an export names besides the title: the series, its start value, the day.
+    QString angaben() const;
     void passeKnopfAn();
 
     std::function<wuerfel::Zeitpunkt()> datum_;        // the moment a worksheet names

@@ -9,6 +9,7 @@
 
 #include <QAreaSeries>
 #include <QCategoryAxis>
+#include <QGraphicsLayout>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -148,6 +149,17 @@ void Laeufediagramm::zeige(const Laeufebild& bild, const std::vector<std::int64_
     chart()->setTitle(QStringLiteral("<b>") + titel + QStringLiteral("</b><br>") + laeufeImBereich(bild, theorie_) +
                       mittel);
     beschreibeTitel();
+}
+
+void Laeufediagramm::mitZeile(const QString& zeile, const std::function<void()>& zeichnen)
+{
+    const QString titel = chart()->title();
+    if (!zeile.isEmpty()) chart()->setTitle(titel + QStringLiteral("<br>") + zeile.toHtmlEscaped());
+    // Laid out at once, so that the picture taken next shows the line.
+    chart()->layout()->activate();
+    zeichnen();
+    chart()->setTitle(titel);
+    chart()->layout()->activate();
 }
 
 void Laeufediagramm::beschreibeTitel()

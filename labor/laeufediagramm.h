@@ -7,6 +7,7 @@
 
 #include <QChartView>
 
+#include <functional>
 #include <optional>
 
 class QAreaSeries;
@@ -30,6 +31,8 @@ public:
     // The binomial marks, the 2σ range, the theory and the theory's figures
     // in the title, or none of them, from the next picture on.
     void zeigeTheorie(bool theorie) { theorie_ = theorie; }
+    // Draws by `zeichnen` with `zeile` beneath the title (none where empty), as an export names its settings.
+    void mitZeile(const QString& zeile, const std::function<void()>& zeichnen);
     // Letters and lines as the window or a presentation has them, from the next picture on.
     void setzeZeichenmass(const Zeichenmass& mass);
 

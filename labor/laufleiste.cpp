@@ -5,6 +5,7 @@
 #include "deutsch.h"
 #include "knopf.h"
 #include "laboreinstellungen.h"
+#include "laborlauf.h"
 #include "laborworte.h"
 #include "laborzugang.h"
 #include "tasten.h"
@@ -25,8 +26,9 @@ namespace {
 // Trials a second in each series at each step of the speed slider; 0 is as
 // fast as the machine goes.
 constexpr std::int64_t tempostufen[] = {1, 10, 100, 1000, 10'000, 100'000, 1'000'000, 0};
-// Where a run may stop by itself, trials in each series; 0 runs on.
-constexpr std::int64_t ziele[] = {10, 100, 1000, 10'000, 1'000'000, 1'000'000'000, 0};
+// Where a run may stop by itself, trials in each series, in their order; 0 runs on.
+constexpr std::int64_t ziele[] = {
+    10, 100, 1000, 10'000, 1'000'000, 100'000'000, Laborstand::periodenende, 1'000'000'000, 0};
 
 // Where `tempo` stands among the steps, or at the last where it is none of them.
 int stufeVon(std::int64_t tempo)
@@ -45,6 +47,7 @@ QString tempotext(std::int64_t tempo)
 QString zieltext(std::int64_t ziel)
 {
     if (ziel == 0) return Laufleiste::tr("offen");
+    if (ziel == Laborstand::periodenende) return Laufleiste::tr("Ende der Periode");
     const int stellen = static_cast<int>(std::log10(static_cast<double>(ziel)) + 0.5);
     return Laufleiste::tr("%1 Versuchen").arg(stellen >= 6 ? Zehnerpotenz(stellen) : Ganzzahl(ziel));
 }
@@ -83,8 +86,9 @@ Laufleiste::Laufleiste(QWidget* parent) : QWidget(parent)
     ziel_->setObjectName(QStringLiteral("ziel"));
     ziel_->setAccessibleName(tr("Anhalten bei"));
     for (const std::int64_t ziel : ziele) ziel_->addItem(zieltext(ziel), QVariant::fromValue<qlonglong>(ziel));
-    ziel_->setCurrentIndex(ziel_->count() - 1);
-    ziel_->setToolTip(tr("Jede Reihe hält bei genau so vielen Versuchen an."));
+    ziel_->setCurrentIndex(ziel_->findData(QVariant::fromValue<qlonglong>(Laboreinstellungen().ziel)));
+    ziel_->setToolTip(tr("Jede Reihe hält bei genau so vielen Versuchen an; am Ende der Periode, bevor sich "
+                         "ihre Zufallsfolge wiederholt."));
     auto* zielName = new QLabel(tr("Anhalten &bei:"));
     zielName->setBuddy(ziel_);
     connect(ziel_, &QComboBox::currentIndexChanged, this, [this] { emit zielGewaehlt(ziel()); });
@@ -152,7 +156,9 @@ void Laufleiste::passeAn(bool hatLauf, bool laeuft, bool amZiel)
     einzelschritt_->setEnabled(!amZiel);
     // The line on the goal goes with it; a line of the run's stays.
     if (amZiel) {
-        zielHinweis_ = tr("Angehalten bei %1 je Reihe.").arg(zieltext(ziel()));
+        zielHinweis_ = ziel() == Laborstand::periodenende
+                           ? tr("Angehalten vor dem Ende der Periode: danach wiederholte sich die Zufallsfolge.")
+                           : tr("Angehalten bei %1 je Reihe.").arg(zieltext(ziel()));
         hinweis_->setText(zielHinweis_);
     } else if (!zielHinweis_.isEmpty() && hinweis_->text() == zielHinweis_) {
         hinweis_->clear();

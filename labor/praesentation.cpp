@@ -7,6 +7,7 @@
 #include "reihenanzeige.h"
 
 #include <QFontMetricsF>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -61,6 +62,7 @@ void Praesentation::setzeHoehe(int hoehe)
     if (hoehe == hoehe_) return;
     hoehe_ = hoehe;
     anzeigen_->setFont(Anzeigeschrift(hoehe, font()));
+    zahlenschrift_ = Vortragsmass(hoehe, font()).schrift;
     // Room between the readouts of a line as wide as a few of their letters.
     anzeigenfluss_->setzeAbstaende(QFontMetrics(anzeigen_->font()).averageCharWidth() * 2, 0);
 }
@@ -87,7 +89,7 @@ void Praesentation::zeige(const Laborlage& lage, const Laboransicht& ansicht)
     };
     for (std::size_t i = 0; i < reihen; ++i) {
         anzeige(i)->zeige(lage.nummern[i], lage.wahl[i].wuerfe, i < lage.reihen().size() ? &lage.reihen()[i] : nullptr,
-                          lage.wahl[i].art);
+                          lage.wahl[i].art, zahlenschrift_, screen()->geometry().width());
     }
     for (std::size_t j = 0; j < klasse.size(); ++j) anzeige(reihen + j)->zeigeKlasse(static_cast<int>(j), klasse[j]);
 }

@@ -31,6 +31,7 @@ public:
 private:
     QWidget* anzeigen_;
     Fliesslayout* anzeigenfluss_;
+    QFont zahlenschrift_;  // the readouts' words and counts, as large as the charts' labels
     int hoehe_ = 0;
 };
 

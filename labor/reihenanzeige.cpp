@@ -7,28 +7,66 @@
 #include "laborworte.h"
 #include "worte.h"
 
+#include <QFontMetrics>
+
+namespace {
+
+// The readout's figures after the series' name: "36 von 100 Versuchen, 36,00 %",
+// the share apart as the part the class reads first.
+struct Anzeigeteile {
+    QString anfang;
+    QString zahlen;
+    QString anteil;
+};
+
+Anzeigeteile TeileDerAnzeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, bool vorlesbar,
+                             wuerfel::Versuchsart art)
+{
+    const wuerfel::Verlaufspunkt stand = reihe ? reihe->stand() : wuerfel::Verlaufspunkt{};
+    Anzeigeteile teile{QString::fromStdString(wuerfel::Reihenanzeigeanfang(nummer, art, wuerfe)), {}, {}};
+    if (stand.versuche > 0) {
+        teile.zahlen = TrefferVonVersuchen(stand.treffer, stand.versuche) + QStringLiteral(", ");
+        teile.anteil = Prozent(static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche));
+    } else {
+        teile.anteil = vorlesbar ? Reihenanzeige::tr("noch kein Versuch") : QStringLiteral("–");
+    }
+    return teile;
+}
+
+}  // namespace
+
 QString Anzeigetext(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, bool vorlesbar,
                     wuerfel::Versuchsart art)
 {
-    const wuerfel::Verlaufspunkt stand = reihe ? reihe->stand() : wuerfel::Verlaufspunkt{};
-    const QString anteil = stand.versuche > 0
-                               ? Prozent(static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche))
-                           : vorlesbar ? Reihenanzeige::tr("noch kein Versuch")
-                                       : QStringLiteral("–");
-    return QString::fromStdString(wuerfel::Reihenanzeigeanfang(nummer, art, wuerfe)) + anteil;
+    const Anzeigeteile teile = TeileDerAnzeige(nummer, wuerfe, reihe, vorlesbar, art);
+    return teile.anfang + teile.zahlen + teile.anteil;
 }
 
 Reihenanzeige::Reihenanzeige(QWidget* parent) : QLabel(parent)
 {
     setObjectName(QStringLiteral("reihenanzeige"));
-    // One line that fits any screen: the words are short and never wrap.
     setTextFormat(Qt::RichText);
 }
 
-void Reihenanzeige::zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, wuerfel::Versuchsart art)
+void Reihenanzeige::zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, wuerfel::Versuchsart art,
+                          const QFont& zahlenschrift, int breite)
 {
-    setzeText(Anzeigetext(nummer, wuerfe, reihe, false, art), Farbfeld(nummer),
-              Anzeigetext(nummer, wuerfe, reihe, true, art));
+    zahlenschrift_ = zahlenschrift;
+    const Anzeigeteile teile = TeileDerAnzeige(nummer, wuerfe, reihe, false, art);
+    // One line where it fits `breite`; else the counts on a line of their own, never broken inside.
+    const QFontMetrics klein(zahlenschrift);
+    QFont fett = font();
+    fett.setBold(true);
+    const int zeile = klein.horizontalAdvance(QStringLiteral("■ ") + teile.anfang + teile.zahlen) +
+                      QFontMetrics(fett).horizontalAdvance(teile.anteil);
+    const auto ungebrochen = [](const QString& text) {
+        return text.toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;"));
+    };
+    setText(QStringLiteral("<span style=\"font-size:%1px\">").arg(QFontInfo(zahlenschrift).pixelSize()) +
+            Farbfeld(nummer) + teile.anfang.toHtmlEscaped() + (zeile <= breite ? QString() : QStringLiteral("<br>")) +
+            ungebrochen(teile.zahlen) + QStringLiteral("</span><b>") + ungebrochen(teile.anteil) +
+            QStringLiteral("</b>"));
+    setAccessibleName(Anzeigetext(nummer, wuerfe, reihe, true, art));
 }
 
 void Reihenanzeige::zeigeKlasse(int nummer, const wuerfel::Klassenergebnis& klasse)

@@ -8,7 +8,7 @@
 #include <QLabel>
 
 // One series' share in large letters, for a presentation, with a square in
-// its colour: "Reihe 1 · 24 Würfe: 49,14 %".
+// its colour: "Reihe 1 · 24 Würfe: 36 von 100 Versuchen, 36,00 %".
 class Reihenanzeige : public QLabel {
     Q_OBJECT
 
@@ -16,19 +16,30 @@ public:
     explicit Reihenanzeige(QWidget* parent = nullptr);
 
     // Series `nummer` (from 0) of `wuerfe` throws of its kind, as `reihe`
-    // stands; without a run there is no share yet.
+    // stands; without a run there is no share yet. The share in the label's
+    // letters, the words and counts before it in `zahlenschrift`; wider than
+    // `breite` pixels, the counts go onto a second line.
+    void zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, wuerfel::Versuchsart art,
+               const QFont& zahlenschrift, int breite = QWIDGETSIZE_MAX);
     void zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe,
-               wuerfel::Versuchsart art = wuerfel::Versuchsart::Wuerfelpaar);
+               wuerfel::Versuchsart art = wuerfel::Versuchsart::Wuerfelpaar)
+    {
+        zeige(nummer, wuerfe, reihe, art, font());
+    }
     // The class's own result of its `nummer`-th kind and throws (from 0), in the class's colour.
     void zeigeKlasse(int nummer, const wuerfel::Klassenergebnis& klasse);
+    // The letters of its words and counts.
+    const QFont& zahlenschrift() const { return zahlenschrift_; }
 
 private:
     // The text with its share in bold, after the square in `farbe`; `vorlesbar` for a screen reader.
     void setzeText(const QString& text, const QString& farbfeld, const QString& vorlesbar);
+
+    QFont zahlenschrift_;
 };
 
-// The readout's words, "Reihe 1 · 24 Würfe: 49,14 %", and before the first
+// The readout's words, "Reihe 1 · 24 Würfe: 36 von 100 Versuchen, 36,00 %", and before the first
 // trial "Reihe 2 · 1 Wurf: –" (`vorlesbar`: "… noch kein Versuch", for a screen
-// reader); one die's "Reihe 3 · 1 Würfel, 4 Würfe: 51,77 %".
+// reader); one die's "Reihe 3 · 1 Würfel, 4 Würfe: 52 von 100 Versuchen, 52,00 %".
 QString Anzeigetext(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, bool vorlesbar = false,
                     wuerfel::Versuchsart art = wuerfel::Versuchsart::Wuerfelpaar);

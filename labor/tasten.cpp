@@ -6,6 +6,21 @@
 
 #include <algorithm>
 
+QList<QKeySequence> Tastenfolgen(QKeySequence::StandardKey taste)
+{
+    QList<QKeySequence> folgen;
+    for (const QKeySequence& folge : QKeySequence::keyBindings(taste)) {
+        // Qt names Shift+Tab by the key X sends for it, "Rück-Tab"; the key
+        // the user presses is Tab, which Qt's shortcuts match for Backtab too.
+        const QKeyCombination erste = folge[0];
+        const QKeySequence gedrueckt = erste.key() == Qt::Key_Backtab
+                                           ? QKeySequence(erste.keyboardModifiers() | Qt::ShiftModifier | Qt::Key_Tab)
+                                           : folge;
+        if (!folgen.contains(gedrueckt)) folgen << gedrueckt;
+    }
+    return folgen;
+}
+
 const std::vector<Tastenbelegung>& Tasten()
 {
     static const std::vector<Tastenbelegung> tasten{
@@ -47,10 +62,11 @@ const std::vector<Tastenbelegung>& Tasten()
          QT_TRANSLATE_NOOP("Tasten", "Start, Pause, Weiter"),
          {QKeySequence(Qt::Key_Space)},
          true},
-        {Taste::NaechsteAnsicht, QT_TRANSLATE_NOOP("Tasten", "Nächste Ansicht"),
-         QKeySequence::keyBindings(QKeySequence::NextChild), true},
-        {Taste::VorigeAnsicht, QT_TRANSLATE_NOOP("Tasten", "Vorige Ansicht"),
-         QKeySequence::keyBindings(QKeySequence::PreviousChild), true},
+        // From anywhere in the window, not only from the tabs.
+        {Taste::NaechsteAnsicht, QT_TRANSLATE_NOOP("Tasten", "Nächste Ansicht"), Tastenfolgen(QKeySequence::NextChild),
+         false},
+        {Taste::VorigeAnsicht, QT_TRANSLATE_NOOP("Tasten", "Vorige Ansicht"), Tastenfolgen(QKeySequence::PreviousChild),
+         false},
     };
     return tasten;
 }

@@ -43,3 +43,7 @@ QString Wirkung(const Tastenbelegung& belegung);
 QString Tastenname(const Tastenbelegung& belegung);
 // Its first, as a tooltip names the key.
 QString Tastenname(Taste taste);
+
+// The keys of a standard binding as the user presses them: Shift+Tab where
+// Qt has Backtab, so that a menu shows "Strg+Umschalt+Tab".
+QList<QKeySequence> Tastenfolgen(QKeySequence::StandardKey taste);

@@ -72,6 +72,7 @@ Theorieansicht::Theorieansicht(QWidget* parent, std::function<wuerfel::Zeitpunkt
       einWuerfelZeigen_(neuerSchalter(tr("ein Würfel (Se&chs)"), QStringLiteral("einWuerfelZeigen"), false)),
       verhaeltnisZeigen_(neuerSchalter(tr("Verhä&ltnisregel"), QStringLiteral("verhaeltnisZeigen"), false)),
       summeZeigen_(neuerSchalter(tr("Su&mmenregel"), QStringLiteral("summeZeigen"), false)),
+      eng_(neuerSchalter(tr("y-Achse &eng um 50 %"), QStringLiteral("eng"), false)),
       periode_(neuerSatz(QStringLiteral("periode"))),
       schluss_(neuerSatz(QStringLiteral("schluss"))),
       schlussEinWuerfel_(neuerSatz(QStringLiteral("schlussEinWuerfel"))),
@@ -163,6 +164,14 @@ Theorieansicht::Theorieansicht(QWidget* parent, std::function<wuerfel::Zeitpunkt
             zeichne(gezeigt_);
         });
     }
+    // The window around the crossing (19 to 31 throws, 40 to 60 %), by hand; then no longer by itself.
+    menue->addSeparator();
+    menue->addAction(eng_);
+    eng_->setToolTip(tr("Nur die Würfe um den Schnitt und die Anteile von 40 % bis 60 %"));
+    connect(eng_, &QAction::toggled, this, [this] {
+        engVonHand_ = true;
+        zeichne(gezeigt_);
+    });
     schalter_->setMenu(menue);
 
     // The exports at the end of the curves' menu: a row of buttons, or a button more, would take the
@@ -202,6 +211,14 @@ Theorieansicht::Theorieansicht(QWidget* parent, std::function<wuerfel::Zeitpunkt
         Qt::QueuedConnection);
 }
 
+void Theorieansicht::setzeZurueck()
+{
+    engVonHand_ = false;
+    const QSignalBlocker still(eng_);
+    eng_->setChecked(false);
+    zeichne(gezeigt_);
+}
+
 QAction* Theorieansicht::neuerSchalter(const QString& text, const QString& name, bool an)
 {
     auto* schalter = new QAction(text, this);
@@ -218,8 +235,12 @@ QLineSeries* Theorieansicht::summe(Versuchsart art) const
 
 wuerfel::Theoriewahl Theorieansicht::wahl() const
 {
-    return {paarZeigen_->isChecked(), einWuerfelZeigen_->isChecked(), verhaeltnisZeigen_->isChecked(),
-            summeZeigen_->isChecked(), theorie_};
+    return {paarZeigen_->isChecked(),
+            einWuerfelZeigen_->isChecked(),
+            verhaeltnisZeigen_->isChecked(),
+            summeZeigen_->isChecked(),
+            theorie_,
+            eng_->isChecked()};
 }
 
 void Theorieansicht::schreibeSaetze()
@@ -290,6 +311,11 @@ void Theorieansicht::zeige(const Laborlage& lage)
                              ? tr("%1, 2σ-Balken %2 bis %3")
                                    .arg(anfang, Prozent(beobachtung->balken.unten), Prozent(beobachtung->balken.oben))
                              : anfang);
+    }
+    // Once every share lies near 50 %, the window around the crossing, unless the user chose.
+    if (!engVonHand_ && !eng_->isChecked() && wuerfel::LiegtUmFuenfzig(reihen)) {
+        const QSignalBlocker still(eng_);
+        eng_->setChecked(true);
     }
     zeichne(std::move(reihen));
     periode_->setText(periode.join(u'\n'));

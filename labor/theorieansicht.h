@@ -37,6 +37,7 @@ public:
 
     void zeige(const Laborlage& lage) override;
     void setzeZeichenmass(const Zeichenmass& mass) override;
+    void setzeZurueck() override;
     const QChart* legendenquelle() const override;
     Legende* legende() const override { return legende_; }
     // The chart as a picture (PNG, SVG), the chance for each K as a table (CSV).
@@ -94,8 +95,10 @@ private:
     QAction* einWuerfelZeigen_;
     QAction* verhaeltnisZeigen_;
     QAction* summeZeigen_;
-    QLabel* periode_;  // why a series past the generator's period has no bar; hidden before
-    QLabel* schluss_;  // the pair's crossing
+    QAction* eng_;             // the window around the crossing, by hand or by itself
+    bool engVonHand_ = false;  // chosen by the user: the view no longer narrows by itself
+    QLabel* periode_;          // why a series past the generator's period has no bar; hidden before
+    QLabel* schluss_;          // the pair's crossing
     QLabel* schlussEinWuerfel_;
     QLabel* verhaeltnisSatz_;
     QLabel* summenSatz_;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
 
 namespace wuerfel {
@@ -20,6 +21,10 @@ constexpr int wenigstensBisWuerfe = 50;
 constexpr double summenHoehe = 140;
 // The proportional rule: 36 pairs for 6 faces.
 constexpr int verhaeltnis = 36 / 6;
+// The narrow window: throws either side of the pair's crossing, shares in percent.
+constexpr int engeWuerfe = 6;
+constexpr double engVon = 40;
+constexpr double engBis = 60;
 
 // The outcomes of a throw: 6 faces, or 36 pairs of them.
 int Ausgaenge(Versuchsart art)
@@ -27,7 +32,9 @@ int Ausgaenge(Versuchsart art)
     return art == Versuchsart::EinWuerfel ? 6 : 36;
 }
 
-Theoriekurve kurveVon(Versuchsart art, int bis, double oben, const Zeichenraum& raum, Farbe farbe, std::string name)
+// The curve from `von` to `bis` throws, its crossing from `unten` up to `oben` percent (100 at most).
+Theoriekurve kurveVon(Versuchsart art, int von, int bis, double unten, double oben, const Zeichenraum& raum,
+                      Farbe farbe, std::string name)
 {
     const double breite = 1.5 * raum.linie;
     const int guenstig = KleinsteGuenstigeWuerfezahl(art);
@@ -39,13 +46,14 @@ Theoriekurve kurveVon(Versuchsart art, int bis, double oben, const Zeichenraum& 
                      schnittfarbe,
                      schnittdeckkraft,
                      {schnittfarbe, 0, Strichart::keine},
-                     {{unter, 100}, {ueber, 100}},
-                     {{unter, 0}, {ueber, 0}}};
+                     {{unter, std::min(oben, 100.0)}, {ueber, std::min(oben, 100.0)}},
+                     {{unter, unten}, {ueber, unten}}};
     kurve.kurve = {std::move(name), {farbe, breite}, {}, 5};
-    for (int wuerfe = 1; wuerfe <= bis; ++wuerfe) {
+    for (int wuerfe = std::max(1, von); wuerfe <= bis; ++wuerfe) {
         kurve.kurve.punkte.push_back({static_cast<double>(wuerfe), 100 * Trefferwahrscheinlichkeit(art, wuerfe)});
     }
-    kurve.nachbarn = {{},
+    // Named in the legend at every size: the two throws the bet is about.
+    kurve.nachbarn = {ausgefuellt(Wortlaut("%1 und %2 Würfe"), {Zahltext(guenstig - 1), Zahltext(guenstig)}),
                       {schnittfarbe, breite},
                       {{unter, 100 * Trefferwahrscheinlichkeit(art, guenstig - 1)},
                        {ueber, 100 * Trefferwahrscheinlichkeit(art, guenstig)}},
@@ -86,6 +94,22 @@ int SummenregelUeberSicher(Versuchsart art)
     return Ausgaenge(art) + 1;
 }
 
+bool LiegtUmFuenfzig(const std::vector<Theoriereihe>& reihen)
+{
+    const int guenstig = KleinsteGuenstigeWuerfezahl();
+    bool eine = false;
+    for (const Theoriereihe& reihe : reihen) {
+        if (!reihe.beobachtung) continue;
+        const Beobachtung& b = *reihe.beobachtung;
+        if (std::abs(b.wuerfe - guenstig) > engeWuerfe || 100 * b.balken.unten < engVon ||
+            100 * b.balken.oben > engBis) {
+            return false;
+        }
+        eine = true;
+    }
+    return eine;
+}
+
 Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Theoriewahl& wahl, const Zeichenraum& raum)
 {
     int bis = wenigstensBisWuerfe;
@@ -96,23 +120,36 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Theori
     bis = (bis + 9) / 10 * 10;
     const double breite = 1.5 * raum.linie;
     const bool summe = wahl.theorie && wahl.summenregel;
-    const double oben = summe ? summenHoehe : 100;
+    int von = 0;
+    double yVon = 0;
+    double oben = summe ? summenHoehe : 100;
+    if (wahl.eng) {
+        const int guenstig = KleinsteGuenstigeWuerfezahl();
+        von = guenstig - engeWuerfe;
+        bis = guenstig + engeWuerfe;
+        yVon = engVon;
+        oben = engBis;
+    }
 
     Theoriebild bild;
-    bild.x = Teilung(Wortlaut("Würfe je Versuch (K)"), 0, bis, {}, 1, raum.xTeile);
+    // The narrow window's dozen throws take half as many labels as the whole axis.
+    bild.x = Teilung(Wortlaut("Würfe je Versuch (K)"), von, bis, {}, 1,
+                     wahl.eng ? std::max(1, raum.xTeile / 2) : raum.xTeile);
     // Without a title: the formula above the chart says what it shows.
-    bild.y = Teilung({}, 0, oben, Prozentzeichen(), 0, raum.yTeile);
+    bild.y = Teilung({}, yVon, oben, Prozentzeichen(), 0, raum.yTeile);
     if (wahl.theorie) {
-        bild.fuenfzig = {{}, {schwarz, breite, Strichart::gestrichelt}, {{0, 50}, {static_cast<double>(bis), 50}}};
+        bild.fuenfzig = {{},
+                         {schwarz, breite, Strichart::gestrichelt},
+                         {{static_cast<double>(von), 50}, {static_cast<double>(bis), 50}}};
     }
     const auto kurve = [&](bool gewaehlt, Versuchsart art, Farbe farbe, std::string name) {
-        Theoriekurve gezeichnet = kurveVon(art, bis, oben, raum, farbe, std::move(name));
-        // A curve not asked for keeps its pens and names, but has nothing to draw.
+        Theoriekurve gezeichnet = kurveVon(art, von, bis, yVon, oben, raum, farbe, std::move(name));
+        // A curve not asked for keeps its pens and names, but has nothing to draw nor to name.
         if (!wahl.theorie || !gewaehlt) {
             gezeichnet.schnitt.oben.clear();
             gezeichnet.schnitt.unten.clear();
             gezeichnet.kurve = {{}, gezeichnet.kurve.stift, {}, gezeichnet.kurve.marke};
-            gezeichnet.nachbarn.punkte.clear();
+            gezeichnet.nachbarn = {{}, gezeichnet.nachbarn.stift, {}, gezeichnet.nachbarn.marke};
         }
         if (!summe || !gewaehlt) gezeichnet.summe = {{}, gezeichnet.summe.stift, {}};
         return gezeichnet;

@@ -40,6 +40,7 @@ struct Theoriewahl {
     bool verhaeltnisregel = false;  // what the proportional rule promises the pair
     bool summenregel = false;       // K · 1/36 and K · 1/6, for each kind drawn
     bool theorie = true;            // none of the above, no 50 % line and no bars: only the shares
+    bool eng = false;               // only the window around the pair's crossing: 6 throws either side, 40 to 60 %
 };
 
 // The colours of one die's curve and of the proportional rule, apart from
@@ -86,6 +87,10 @@ double VersprocheneChance(double wuerfe);
 // the fewest throws at which it promises more than certainty (37, 7).
 double Summenregel(Versuchsart art, int wuerfe);
 int SummenregelUeberSicher(Versuchsart art);
+
+// Whether the series' shares and bars lie in the narrow window, every one
+// that has a share: then the chart narrows by itself.
+bool LiegtUmFuenfzig(const std::vector<Theoriereihe>& reihen);
 
 // Lines, marks and labels as `raum` asks: the curves half as wide again as its lines.
 Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Theoriewahl& wahl = {},

@@ -305,6 +305,49 @@ TEST(Theoriebild, zweiWettenUndZweiFehler)
     }
 }
 
+// Narrowed, the chart shows the window around the crossing, 24 and 25 throws
+// a tenth of its height apart and named in the legend; it narrows by itself
+// only where every share lies in that window with its bar.
+TEST(Theoriebild, engUmDenSchnitt)
+{
+    const Theoriebild bild = TheoriebildAus({}, {.eng = true});
+    EXPECT_EQ(bild.x.von, 19);
+    EXPECT_EQ(bild.x.bis, 31);
+    EXPECT_EQ(bild.y.von, 40);
+    EXPECT_EQ(bild.y.bis, 60);
+    ASSERT_EQ(bild.kurve.punkte.size(), 13u);
+    EXPECT_EQ(bild.kurve.punkte.front().x, 19);
+    EXPECT_EQ(bild.fuenfzig.punkte, (std::vector<Punkt>{{19, 50}, {31, 50}}));
+    EXPECT_EQ(bild.schnitt.oben, (std::vector<Punkt>{{24, 60}, {25, 60}}));
+    EXPECT_EQ(bild.schnitt.unten, (std::vector<Punkt>{{24, 40}, {25, 40}}));
+    ASSERT_EQ(bild.nachbarn.punkte.size(), 2u);
+    EXPECT_EQ(bild.nachbarn.name, "24 und 25 Würfe");
+    EXPECT_GT((bild.nachbarn.punkte[1].y - bild.nachbarn.punkte[0].y) / (bild.y.bis - bild.y.von), 0.07);
+    for (const Punkt& p : bild.kurve.punkte) {
+        EXPECT_TRUE(p.y > 40 && p.y < 60) << p.x;
+    }
+    // A curve not drawn names nothing in the legend.
+    EXPECT_TRUE(bild.einWuerfel.nachbarn.name.empty());
+    EXPECT_EQ(TheoriebildAus({}, {.einWuerfel = true}).einWuerfel.nachbarn.name, "3 und 4 Würfe");
+
+    const auto beobachtet = [](int wuerfe, double anteil, double halbeBreite) {
+        return Theoriereihe{0, wuerfe, Beobachtung{wuerfe, anteil, {anteil - halbeBreite, anteil + halbeBreite}}};
+    };
+    const struct {
+        const char* name;
+        std::vector<Theoriereihe> reihen;
+        bool eng;
+    } faelle[] = {
+        {"keine Reihe", {}, false},
+        {"kein Versuch", {{0, 24, std::nullopt}}, false},
+        {"24 und 25, schmal", {beobachtet(24, 0.49, 0.03), beobachtet(25, 0.51, 0.03)}, true},
+        {"ein Balken zu breit", {beobachtet(24, 0.49, 0.03), beobachtet(25, 0.51, 0.2)}, false},
+        {"12 Würfe", {beobachtet(24, 0.49, 0.01), beobachtet(12, 0.285, 0.01)}, false},
+        {"30 Würfe", {beobachtet(30, 0.57, 0.02), {1, 24, std::nullopt}}, true},
+    };
+    for (const auto& fall : faelle) EXPECT_EQ(LiegtUmFuenfzig(fall.reihen), fall.eng) << fall.name;
+}
+
 // The cases wuerfel-sim's SVG and the lab's chart are held against, in the model itself.
 TEST(Verlaufsbild, werteDerFaelle)
 {

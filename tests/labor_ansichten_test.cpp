@@ -8,6 +8,9 @@
 
 #include "labor_hilfen.h"
 
+#include <QMenu>
+#include <QToolButton>
+
 class LaboransichtenTest : public Laborpruefung {
     Q_OBJECT
 
@@ -328,7 +331,9 @@ private slots:
 
         Reihenanzeige anzeige;
         anzeige.zeige(2, 4, &reihe, Versuchsart::EinWuerfel);
-        QCOMPARE(anzeige.accessibleName(), QStringLiteral("Reihe 3 · 1 Würfel, 4 Würfe: ") + Prozent(anteil));
+        QCOMPARE(anzeige.accessibleName(), QStringLiteral("Reihe 3 · 1 Würfel, 4 Würfe: ") +
+                                               TrefferVonVersuchen(reihe.stand().treffer, reihe.stand().versuche) +
+                                               QStringLiteral(", ") + Prozent(anteil));
     }
 
     // "Theorie verbergen": no theory value, line, band or curve in any view,
@@ -486,8 +491,17 @@ private slots:
         QCOMPARE(ansicht.speichere(Ausfuhrformat::Csv, csv), QString());
         QFile datei(csv);
         QVERIFY(datei.open(QIODevice::ReadOnly));
-        const QStringList zeilen = QString::fromUtf8(datei.readAll().mid(3)).split(u'\n', Qt::SkipEmptyParts);
+        // The table, then after an empty line the settings it was made with.
+        const QStringList teile = QString::fromUtf8(datei.readAll().mid(3)).split(QStringLiteral("\n\n"));
+        QCOMPARE(teile.size(), 2);
+        const QStringList zeilen = teile[0].split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(zeilen.size(), 1 + static_cast<int>(bild.klassen.size()));
+        const QStringList angaben = teile[1].split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(angaben.mid(0, 4),
+                 (QStringList{QStringLiteral("Würfe je Versuch;25"), QStringLiteral("Startwert;3491"),
+                              QStringLiteral("Läufe;%1").arg(laeufe),
+                              QStringLiteral("Versuche je Lauf;%1").arg(versucheJeLauf)}));
+        QVERIFY(angaben.value(4).startsWith(QStringLiteral("Stand;")));
         std::int64_t inDerTabelle = 0;
         for (const QString& zeile : zeilen.mid(1)) inDerTabelle += zeile.split(u';').value(4).toLongLong();
         QCOMPARE(inDerTabelle, std::int64_t{laeufe});
@@ -496,6 +510,45 @@ private slots:
             QCOMPARE(ansicht.speichere(endung == u"png" ? Ausfuhrformat::Png : Ausfuhrformat::Svg, pfad), QString());
             QVERIFY(QFileInfo(pfad).size() > 1000);
         }
+        QFile svg(ordner.filePath(QStringLiteral("laeufe.svg")));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(svg.readAll()).contains(QStringLiteral("Startwert 3491")));
+        QVERIFY(!ansicht.diagramm().chart()->title().contains(QStringLiteral("Startwert")));
+    }
+
+    void laeufeVeraltet_data()
+    {
+        QTest::addColumn<std::vector<Reihenwahl>>("danach");
+        QTest::addColumn<int>("gewaehlt");
+        QTest::addColumn<bool>("bleibt");
+        const std::vector<Reihenwahl> vorher{{24, 0}, {25, 3491}};
+        QTest::newRow("unverändert") << vorher << 0 << true;
+        QTest::newRow("Startwert 2024") << std::vector<Reihenwahl>{{24, 2024}, {25, 3491}} << 0 << false;
+        QTest::newRow("12 Würfe") << std::vector<Reihenwahl>{{12, 0}, {25, 3491}} << 0 << false;
+        QTest::newRow("andere Reihe geändert") << std::vector<Reihenwahl>{{24, 0}, {12, 5}} << 0 << true;
+        QTest::newRow("andere Reihe gewählt") << vorher << 1 << false;
+    }
+
+    // Runs made with settings the series no longer has go at once, the
+    // running ones halted: the view never shows nor exports them as the series'.
+    void laeufeVeraltet()
+    {
+        QFETCH(std::vector<Reihenwahl>, danach);
+        QFETCH(int, gewaehlt);
+        QFETCH(bool, bleibt);
+        Laeufeansicht ansicht;
+        ansicht.resize(900, 600);
+        ansicht.zeige(Lage({0, 1}, {{24, 0}, {25, 3491}}, {}, false));
+        ansicht.setzeTempo(0);
+        QTest::mouseClick(teil<QPushButton>(ansicht, QStringLiteral("wuerfeln")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!ansicht.rechner().laeuft(), 60'000);
+        const QString mitLaeufen = ansicht.diagramm().chart()->title();
+        QVERIFY(mitLaeufen.contains(QStringLiteral("mit 24 Würfen")));
+        ansicht.zeige(Lage({0, 1}, danach, {}, false));
+        teil<QComboBox>(ansicht, QStringLiteral("laeufeReihe"))->setCurrentIndex(gewaehlt);
+        const QString titel = ansicht.diagramm().chart()->title();
+        QCOMPARE(titel == mitLaeufen, bleibt);
+        if (!bleibt) QVERIFY2(titel.contains(QStringLiteral("Noch keine Läufe")), qPrintable(titel));
     }
 
     // At a slow speed the runs appear one by one, by a clock of the test's own:
@@ -534,6 +587,14 @@ private slots:
         ansicht.resize(900, 600);
         ansicht.show();
         ansicht.zeige(Lage({0, 1}, {}, {reihen[0], reihen[1]}));
+        // Both shares near 50 %: the window around the crossing by itself, the whole curve by hand.
+        auto* eng = ansicht.findChild<QAction*>(QStringLiteral("eng"));
+        QVERIFY(eng != nullptr &&
+                teil<QToolButton>(ansicht, QStringLiteral("kurven"))->menu()->actions().contains(eng));
+        QVERIFY(eng->isChecked());
+        QCOMPARE(ansicht.kurve()->points().size(), 13);
+        QCOMPARE(ansicht.kurve()->points().front(), QPointF(19, 100 * wuerfel::Trefferwahrscheinlichkeit(19)));
+        eng->setChecked(false);
         const QList<QPointF> kurve = ansicht.kurve()->points();
         QCOMPARE(kurve.size(), 50);
         for (int k = 1; k <= 50; ++k) {

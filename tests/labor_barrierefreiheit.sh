@@ -39,7 +39,8 @@ zeigt $'image\tDiagramm: Anteil der Treffer\tNoch kein Versuch; Reihe 1, 24 Wür
     $'slider\tGeschwindigkeit\t1.000 Versuche je Sekunde' \
     $'spin button\tWürfe je Versuch in Reihe 1\tenabled' \
     $'text\tStartwert der Reihe 2\teditable\tenabled'
-xdotool windowfocus --sync "$fenster" key alt+g End alt+s  # the top speed, then Start
+# The top speed, no goal ("offen", past the generator's period: the run goes on while it is heard), then Start.
+xdotool windowfocus --sync "$fenster" key alt+g End alt+b End alt+s
 # Held by the run, the fields stay enabled; Qt's spin box tells no read-only
 # state (its own widget test sees it), the start field does.
 zeigt $'slider\tGeschwindigkeit\tso schnell wie möglich' \

@@ -5,7 +5,9 @@
 // goal at a slow and the top speed, the pace by a clock of the test's own, no
 // thread to start, and the series' start values far apart; each figure the core's.
 
+#include "beobachtung.h"
 #include "labor_hilfen.h"
+#include "theorie.h"
 
 class LaborlaufTest : public Laborpruefung {
     Q_OBJECT
@@ -180,6 +182,27 @@ private slots:
         for (const Anteilsverlauf& reihe : stand.reihen) {
             QCOMPARE(reihe.stand().versuche, ziel);
             QCOMPARE(reihe.stand(), wieDerKern(reihe));
+        }
+    }
+
+    // The goal "Ende der Periode" stops each series at the last trial before
+    // its generator's period ends, however many throws it has, never past it.
+    void zielAmPeriodenende()
+    {
+        Laborlauf lauf;
+        const QSignalSpy erreicht(&lauf, &Laborlauf::zielErreicht);
+        lauf.setzeTempo(0);
+        lauf.setzeZiel(Laborstand::periodenende);
+        // Long trials, whose periods end at other counts than the lesson's.
+        lauf.starte({{1000, 1}, {700, 2}});
+        QTRY_COMPARE_WITH_TIMEOUT(erreicht.count(), 1, 120'000);
+        const Laborstand stand = *lauf.stand();
+        QVERIFY(!stand.laeuft && stand.amZiel());
+        for (const Anteilsverlauf& reihe : stand.reihen) {
+            const std::int64_t letzter = LetzterVersuchDerPeriode(reihe.art(), reihe.wuerfe());
+            QCOMPARE(reihe.stand().versuche, letzter);
+            QVERIFY(static_cast<double>(letzter + 1) >= wuerfel::VersucheJePeriode(reihe.art(), reihe.wuerfe()));
+            QVERIFY(!wuerfel::BeobachtungAus(reihe)->periodeVerbraucht);
         }
     }
 

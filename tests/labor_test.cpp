@@ -8,6 +8,8 @@
 
 #include "labor_hilfen.h"
 
+#include <QContextMenuEvent>
+
 class LaborfensterTest : public Laborpruefung {
     Q_OBJECT
 
@@ -188,8 +190,15 @@ private slots:
             const wuerfel::Verlaufspunkt stand = reihen[i].stand();
             QCOMPARE(anzeigen[i]->accessibleName(),
                      QStringLiteral("Reihe %1 · %2 Würfe: ").arg(i + 1).arg(reihen[i].wuerfe()) +
+                         TrefferVonVersuchen(stand.treffer, stand.versuche) + QStringLiteral(", ") +
                          Prozent(static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche)));
         }
+        Anteilsverlauf eine(24, 0);
+        wuerfel::Rechenfaeden einFaden(1);
+        eine.rechne(1, einFaden);
+        QCOMPARE(Anzeigetext(0, 24, &eine), QStringLiteral("Reihe 1 · 24 Würfe: %1 von 1 Versuch, %2")
+                                                .arg(eine.stand().treffer)
+                                                .arg(Prozent(static_cast<double>(eine.stand().treffer))));
         QCOMPARE(Anzeigetext(2, 1, nullptr), QStringLiteral("Reihe 3 · 1 Wurf: –"));
         QCOMPARE(Anzeigetext(2, 1, nullptr, true), QStringLiteral("Reihe 3 · 1 Wurf: noch kein Versuch"));
 
@@ -295,11 +304,13 @@ private slots:
         Laborfenster fenster;
         fenster.show();
         auto* ziele = teil<QComboBox>(fenster, QStringLiteral("ziel"));
-        QCOMPARE(ziele->currentText(), QStringLiteral("offen"));
+        // At first the lesson stops before the generator's period ends.
+        QCOMPARE(ziele->currentText(), QStringLiteral("Ende der Periode"));
         QStringList texte;
         for (int i = 0; i < ziele->count(); ++i) texte << ziele->itemText(i);
         QCOMPARE(texte.join(u'|'), QStringLiteral("10 Versuchen|100 Versuchen|1.000 Versuchen|10.000 Versuchen|"
-                                                  "1 Mio. Versuchen|1 Mrd. Versuchen|offen"));
+                                                  "1 Mio. Versuchen|100 Mio. Versuchen|Ende der Periode|"
+                                                  "1 Mrd. Versuchen|offen"));
         ziele->setCurrentIndex(ziele->findText(wahl));
         const QSignalSpy erreicht(&fenster.lauf(), &Laborlauf::zielErreicht);
         auto* tempo = teil<QSlider>(fenster, QStringLiteral("tempo"));
@@ -438,9 +449,8 @@ private slots:
                  (Reihenwahl{4, 17, wuerfel::Versuchsart::EinWuerfel}));
         teil<QCheckBox>(*fenster, QStringLiteral("theorieVerborgen"))->setChecked(true);
         fenster->findChild<QAction*>(QStringLiteral("einWuerfelZeigen"))->setChecked(true);
-        // A size the screen has room for, frame and all, or else the window's least.
-        const QRect frei = fenster->screen()->availableGeometry();
-        fenster->resize(std::min(900, frei.width() - 40), std::min(650, frei.height() - 60));
+        // A size of its own, within the screen, which keeps a window on it.
+        fenster->resize(fenster->screen()->availableGeometry().size() * 0.9);
         const QSize groesse = fenster->size();
         QVERIFY(fenster->close());
 
@@ -489,19 +499,21 @@ private slots:
         QTest::addColumn<bool>("einWuerfel");  // series 1's kind; a file without one has a pair
         // An older version kept the view in front by its tab's place.
         QTest::newRow("Ansicht als Platz")
-            << QByteArray("[ansicht]\nseite=2\n") << "laeufe" << std::int64_t{0} << 24 << false;
-        QTest::newRow("Platz außerhalb") << QByteArray("[ansicht]\nseite=9\n") << "verlauf" << std::int64_t{0} << 24
-                                         << false;
+            << QByteArray("[ansicht]\nseite=2\n") << "laeufe" << Laborstand::periodenende << 24 << false;
+        QTest::newRow("Platz außerhalb") << QByteArray("[ansicht]\nseite=9\n") << "verlauf" << Laborstand::periodenende
+                                         << 24 << false;
         QTest::newRow("Ansicht als Name") << QByteArray("[ansicht]\nseite=theorie\n[lauf]\nziel=1000\n") << "theorie"
                                           << std::int64_t{1000} << 24 << false;
         // Values of a form this version cannot read stand for the first ones.
         QTest::newRow("unlesbar") << QByteArray("[ansicht]\nseite=x\n[lauf]\nziel=viel\ntempo=@Invalid()\n"
                                                 "[reihe1]\nwuerfe=zwei\n[laeufe]\nanzahl=-5\n")
-                                  << "verlauf" << std::int64_t{0} << 24 << false;
-        QTest::newRow("Würfe gelesen") << QByteArray("[reihe1]\nwuerfe=7\n") << "verlauf" << std::int64_t{0} << 7
-                                       << false;
+                                  << "verlauf" << Laborstand::periodenende << 24 << false;
+        QTest::newRow("Würfe gelesen") << QByteArray("[reihe1]\nwuerfe=7\n") << "verlauf" << Laborstand::periodenende
+                                       << 7 << false;
         QTest::newRow("Art gelesen") << QByteArray("[reihe1]\nwuerfe=4\nart=einWuerfel\n[reihe2]\nart=Dreieck\n")
-                                     << "verlauf" << std::int64_t{0} << 4 << true;
+                                     << "verlauf" << Laborstand::periodenende << 4 << true;
+        // "offen" as an older version kept it stays open.
+        QTest::newRow("offen") << QByteArray("[lauf]\nziel=0\n") << "verlauf" << std::int64_t{0} << 24 << false;
     }
 
     // A settings file of an older version, or one edited by hand, opens the
@@ -750,6 +762,70 @@ private slots:
 
         QTest::keyClick(&fenster, Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!fenster.isVisible());
+        vergiss();
+    }
+
+    // Ctrl+Tab and Ctrl+Shift+Tab (which X sends as Ctrl+Shift+Backtab) change
+    // the view wherever the focus is, in the window and in a presentation, and
+    // the presentation's menu names the keys as they are pressed.
+    void ansichtVonUeberall()
+    {
+        Laborfenster fenster;
+        fenster.show();
+        QApplication::setActiveWindow(&fenster);
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        const auto platz = [&] {
+            const auto& alle = Ansichten();
+            return static_cast<int>(std::find_if(alle.begin(), alle.end(),
+                                                 [&](const Ansichtsart& art) { return art.name == fenster.vorn(); }) -
+                                    alle.begin());
+        };
+        const int seiten = static_cast<int>(Ansichten().size());
+        const auto blaettere = [&](const QString& wo) {
+            QWidget* fokus = QApplication::focusWidget();
+            QVERIFY2(fokus != nullptr, qPrintable(wo));
+            const int vorher = platz();
+            QTest::keyClick(fokus, Qt::Key_Tab, Qt::ControlModifier);
+            QVERIFY2(platz() == (vorher + 1) % seiten, qPrintable(wo + u' ' + fokus->objectName()));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            QVERIFY2(platz() == vorher, qPrintable(wo + u' ' + fokus->objectName()));
+        };
+        // After Alt+S the focus is on Pause.
+        QTest::keyClick(&fenster, Qt::Key_S, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), teil<QPushButton>(fenster, QStringLiteral("pause")));
+        blaettere(QStringLiteral("Pause"));
+        for (const QString& name : {QStringLiteral("wuerfe1"), QStringLiteral("start1"), QStringLiteral("ziel")}) {
+            teil<QWidget>(fenster, name)->setFocus();
+            blaettere(name);
+        }
+        fenster.findChild<QTabWidget*>()->tabBar()->setFocus();
+        blaettere(QStringLiteral("Reiter"));
+        fenster.setzePraesentation(true);
+        blaettere(QStringLiteral("Präsentation"));
+        // The right-click menu in the presentation's letters.
+        QFont menueschrift;
+        QTimer::singleShot(0, &fenster, [&] {
+            if (QWidget* menue = QApplication::activePopupWidget()) {
+                menueschrift = menue->font();
+                menue->close();
+            }
+        });
+        QContextMenuEvent rechtsklick(QContextMenuEvent::Mouse, QPoint(10, 10), fenster.mapToGlobal(QPoint(10, 10)));
+        QApplication::sendEvent(&fenster, &rechtsklick);
+        QVERIFY2(Ziffernhoehe(menueschrift) >= 0.025 * fenster.screen()->geometry().height(),
+                 qPrintable(QString::number(Ziffernhoehe(menueschrift))));
+        // "Strg+Umschalt+Tab" in German, never Qt's name of the key X sends, "Rück-Tab".
+        QStringList tasten;
+        for (const QAction* aktion : fenster.actions()) {
+            if (aktion->isEnabled()) tasten << aktion->shortcut().toString(QKeySequence::NativeText);
+        }
+        QVERIFY2(tasten.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab).toString(QKeySequence::NativeText)),
+                 qPrintable(tasten.join(u' ')));
+        QVERIFY2(
+            !tasten.contains(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab).toString(QKeySequence::NativeText)),
+            qPrintable(tasten.join(u' ')));
+        fenster.setzePraesentation(false);
+        QTest::keyClick(&fenster, Qt::Key_Z, Qt::AltModifier);
         vergiss();
     }
 

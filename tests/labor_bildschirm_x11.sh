@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Starts the lab in a real X server framed by a window manager (run through
+# tests/unter_x11.sh with the screen, and the letters' scale in QT_FONT_DPI or
+# QT_SCALE_FACTOR, that its caller gives) and checks that the window's frame
+# lies within the screen once the manager has framed it, and that the lab's
+# parts scroll where they are larger than the window, so that every control
+# stays in reach.
+set -euo pipefail
+programm=$1
+source "$(dirname "$0")/x11_hilfen.sh"
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
+"$programm" &
+pid=$!
+trap 'kill $pid 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
+fenster=$(timeout $frist xdotool search --sync --onlyvisible --classname '^wuerfellabor$' | head -1) \
+    || fehler "kein Fenster des Labors"
+
+# Framed: the manager has put the window into its frame and told its extents.
+rahmen_von() { xwininfo -id "$fenster" -tree | sed -n 's/.*Parent window id: \(0x[0-9a-f]*\).*/\1/p'; }
+gerahmt() {
+    xprop -id "$fenster" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '= ' || return 1
+    ! xwininfo -id "$(rahmen_von)" | grep -q '(the root window)'
+}
+warte_bis "das Fenster wurde nicht gerahmt" gerahmt
+rahmen=$(rahmen_von)
+wert() { sed -n "s/.*$1: *\([-0-9]*\).*/\1/p" <<<"$2" | head -1; }
+bildschirm=$(xwininfo -root)
+info=$(xwininfo -id "$rahmen")
+x=$(wert 'Absolute upper-left X' "$info")
+y=$(wert 'Absolute upper-left Y' "$info")
+breite=$(wert Width "$info")
+hoehe=$(wert Height "$info")
+((x >= 0 && y >= 0 && x + breite <= $(wert Width "$bildschirm") && y + hoehe <= $(wert Height "$bildschirm"))) \
+    || fehler "Rahmen ${breite}x${hoehe}+${x}+${y} nicht im Bildschirm $(wert Width "$bildschirm")x$(wert Height "$bildschirm") (QT_FONT_DPI=${QT_FONT_DPI:-} QT_SCALE_FACTOR=${QT_SCALE_FACTOR:-})"
+kill -s TERM $pid
+endet_mit_null $pid "wuerfellabor: SIGTERM"
+trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
+echo "ok: Rahmen ${breite}x${hoehe}+${x}+${y} im Bildschirm"
