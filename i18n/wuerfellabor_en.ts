@@ -577,7 +577,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
 <context>
     <name>Laborfenster</name>
     <message>
-        <location filename="../labor/laborfenster.cpp" line="+45"/>
+        <location filename="../labor/laborfenster.cpp" line="+81"/>
         <source>Würfellabor</source>
         <translation>Dice lab</translation>
     </message>
@@ -588,7 +588,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>Views</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+60"/>
         <source>Über Würfellabor …</source>
         <translation>About Dice lab …</translation>
     </message>
@@ -618,6 +618,11 @@ system gave it too little or it lost its display; 2 for a wrong call.
             <numerusform>%1 trial</numerusform>
             <numerusform>%1 trials</numerusform>
         </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 von %2</source>
+        <translation>%1 of %2</translation>
     </message>
     <message numerus="yes">
         <location line="+5"/>
@@ -654,18 +659,20 @@ system gave it too little or it lost its display; 2 for a wrong call.
 <context>
     <name>Laeufeansicht</name>
     <message>
-        <location filename="../labor/laeufeansicht.cpp" line="+71"/>
-        <location line="+143"/>
+        <location filename="../labor/laeufeansicht.cpp" line="+72"/>
+        <location line="+172"/>
+        <location line="+11"/>
         <source>Läufe</source>
         <translation>Runs</translation>
     </message>
     <message>
-        <location line="-141"/>
+        <location line="-181"/>
+        <location line="+182"/>
         <source>Versuche je Lauf</source>
         <translation>Trials per run</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-176"/>
         <source>Reihe</source>
         <translation>Series</translation>
     </message>
@@ -675,7 +682,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>The first run begins at the series’ seed, each further one where the one before ended.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+19"/>
         <source>Rei&amp;he:</source>
         <translation>Ser&amp;ies:</translation>
     </message>
@@ -690,7 +697,12 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>Tria&amp;ls per run:</translation>
     </message>
     <message>
-        <location line="+107"/>
+        <location line="+64"/>
+        <source>%1 · Startwert %2 · Stand: %3</source>
+        <translation>%1 · seed %2 · as of %3</translation>
+    </message>
+    <message>
+        <location line="+69"/>
         <source>&amp;Anhalten</source>
         <translation>St&amp;op</translation>
     </message>
@@ -710,7 +722,17 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>Roll</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+15"/>
+        <source>Würfe je Versuch</source>
+        <translation>Throws per trial</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Stand</source>
+        <translation>As of</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>%1 mit %2, Startwert %3, Theorie %4</source>
         <translation>%1 with %2, seed %3, theory %4</translation>
     </message>
@@ -745,7 +767,8 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>Throws per trial (K)</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-31"/>
+        <location line="+31"/>
         <source>Startwert</source>
         <translation>Seed</translation>
     </message>
@@ -753,7 +776,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
 <context>
     <name>Laeufediagramm</name>
     <message>
-        <location filename="../labor/laeufediagramm.cpp" line="+34"/>
+        <location filename="../labor/laeufediagramm.cpp" line="+35"/>
         <source>Noch kein Lauf ist fertig.</source>
         <translation>No run has finished yet.</translation>
     </message>
@@ -832,7 +855,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
 <context>
     <name>Laufleiste</name>
     <message>
-        <location filename="../labor/laufleiste.cpp" line="+40"/>
+        <location filename="../labor/laufleiste.cpp" line="+42"/>
         <source>so schnell wie möglich</source>
         <translation>as fast as possible</translation>
     </message>
@@ -850,6 +873,11 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>never</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Ende der Periode</source>
+        <translation>end of the period</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>%1 Versuchen</source>
         <translation>%1 trials</translation>
@@ -861,12 +889,12 @@ system gave it too little or it lost its display; 2 for a wrong call.
     </message>
     <message>
         <location line="+1"/>
-        <location line="+99"/>
+        <location line="+102"/>
         <source>&amp;Pause</source>
         <translation>&amp;Pause</translation>
     </message>
     <message>
-        <location line="-98"/>
+        <location line="-101"/>
         <source>&amp;Zurücksetzen</source>
         <translation>R&amp;eset</translation>
     </message>
@@ -881,22 +909,22 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>Exactly one trial of each series (%1)</translation>
     </message>
     <message>
-        <location line="+40"/>
+        <location line="+13"/>
+        <source>Jede Reihe hält bei genau so vielen Versuchen an; am Ende der Periode, bevor sich ihre Zufallsfolge wiederholt.</source>
+        <translation>Each series stops at exactly this many trials; at the end of the period, before its random sequence repeats.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
         <source>Die Ansicht bildschirmfüllend für den Beamer (%1); %2 oder %1 beendet sie. In der Präsentation: %3 für Start, Pause und Weiter, %4 für einen Einzelschritt, %5 für den nächsten Wurf, %6 für die nächste Ansicht.</source>
         <translation>The view full screen for the projector (%1); %2 or %1 ends it. In the presentation: %3 for Start, Pause and Resume, %4 for a single step, %5 for the next throw, %6 for the next view.</translation>
     </message>
     <message>
-        <location line="-30"/>
+        <location line="-31"/>
         <source>Anhalten bei</source>
         <translation>Stop at</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>Jede Reihe hält bei genau so vielen Versuchen an.</source>
-        <translation>Each series stops at exactly this many trials.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Anhalten &amp;bei:</source>
         <translation>Stop &amp;at:</translation>
     </message>
@@ -921,7 +949,12 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>Help</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
+        <source>Angehalten vor dem Ende der Periode: danach wiederholte sich die Zufallsfolge.</source>
+        <translation>Stopped before the end of the period: after it the random sequence would repeat.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Angehalten bei %1 je Reihe.</source>
         <translation>Stopped at %1 per series.</translation>
     </message>
@@ -971,12 +1004,12 @@ and the theory.</translation>
 <context>
     <name>Reihenanzeige</name>
     <message>
-        <location filename="../labor/reihenanzeige.cpp" line="+16"/>
+        <location filename="../labor/reihenanzeige.cpp" line="+31"/>
         <source>noch kein Versuch</source>
         <translation>no trial yet</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+44"/>
         <source>Klasse · %1: %2</source>
         <translation>Class · %1: %2</translation>
     </message>
@@ -1130,7 +1163,7 @@ and the theory.</translation>
 <context>
     <name>Tasten</name>
     <message>
-        <location filename="../labor/tasten.cpp" line="+12"/>
+        <location filename="../labor/tasten.cpp" line="+27"/>
         <source>Handbuch</source>
         <translation>Handbook</translation>
     </message>
@@ -1185,7 +1218,7 @@ and the theory.</translation>
         <translation>Start, Pause, Resume</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Nächste Ansicht</source>
         <translation>Next view</translation>
     </message>
@@ -1203,17 +1236,17 @@ and the theory.</translation>
         <translation>%1 throws: %2</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+204"/>
         <source>P(mindestens eine Doppelsechs in &lt;i&gt;K&lt;/i&gt; Würfen) =&amp;nbsp;1&amp;nbsp;−&amp;nbsp;(35/36)&lt;sup&gt;&lt;i&gt;K&lt;/i&gt;&lt;/sup&gt;</source>
         <translation>P(at least one double six in &lt;i&gt;K&lt;/i&gt; throws) =&amp;nbsp;1&amp;nbsp;−&amp;nbsp;(35/36)&lt;sup&gt;&lt;i&gt;K&lt;/i&gt;&lt;/sup&gt;</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-160"/>
         <source>P(mindestens eine Doppelsechs in K Würfen) = 1 − (35/36) hoch K</source>
         <translation>P(at least one double six in K throws) = 1 − (35/36) to the power K</translation>
     </message>
     <message>
-        <location line="-19"/>
+        <location line="-20"/>
         <source>Würfelpaar (&amp;Doppelsechs)</source>
         <translation>pair of dice (dou&amp;ble six)</translation>
     </message>
@@ -1231,6 +1264,11 @@ and the theory.</translation>
         <location line="+1"/>
         <source>Su&amp;mmenregel</source>
         <translation>su&amp;m rule</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>y-Achse &amp;eng um 50 %</source>
+        <translation>&amp;y-axis close around 50%</translation>
     </message>
     <message>
         <location line="+25"/>
@@ -1285,12 +1323,17 @@ and the theory.</translation>
         <translation>C&amp;urves</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+15"/>
+        <source>Nur die Würfe um den Schnitt und die Anteile von 40 % bis 60 %</source>
+        <translation>Only the throws around the crossing and the shares from 40% to 60%</translation>
+    </message>
+    <message>
+        <location line="+137"/>
         <source>Klasse, %1: %2 in %3</source>
         <translation>Class, %1: %2 in %3</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+125"/>
         <source>Theorie</source>
         <translation>Theory</translation>
     </message>
@@ -1325,7 +1368,7 @@ and the theory.</translation>
         <translation>P(K)</translation>
     </message>
     <message>
-        <location line="-303"/>
+        <location line="-328"/>
         <location line="+2"/>
         <source>%1 und %2 Würfe</source>
         <translation>%1 and %2 throws</translation>
@@ -1336,7 +1379,7 @@ and the theory.</translation>
         <translation>Curves</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+99"/>
         <source>P(mindestens eine Sechs in &lt;i&gt;K&lt;/i&gt; Würfen eines Würfels) =&amp;nbsp;1&amp;nbsp;−&amp;nbsp;(5/6)&lt;sup&gt;&lt;i&gt;K&lt;/i&gt;&lt;/sup&gt;</source>
         <translation>P(at least one six in &lt;i&gt;K&lt;/i&gt; throws of one die) =&amp;nbsp;1&amp;nbsp;−&amp;nbsp;(5/6)&lt;sup&gt;&lt;i&gt;K&lt;/i&gt;&lt;/sup&gt;</translation>
     </message>
