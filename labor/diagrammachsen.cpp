@@ -180,8 +180,11 @@ void setzeMarken(QChart* diagramm, QScatterSeries* marken, const wuerfel::Linie&
         QScatterSeries::MarkerShapeCircle,           QScatterSeries::MarkerShapeRectangle,
         QScatterSeries::MarkerShapeTriangle,         QScatterSeries::MarkerShapeStar,
         QScatterSeries::MarkerShapeRotatedRectangle, QScatterSeries::MarkerShapePentagon};
-    if (const auto form = formen[static_cast<int>(wie.form)]; marken->markerShape() != form) {
+    setzePunkte(marken, wie.punkte);
+    // Qt Charts lays the marks out again for a new shape from the points it
+    // drew last and reads the series' last point for each: an emptied series
+    // has none, so the shape waits until the series has points again.
+    if (const auto form = formen[static_cast<int>(wie.form)]; marken->count() > 0 && marken->markerShape() != form) {
         marken->setMarkerShape(form);
     }
-    setzePunkte(marken, wie.punkte);
 }
