@@ -46,8 +46,14 @@ QLayoutItem* Fliesslayout::takeAt(int index)
 
 void Fliesslayout::leere()
 {
+    // Not deleted at once: showing one of them lays its parents out, which can
+    // land here (a chart's plot area changes, its legend is made anew) while
+    // that one is still being shown.
     while (QLayoutItem* teil = takeAt(count() - 1)) {
-        delete teil->widget();
+        if (QWidget* widget = teil->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
         delete teil;
     }
 }
