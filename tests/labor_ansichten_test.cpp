@@ -10,6 +10,9 @@
 
 #include <QMenu>
 #include <QToolButton>
+#include <QPointer>
+
+#include <utility>
 
 class LaboransichtenTest : public Laborpruefung {
     Q_OBJECT
@@ -152,6 +155,55 @@ private slots:
         // The caption was there to be read, and wrapped.
         QVERIFY(zeilen.size() > 51 * 3);
         QCOMPARE(zeilen.filter(QRegularExpression(QStringLiteral("^\\d+ %"))), QStringList());
+    }
+
+    // Showing a legend's entry lays out the views around it; where that changes a chart's plot
+    // area, the chart's legend is made anew, while that entry is still being shown. The entry
+    // lasts until its showing is over, and then only the new entries are there.
+    void legendeNeuWaehrendIhrEintragErscheint()
+    {
+        QWidget fenster;
+        auto* legende = new Legende(&fenster);
+        QChart diagramm;
+        auto* linie = new QLineSeries;
+        linie->setName(QStringLiteral("vorher"));
+        diagramm.addSeries(linie);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        legende->folge(&diagramm);
+        QPointer<QWidget> eintrag = legende->findChild<QWidget*>(QStringLiteral("legendeneintrag"));
+        QVERIFY(eintrag && !eintrag->isVisible());  // a visible parent's new child is shown by a posted event
+        bool erschienen = false;
+        bool blieb = false;
+        struct BeimErscheinen : QObject {
+            std::function<void()> tue;
+            bool eventFilter(QObject*, QEvent* ereignis) override
+            {
+                if (ereignis->type() == QEvent::Show && tue) std::exchange(tue, nullptr)();
+                return false;
+            }
+        } beimErscheinen;
+        beimErscheinen.tue = [&] {
+            erschienen = true;
+            linie->setName(QStringLiteral("nachher"));
+            legende->folge(&diagramm);
+            blieb = !eintrag.isNull();
+        };
+        eintrag->installEventFilter(&beimErscheinen);
+        QCoreApplication::processEvents();
+        QVERIFY(erschienen);
+        QVERIFY(blieb);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(eintrag.isNull());
+        QCOMPARE(legende->texte(), QStringList{QStringLiteral("nachher")});
+        const auto sichtbar = [&] {
+            QStringList texte;
+            for (const QLabel* text : legende->findChildren<QLabel*>()) {
+                if (text->isVisible()) texte << text->text();
+            }
+            return texte;
+        };
+        QTRY_COMPARE(sichtbar(), QStringList{QStringLiteral("nachher")});
     }
 
     void diagrammWieDasModell_data()

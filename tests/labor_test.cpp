@@ -8,6 +8,7 @@
 
 #include "labor_hilfen.h"
 
+#include <algorithm>
 #include <QContextMenuEvent>
 
 class LaborfensterTest : public Laborpruefung {
@@ -647,8 +648,12 @@ private slots:
         verlauf(fenster).zeige(lage);
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents();
-        auto* eintrag = verlauf(fenster).legende()->findChildren<QLabel*>().constFirst();
-        QVERIFY(eintrag->isVisible());
+        // The entries it had before go later, hidden.
+        const QList<QLabel*> eintraege = verlauf(fenster).legende()->findChildren<QLabel*>();
+        const auto sichtbar =
+            std::find_if(eintraege.begin(), eintraege.end(), [](QLabel* text) { return text->isVisible(); });
+        QVERIFY(sichtbar != eintraege.end());
+        QLabel* eintrag = *sichtbar;
         eintrag->resize(eintrag->width() / 2, eintrag->height());
         QVERIFY(abgeschnitten(fenster, verlauf(fenster)).contains(QStringLiteral("abgeschnitten: ") + eintrag->text()));
         // The check sees a column that scrolls.
