@@ -21,6 +21,7 @@ function(wuerfel_fenster name)
     install(TARGETS ${name}_programm RUNTIME DESTINATION ${WUERFEL_PROGRAMMORDNER_INSTALLIERT})
 
     add_executable(${name} ${PROJECT_SOURCE_DIR}/starter/starter.cpp)
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
     add_dependencies(${name} ${name}_programm)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/starter)
     target_compile_definitions(${name} PRIVATE WUERFEL_PROGRAMM="${name}"
