@@ -12,6 +12,22 @@ class LaborfensterTest : public Laborpruefung {
     Q_OBJECT
 
 private slots:
+    // In English, every text the lab asked for while the tests ran had its
+    // translation; the check sees one missing.
+    void initTestCase()
+    {
+        if (!sprache().englisch()) return;
+        QCOMPARE(QCoreApplication::translate("Laborfenster", "Würfellabor"), QStringLiteral("Dice lab"));
+        QCOMPARE(QCoreApplication::translate("Laborfenster", "kein Text des Labors"),
+                 QStringLiteral("kein Text des Labors"));
+        QCOMPARE(luecken().nimm(), QStringList{QStringLiteral("Laborfenster: kein Text des Labors")});
+    }
+    void cleanupTestCase()
+    {
+        const QStringList fehlend = luecken().nimm();
+        QVERIFY2(fehlend.isEmpty(), qPrintable(fehlend.join(u'\n')));
+    }
+
     void reihenWieWuerfelSim_data()
     {
         QTest::addColumn<bool>("gleich");
@@ -144,6 +160,12 @@ private slots:
         }
         QTest::mouseClick(teil<QPushButton>(*fenster, QStringLiteral("praesentation")), Qt::LeftButton);
         QTRY_VERIFY(imVollbild());
+        // Ctrl+T hides the theory before the class, and shows it again.
+        auto* verborgen = teil<QCheckBox>(*fenster, QStringLiteral("theorieVerborgen"));
+        for (const bool an : {true, false}) {
+            QTest::keyClick(fenster.get(), Qt::Key_T, Qt::ControlModifier);
+            QCOMPARE(verborgen->isChecked(), an);
+        }
 
         const QSignalSpy angehalten(&fenster->lauf(), &Laborlauf::angehalten);
         QTest::keyClick(fenster.get(), Qt::Key_Space);
@@ -217,7 +239,7 @@ private slots:
         for (int reihe = 2; reihe <= Reihenspalte::hoechstensReihen; ++reihe)
             teil<QGroupBox>(fenster, QStringLiteral("reihe%1").arg(reihe))->setChecked(true);
         auto* ziel = teil<QComboBox>(fenster, QStringLiteral("ziel"));
-        ziel->setCurrentIndex(ziel->findText(QStringLiteral("10.000 Versuchen")));
+        ziel->setCurrentIndex(ziel->findData(qlonglong{10'000}));
         auto* tempo = teil<QSlider>(fenster, QStringLiteral("tempo"));
         tempo->setValue(tempo->maximum());
         fenster.setScreen(schirm);
@@ -410,6 +432,12 @@ private slots:
         fenster->zeigeAnsicht(QStringLiteral("laeufe"));
         teil<QSpinBox>(*fenster, QStringLiteral("laeufe"))->setValue(12);
         teil<QSpinBox>(*fenster, QStringLiteral("versucheJeLauf"))->setValue(250);
+        // The two bets, the theory hidden, one die's curve in the theory view.
+        QTest::mouseClick(teil<QPushButton>(*fenster, QStringLiteral("zweiWetten")), Qt::LeftButton);
+        QCOMPARE(fenster->findChild<Reihenspalte*>()->wahl().front(),
+                 (Reihenwahl{4, 17, wuerfel::Versuchsart::EinWuerfel}));
+        teil<QCheckBox>(*fenster, QStringLiteral("theorieVerborgen"))->setChecked(true);
+        fenster->findChild<QAction*>(QStringLiteral("einWuerfelZeigen"))->setChecked(true);
         fenster->resize(900, 650);
         const QSize groesse = fenster->size();
         QVERIFY(fenster->close());
@@ -429,6 +457,12 @@ private slots:
             QCOMPARE(fenster->vorn(), QStringLiteral("laeufe"));
             QCOMPARE(teil<QSpinBox>(*fenster, QStringLiteral("laeufe"))->value(), 12);
             QCOMPARE(teil<QSpinBox>(*fenster, QStringLiteral("versucheJeLauf"))->value(), 250);
+            const std::vector<Reihenwahl> wahl = fenster->findChild<Reihenspalte*>()->wahl();
+            QCOMPARE(wahl.at(0).art, wuerfel::Versuchsart::EinWuerfel);
+            QCOMPARE(wahl.at(0).wuerfe, 4);
+            QCOMPARE(wahl.at(1), (Reihenwahl{24, 17, wuerfel::Versuchsart::Wuerfelpaar}));
+            QVERIFY(teil<QCheckBox>(*fenster, QStringLiteral("theorieVerborgen"))->isChecked());
+            QVERIFY(fenster->findChild<QAction*>(QStringLiteral("einWuerfelZeigen"))->isChecked());
         };
         pruefe();
         QCOMPARE(fenster->size(), groesse);
@@ -450,16 +484,22 @@ private slots:
         QTest::addColumn<QString>("vorn");
         QTest::addColumn<std::int64_t>("ziel");
         QTest::addColumn<int>("wuerfe");
+        QTest::addColumn<bool>("einWuerfel");  // series 1's kind; a file without one has a pair
         // An older version kept the view in front by its tab's place.
-        QTest::newRow("Ansicht als Platz") << QByteArray("[ansicht]\nseite=2\n") << "laeufe" << std::int64_t{0} << 24;
-        QTest::newRow("Platz außerhalb") << QByteArray("[ansicht]\nseite=9\n") << "verlauf" << std::int64_t{0} << 24;
-        QTest::newRow("Ansicht als Name")
-            << QByteArray("[ansicht]\nseite=theorie\n[lauf]\nziel=1000\n") << "theorie" << std::int64_t{1000} << 24;
+        QTest::newRow("Ansicht als Platz")
+            << QByteArray("[ansicht]\nseite=2\n") << "laeufe" << std::int64_t{0} << 24 << false;
+        QTest::newRow("Platz außerhalb") << QByteArray("[ansicht]\nseite=9\n") << "verlauf" << std::int64_t{0} << 24
+                                         << false;
+        QTest::newRow("Ansicht als Name") << QByteArray("[ansicht]\nseite=theorie\n[lauf]\nziel=1000\n") << "theorie"
+                                          << std::int64_t{1000} << 24 << false;
         // Values of a form this version cannot read stand for the first ones.
         QTest::newRow("unlesbar") << QByteArray("[ansicht]\nseite=x\n[lauf]\nziel=viel\ntempo=@Invalid()\n"
                                                 "[reihe1]\nwuerfe=zwei\n[laeufe]\nanzahl=-5\n")
-                                  << "verlauf" << std::int64_t{0} << 24;
-        QTest::newRow("Würfe gelesen") << QByteArray("[reihe1]\nwuerfe=7\n") << "verlauf" << std::int64_t{0} << 7;
+                                  << "verlauf" << std::int64_t{0} << 24 << false;
+        QTest::newRow("Würfe gelesen") << QByteArray("[reihe1]\nwuerfe=7\n") << "verlauf" << std::int64_t{0} << 7
+                                       << false;
+        QTest::newRow("Art gelesen") << QByteArray("[reihe1]\nwuerfe=4\nart=einWuerfel\n[reihe2]\nart=Dreieck\n")
+                                     << "verlauf" << std::int64_t{0} << 4 << true;
     }
 
     // A settings file of an older version, or one edited by hand, opens the
@@ -470,6 +510,7 @@ private slots:
         QFETCH(QString, vorn);
         QFETCH(std::int64_t, ziel);
         QFETCH(int, wuerfe);
+        QFETCH(bool, einWuerfel);
         QDir(einstellungsordner.path()).mkpath(QStringLiteral("wuerfel"));
         schreibeDatei(einstellungsordner.filePath(QStringLiteral("wuerfel/wuerfellabor.conf")), datei);
         const auto danach = qScopeGuard([] { vergiss(); });
@@ -477,6 +518,9 @@ private slots:
         QCOMPARE(fenster.vorn(), vorn);
         QCOMPARE(fenster.stand().ziel, ziel);
         QCOMPARE(teil<QSpinBox>(fenster, QStringLiteral("wuerfe1"))->value(), wuerfe);
+        const std::vector<Reihenwahl> wahl = fenster.findChild<Reihenspalte*>()->wahl();
+        QCOMPARE(wahl.at(0).art, einWuerfel ? wuerfel::Versuchsart::EinWuerfel : wuerfel::Versuchsart::Wuerfelpaar);
+        QCOMPARE(wahl.at(1).art, wuerfel::Versuchsart::Wuerfelpaar);
         QCOMPARE(teil<QSlider>(fenster, QStringLiteral("tempo"))->value(), 3);
         QCOMPARE(teil<QSpinBox>(fenster, QStringLiteral("laeufe"))->value(), 30);
     }
@@ -505,6 +549,30 @@ private slots:
         QVERIFY(rahmen.width() >= std::min(gewuenscht.width(), verfuegbar.width() - 16));
         QVERIFY(rahmen.height() >= std::min(gewuenscht.height(), verfuegbar.height() - 48));
         QVERIFY(rahmen.width() >= verfuegbar.width() * 0.8 - 16);
+    }
+
+    // The theory view with both bets and both rules at 1024 × 768, as a run's
+    // first trial reaches it: the chart drawn anew as its legend grows, and no
+    // text cut.
+    void theorieMitAllenKurvenBei1024()
+    {
+        Laborfenster fenster;
+        fenster.setGeometry(Anfangsrahmen(QSize(1000, 700), QRect(0, 0, 1024, 740)));
+        fenster.zeigeAnsicht(QStringLiteral("theorie"));
+        Laboransicht* theorie = fenster.ansicht(QStringLiteral("theorie"));
+        for (QAction* kurve : theorie->findChildren<QAction*>()) kurve->setChecked(true);
+        QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("zweiWetten")), Qt::LeftButton);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("einzelschritt")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(wenigsteVersuche(fenster) == 1, 60'000);
+        QTRY_COMPARE(qobject_cast<Theorieansicht*>(theorie)->beobachtung(1)->count(), 1);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents();
+        const QStringList maengel = abgeschnitten(fenster, *theorie);
+        QVERIFY2(maengel.isEmpty(), qPrintable(maengel.join(u'\n')));
+        fenster.close();
+        vergiss();
     }
 
     void normaleAnsichtBei1024_data()
@@ -558,8 +626,8 @@ private slots:
             QVERIFY2(maengel.isEmpty(), qPrintable(art.titel + u'\n' + maengel.join(u'\n')));
             if (ansicht->legende()) QVERIFY(ansicht->legende()->height() > 0);
         }
-        QVERIFY(
-            verlauf(fenster).legende()->texte().contains(QStringLiteral("ab hier wiederholt sich die Zufallsfolge")));
+        QVERIFY(verlauf(fenster).legende()->texte().contains(
+            QString::fromStdString(wuerfel::Wortlaut("ab hier wiederholt sich die Zufallsfolge"))));
         // The check sees an entry of the legend cut short.
         fenster.zeigeAnsicht(QStringLiteral("verlauf"));
         verlauf(fenster).zeige(lage);
@@ -621,8 +689,8 @@ private slots:
     }
 
     // No two controls in sight share a mnemonic, whichever view is in front
-    // and however the run stands, and a presentation shows none; Alt+W goes
-    // on after a pause, Ctrl+Q ends the lab.
+    // and however the run stands, and a presentation shows none; the letter
+    // of Weiter goes on after a pause, Ctrl+Q ends the lab.
     void tastenEindeutig()
     {
         Laborfenster fenster;
@@ -667,11 +735,12 @@ private slots:
         QTest::keyClick(&fenster, Qt::Key_P, Qt::AltModifier);
         QTRY_COMPARE_WITH_TIMEOUT(angehalten.count(), 1, 60'000);
         pruefeJedeAnsicht("in der Pause");
-        QTest::keyClick(&fenster, Qt::Key_W, Qt::AltModifier);
+        auto* weiter = teil<QPushButton>(fenster, QStringLiteral("pause"));
+        QTest::keySequence(&fenster, QKeySequence::mnemonic(weiter->text()));
         QTRY_VERIFY_WITH_TIMEOUT(fenster.stand().laeuft, 10'000);
         auto* ziel = teil<QComboBox>(fenster, QStringLiteral("ziel"));
-        ziel->setCurrentIndex(ziel->findText(QStringLiteral("10 Versuchen")));
-        QTRY_VERIFY_WITH_TIMEOUT(!teil<QPushButton>(fenster, QStringLiteral("pause"))->isEnabled(), 60'000);
+        ziel->setCurrentIndex(ziel->findData(qlonglong{10}));
+        QTRY_VERIFY_WITH_TIMEOUT(!weiter->isEnabled(), 60'000);
         pruefeJedeAnsicht("am Ziel");
         fenster.setzePraesentation(true);
         pruefeJedeAnsicht("in der Präsentation");
@@ -680,6 +749,66 @@ private slots:
         QTest::keyClick(&fenster, Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!fenster.isVisible());
         vergiss();
+    }
+
+    // F1 opens the handbook from anywhere in the window and in a presentation,
+    // in the lab's language, with every key and what it does as the window's
+    // actions have them; "Über Würfellabor" in the button's menu shows the
+    // version, the home page, the bug tracker and the licence.
+    void hilfeUndUeber()
+    {
+        Laborfenster fenster;
+        fenster.show();
+        QApplication::setActiveWindow(&fenster);
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        QDialog* handbuch = nullptr;
+        for (const bool vortrag : {false, true}) {
+            fenster.setzePraesentation(vortrag);
+            QVERIFY(QApplication::focusWidget() != nullptr);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+            handbuch = fenster.findChild<QDialog*>(QStringLiteral("handbuch"));
+            QVERIFY(handbuch != nullptr);
+            QTRY_VERIFY(handbuch->isVisible());
+            handbuch->close();
+        }
+        fenster.setzePraesentation(false);
+        const QString text = teil<QTextBrowser>(*handbuch, QStringLiteral("handbuchtext"))->toPlainText();
+        QVERIFY(
+            text.startsWith(sprache().englisch() ? QStringLiteral("The dice lab") : QStringLiteral("Das Würfellabor")));
+        int tasten = 0;
+        for (const QAction* aktion : fenster.actions()) {
+            for (const QKeySequence& folge : aktion->shortcuts()) {
+                QVERIFY2(text.contains(folge.toString(QKeySequence::NativeText)) && text.contains(aktion->text()),
+                         qPrintable(aktion->text()));
+                ++tasten;
+            }
+        }
+        QVERIFY(tasten >= 8);
+        // Both languages' handbooks say the same: their sections and paragraphs, lists and marks match.
+        const auto gliederung = [](const QString& html) {
+            QStringList teile;
+            for (const char* marke : {"<h2>", "<h3>", "<p>", "<li>", "<b>", "<sup>", "<table"})
+                teile << QStringLiteral("%1 %2").arg(QLatin1String(marke)).arg(html.count(QLatin1String(marke)));
+            return teile;
+        };
+        QCOMPARE(gliederung(Handbuchtext(wuerfel::Sprache::Englisch)),
+                 gliederung(Handbuchtext(wuerfel::Sprache::Deutsch)));
+
+        QMenu* menue = teil<QPushButton>(fenster, QStringLiteral("hilfe"))->menu();
+        QVERIFY(menue != nullptr);
+        menue->actions().constLast()->trigger();
+        auto* ueber = fenster.findChild<QDialog*>(QStringLiteral("ueber"));
+        QVERIFY(ueber != nullptr);
+        QTRY_VERIFY(ueber->isVisible());
+        const QString kopf = teil<QLabel>(*ueber, QStringLiteral("ueberkopf"))->text();
+        for (const char* angabe : {WUERFEL_VERSION, WUERFEL_HEIMAT, WUERFEL_FEHLERMELDUNG, WUERFEL_URHEBER}) {
+            QVERIFY2(kopf.contains(QString::fromUtf8(angabe)), angabe);
+        }
+        QFile lizenz(QStringLiteral(WUERFEL_QUELLEN "/LICENSE"));
+        QVERIFY(lizenz.open(QIODevice::ReadOnly));
+        QCOMPARE(teil<QPlainTextEdit>(*ueber, QStringLiteral("lizenz"))->toPlainText(),
+                 QString::fromUtf8(lizenz.readAll()));
+        ueber->close();
     }
 
     void tastaturUndNamen()
