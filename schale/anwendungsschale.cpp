@@ -8,6 +8,7 @@
 #include "ereignisschleife.h"
 #include "fehlerursache.h"
 #include "signalwaechter.h"
+#include "startstufe.h"
 #include "wuerfel_version.h"
 #include "zeichenweg.h"
 

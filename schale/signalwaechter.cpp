@@ -10,8 +10,6 @@
 
 #include <array>
 #include <cerrno>
-#include <cstdlib>
-#include <string_view>
 
 namespace {
 
@@ -28,7 +26,9 @@ void halteZurueck(int wie)
 
 // As the program's first step, before the libraries' initialisers (Qt's,
 // the C++ runtime's), so before every thread, which keeps them held back:
-// they reach the main thread alone, once it takes them.
+// they reach the main thread alone, once it takes them. Its command held
+// them back before the exec already; this holds where the program is
+// started without it.
 void halteEndsignaleZurueck()
 {
     halteZurueck(SIG_BLOCK);
@@ -44,16 +44,6 @@ extern "C" void meldeSignal(int)
 }
 
 }  // namespace
-
-void meldeStartstufe(const char* stufe)
-{
-    const char* wunsch = std::getenv("WUERFEL_SIGNAL_BEIM_START");
-    if (wunsch == nullptr) return;
-    const std::string_view gewuenscht(wunsch);
-    const std::size_t trenner = gewuenscht.find(':');
-    if (trenner == std::string_view::npos || gewuenscht.substr(0, trenner) != stufe) return;
-    kill(getpid(), std::atoi(wunsch + trenner + 1));
-}
 
 Signalwaechter::Signalwaechter(QObject* parent) : QObject(parent)
 {

@@ -6,14 +6,11 @@
 
 class QSocketNotifier;
 
-// SIGTERM, SIGINT and SIGHUP are held back from before main() until a
-// Signalwaechter takes them, and again after it, so that one at any moment of
-// the start or the end closes the window as one later does.
-
-// A named stage of the start reached: where WUERFEL_SIGNAL_BEIM_START is
-// "STUFE:NUMMER" for this stage, the program sends itself that signal there
-// (for tests).
-void meldeStartstufe(const char* stufe);
+// SIGTERM, SIGINT and SIGHUP are held back from the first instruction of the
+// window's command (starter/), through the exec of its program and the
+// dynamic loader's work, until a Signalwaechter takes them, and again after
+// it, so that one at any moment of the start or the end closes the window as
+// one later does.
 
 // Turns SIGTERM, SIGINT and SIGHUP (a session ending, Ctrl+C in the terminal
 // that started the program) into a signal on the event loop: the handler only

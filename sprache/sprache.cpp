@@ -63,7 +63,12 @@ std::string SprachordnerFuer(std::string_view programmpfad)
     const auto schraegstrich = programmpfad.rfind('/');
     const std::string_view ordner =
         schraegstrich == std::string_view::npos ? std::string_view(".") : programmpfad.substr(0, schraegstrich);
-    return std::string(ordner) + "/" WUERFEL_SPRACHORDNER_VOM_PROGRAMM;
+    // A window's program lies in PREFIX/libexec/wuerfel/, started by its
+    // command in PREFIX/bin/; every other program in PREFIX/bin/.
+    constexpr std::string_view fensterprogramme = "/" WUERFEL_PROGRAMMORDNER_INSTALLIERT;
+    const bool fensterprogramm = ordner.ends_with(fensterprogramme) || ordner == fensterprogramme.substr(1);
+    return std::string(ordner) + "/" +
+           (fensterprogramm ? WUERFEL_SPRACHORDNER_VOM_FENSTERPROGRAMM : WUERFEL_SPRACHORDNER_VOM_PROGRAMM);
 }
 
 std::string Sprachordner()

@@ -29,9 +29,10 @@ Sprache SpracheDerUmgebung();
 std::string_view Kuerzel(Sprache sprache);
 
 // The folder of the catalogues for a program at `programmpfad`: beside it as
-// it lies in the build tree and in any installation, PREFIX/bin/PROGRAM and
-// PREFIX/share/wuerfel/sprachen (the path between them is set when the
-// programs are built, from the install folders).
+// it lies in the build tree and in any installation, PREFIX/bin/PROGRAM (or a
+// window's PREFIX/libexec/wuerfel/PROGRAM) and PREFIX/share/wuerfel/sprachen
+// (the paths between them are set when the programs are built, from the
+// install folders).
 std::string SprachordnerFuer(std::string_view programmpfad);
 // The same for the running program (/proc/self/exe); empty where that
 // cannot be read.

@@ -6,7 +6,8 @@
 # aborted, waited for ever or crashed; with enough the window opens, and its
 # X11 class is the one its menu entry names (StartupWMClass), and SIGTERM
 # ends it with 0, also where its settings cannot be saved (a file size limit).
-#   tests/grenzen_beim_start_x11.sh WUERFEL WUERFELLABOR
+#   tests/grenzen_beim_start_x11.sh WUERFEL WUERFELLABOR PROGRAMM PROGRAMM
+# (the commands, then the programs they exec, starter/)
 # With WUERFEL_SANITIZE=1 (a build with the sanitizers, which reserve far
 # more address space than any limit here) the address space stays unlimited,
 # and the leak check, which needs a thread of its own at the end, is off.
@@ -28,8 +29,13 @@ done
 ordner=$(mktemp -d)
 pid=
 trap 'kill -9 $pid 2>/dev/null || true; rm -rf "$ordner"' EXIT
-cp "$1" "$2" "$ordner/"
-chmod 755 "$ordner" "$ordner"/*
+# The commands and beside them their programs, where they look for them.
+mkdir "$ordner/bin"
+programme="$ordner/bin/$(realpath --relative-to="$(dirname "$1")" "$(dirname "$3")")"
+mkdir -p "$programme"
+cp "$1" "$2" "$ordner/bin/"
+cp "$3" "$4" "$programme/"
+chmod -R a+rX "$ordner"
 export HOME="$ordner/heim" XDG_RUNTIME_DIR="$ordner/laufzeit"
 mkdir -m 700 "$HOME" "$XDG_RUNTIME_DIR"
 als_nutzer=()
@@ -58,7 +64,7 @@ while IFS='|' read -r name grenze erwartet; do
         [[ "$erwartet" != *Adressraum* ]] || continue
         grenze=${grenze/--as=*/}
     fi
-    programm="$ordner/$name"
+    programm="$ordner/bin/$name"
     meldungen="$ordner/meldungen"
     (nur_die_drei "${als_nutzer[@]}" prlimit $grenze -- "$programm") 2>"$meldungen" &
     pid=$!

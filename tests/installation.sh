@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs the build into a temporary DESTDIR with prefix /usr and checks the
-# tree: the three programs, the menu entries and metainfo of both windows,
+# tree: the three programs (each window a command and the program it execs),
+# the menu entries and metainfo of both windows,
 # every icon size (still the drawing's), the manual pages and the licence; then
 # validates what was installed as the desktop and a packager would.
 #   tests/installation.sh BUILD_DIR SOURCE_DIR
@@ -16,7 +17,7 @@ DESTDIR="$ziel" cmake --install "$bau" --prefix /usr >/dev/null
 usr="$ziel/usr"
 ids=(org.wuerfel.wuerfel org.wuerfel.wuerfellabor)
 erwartet=(
-    bin/Wuerfel bin/wuerfel-sim bin/wuerfellabor
+    bin/Wuerfel bin/wuerfel-sim bin/wuerfellabor libexec/wuerfel/Wuerfel libexec/wuerfel/wuerfellabor
     share/wuerfel/sprachen/wuerfel_en.mo share/wuerfel/sprachen/wuerfellabor_en.qm
     share/doc/Wuerfel/LICENSE share/bash-completion/completions/wuerfel-sim
 )
@@ -29,8 +30,9 @@ done
 for datei in "${erwartet[@]}"; do
     [ -f "$usr/$datei" ] || fehler "nicht installiert: /usr/$datei"
 done
-[ -x "$usr/bin/Wuerfel" ] && [ -x "$usr/bin/wuerfel-sim" ] && [ -x "$usr/bin/wuerfellabor" ] \
-    || fehler "Programme nicht ausführbar"
+for programm in bin/Wuerfel bin/wuerfel-sim bin/wuerfellabor libexec/wuerfel/Wuerfel libexec/wuerfel/wuerfellabor; do
+    [ -x "$usr/$programm" ] || fehler "/usr/$programm nicht ausführbar"
+done
 
 version=$("$usr/bin/wuerfel-sim" --version | head -1 | cut -d' ' -f2)
 for id in "${ids[@]}"; do
@@ -121,4 +123,16 @@ for id in "${ids[@]}"; do
         [ "$unterschied" = 0 ] || fehler "$png weicht von der Zeichnung ab ($unterschied Pixel); script/icons macht sie neu"
     done
 done
+# A window's command whose program cannot be started says why in one German
+# line and ends with 1. Each case: what is done to the program | the cause.
+while IFS='|' read -r schritt ursache; do
+    $schritt "$usr/libexec/wuerfel/Wuerfel"
+    status=0
+    meldung=$(env -u DISPLAY -u WAYLAND_DISPLAY "$usr/bin/Wuerfel" 2>&1) || status=$?
+    [ $status -eq 1 ] && [ "$meldung" = "Wuerfel: das Programm „$usr/bin/../libexec/wuerfel/Wuerfel“ lässt sich nicht starten: $ursache" ] \
+        || fehler "Wuerfel nach $schritt seines Programms: Status $status, „$meldung“"
+done <<FAELLE
+chmod -x|keine Berechtigung
+rm|nicht gefunden
+FAELLE
 echo "ok: vollständig installiert und gültig"

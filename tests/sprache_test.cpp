@@ -58,6 +58,11 @@ TEST(Sprache, ordnerNebenDemProgramm)
 {
     EXPECT_EQ(SprachordnerFuer("/usr/bin/wuerfel-sim"), "/usr/bin/" WUERFEL_SPRACHORDNER_VOM_PROGRAMM);
     EXPECT_EQ(SprachordnerFuer("wuerfel-sim"), "./" WUERFEL_SPRACHORDNER_VOM_PROGRAMM);
+    // A window's program, in its folder beside bin/, and one in a folder whose name only ends alike.
+    EXPECT_EQ(SprachordnerFuer("/usr/" WUERFEL_PROGRAMMORDNER_INSTALLIERT "/wuerfellabor"),
+              "/usr/" WUERFEL_PROGRAMMORDNER_INSTALLIERT "/" WUERFEL_SPRACHORDNER_VOM_FENSTERPROGRAMM);
+    EXPECT_EQ(SprachordnerFuer("/usr/x" WUERFEL_PROGRAMMORDNER_INSTALLIERT "/wuerfellabor"),
+              "/usr/x" WUERFEL_PROGRAMMORDNER_INSTALLIERT "/" WUERFEL_SPRACHORDNER_VOM_PROGRAMM);
 }
 
 TEST(Katalog, nurWasEinKatalogIst)
