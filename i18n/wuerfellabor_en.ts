@@ -2,6 +2,60 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="de">
 <context>
+    <name>Ansichten</name>
+    <message>
+        <location filename="../labor/ansichten.cpp" line="+31"/>
+        <source>Verlauf</source>
+        <translation>Running share</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Einzelne Versuche</source>
+        <translation>Single trials</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Viele Läufe</source>
+        <translation>Many runs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Theorie</source>
+        <translation>Theory</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Echte Würfe</source>
+        <translation>Real throws</translation>
+    </message>
+</context>
+<context>
+    <name>Anteilsdiagramm</name>
+    <message>
+        <location filename="../labor/anteilsdiagramm.cpp" line="+60"/>
+        <source>Diagramm: Anteil der Treffer</source>
+        <translation>Chart: share of hits</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>50 %</source>
+        <translation>50%</translation>
+    </message>
+</context>
+<context>
+    <name>Ausfuhr</name>
+    <message>
+        <location filename="../labor/ausfuhr.cpp" line="+36"/>
+        <source>„%1“ konnte nicht gespeichert werden: nicht genug Speicher für das Bild</source>
+        <translation>“%1” could not be saved: not enough memory for the picture</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Gezeichnet mit dem Würfellabor</source>
+        <translation>Drawn with Dice lab</translation>
+    </message>
+</context>
+<context>
     <name>Befehlszeile</name>
     <message>
         <location filename="../schale/befehlszeile.cpp" line="+15"/>
@@ -163,25 +217,997 @@ system gave it too little or it lost its display; 2 for a wrong call.
     </message>
 </context>
 <context>
-    <name>Laborprogramm</name>
+    <name>Hilfe</name>
     <message>
-        <location filename="../labor/main.cpp" line="+13"/>
+        <location filename="../labor/hilfe.cpp" line="+45"/>
+        <source>Nur in der Präsentation</source>
+        <translation>Only in the presentation</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Überall im Fenster</source>
+        <translation>Anywhere in the window</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Handbuch</source>
+        <translation>Handbook</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>&lt;h3&gt;Würfellabor %1&lt;/h3&gt;&lt;p&gt;Copyright © %2&lt;br&gt;Lizenz MIT, freie Software ohne jede Gewährleistung&lt;/p&gt;&lt;p&gt;Homepage: %3&lt;br&gt;Fehler melden: %4&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;Dice lab %1&lt;/h3&gt;&lt;p&gt;Copyright © %2&lt;br&gt;Licence MIT, free software without any warranty&lt;/p&gt;&lt;p&gt;Home page: %3&lt;br&gt;Report faults to: %4&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Über Würfellabor</source>
+        <translation>About Dice lab</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Lizenz</source>
+        <translation>Licence</translation>
+    </message>
+</context>
+<context>
+    <name>Klassenansicht</name>
+    <message>
+        <location filename="../labor/klassenansicht.cpp" line="+96"/>
+        <source>Gruppen der Klasse</source>
+        <translation>Groups of the class</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gruppe</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Versuchsart</source>
+        <translation>Kind of trial</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Würfe</source>
+        <translation>Throws</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Versuche</source>
+        <translation>Trials</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Treffer</source>
+        <translation>Hits</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Anteil</source>
+        <translation>Share</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Neue Gr&amp;uppe</source>
+        <translation>New gro&amp;up</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Gruppe &amp;entfernen</source>
+        <translation>Re&amp;move group</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Versuchsart der Zurufe</source>
+        <translation>Kind of trial of the calls</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Würfe je Versuch der Zurufe</source>
+        <translation>Throws per trial of the calls</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>T&amp;reffer</source>
+        <translation>H&amp;it</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;kein Treffer</source>
+        <translation>&amp;No hit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zurück&amp;nehmen</source>
+        <translation>Take &amp;back</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Taste %1</source>
+        <translation>Key %1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Neue Kl&amp;asse …</source>
+        <translation>New c&amp;lass …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV &amp;laden …</source>
+        <translation>Load CS&amp;V …</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Tabelle der Klasse laden</source>
+        <translation>Load the class’s table</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV-Tabelle (*.csv);;Alle Dateien (*)</source>
+        <translation>CSV table (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ergebnisse der Gruppen</source>
+        <translation>Results of the groups</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Zurufe: jeder Versuch einzeln</source>
+        <translation>Calls: each trial on its own</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Versuchsart:</source>
+        <translation>&amp;Kind:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Würfe &amp;je Versuch:</source>
+        <translation>Thro&amp;ws per trial:</translation>
+    </message>
+    <message>
+        <location line="+49"/>
+        <source>Die gespeicherten Würfe der Klasse („%1“) lassen sich nicht lesen: %2. Die Datei bleibt, wie sie ist; neue Einträge werden erst nach „Neue Klasse“ gespeichert.</source>
+        <translation>The class’s saved throws (“%1”) cannot be read: %2. The file stays as it is; new entries are saved only after “New class”.</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Ergebnisse der Klasse</source>
+        <translation>Results of the class</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Gruppe %1</source>
+        <translation>Group %1</translation>
+    </message>
+    <message>
+        <location line="+65"/>
+        <source>Versuchsart der Zeile %1</source>
+        <translation>Kind of trial of row %1</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Zurufe (%1, %2): %3, davon %4 Treffer.</source>
+        <translation>Calls (%1, %2): %3, %4 of them hits.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zuletzt: Treffer.</source>
+        <translation>Last: hit.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zuletzt: kein Treffer.</source>
+        <translation>Last: no hit.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>&lt;b&gt;Klasse · %1: %2&lt;/b&gt; (%3, %4 Treffer)</source>
+        <translation>&lt;b&gt;Class · %1: %2&lt;/b&gt; (%3, %4 hits)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1. Bei %2 liegt der Anteil in etwa 95 von 100 Klassen zwischen %3 und %4 (2σ‑Bereich). %5</source>
+        <translation>%1. At %2 the share lies between %3 and %4 in about 95 classes of 100 (2σ range). %5</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Euer Anteil liegt darin.</source>
+        <translation>Your share lies in it.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Euer Anteil liegt außerhalb; das kommt in etwa 5 von 100 Klassen vor.</source>
+        <translation>Your share lies outside it; that happens in about 5 classes of 100.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Noch keine Würfe der Klasse: die Ergebnisse der Gruppen in die Tabelle, oder jeden Versuch mit T (Treffer) und N (kein Treffer).</source>
+        <translation>No throws of the class yet: the groups’ results into the table, or each trial with T (hit) and N (no hit).</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>„%1“ ist keine gewöhnliche Datei.</source>
+        <translation>“%1” is not a regular file.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>„%1“ ist zu groß für eine Tabelle der Klasse.</source>
+        <translation>“%1” is too large for a table of the class.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>„%1“ lässt sich nicht öffnen: %2.</source>
+        <translation>“%1” cannot be opened: %2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>„%1“ ist nicht geladen: %2.</source>
+        <translation>“%1” is not loaded: %2.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Aus „%1“ geladen: %2 und %3.</source>
+        <translation>Loaded from “%1”: %2 and %3.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1 Gruppen</source>
+        <translation>
+            <numerusform>%1 group</numerusform>
+            <numerusform>%1 groups</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 Zurufe</source>
+        <translation>
+            <numerusform>%1 call</numerusform>
+            <numerusform>%1 calls</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Alle Einträge der Klasse löschen und mit einer leeren Tabelle beginnen? Was nicht als CSV gespeichert ist, ist dann verloren.</source>
+        <translation>Delete all entries of the class and begin with an empty table? What is not saved as CSV is then lost.</translation>
+    </message>
+    <message>
+        <location line="+33"/>
+        <source>Die Einträge der Klasse werden nicht gespeichert: %1</source>
+        <translation>The class’s entries are not saved: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Laborfenster</name>
+    <message>
+        <location filename="../labor/laborfenster.cpp" line="+45"/>
         <source>Würfellabor</source>
-        <translation>Würfellabor</translation>
+        <translation>Dice lab</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+1"/>
+        <source>Ansichten</source>
+        <translation>Views</translation>
+    </message>
+    <message>
+        <location line="+58"/>
+        <source>Über Würfellabor …</source>
+        <translation>About Dice lab …</translation>
+    </message>
+</context>
+<context>
+    <name>Laborworte</name>
+    <message numerus="yes">
+        <location filename="../labor/laborworte.cpp" line="+43"/>
+        <source>%1 Würfen</source>
+        <translation>
+            <numerusform>%1 throw</numerusform>
+            <numerusform>%1 throws</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%1 Versuche</source>
+        <translation>
+            <numerusform>%1 trial</numerusform>
+            <numerusform>%1 trials</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%1 Versuchen</source>
+        <translation>
+            <numerusform>%1 trial</numerusform>
+            <numerusform>%1 trials</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+5"/>
+        <source>%1 Läufe</source>
+        <translation>
+            <numerusform>%1 run</numerusform>
+            <numerusform>%1 runs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Theorie %1</source>
+        <translation>Theory %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>%1 Treffer, Anteil&#xa0;%2</source>
+        <translation>
+            <numerusform>%1 hit, share&#xa0;%2</numerusform>
+            <numerusform>%1 hits, share&#xa0;%2</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Abweichung %1 σ</source>
+        <translation>Deviation %1 σ</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Die Zufallsfolge wiederholt sich ab etwa %1 Versuchen; die Abweichung sagt danach nichts mehr über die Würfel.</source>
+        <translation>The random sequence repeats from about %1 trials on; after that the deviation tells nothing more about the dice.</translation>
+    </message>
+</context>
+<context>
+    <name>Laeufeansicht</name>
+    <message>
+        <location filename="../labor/laeufeansicht.cpp" line="+67"/>
+        <location line="+142"/>
+        <source>Läufe</source>
+        <translation>Runs</translation>
+    </message>
+    <message>
+        <location line="-140"/>
+        <source>Versuche je Lauf</source>
+        <translation>Trials per run</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Reihe</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Der erste Lauf beginnt beim Startwert der Reihe, jeder weitere dort, wo der vorige endete.</source>
+        <translation>The first run begins at the series’ seed, each further one where the one before ended.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Rei&amp;he:</source>
+        <translation>Ser&amp;ies:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Läufe:</source>
+        <translation>R&amp;uns:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Versuche &amp;je Lauf:</source>
+        <translation>Tria&amp;ls per run:</translation>
+    </message>
+    <message>
+        <location line="+106"/>
+        <source>&amp;Anhalten</source>
+        <translation>St&amp;op</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wü&amp;rfeln</source>
+        <translation>R&amp;oll</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anhalten</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Würfeln</source>
+        <translation>Roll</translation>
+    </message>
+</context>
+<context>
+    <name>Laeufediagramm</name>
+    <message>
+        <location filename="../labor/laeufediagramm.cpp" line="+34"/>
+        <source>Noch kein Lauf ist fertig.</source>
+        <translation>No run has finished yet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> (%1 bis %2)</source>
+        <translation> (%1 to %2)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%1 von %2 liegen im 2σ-Bereich</source>
+        <translation>
+            <numerusform>%1 of %2 lies in the 2σ range</numerusform>
+            <numerusform>%1 of %2 lie in the 2σ range</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 Läufen</source>
+        <translation>
+            <numerusform>%1 run</numerusform>
+            <numerusform>%1 runs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>, noch %1</source>
+        <translation>, %1 to go</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 zu je %2</source>
+        <translation>%1 of %2 each</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Diagramm: Anteil der Treffer in vielen Läufen</source>
+        <translation>Chart: share of hits in many runs</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>&lt;b&gt;Viele Läufe&lt;/b&gt;&lt;br&gt;Noch keine Läufe: „Würfeln“ beginnt sie.</source>
+        <translation>&lt;b&gt;Many runs&lt;/b&gt;&lt;br&gt;No runs yet: “Roll” starts them.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 mit %2</source>
+        <translation>%1 with %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Eine Klasse: %1</source>
+        <translation>A class: %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&lt;br&gt;Mittelwert der Anteile %1 (Theorie %2)&lt;br&gt;Streuung %3 (Theorie σ = %4)</source>
+        <translation>&lt;br&gt;Mean of the shares %1 (theory %2)&lt;br&gt;Spread %3 (theory σ = %4)</translation>
+    </message>
+</context>
+<context>
+    <name>Laufleiste</name>
+    <message>
+        <location filename="../labor/laufleiste.cpp" line="+40"/>
+        <source>so schnell wie möglich</source>
+        <translation>as fast as possible</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%1 Versuche je Sekunde</source>
+        <translation>
+            <numerusform>%1 trial per second</numerusform>
+            <numerusform>%1 trials per second</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>offen</source>
+        <translation>never</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 Versuchen</source>
+        <translation>%1 trials</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>&amp;Start</source>
+        <translation>&amp;Start</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+99"/>
+        <source>&amp;Pause</source>
+        <translation>&amp;Pause</translation>
+    </message>
+    <message>
+        <location line="-98"/>
+        <source>&amp;Zurücksetzen</source>
+        <translation>R&amp;eset</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>E&amp;inzelschritt</source>
+        <translation>Sin&amp;gle step</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Genau ein Versuch jeder Reihe (%1)</source>
+        <translation>Exactly one trial of each series (%1)</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Die Ansicht bildschirmfüllend für den Beamer (%1); %2 oder %1 beendet sie. In der Präsentation: %3 für Start, Pause und Weiter, %4 für einen Einzelschritt, %5 für den nächsten Wurf, %6 für die nächste Ansicht.</source>
+        <translation>The view full screen for the projector (%1); %2 or %1 ends it. In the presentation: %3 for Start, Pause and Resume, %4 for a single step, %5 for the next throw, %6 for the next view.</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <source>Anhalten bei</source>
+        <translation>Stop at</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Jede Reihe hält bei genau so vielen Versuchen an.</source>
+        <translation>Each series stops at exactly this many trials.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Anhalten &amp;bei:</source>
+        <translation>Stop &amp;at:</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Geschwindigkeit</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Geschwindigkeit:</source>
+        <translation>Spee&amp;d:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Präsen&amp;tation</source>
+        <translation>Presen&amp;tation</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Hilfe</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <location line="+32"/>
+        <source>Angehalten bei %1 je Reihe.</source>
+        <translation>Stopped at %1 per series.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&amp;Weiter</source>
+        <translation>&amp;Resume</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Weiter</source>
+        <translation>Resume</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+</context>
+<context>
+    <name>Legende</name>
+    <message>
+        <location filename="../labor/legende.cpp" line="+84"/>
+        <source>Legende</source>
+        <translation>Legend</translation>
     </message>
 </context>
 <context>
     <name>Programm</name>
+    <message>
+        <location filename="../labor/main.cpp" line="+11"/>
+        <source>Würfellabor</source>
+        <translation>Dice lab</translation>
+    </message>
     <message>
         <location line="+3"/>
         <source>Das Würfellabor lässt bis zu vier Reihen von Versuchen nebeneinander laufen
 und zeichnet ihren Anteil der Treffer live in ein Diagramm. Es zeigt auch
 einzelne Versuche Wurf für Wurf, viele Läufe neben der Binomialverteilung
 und die Theorie.</source>
-        <translation>Würfellabor runs up to four series of trials side by side
+        <translation>The dice lab runs up to four series of trials side by side
 and draws their share of hits live in a chart. It also shows
 single trials throw by throw, many runs beside the binomial distribution
 and the theory.</translation>
+    </message>
+</context>
+<context>
+    <name>Reihenanzeige</name>
+    <message>
+        <location filename="../labor/reihenanzeige.cpp" line="+15"/>
+        <source>noch kein Versuch</source>
+        <translation>no trial yet</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Klasse · %1: %2</source>
+        <translation>Class · %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Reihenspalte</name>
+    <message>
+        <location filename="../labor/reihenspalte.cpp" line="+38"/>
+        <source>Reihe &amp;%1</source>
+        <translation>Series &amp;%1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Würfe je Versuch in Reihe %1</source>
+        <translation>Throws per trial in series %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Startwert der Reihe %1</source>
+        <translation>Seed of series %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mit demselben Startwert wiederholt sich die Reihe genau: wuerfel-sim --wuerfe K --start S N rechnet sie nach.</source>
+        <translation>With the same seed the series repeats exactly: wuerfel-sim --wuerfe K --start S N recomputes it.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ergebnis der Reihe %1</source>
+        <translation>Result of series %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Würfe:</source>
+        <translation>Throws:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Startwert:</source>
+        <translation>Seed:</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>gleiche Zufalls&amp;folge</source>
+        <translation>same random se&amp;quence</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>gleiche Zufallsfolge</source>
+        <translation>same random sequence</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dann würfeln alle Reihen mit denselben Zahlen, und ihre Ergebnisse hängen voneinander ab.</source>
+        <translation>Then all series throw with the same numbers, and their results depend on one another.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>σ ist die Standardabweichung des Anteils. Im 2σ-Bereich liegt der Anteil in etwa 95 von 100 Läufen.</source>
+        <translation>σ is the standard deviation of the share. The share lies in the 2σ range in about 95 runs of 100.</translation>
+    </message>
+</context>
+<context>
+    <name>Speicherknopf</name>
+    <message>
+        <location filename="../labor/speicherknopf.cpp" line="+28"/>
+        <source>Zum Speichern braucht das Labor %1 freie Dateideskriptoren und hat %2 (ulimit -n).</source>
+        <translation>To save, the lab needs %1 free file descriptors and has %2 (ulimit -n).</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>P&amp;NG …</source>
+        <translation>P&amp;NG …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>PNG-Bild (*.png)</source>
+        <translation>PNG image (*.png)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>S&amp;VG …</source>
+        <translation>S&amp;VG …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>SVG-Zeichnung (*.svg)</source>
+        <translation>SVG drawing (*.svg)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;CSV …</source>
+        <translation>&amp;CSV …</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>CSV-Tabelle (*.csv)</source>
+        <translation>CSV table (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 als %2 speichern</source>
+        <translation>Save %1 as %2</translation>
+    </message>
+</context>
+<context>
+    <name>Tasten</name>
+    <message>
+        <location filename="../labor/tasten.cpp" line="+12"/>
+        <source>Handbuch</source>
+        <translation>Handbook</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Präsentation beginnen oder beenden</source>
+        <translation>Start or end the presentation</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Einzelschritt: genau ein Versuch jeder Reihe</source>
+        <translation>Single step: exactly one trial of each series</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Nächster Wurf (in „Einzelne Versuche“)</source>
+        <translation>Next throw (in “Single trials”)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zuruf: Treffer (in „Echte Würfe“)</source>
+        <translation>Call: hit (in “Real throws”)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Zuruf: kein Treffer (in „Echte Würfe“)</source>
+        <translation>Call: no hit (in “Real throws”)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Den letzten Zuruf zurücknehmen (in „Echte Würfe“)</source>
+        <translation>Take the last call back (in “Real throws”)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Beenden</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Präsentation beenden</source>
+        <translation>End the presentation</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Start, Pause, Weiter</source>
+        <translation>Start, Pause, Resume</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nächste Ansicht</source>
+        <translation>Next view</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Vorige Ansicht</source>
+        <translation>Previous view</translation>
+    </message>
+</context>
+<context>
+    <name>Theorieansicht</name>
+    <message>
+        <location filename="../labor/theorieansicht.cpp" line="+28"/>
+        <source>%1 Würfe: %2</source>
+        <translation>%1 throws: %2</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>P(mindestens eine Doppelsechs in &lt;i&gt;K&lt;/i&gt; Würfen) =&amp;nbsp;1&amp;nbsp;−&amp;nbsp;(35/36)&lt;sup&gt;&lt;i&gt;K&lt;/i&gt;&lt;/sup&gt;</source>
+        <translation>P(at least one double six in &lt;i&gt;K&lt;/i&gt; throws) =&amp;nbsp;1&amp;nbsp;−&amp;nbsp;(35/36)&lt;sup&gt;&lt;i&gt;K&lt;/i&gt;&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>P(mindestens eine Doppelsechs in K Würfen) = 1 − (35/36) hoch K</source>
+        <translation>P(at least one double six in K throws) = 1 − (35/36) to the power K</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Ab %1 Würfen ist mindestens eine Doppelsechs wahrscheinlicher als keine.
+%2 · %3</source>
+        <translation>From %1 throws on, at least one double six is more likely than none.
+%2 · %3</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Diagramm: Wahrscheinlichkeit eines Treffers nach der Zahl der Würfe</source>
+        <translation>Chart: chance of a hit by the number of throws</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Schnitt mit 50 %</source>
+        <translation>Crossing with 50%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>50 %</source>
+        <translation>50%</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 und %2 Würfe</source>
+        <translation>%1 and %2 throws</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, ohne 2σ-Balken. %2</source>
+        <translation>%1, without a 2σ bar. %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, 2σ-Balken %2 bis %3</source>
+        <translation>%1, 2σ bar %2 to %3</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Klasse, %1: %2 in %3, 2σ-Balken %4 bis %5</source>
+        <translation>Class, %1: %2 in %3, 2σ bar %4 to %5</translation>
+    </message>
+</context>
+<context>
+    <name>Verlaufsansicht</name>
+    <message>
+        <location filename="../labor/verlaufsansicht.cpp" line="+39"/>
+        <source>y-Achse &amp;eng um die Theorie</source>
+        <translation>&amp;y-axis close around the theory</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>y-Achse eng um die Theorie</source>
+        <translation>y-axis close around the theory</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>lineare &amp;Achse</source>
+        <translation>&amp;linear axis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>lineare Achse</source>
+        <translation>linear axis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Versuche auf einer linearen statt einer logarithmischen Achse</source>
+        <translation>Trials on a linear instead of a logarithmic axis</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Ausgabe</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Kopieren</source>
+        <translation>C&amp;opy</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Noch kein Versuch</source>
+        <translation>No trial yet</translation>
+    </message>
+    <message>
+        <location line="+48"/>
+        <source>Diagramm</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Reihen</source>
+        <translation>Series</translation>
+    </message>
+</context>
+<context>
+    <name>Versuchsansicht</name>
+    <message>
+        <location filename="../labor/versuchsansicht.cpp" line="+33"/>
+        <source>Versuch %1: %2</source>
+        <translation>Trial %1: %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Nächster W&amp;urf</source>
+        <translation>Ne&amp;xt throw</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Der zweite Würfel wird nur geworfen, wenn der erste eine Sechs zeigt; sonst bleibt er leer. Rot umrandet: die Doppelsechs. Danach wird nicht weitergewürfelt.</source>
+        <translation>The second die is thrown only when the first shows a six; otherwise it stays empty. Framed in red: the double six. After it, the trial throws no more.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Gezeigte Reihe</source>
+        <translation>Series shown</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Reihe:</source>
+        <translation>Ser&amp;ies:</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Zeigt den nächsten Versuch der Reihe Wurf für Wurf (%1); nach seinem letzten Wurf zählt er wie ein Einzelschritt.</source>
+        <translation>Shows the series’ next trial throw by throw (%1); after its last throw it counts as a single step.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Letzte Versuche</source>
+        <translation>Last trials</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Versuch</source>
+        <translation>Trial</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Würfe</source>
+        <translation>Throws</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Treffer</source>
+        <translation>Hit</translation>
+    </message>
+    <message>
+        <location line="+113"/>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>nein</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <location line="+66"/>
+        <source>Wurf %1 von höchstens %2</source>
+        <translation>Throw %1 of at most %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Noch kein Versuch. „Einzelschritt“ (%1) würfelt einen Versuch jeder Reihe, „Nächster Wurf“ (%2) einen Wurf nach dem anderen.</source>
+        <translation>No trial yet. “Single step” (%1) throws one trial of each series, “Next throw” (%2) one throw after another.</translation>
+    </message>
+</context>
+<context>
+    <name>Wuerfelbild</name>
+    <message>
+        <location filename="../labor/wuerfelbild.cpp" line="+74"/>
+        <source>Treffer nach %1</source>
+        <translation>Hit after %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>kein Treffer in %1</source>
+        <translation>no hit in %1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Würfe des Versuchs</source>
+        <translation>Throws of the trial</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+12"/>
+        <source>Noch kein Wurf</source>
+        <translation>No throw yet</translation>
     </message>
 </context>
 </TS>

@@ -28,10 +28,10 @@ QString titel(const char* text)
 std::vector<Ansichtsart> Ansichten()
 {
     return {
-        {QStringLiteral("verlauf"), titel("Verlauf"), neu<Verlaufsansicht>},
-        {QStringLiteral("versuche"), titel("Einzelne Versuche"), neu<Versuchsansicht>},
-        {QStringLiteral("laeufe"), titel("Viele Läufe"), neu<Laeufeansicht>},
-        {QStringLiteral("theorie"), titel("Theorie"), neu<Theorieansicht>},
-        {QStringLiteral("klasse"), titel("Echte Würfe"), neu<Klassenansicht>},
+        {QStringLiteral("verlauf"), titel(QT_TRANSLATE_NOOP("Ansichten", "Verlauf")), neu<Verlaufsansicht>},
+        {QStringLiteral("versuche"), titel(QT_TRANSLATE_NOOP("Ansichten", "Einzelne Versuche")), neu<Versuchsansicht>},
+        {QStringLiteral("laeufe"), titel(QT_TRANSLATE_NOOP("Ansichten", "Viele Läufe")), neu<Laeufeansicht>},
+        {QStringLiteral("theorie"), titel(QT_TRANSLATE_NOOP("Ansichten", "Theorie")), neu<Theorieansicht>},
+        {QStringLiteral("klasse"), titel(QT_TRANSLATE_NOOP("Ansichten", "Echte Würfe")), neu<Klassenansicht>},
     };
 }

@@ -24,11 +24,6 @@ QString Zehnerpotenz(int exponent)
     return QString::fromStdString(wuerfel::Zehnerpotenz(exponent));
 }
 
-QString Anzahl(std::int64_t zahl, const QString& einzahl, const QString& mehrzahl)
-{
-    return Ganzzahl(zahl) + u' ' + (zahl == 1 ? einzahl : mehrzahl);
-}
-
 QString Gerundet(double zahl)
 {
     return QString::fromStdString(wuerfel::Gerundet(zahl));

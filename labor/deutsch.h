@@ -14,7 +14,5 @@ QString Kommazahl(double zahl, int nachkommastellen);
 QString Prozent(double anteil, int nachkommastellen = 2);
 // A power of ten on the trials axis: "1", "1.000", "1 Mio.", "10 Mrd."
 QString Zehnerpotenz(int exponent);
-// A count with its noun, which the caller has translated: Anzahl(1, "Wurf", "Würfe") is "1 Wurf".
-QString Anzahl(std::int64_t zahl, const QString& einzahl, const QString& mehrzahl);
 // A large count rounded for reading: "208 Mio.", "1,5 Mrd."
 QString Gerundet(double zahl);

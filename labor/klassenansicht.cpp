@@ -10,6 +10,7 @@
 #include "laborworte.h"
 #include "praesentation.h"
 #include "speicherknopf.h"
+#include "tasten.h"
 #include "worte.h"
 
 #include <QAction>
@@ -125,24 +126,24 @@ Klassenansicht::Klassenansicht(QWidget* parent)
     auto* treffer = NeuerKnopf(tr("T&reffer"), QStringLiteral("treffer"));
     auto* niete = NeuerKnopf(tr("&kein Treffer"), QStringLiteral("keinTreffer"));
     auto* zurueck = NeuerKnopf(tr("Zurück&nehmen"), QStringLiteral("zuruecknehmen"));
-    treffer->setToolTip(tr("Taste T"));
-    niete->setToolTip(tr("Taste N"));
-    zurueck->setToolTip(tr("Den letzten Zuruf zurücknehmen: Rücktaste oder Strg+Z"));
+    treffer->setToolTip(tr("Taste %1").arg(Tastenname(Taste::Treffer)));
+    niete->setToolTip(tr("Taste %1").arg(Tastenname(Taste::KeinTreffer)));
+    zurueck->setToolTip(Wirkung(Belegung(Taste::Zuruecknehmen)) + QStringLiteral(": ") +
+                        Tastenname(Belegung(Taste::Zuruecknehmen)));
     connect(treffer, &QPushButton::clicked, this, [this] { rufe(true); });
     connect(niete, &QPushButton::clicked, this, [this] { rufe(false); });
     connect(zurueck, &QPushButton::clicked, this, &Klassenansicht::nimmZurueck);
     // The keys while the pupils call out: wherever the focus is in the window, but not in a field being typed into.
-    const auto neueTaste = [this](const QString& name, const QList<QKeySequence>& tasten, auto wirkung) {
-        auto* aktion = new QAction(name, this);
-        aktion->setShortcuts(tasten);
+    const auto neueTaste = [this](Taste taste, auto wirkung) {
+        auto* aktion = new QAction(Wirkung(Belegung(taste)), this);
+        aktion->setShortcuts(Belegung(taste).folgen);
         aktion->setShortcutContext(Qt::WindowShortcut);
         connect(aktion, &QAction::triggered, this, wirkung);
         addAction(aktion);
     };
-    neueTaste(tr("Treffer"), {QKeySequence(Qt::Key_T)}, [this] { rufe(true); });
-    neueTaste(tr("kein Treffer"), {QKeySequence(Qt::Key_N)}, [this] { rufe(false); });
-    neueTaste(tr("Zurücknehmen"), {QKeySequence(Qt::Key_Backspace), QKeySequence(QKeySequence::Undo)},
-              &Klassenansicht::nimmZurueck);
+    neueTaste(Taste::Treffer, [this] { rufe(true); });
+    neueTaste(Taste::KeinTreffer, [this] { rufe(false); });
+    neueTaste(Taste::Zuruecknehmen, &Klassenansicht::nimmZurueck);
 
     auto* neueKlasse = NeuerKnopf(tr("Neue Kl&asse …"), QStringLiteral("neueKlasse"));
     auto* laden = NeuerKnopf(tr("CSV &laden …"), QStringLiteral("laden"));
@@ -422,8 +423,10 @@ QString Klassenansicht::lade(const QString& pfad)
             zeigeErgebnis();
             sage(tr("Aus „%1“ geladen: %2 und %3.")
                      .arg(info.fileName(),
-                          Anzahl(static_cast<std::int64_t>(neu.gruppen().size()), tr("Gruppe"), tr("Gruppen")),
-                          Anzahl(static_cast<std::int64_t>(neu.zurufe().size()), tr("Zuruf"), tr("Zurufe"))));
+                          Gezaehlt(static_cast<std::int64_t>(neu.gruppen().size()), "Klassenansicht", "%1 Gruppe",
+                                   QT_TRANSLATE_N_NOOP("Klassenansicht", "%1 Gruppen")),
+                          Gezaehlt(static_cast<std::int64_t>(neu.zurufe().size()), "Klassenansicht", "%1 Zuruf",
+                                   QT_TRANSLATE_N_NOOP("Klassenansicht", "%1 Zurufe"))));
             return {};
         }
     }

@@ -5,6 +5,7 @@
 #include "ansichten.h"
 #include "einstellungsdatei.h"
 #include "gemerkterrahmen.h"
+#include "hilfe.h"
 #include "laboransicht.h"
 #include "laboreinstellungen.h"
 #include "laborzugang.h"
@@ -12,6 +13,7 @@
 #include "praesentation.h"
 #include "reihenspalte.h"
 #include "takt.h"
+#include "tasten.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,23 +93,26 @@ Laborfenster::Laborfenster(QWidget* parent)
     for (const Seite& seite : seiten_) seite.ansicht->setzeTempo(leiste_->tempo());
     lauf_.setzeZiel(leiste_->ziel());
 
-    const auto neueTaste = [this](const QString& name, const QList<QKeySequence>& tasten, auto wirkung) {
-        auto* aktion = new QAction(name, this);
-        aktion->setShortcuts(tasten);
+    const auto neueTaste = [this](Taste taste, auto wirkung) {
+        const Tastenbelegung& belegung = Belegung(taste);
+        auto* aktion = new QAction(Wirkung(belegung), this);
+        aktion->setShortcuts(belegung.folgen);
         connect(aktion, &QAction::triggered, this, wirkung);
         addAction(aktion);
         return aktion;
     };
-    neueTaste(tr("Präsentation"), {QKeySequence(Qt::Key_F11)}, [this] { setzePraesentation(!istPraesentation()); });
+    QMenu* hilfe = leiste_->hilfemenue();
+    hilfe->addAction(neueTaste(Taste::Hilfe, [this] { zeigeHandbuch(this); }));
+    hilfe->addAction(tr("Über Würfellabor …"), this, [this] { zeigeUeber(this); });
+    neueTaste(Taste::Praesentation, [this] { setzePraesentation(!istPraesentation()); });
     // The bar's step also where the bar is hidden.
-    neueTaste(tr("Einzelschritt"), {QKeySequence(Qt::Key_F10)}, [this] { leiste_->drueckeEinzelschritt(); });
-    neueTaste(tr("Beenden"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, &QWidget::close);
+    neueTaste(Taste::Einzelschritt, [this] { leiste_->drueckeEinzelschritt(); });
+    neueTaste(Taste::Beenden, &QWidget::close);
     vortragstasten_ = {
-        neueTaste(tr("Präsentation beenden"), {QKeySequence(Qt::Key_Escape)}, [this] { setzePraesentation(false); }),
-        neueTaste(tr("Start, Pause, Weiter"), {QKeySequence(Qt::Key_Space)}, &Laborfenster::leertaste),
-        neueTaste(tr("Nächste Ansicht"), QKeySequence::keyBindings(QKeySequence::NextChild), [this] { blaettere(1); }),
-        neueTaste(tr("Vorige Ansicht"), QKeySequence::keyBindings(QKeySequence::PreviousChild),
-                  [this] { blaettere(-1); }),
+        neueTaste(Taste::PraesentationBeenden, [this] { setzePraesentation(false); }),
+        neueTaste(Taste::StartPauseWeiter, &Laborfenster::leertaste),
+        neueTaste(Taste::NaechsteAnsicht, [this] { blaettere(1); }),
+        neueTaste(Taste::VorigeAnsicht, [this] { blaettere(-1); }),
     };
     for (QAction* taste : vortragstasten_) taste->setEnabled(false);
     // Once the series stand still, the window shows where at once, and the

@@ -19,8 +19,14 @@
 // them to the series' line in the chart.
 QString Farbfeld(int nummer);
 
-// Counts with their nouns: "in 24 Würfen"; "1.000 Versuche"; "bei 1.000
-// Versuchen"; "30 Läufe".
+// A count with its noun, as one phrase of the language: German's two forms
+// given here ("%1 Wurf", and "%1 Würfe" marked QT_TRANSLATE_N_NOOP(kontext, …)
+// for the catalogue), German's singular for one; any other language's forms
+// come from its catalogue by that language's own rule. %1 is the count as
+// the language writes its numbers.
+QString Gezaehlt(std::int64_t zahl, const char* kontext, const char* einzahl, const char* mehrzahl);
+// Counts with their nouns: "24 Würfen" (as in "in 24 Würfen"); "1.000
+// Versuche"; "1.000 Versuchen" (as in "bei …"); "30 Läufe".
 QString WuerfenDativ(std::int64_t wuerfe);
 QString Versuche(std::int64_t versuche);
 QString VersuchenDativ(std::int64_t versuche);

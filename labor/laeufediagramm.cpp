@@ -35,10 +35,10 @@ QString laeufeImBereich(const Laeufebild& bild)
     const QString bereich =
         Laeufediagramm::tr(" (%1 bis %2)")
             .arg(Prozent(bild.bereich.unten, Stellen(bild)), Prozent(bild.bereich.oben, Stellen(bild)));
-    QString text = (bild.imBereich == 1 ? Laeufediagramm::tr("%1 von %2 liegt im 2σ-Bereich")
-                                        : Laeufediagramm::tr("%1 von %2 liegen im 2σ-Bereich"))
-                       .arg(Ganzzahl(bild.imBereich),
-                            Anzahl(bild.laeufe, Laeufediagramm::tr("Lauf"), Laeufediagramm::tr("Läufen"))) +
+    QString text = Gezaehlt(bild.imBereich, "Laeufediagramm", "%1 von %2 liegt im 2σ-Bereich",
+                            QT_TRANSLATE_N_NOOP("Laeufediagramm", "%1 von %2 liegen im 2σ-Bereich"))
+                       .arg(Gezaehlt(bild.laeufe, "Laeufediagramm", "%1 Lauf",
+                                     QT_TRANSLATE_N_NOOP("Laeufediagramm", "%1 Läufen"))) +
                    bereich;
     if (bild.laeufe < bild.geplant) text += Laeufediagramm::tr(", noch %1").arg(Ganzzahl(bild.geplant - bild.laeufe));
     return text + u'.';

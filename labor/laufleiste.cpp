@@ -5,11 +5,14 @@
 #include "deutsch.h"
 #include "knopf.h"
 #include "laboreinstellungen.h"
+#include "laborworte.h"
 #include "laborzugang.h"
+#include "tasten.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -35,8 +38,8 @@ int stufeVon(std::int64_t tempo)
 QString tempotext(std::int64_t tempo)
 {
     if (tempo == 0) return Laufleiste::tr("so schnell wie möglich");
-    return tempo == 1 ? Laufleiste::tr("1 Versuch je Sekunde")
-                      : Laufleiste::tr("%1 Versuche je Sekunde").arg(Ganzzahl(tempo));
+    return Gezaehlt(tempo, "Laufleiste", "%1 Versuch je Sekunde",
+                    QT_TRANSLATE_N_NOOP("Laufleiste", "%1 Versuche je Sekunde"));
 }
 
 QString zieltext(std::int64_t ziel)
@@ -68,7 +71,7 @@ Laufleiste::Laufleiste(QWidget* parent) : QWidget(parent)
         start_->setFocus();
     });
     einzelschritt_ = NeuerKnopf(tr("E&inzelschritt"), QStringLiteral("einzelschritt"));
-    einzelschritt_->setToolTip(tr("Genau ein Versuch jeder Reihe (F10)"));
+    einzelschritt_->setToolTip(tr("Genau ein Versuch jeder Reihe (%1)").arg(Tastenname(Taste::Einzelschritt)));
     connect(einzelschritt_, &QPushButton::clicked, this, &Laufleiste::einzelschritt);
     for (QPushButton* knopf : {start_, pause_, zuruecksetzen_, einzelschritt_}) lauf->addWidget(knopf);
     hinweis_ = new QLabel;
@@ -108,11 +111,19 @@ Laufleiste::Laufleiste(QWidget* parent) : QWidget(parent)
     geschwindigkeit->addWidget(tempoText_, 1);
     auto* praesentation = NeuerKnopf(tr("Präsen&tation"), QStringLiteral("praesentation"));
     praesentation->setToolTip(
-        tr("Die Ansicht bildschirmfüllend für den Beamer (F11); Esc oder F11 beendet sie. In der "
-           "Präsentation: Leertaste für Start, Pause und Weiter, F10 für einen Einzelschritt, F9 für den "
-           "nächsten Wurf, Strg+Tab für die nächste Ansicht."));
+        tr("Die Ansicht bildschirmfüllend für den Beamer (%1); %2 oder %1 beendet sie. In der Präsentation: %3 "
+           "für Start, Pause und Weiter, %4 für einen Einzelschritt, %5 für den nächsten Wurf, %6 für die nächste "
+           "Ansicht.")
+            .arg(Tastenname(Taste::Praesentation), Tastenname(Taste::PraesentationBeenden),
+                 Tastenname(Taste::StartPauseWeiter), Tastenname(Taste::Einzelschritt),
+                 Tastenname(Taste::NaechsterWurf), Tastenname(Taste::NaechsteAnsicht)));
     connect(praesentation, &QPushButton::clicked, this, &Laufleiste::praesentationGewuenscht);
     geschwindigkeit->addWidget(praesentation);
+    // No letter of its own: every one of the word's is taken, and F1 opens the handbook.
+    auto* hilfe = NeuerKnopf(tr("Hilfe"), QStringLiteral("hilfe"));
+    hilfe_ = new QMenu(hilfe);
+    hilfe->setMenu(hilfe_);
+    geschwindigkeit->addWidget(hilfe);
     zeilen->addLayout(geschwindigkeit);
 }
 

@@ -8,12 +8,13 @@
 
 class QComboBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class Wortregler;
 struct Laboreinstellungen;
 
 // The run's bar: Start, Pause or Weiter, Zurücksetzen, Einzelschritt, where
-// the run stops by itself, the speed, and the presentation. It says what was
+// the run stops by itself, the speed, the presentation, and the help. It says what was
 // asked for; the window runs it.
 class Laufleiste : public QWidget {
     Q_OBJECT
@@ -34,6 +35,8 @@ public:
     // The speed and the goal as a user left them, for the next start.
     void merke(Laboreinstellungen& einstellungen) const;
     void stelleWiederHer(const Laboreinstellungen& einstellungen);
+    // The menu of the button "Hilfe", which the window fills.
+    QMenu* hilfemenue() const { return hilfe_; }
     // A line on the run, such as that it reached its goal.
     void zeigeHinweis(const QString& text);
 
@@ -58,4 +61,5 @@ private:
     QString zielHinweis_;  // the line last shown on a goal reached
     Wortregler* tempo_ = nullptr;
     QLabel* tempoText_ = nullptr;
+    QMenu* hilfe_ = nullptr;
 };

@@ -3,14 +3,12 @@
 #include "anwendungsschale.h"
 #include "laborfenster.h"
 
-#include <QCoreApplication>
-
 int main(int argc, char* argv[])
 {
     Anwendungsschale schale(
         argc, argv,
         {.befehl = QStringLiteral("wuerfellabor"),
-         .anzeigename = QCoreApplication::translate("Laborprogramm", "Würfellabor"),
+         .anzeigename = QT_TRANSLATE_NOOP("Programm", "Würfellabor"),
          .kennung = QStringLiteral("org.wuerfel.wuerfellabor"),
          .symbol = QStringLiteral(":/wuerfellabor.png"),
          .zweck = QT_TRANSLATE_NOOP("Programm", "Das Würfellabor lässt bis zu vier Reihen von Versuchen "

@@ -50,6 +50,8 @@ Theorieansicht::Theorieansicht(QWidget* parent)
 {
     const int guenstig = wuerfel::KleinsteGuenstigeWuerfezahl();
     formel_->setObjectName(QStringLiteral("formel"));
+    // A screen reader reads the label's text without its superscript.
+    formel_->setAccessibleName(tr("P(mindestens eine Doppelsechs in K Würfen) = 1 − (35/36) hoch K"));
     formel_->setTextFormat(Qt::RichText);
     formel_->setAlignment(Qt::AlignCenter);
     formel_->setWordWrap(true);

@@ -6,6 +6,7 @@
 #include "diagrammachsen.h"
 #include "knopf.h"
 #include "laborworte.h"
+#include "tasten.h"
 #include "worte.h"
 #include "wuerfelbild.h"
 
@@ -57,11 +58,12 @@ Versuchsansicht::Versuchsansicht(QWidget* parent)
         zeige(zuletzt_);
     });
 
-    naechsterWurf_->setToolTip(tr("Zeigt den nächsten Versuch der Reihe Wurf für Wurf (F9); "
-                                  "nach seinem letzten Wurf zählt er wie ein Einzelschritt."));
+    naechsterWurf_->setToolTip(tr("Zeigt den nächsten Versuch der Reihe Wurf für Wurf (%1); "
+                                  "nach seinem letzten Wurf zählt er wie ein Einzelschritt.")
+                                   .arg(Tastenname(Taste::NaechsterWurf)));
     connect(naechsterWurf_, &QPushButton::clicked, this, &Versuchsansicht::naechsterWurf);
     // The key belongs to the view, so that it works in a presentation too, where the button is hidden.
-    auto* taste = new QShortcut(QKeySequence(Qt::Key_F9), this);
+    auto* taste = new QShortcut(Belegung(Taste::NaechsterWurf).folgen.constFirst(), this);
     connect(taste, &QShortcut::activated, naechsterWurf_, &QPushButton::click);
 
     auto* oben = new QHBoxLayout(wahl_);
@@ -268,8 +270,9 @@ void Versuchsansicht::zeigeVersuch()
     });
     if (versuch == letzte_.rend()) {
         bild_->leere(hoechstens);
-        ergebnis_->setText(tr("Noch kein Versuch. „Einzelschritt“ (F10) würfelt einen Versuch jeder "
-                              "Reihe, „Nächster Wurf“ (F9) einen Wurf nach dem anderen."));
+        ergebnis_->setText(tr("Noch kein Versuch. „Einzelschritt“ (%1) würfelt einen Versuch jeder "
+                              "Reihe, „Nächster Wurf“ (%2) einen Wurf nach dem anderen.")
+                               .arg(Tastenname(Taste::Einzelschritt), Tastenname(Taste::NaechsterWurf)));
         return;
     }
     bild_->zeige(*versuch, hoechstens, static_cast<int>(versuch->wuerfe.size()));

@@ -109,7 +109,9 @@ Anwendungsschale::Anwendungsschale(int argc, char** argv, const Programm& progra
     gibStartmeldungenWeiter();
 
     QApplication::setApplicationName(programm.befehl);
-    QApplication::setApplicationDisplayName(programm.anzeigename);
+    if (programm.anzeigename != nullptr) {
+        QApplication::setApplicationDisplayName(Programmtexte::translate("Programm", programm.anzeigename));
+    }
     QApplication::setApplicationVersion(QStringLiteral(WUERFEL_VERSION));
     // On X11 the window's class, under Wayland its app id: a taskbar finds
     // the menu entry by it.

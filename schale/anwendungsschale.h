@@ -14,13 +14,14 @@ class QWidget;
 
 // What sets one window program apart in the shell.
 struct Programm {
-    QString befehl;       // the command, the first word of its messages and the class of its window on X11
-    QString anzeigename;  // the name in window titles, where it differs from the command
-    QString kennung;      // the menu entry's name, the window's app id under Wayland: "org.wuerfel.wuerfel"
-    QString symbol;       // the window's icon, a resource
-    const char* zweck;    // what the window is for, a sentence for --help: QT_TRANSLATE_NOOP("Programm", …)
-    QString katalog;      // its translation, i18n/KATALOG_en.ts; none: German in every locale
-    Bedarf bedarf;        // of the system, checked before Qt starts
+    QString befehl;           // the command, the first word of its messages and the class of its window on X11
+    const char* anzeigename;  // the name in window titles, where it differs from the command:
+                              // QT_TRANSLATE_NOOP("Programm", …); or none
+    QString kennung;          // the menu entry's name, the window's app id under Wayland: "org.wuerfel.wuerfel"
+    QString symbol;           // the window's icon, a resource
+    const char* zweck;        // what the window is for, a sentence for --help: QT_TRANSLATE_NOOP("Programm", …)
+    QString katalog;          // its translation, i18n/KATALOG_en.ts; none: German in every locale
+    Bedarf bedarf;            // of the system, checked before Qt starts
 };
 
 // The application around a window, the same for both windows: chooses the

@@ -19,14 +19,20 @@ pid=$!
 trap 'kill $pid 2>/dev/null && wait $pid; rm -rf "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"' EXIT
 fenster=$(timeout $frist xdotool search --sync --onlyvisible --classname '^wuerfellabor$' | head -1)
 
-# Expects each line given in what barrierefreiheit.py labor prints.
-zeigt() {
+# Whether what barrierefreiheit.py labor prints holds each line given; if
+# not, the first line missing and what was read.
+liest() {
     local gelesen erwartet
     gelesen=$("$hier/barrierefreiheit.py" labor)
     for erwartet in "$@"; do
-        grep -qxF "$erwartet" <<<"$gelesen" || fehler "nicht gelesen: $erwartet"$'\n'"$gelesen"
+        grep -qxF "$erwartet" <<<"$gelesen" || {
+            echo "$erwartet"$'\n'"$gelesen"
+            return 1
+        }
     done
 }
+# Waits for them: what the keys set reaches the bus a moment later.
+zeigt() { warte_bis "nicht gelesen" liest "$@"; }
 
 zeigt $'image\tDiagramm: Anteil der Treffer\tNoch kein Versuch; Reihe 1, 24 Würfe: Theorie 49,14 %; Reihe 2, 25 Würfe: Theorie 50,55 %' \
     $'image\tWürfe des Versuchs\tNoch kein Wurf' \

@@ -13,6 +13,8 @@
 #include "diagrammachsen.h"
 #include "ereignisschleife.h"
 #include "grenzen.h"
+#include "hilfe.h"
+#include "katalog.h"
 #include "laboreinstellungen.h"
 #include "laborfenster.h"
 #include "laborworte.h"
@@ -28,10 +30,12 @@
 #include "takt.h"
 #include "theorie.h"
 #include "theorieansicht.h"
+#include "uebersetzung.h"
 #include "verlaufsansicht.h"
 #include "verlaufsbild_faelle.h"
 #include "versuchsansicht.h"
 #include "versuchsstapel.h"
+#include "wuerfel_version.h"
 #include "wuerfelbild.h"
 #include "zeichenweg.h"
 
@@ -44,6 +48,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -55,8 +60,10 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScatterSeries>
@@ -75,9 +82,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTimer>
+#include <QTranslator>
 
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -94,6 +103,7 @@
 #include <mutex>
 #include <set>
 #include <system_error>
+#include <utility>
 
 using wuerfel::Anteilsverlauf;
 
@@ -441,15 +451,39 @@ inline Laborlage LageMit(const std::vector<Anteilsverlauf>& reihen)
     return Lage(nummern, wahl, reihen);
 }
 
-// A test class of the lab: Qt started as the program's shell starts it, and
-// the lesson remembered in a settings folder of the test's own, so that the
-// user's stays untouched.
+// The lab's catalogue as the program loads it, asked first: it remembers
+// every text of ours (Qt's own contexts begin with "Q") that it lacks.
+class Textluecken : public QTranslator {
+public:
+    bool laedt(const QString& ordner) { return katalog_.load(QStringLiteral("wuerfellabor_en"), ordner); }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* kontext, const char* quelltext, const char* unterscheidung, int n) const override
+    {
+        QString text = katalog_.translate(kontext, quelltext, unterscheidung, n);
+        if (text.isEmpty() && *quelltext != '\0' && *kontext != 'Q') {
+            luecken_ << QStringLiteral("%1: %2").arg(QLatin1String(kontext), QString::fromUtf8(quelltext));
+        }
+        return text;
+    }
+    // The texts missed so far, and none from now on.
+    QStringList nimm() const { return std::exchange(luecken_, {}); }
+
+private:
+    QTranslator katalog_;
+    mutable QStringList luecken_;
+};
+
+// A test class of the lab: Qt started as the program's shell starts it, in
+// the language the environment chooses (LANG=en_US.UTF-8 runs the window's
+// tests in English), and the lesson remembered in a settings folder of the
+// test's own, so that the user's stays untouched.
 class Laborpruefung : public QObject {
 public:
     static void initMain()
     {
         waehleSchlankeEreignisschleife();
         zeichneOhneGeteiltenSpeicher();
+        sprache();
     }
 
     Laborpruefung()
@@ -457,6 +491,25 @@ public:
         if (!einstellungsordner.isValid()) qFatal("no folder for the settings");
         qputenv("XDG_CONFIG_HOME", einstellungsordner.path().toUtf8());
         qputenv("XDG_DATA_HOME", einstellungsordner.path().toUtf8());  // the class's sheet
+        // Qt's German texts stay out, as the tests have always run.
+        if (sprache().englisch()) {
+            sprache().installiere();
+            if (!luecken().laedt(QString::fromStdString(wuerfel::Sprachordner())) ||
+                !QCoreApplication::installTranslator(&luecken())) {
+                qFatal("no English catalogue of the lab");
+            }
+        }
+    }
+
+    static Programmtexte& sprache()
+    {
+        static Programmtexte texte(QStringLiteral("wuerfellabor"));
+        return texte;
+    }
+    static Textluecken& luecken()
+    {
+        static Textluecken luecken;
+        return luecken;
     }
 
 protected:

@@ -12,6 +12,22 @@ class LaborfensterTest : public Laborpruefung {
     Q_OBJECT
 
 private slots:
+    // In English, every text the lab asked for while the tests ran had its
+    // translation; the check sees one missing.
+    void initTestCase()
+    {
+        if (!sprache().englisch()) return;
+        QCOMPARE(QCoreApplication::translate("Laborfenster", "Würfellabor"), QStringLiteral("Dice lab"));
+        QCOMPARE(QCoreApplication::translate("Laborfenster", "kein Text des Labors"),
+                 QStringLiteral("kein Text des Labors"));
+        QCOMPARE(luecken().nimm(), QStringList{QStringLiteral("Laborfenster: kein Text des Labors")});
+    }
+    void cleanupTestCase()
+    {
+        const QStringList fehlend = luecken().nimm();
+        QVERIFY2(fehlend.isEmpty(), qPrintable(fehlend.join(u'\n')));
+    }
+
     void reihenWieWuerfelSim_data()
     {
         QTest::addColumn<bool>("gleich");
@@ -217,7 +233,7 @@ private slots:
         for (int reihe = 2; reihe <= Reihenspalte::hoechstensReihen; ++reihe)
             teil<QGroupBox>(fenster, QStringLiteral("reihe%1").arg(reihe))->setChecked(true);
         auto* ziel = teil<QComboBox>(fenster, QStringLiteral("ziel"));
-        ziel->setCurrentIndex(ziel->findText(QStringLiteral("10.000 Versuchen")));
+        ziel->setCurrentIndex(ziel->findData(qlonglong{10'000}));
         auto* tempo = teil<QSlider>(fenster, QStringLiteral("tempo"));
         tempo->setValue(tempo->maximum());
         fenster.setScreen(schirm);
@@ -558,8 +574,8 @@ private slots:
             QVERIFY2(maengel.isEmpty(), qPrintable(art.titel + u'\n' + maengel.join(u'\n')));
             if (ansicht->legende()) QVERIFY(ansicht->legende()->height() > 0);
         }
-        QVERIFY(
-            verlauf(fenster).legende()->texte().contains(QStringLiteral("ab hier wiederholt sich die Zufallsfolge")));
+        QVERIFY(verlauf(fenster).legende()->texte().contains(
+            QString::fromStdString(wuerfel::Wortlaut("ab hier wiederholt sich die Zufallsfolge"))));
         // The check sees an entry of the legend cut short.
         fenster.zeigeAnsicht(QStringLiteral("verlauf"));
         verlauf(fenster).zeige(lage);
@@ -621,8 +637,8 @@ private slots:
     }
 
     // No two controls in sight share a mnemonic, whichever view is in front
-    // and however the run stands, and a presentation shows none; Alt+W goes
-    // on after a pause, Ctrl+Q ends the lab.
+    // and however the run stands, and a presentation shows none; the letter
+    // of Weiter goes on after a pause, Ctrl+Q ends the lab.
     void tastenEindeutig()
     {
         Laborfenster fenster;
@@ -667,11 +683,12 @@ private slots:
         QTest::keyClick(&fenster, Qt::Key_P, Qt::AltModifier);
         QTRY_COMPARE_WITH_TIMEOUT(angehalten.count(), 1, 60'000);
         pruefeJedeAnsicht("in der Pause");
-        QTest::keyClick(&fenster, Qt::Key_W, Qt::AltModifier);
+        auto* weiter = teil<QPushButton>(fenster, QStringLiteral("pause"));
+        QTest::keySequence(&fenster, QKeySequence::mnemonic(weiter->text()));
         QTRY_VERIFY_WITH_TIMEOUT(fenster.stand().laeuft, 10'000);
         auto* ziel = teil<QComboBox>(fenster, QStringLiteral("ziel"));
-        ziel->setCurrentIndex(ziel->findText(QStringLiteral("10 Versuchen")));
-        QTRY_VERIFY_WITH_TIMEOUT(!teil<QPushButton>(fenster, QStringLiteral("pause"))->isEnabled(), 60'000);
+        ziel->setCurrentIndex(ziel->findData(qlonglong{10}));
+        QTRY_VERIFY_WITH_TIMEOUT(!weiter->isEnabled(), 60'000);
         pruefeJedeAnsicht("am Ziel");
         fenster.setzePraesentation(true);
         pruefeJedeAnsicht("in der Präsentation");
@@ -680,6 +697,66 @@ private slots:
         QTest::keyClick(&fenster, Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!fenster.isVisible());
         vergiss();
+    }
+
+    // F1 opens the handbook from anywhere in the window and in a presentation,
+    // in the lab's language, with every key and what it does as the window's
+    // actions have them; "Über Würfellabor" in the button's menu shows the
+    // version, the home page, the bug tracker and the licence.
+    void hilfeUndUeber()
+    {
+        Laborfenster fenster;
+        fenster.show();
+        QApplication::setActiveWindow(&fenster);
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        QDialog* handbuch = nullptr;
+        for (const bool vortrag : {false, true}) {
+            fenster.setzePraesentation(vortrag);
+            QVERIFY(QApplication::focusWidget() != nullptr);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F1);
+            handbuch = fenster.findChild<QDialog*>(QStringLiteral("handbuch"));
+            QVERIFY(handbuch != nullptr);
+            QTRY_VERIFY(handbuch->isVisible());
+            handbuch->close();
+        }
+        fenster.setzePraesentation(false);
+        const QString text = teil<QTextBrowser>(*handbuch, QStringLiteral("handbuchtext"))->toPlainText();
+        QVERIFY(
+            text.startsWith(sprache().englisch() ? QStringLiteral("The dice lab") : QStringLiteral("Das Würfellabor")));
+        int tasten = 0;
+        for (const QAction* aktion : fenster.actions()) {
+            for (const QKeySequence& folge : aktion->shortcuts()) {
+                QVERIFY2(text.contains(folge.toString(QKeySequence::NativeText)) && text.contains(aktion->text()),
+                         qPrintable(aktion->text()));
+                ++tasten;
+            }
+        }
+        QVERIFY(tasten >= 8);
+        // Both languages' handbooks say the same: their sections and paragraphs, lists and marks match.
+        const auto gliederung = [](const QString& html) {
+            QStringList teile;
+            for (const char* marke : {"<h2>", "<h3>", "<p>", "<li>", "<b>", "<sup>", "<table"})
+                teile << QStringLiteral("%1 %2").arg(QLatin1String(marke)).arg(html.count(QLatin1String(marke)));
+            return teile;
+        };
+        QCOMPARE(gliederung(Handbuchtext(wuerfel::Sprache::Englisch)),
+                 gliederung(Handbuchtext(wuerfel::Sprache::Deutsch)));
+
+        QMenu* menue = teil<QPushButton>(fenster, QStringLiteral("hilfe"))->menu();
+        QVERIFY(menue != nullptr);
+        menue->actions().constLast()->trigger();
+        auto* ueber = fenster.findChild<QDialog*>(QStringLiteral("ueber"));
+        QVERIFY(ueber != nullptr);
+        QTRY_VERIFY(ueber->isVisible());
+        const QString kopf = teil<QLabel>(*ueber, QStringLiteral("ueberkopf"))->text();
+        for (const char* angabe : {WUERFEL_VERSION, WUERFEL_HEIMAT, WUERFEL_FEHLERMELDUNG, WUERFEL_URHEBER}) {
+            QVERIFY2(kopf.contains(QString::fromUtf8(angabe)), angabe);
+        }
+        QFile lizenz(QStringLiteral(WUERFEL_QUELLEN "/LICENSE"));
+        QVERIFY(lizenz.open(QIODevice::ReadOnly));
+        QCOMPARE(teil<QPlainTextEdit>(*ueber, QStringLiteral("lizenz"))->toPlainText(),
+                 QString::fromUtf8(lizenz.readAll()));
+        ueber->close();
     }
 
     void tastaturUndNamen()

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QChart>
 #include <QChartView>
+#include <QLabel>
 #include <QLegend>
 #include <QLineEdit>
 #include <QPushButton>
@@ -172,6 +173,17 @@ private slots:
             QCOMPARE(zugang->role(), QAccessible::Graphic);
             QVERIFY2(!zugang->text(QAccessible::Description).isEmpty(), qPrintable(zugang->text(QAccessible::Name)));
         }
+    }
+
+    // The theory's formula is read with its power, which the text without its superscript loses.
+    void formelMitPotenz()
+    {
+        Laborfenster fenster;
+        QAccessibleInterface* zugang =
+            QAccessible::queryAccessibleInterface(fenster.findChild<QLabel*>(QStringLiteral("formel")));
+        QVERIFY(zugang != nullptr);
+        QCOMPARE(zugang->text(QAccessible::Name),
+                 QStringLiteral("P(mindestens eine Doppelsechs in K Würfen) = 1 − (35/36) hoch K"));
     }
 
     // The speed slider's value is read as the speed in words, not as its step.

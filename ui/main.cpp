@@ -12,7 +12,7 @@ int main(int argc, char* argv[])
     Anwendungsschale schale(
         argc, argv,
         {.befehl = QStringLiteral("Wuerfel"),
-         .anzeigename = {},
+         .anzeigename = nullptr,
          .kennung = QStringLiteral("org.wuerfel.wuerfel"),
          .symbol = QStringLiteral(":/MAINICON"),
          .zweck = QT_TRANSLATE_NOOP("Programm", "Wie wahrscheinlich ist mindestens eine Doppelsechs in 24 Würfen "

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+
+#include "tasten.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+
+const std::vector<Tastenbelegung>& Tasten()
+{
+    static const std::vector<Tastenbelegung> tasten{
+        {Taste::Hilfe, QT_TRANSLATE_NOOP("Tasten", "Handbuch"), {QKeySequence(Qt::Key_F1)}, false},
+        {Taste::Praesentation,
+         QT_TRANSLATE_NOOP("Tasten", "Präsentation beginnen oder beenden"),
+         {QKeySequence(Qt::Key_F11)},
+         false},
+        {Taste::Einzelschritt,
+         QT_TRANSLATE_NOOP("Tasten", "Einzelschritt: genau ein Versuch jeder Reihe"),
+         {QKeySequence(Qt::Key_F10)},
+         false},
+        {Taste::NaechsterWurf,
+         QT_TRANSLATE_NOOP("Tasten", "Nächster Wurf (in „Einzelne Versuche“)"),
+         {QKeySequence(Qt::Key_F9)},
+         false},
+        {Taste::Treffer,
+         QT_TRANSLATE_NOOP("Tasten", "Zuruf: Treffer (in „Echte Würfe“)"),
+         {QKeySequence(Qt::Key_T)},
+         false},
+        {Taste::KeinTreffer,
+         QT_TRANSLATE_NOOP("Tasten", "Zuruf: kein Treffer (in „Echte Würfe“)"),
+         {QKeySequence(Qt::Key_N)},
+         false},
+        {Taste::Zuruecknehmen,
+         QT_TRANSLATE_NOOP("Tasten", "Den letzten Zuruf zurücknehmen (in „Echte Würfe“)"),
+         {QKeySequence(Qt::Key_Backspace), QKeySequence(QKeySequence::Undo)},
+         false},
+        {Taste::Beenden, QT_TRANSLATE_NOOP("Tasten", "Beenden"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, false},
+        {Taste::PraesentationBeenden,
+         QT_TRANSLATE_NOOP("Tasten", "Präsentation beenden"),
+         {QKeySequence(Qt::Key_Escape)},
+         true},
+        {Taste::StartPauseWeiter,
+         QT_TRANSLATE_NOOP("Tasten", "Start, Pause, Weiter"),
+         {QKeySequence(Qt::Key_Space)},
+         true},
+        {Taste::NaechsteAnsicht, QT_TRANSLATE_NOOP("Tasten", "Nächste Ansicht"),
+         QKeySequence::keyBindings(QKeySequence::NextChild), true},
+        {Taste::VorigeAnsicht, QT_TRANSLATE_NOOP("Tasten", "Vorige Ansicht"),
+         QKeySequence::keyBindings(QKeySequence::PreviousChild), true},
+    };
+    return tasten;
+}
+
+const Tastenbelegung& Belegung(Taste taste)
+{
+    const auto& tasten = Tasten();
+    return *std::find_if(tasten.begin(), tasten.end(), [taste](const Tastenbelegung& b) { return b.taste == taste; });
+}
+
+QString Wirkung(const Tastenbelegung& belegung)
+{
+    return QCoreApplication::translate("Tasten", belegung.wirkung);
+}
+
+QString Tastenname(const Tastenbelegung& belegung)
+{
+    QStringList namen;
+    for (const QKeySequence& folge : belegung.folgen) namen << folge.toString(QKeySequence::NativeText);
+    return namen.join(QStringLiteral(", "));
+}
+
+QString Tastenname(Taste taste)
+{
+    return Belegung(taste).folgen.constFirst().toString(QKeySequence::NativeText);
+}
