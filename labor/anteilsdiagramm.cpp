@@ -189,6 +189,13 @@ void Anteilsdiagramm::setzeLinear(bool linear)
     zeichne();
 }
 
+void Anteilsdiagramm::zeigeTheorie(bool theorie)
+{
+    if (theorie == wahl_.theorie) return;
+    wahl_.theorie = theorie;
+    zeichne();
+}
+
 void Anteilsdiagramm::setzeZeichenmass(const Zeichenmass& mass)
 {
     mass_ = mass;
@@ -245,7 +252,8 @@ void Anteilsdiagramm::ohneUeberstand(const std::function<void()>& zeichnen)
 void Anteilsdiagramm::mitBeschriftung(const wuerfel::Zeitpunkt& zeitpunkt, const std::function<void()>& zeichnen)
 {
     QStringList zeilen;
-    for (const std::string& zeile : wuerfel::Beschriftung(reihen(), zeitpunkt)) zeilen << QString::fromStdString(zeile);
+    for (const std::string& zeile : wuerfel::Beschriftung(reihen(), zeitpunkt, wahl_.theorie))
+        zeilen << QString::fromStdString(zeile);
     QChart* diagramm = chart();
     const QMargins vorher = diagramm->margins();
     // Lines too long for the chart's width wrap rather than being cut, but

@@ -42,6 +42,8 @@ public:
     void setzeZiel(std::int64_t ziel);
     void setzeLinear(bool linear);
     bool istLinear() const { return wuerfel::IstLinear(wahl_); }
+    // The theory lines and bands, and the theory in an export's caption, or none of them.
+    void zeigeTheorie(bool theorie);
     // Letters and lines as the window or a presentation has them.
     void setzeZeichenmass(const Zeichenmass& mass);
 
@@ -67,7 +69,7 @@ public:
     QCategoryAxis* xAchse() const { return xAchse_; }
 
 private:
-    // A series as last shown: its place, throws and start, and its points.
+    // A series as last shown: its place, throws and start, its points and its kind.
     struct Gezeigt {
         int nummer;
         int wuerfe;

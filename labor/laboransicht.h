@@ -20,11 +20,14 @@ struct Laboreinstellungen;
 // as the column has them and the run's snapshot, shared, never copied.
 struct Laborlage {
     std::vector<int> nummern;      // the series switched on, by their place in the column (from 0)
-    std::vector<Reihenwahl> wahl;  // their throws and start states, as the column has them
+    std::vector<Reihenwahl> wahl;  // their kinds, throws and start states, as the column has them
     bool hatLauf = false;          // started and not reset, running or paused
     std::shared_ptr<const Laborstand> stand = std::make_shared<const Laborstand>();
     // The class's own results, as the view "Echte Würfe" holds them.
     std::shared_ptr<const wuerfel::Klassenbogen> klasse = std::make_shared<const wuerfel::Klassenbogen>();
+    // The theory shown: false while the teacher hides every theory value,
+    // line, band and curve, until the class has guessed.
+    bool theorie = true;
 
     // The run's series in the order of `nummern`; empty without a run.
     const std::vector<wuerfel::Anteilsverlauf>& reihen() const { return stand->reihen; }

@@ -21,6 +21,14 @@ const QString ansichtSchluessel = QStringLiteral("ansicht/seite");
 const QString rahmenSchluessel = QStringLiteral("fenster/rahmen");
 const QString laeufeSchluessel = QStringLiteral("laeufe/anzahl");
 const QString versucheJeLaufSchluessel = QStringLiteral("laeufe/versucheJeLauf");
+const QString theorieVerborgenSchluessel = QStringLiteral("theorie/verborgen");
+const QString paarSchluessel = QStringLiteral("theorie/paar");
+const QString einWuerfelSchluessel = QStringLiteral("theorie/einWuerfel");
+const QString verhaeltnisSchluessel = QStringLiteral("theorie/verhaeltnisregel");
+const QString summeSchluessel = QStringLiteral("theorie/summenregel");
+// A series' kind in the file; anything else, or none, is a pair.
+const QString einWuerfelWert = QStringLiteral("einWuerfel");
+const QString paarWert = QStringLiteral("paar");
 
 // A value of the file as `T`, or `vorgabe` where it is missing or of another form.
 bool lies(const Einstellungsdatei& datei, const QString& schluessel, bool vorgabe)
@@ -68,6 +76,9 @@ Laboreinstellungen Laboreinstellungen::lies(const Einstellungsdatei& datei)
         if (i > 0) reihe.dabei = ::lies(datei, reihenschluessel(i, "dabei"), reihe.dabei);
         reihe.wuerfe = ::lies(datei, reihenschluessel(i, "wuerfe"), reihe.wuerfe);
         reihe.start = datei.value(reihenschluessel(i, "start"), reihe.start).toString();
+        if (datei.value(reihenschluessel(i, "art")).toString() == einWuerfelWert) {
+            reihe.art = wuerfel::Versuchsart::EinWuerfel;
+        }
     }
     gelesen.gleicheFolge = ::lies(datei, gleichSchluessel, gelesen.gleicheFolge);
     gelesen.tempo = ::lies(datei, tempoSchluessel, gelesen.tempo);
@@ -76,6 +87,12 @@ Laboreinstellungen Laboreinstellungen::lies(const Einstellungsdatei& datei)
     gelesen.rahmen = datei.value(rahmenSchluessel, gelesen.rahmen).toByteArray();
     gelesen.laeufe = ::lies(datei, laeufeSchluessel, gelesen.laeufe);
     gelesen.versucheJeLauf = ::lies(datei, versucheJeLaufSchluessel, gelesen.versucheJeLauf);
+    gelesen.theorieVerborgen = ::lies(datei, theorieVerborgenSchluessel, gelesen.theorieVerborgen);
+    Theoriekurven& kurven = gelesen.theoriekurven;
+    kurven.paar = ::lies(datei, paarSchluessel, kurven.paar);
+    kurven.einWuerfel = ::lies(datei, einWuerfelSchluessel, kurven.einWuerfel);
+    kurven.verhaeltnisregel = ::lies(datei, verhaeltnisSchluessel, kurven.verhaeltnisregel);
+    kurven.summenregel = ::lies(datei, summeSchluessel, kurven.summenregel);
     return gelesen;
 }
 
@@ -85,6 +102,8 @@ void Laboreinstellungen::schreibe(Einstellungsdatei& datei) const
         if (i > 0) datei.setValue(reihenschluessel(i, "dabei"), reihen[i].dabei);
         datei.setValue(reihenschluessel(i, "wuerfe"), reihen[i].wuerfe);
         datei.setValue(reihenschluessel(i, "start"), reihen[i].start);
+        datei.setValue(reihenschluessel(i, "art"),
+                       reihen[i].art == wuerfel::Versuchsart::EinWuerfel ? einWuerfelWert : paarWert);
     }
     datei.setValue(gleichSchluessel, gleicheFolge);
     datei.setValue(tempoSchluessel, QVariant::fromValue<qlonglong>(tempo));
@@ -93,4 +112,9 @@ void Laboreinstellungen::schreibe(Einstellungsdatei& datei) const
     datei.setValue(rahmenSchluessel, rahmen);
     datei.setValue(laeufeSchluessel, laeufe);
     datei.setValue(versucheJeLaufSchluessel, versucheJeLauf);
+    datei.setValue(theorieVerborgenSchluessel, theorieVerborgen);
+    datei.setValue(paarSchluessel, theoriekurven.paar);
+    datei.setValue(einWuerfelSchluessel, theoriekurven.einWuerfel);
+    datei.setValue(verhaeltnisSchluessel, theoriekurven.verhaeltnisregel);
+    datei.setValue(summeSchluessel, theoriekurven.summenregel);
 }

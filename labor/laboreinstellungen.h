@@ -2,6 +2,8 @@
 
 #pragma once
 
+#include "versuchsregel.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -29,6 +31,7 @@ struct Laboreinstellungen {
         bool dabei;     // switched on; the first series always is
         int wuerfe;     // throws per trial
         QString start;  // the start value as typed; empty for the series' first state
+        wuerfel::Versuchsart art = wuerfel::Versuchsart::Wuerfelpaar;  // older files know only the pair
     };
     std::array<Reihe, hoechstensReihen> reihen{{
         {true, 24, QString::number(Anfangsstart(0))},
@@ -43,6 +46,14 @@ struct Laboreinstellungen {
     QByteArray rahmen;          // the window's place and size, as QWidget::saveGeometry has them
     int laeufe = 30;            // many runs: a class of 30, each pupil with 100 trials
     int versucheJeLauf = 100;
+    bool theorieVerborgen = false;  // every theory value hidden until the teacher reveals it
+    // What the view "Theorie" draws besides the series' shares.
+    struct Theoriekurven {
+        bool paar = true;
+        bool einWuerfel = false;
+        bool verhaeltnisregel = false;
+        bool summenregel = false;
+    } theoriekurven;
 
     // Reads every setting the file holds in a form it can take; the others
     // keep the values above.

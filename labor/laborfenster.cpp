@@ -108,6 +108,8 @@ Laborfenster::Laborfenster(QWidget* parent)
     // The bar's step also where the bar is hidden.
     neueTaste(Taste::Einzelschritt, [this] { leiste_->drueckeEinzelschritt(); });
     neueTaste(Taste::Beenden, &QWidget::close);
+    // In a presentation too; T alone is the class's call of a hit in "Echte Würfe".
+    neueTaste(Taste::TheorieVerbergen, [this] { spalte_->verbergeTheorie(!spalte_->theorieVerborgen()); });
     vortragstasten_ = {
         neueTaste(Taste::PraesentationBeenden, [this] { setzePraesentation(false); }),
         neueTaste(Taste::StartPauseWeiter, &Laborfenster::leertaste),
@@ -326,6 +328,7 @@ void Laborfenster::passeKnoepfeAn()
 void Laborfenster::zeichne()
 {
     Laborlage lage{spalte_->nummern(), spalte_->wahl(), hatLauf_, stand_};
+    lage.theorie = !spalte_->theorieVerborgen();
     for (const Seite& seite : seiten_) {
         if (auto klasse = seite.ansicht->klassenbogen()) lage.klasse = std::move(klasse);
     }

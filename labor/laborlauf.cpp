@@ -106,7 +106,7 @@ void Laborlauf::ersetzeReihen(const std::vector<Reihenwahl>& wahl, bool laeuft)
 {
     stand_.reihen.clear();
     for (const Reihenwahl& reihe : wahl) {
-        stand_.reihen.emplace_back(reihe.wuerfe, reihe.start);
+        stand_.reihen.emplace_back(reihe.art, reihe.wuerfe, reihe.start);
         stand_.reihen.back().behalteLetzteVersuche(behalteneVersuche);
     }
     ++generation_;

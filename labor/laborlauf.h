@@ -19,10 +19,12 @@
 #include <thread>
 #include <vector>
 
-// What one series is to run: its throws per trial and its start state.
+// What one series is to run: its throws per trial, its start state and its kind.
 struct Reihenwahl {
     int wuerfe;
     std::uint32_t start;
+    wuerfel::Versuchsart art = wuerfel::Versuchsart::Wuerfelpaar;
+    bool operator==(const Reihenwahl&) const = default;
 };
 
 // The run as it stands at one moment. The run publishes it as a snapshot that

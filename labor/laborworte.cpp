@@ -63,7 +63,7 @@ QString Theorietext(double chance)
     return wort(QT_TRANSLATE_NOOP("Laborworte", "Theorie %1")).arg(Prozent(chance));
 }
 
-QStringList Ergebniszeilen(const wuerfel::Anteilsverlauf& reihe)
+QStringList Ergebniszeilen(const wuerfel::Anteilsverlauf& reihe, bool theorie)
 {
     QStringList zeilen;
     const wuerfel::Verlaufspunkt stand = reihe.stand();
@@ -75,17 +75,17 @@ QStringList Ergebniszeilen(const wuerfel::Anteilsverlauf& reihe)
                            QT_TRANSLATE_N_NOOP("Laborworte", "%1 Treffer, Anteil\u00a0%2"))
                       .arg(Prozent(anteil).replace(u' ', QChar::Nbsp));
     }
-    zeilen << Theorietext(reihe.theorie());
-    if (static_cast<double>(stand.versuche) >= wuerfel::VersucheJePeriode(reihe.wuerfe())) {
-        zeilen << Periodensatz(reihe.wuerfe());
-    } else if (stand.versuche > 0) {
+    if (theorie) zeilen << Theorietext(reihe.theorie());
+    if (static_cast<double>(stand.versuche) >= wuerfel::VersucheJePeriode(reihe.art(), reihe.wuerfe())) {
+        zeilen << Periodensatz(reihe.wuerfe(), reihe.art());
+    } else if (theorie && stand.versuche > 0) {
         zeilen << wort(QT_TRANSLATE_NOOP("Laborworte", "Abweichung %1 σ"))
                       .arg(Kommazahl(wuerfel::Abweichung(stand.treffer, stand.versuche, reihe.theorie()), 2));
     }
     return zeilen;
 }
 
-QString Periodensatz(int wuerfe)
+QString Periodensatz(int wuerfe, wuerfel::Versuchsart art)
 {
     // Past its period the series draws the same numbers again: its share
     // no longer narrows in on the dice, however many trials follow.
@@ -94,5 +94,5 @@ QString Periodensatz(int wuerfe)
                    "Laborworte",
                    "Die Zufallsfolge wiederholt sich ab etwa %1 Versuchen; die Abweichung sagt danach nichts mehr über "
                    "die Würfel."))
-        .arg(Gerundet(wuerfel::VersucheJePeriode(wuerfe)));
+        .arg(Gerundet(wuerfel::VersucheJePeriode(art, wuerfe)));
 }

@@ -37,6 +37,7 @@ QString Theorietext(double chance);
 // A series' figures, one line each: its trials, hits and share, the theory and
 // how far the share lies from it in σ; once the series has used the
 // generator's whole period, in place of σ the sentence why it no longer counts.
-QStringList Ergebniszeilen(const wuerfel::Anteilsverlauf& reihe);
-// That sentence, for a series of `wuerfe` throws.
-QString Periodensatz(int wuerfe);
+// Without `theorie` neither the theory nor σ, which would tell it.
+QStringList Ergebniszeilen(const wuerfel::Anteilsverlauf& reihe, bool theorie = true);
+// That sentence, for a series of `wuerfe` throws of its kind.
+QString Periodensatz(int wuerfe, wuerfel::Versuchsart art = wuerfel::Versuchsart::Wuerfelpaar);

@@ -113,16 +113,16 @@ Laeufeansicht::Laeufeansicht(QWidget* parent, std::function<Laeuferechner::Uhr::
 
 void Laeufeansicht::zeige(const Laborlage& lage)
 {
+    if (lage.theorie != theorie_) {
+        theorie_ = lage.theorie;
+        diagramm_->zeigeTheorie(theorie_);
+        zeichne();
+    }
     if (lage.klasse != klasse_) {
         klasse_ = lage.klasse;
         zeichne();
     }
-    if (lage.nummern == nummern_ && std::equal(lage.wahl.begin(), lage.wahl.end(), wahl_.begin(), wahl_.end(),
-                                               [](const Reihenwahl& a, const Reihenwahl& b) {
-                                                   return a.wuerfe == b.wuerfe && a.start == b.start;
-                                               })) {
-        return;
-    }
+    if (lage.nummern == nummern_ && lage.wahl == wahl_) return;
     nummern_ = lage.nummern;
     wahl_ = lage.wahl;
     // The same series stays chosen while it is offered.
@@ -130,7 +130,8 @@ void Laeufeansicht::zeige(const Laborlage& lage)
     const QSignalBlocker still(reihe_);
     reihe_->clear();
     for (std::size_t i = 0; i < nummern_.size() && i < wahl_.size(); ++i) {
-        reihe_->addItem(QString::fromStdString(wuerfel::ReiheMitWuerfen(nummern_[i], wahl_[i].wuerfe)), nummern_[i]);
+        reihe_->addItem(QString::fromStdString(wuerfel::ReiheMitWuerfen(nummern_[i], wahl_[i].art, wahl_[i].wuerfe)),
+                        nummern_[i]);
     }
     reihe_->setCurrentIndex(std::max(0, reihe_->findData(gewaehlt)));
 }
@@ -191,7 +192,7 @@ void Laeufeansicht::wuerfleOderHalteAn()
     if (rechner_.laeuft()) {
         rechner_.halteAn();
     } else if (const auto i = static_cast<std::size_t>(reihe_->currentIndex()); i < wahl_.size()) {
-        rechner_.starte({wahl_[i].wuerfe, wahl_[i].start, versucheJeLauf_->value(), laeufe_->value()});
+        rechner_.starte({wahl_[i].wuerfe, wahl_[i].start, versucheJeLauf_->value(), laeufe_->value(), wahl_[i].art});
     }
     passeKnopfAn();
 }

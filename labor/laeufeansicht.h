@@ -62,4 +62,5 @@ private:
     QWidget* ausgabe_;  // the exports
     std::vector<int> nummern_;
     std::vector<Reihenwahl> wahl_;
+    bool theorie_ = true;
 };

@@ -29,9 +29,14 @@ int Stellen(const Laeufebild& bild)
     return std::clamp(2 - static_cast<int>(std::floor(std::log10(sigma))), 2, 4);
 }
 
-QString laeufeImBereich(const Laeufebild& bild)
+QString laeufeImBereich(const Laeufebild& bild, bool theorie)
 {
     if (bild.laeufe == 0) return Laeufediagramm::tr("Noch kein Lauf ist fertig.");
+    const QString noch = bild.laeufe < bild.geplant
+                             ? Laeufediagramm::tr(", noch %1").arg(Ganzzahl(bild.geplant - bild.laeufe))
+                             : QString();
+    // The range is the theory's: hidden with it.
+    if (!theorie) return Laeufediagramm::tr("%1 fertig").arg(Laeufe(bild.laeufe)) + noch + u'.';
     const QString bereich =
         Laeufediagramm::tr(" (%1 bis %2)")
             .arg(Prozent(bild.bereich.unten, Stellen(bild)), Prozent(bild.bereich.oben, Stellen(bild)));
@@ -40,8 +45,7 @@ QString laeufeImBereich(const Laeufebild& bild)
                        .arg(Gezaehlt(bild.laeufe, "Laeufediagramm", "%1 Lauf",
                                      QT_TRANSLATE_N_NOOP("Laeufediagramm", "%1 Läufen"))) +
                    bereich;
-    if (bild.laeufe < bild.geplant) text += Laeufediagramm::tr(", noch %1").arg(Ganzzahl(bild.geplant - bild.laeufe));
-    return text + u'.';
+    return text + noch + u'.';
 }
 
 }  // namespace
@@ -56,7 +60,7 @@ Laeufediagramm::Laeufediagramm(QWidget* parent)
       balken_(new QAreaSeries(new QLineSeries, new QLineSeries)),
       binomial_(new QLineSeries),
       bereich_(new QAreaSeries(new QLineSeries, new QLineSeries)),
-      theorie_(new QLineSeries),
+      theorielinie_(new QLineSeries),
       gruppen_(new QScatterSeries),
       xAchse_(NeueAchse()),
       yAchse_(NeueAchse()),
@@ -78,7 +82,7 @@ Laeufediagramm::Laeufediagramm(QWidget* parent)
     diagramm->addAxis(yAchse_, Qt::AlignLeft);
     // The range beneath, the bars on it, the theory and the expectation on top.
     for (QAbstractSeries* linie :
-         std::initializer_list<QAbstractSeries*>{bereich_, balken_, theorie_, binomial_, gruppen_}) {
+         std::initializer_list<QAbstractSeries*>{bereich_, balken_, theorielinie_, binomial_, gruppen_}) {
         diagramm->addSeries(linie);
         linie->attachAxis(xAchse_);
         linie->attachAxis(yAchse_);
@@ -102,7 +106,7 @@ void Laeufediagramm::zeige(const Laeufebild& bild, const std::vector<std::int64_
     if (&bild != &bild_) bild_ = bild;
     if (&gruppentreffer != &gruppentreffer_) gruppentreffer_ = gruppentreffer;
     raum_ = raum();
-    const wuerfel::Laeufezeichnung zeichnung = wuerfel::LaeufezeichnungAus(bild, raum_, gruppentreffer_);
+    const wuerfel::Laeufezeichnung zeichnung = wuerfel::LaeufezeichnungAus(bild, raum_, gruppentreffer_, theorie_);
     QChart* diagramm = chart();
     // Relabelling an axis makes the chart lay itself out anew: only when its ticks change.
     if (zeichnung.x != x_) {
@@ -115,7 +119,7 @@ void Laeufediagramm::zeige(const Laeufebild& bild, const std::vector<std::int64_
     }
     setzeFlaeche(diagramm, bereich_, zeichnung.bereich);
     setzeFlaeche(diagramm, balken_, zeichnung.balken);
-    setzeLinie(diagramm, theorie_, zeichnung.theorie);
+    setzeLinie(diagramm, theorielinie_, zeichnung.theorie);
     setzeLinie(diagramm, binomial_, zeichnung.binomial);
     setzeMarken(diagramm, gruppen_, zeichnung.gruppen, true);
     if (bild.klassen.empty()) {
@@ -128,16 +132,21 @@ void Laeufediagramm::zeige(const Laeufebild& bild, const std::vector<std::int64_
     const QString titel =
         tr("%1 mit %2")
             .arg(bild.geplant == 30 && bild.versucheJeLauf == 100 ? tr("Eine Klasse: %1").arg(plan) : plan,
-                 WuerfenDativ(bild.wuerfe));
+                 bild.art == wuerfel::Versuchsart::EinWuerfel ? tr("%1 eines Würfels").arg(WuerfenDativ(bild.wuerfe))
+                                                              : WuerfenDativ(bild.wuerfe));
     QString mittel;
-    if (bild.laeufe > 0) {
+    if (bild.laeufe > 0 && !theorie_) {
+        mittel = tr("<br>Mittelwert der Anteile %1<br>Streuung %2")
+                     .arg(Prozent(bild.mittelwert, Stellen(bild)), Prozent(bild.streuung, Stellen(bild)));
+    } else if (bild.laeufe > 0) {
         // Short lines: a title line too wide for the chart cuts the whole title to one.
         mittel = tr("<br>Mittelwert der Anteile %1 (Theorie %2)<br>Streuung %3 (Theorie σ = %4)")
                      .arg(Prozent(bild.mittelwert, Stellen(bild)), Prozent(bild.theorie, Stellen(bild)),
                           Prozent(bild.streuung, Stellen(bild)),
                           Prozent(wuerfel::Standardfehler(bild.theorie, bild.versucheJeLauf), Stellen(bild)));
     }
-    chart()->setTitle(QStringLiteral("<b>") + titel + QStringLiteral("</b><br>") + laeufeImBereich(bild) + mittel);
+    chart()->setTitle(QStringLiteral("<b>") + titel + QStringLiteral("</b><br>") + laeufeImBereich(bild, theorie_) +
+                      mittel);
     beschreibeTitel();
 }
 

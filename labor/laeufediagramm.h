@@ -27,6 +27,9 @@ public:
 
     // With a mark for each of the class's groups whose hits `gruppentreffer` has.
     void zeige(const wuerfel::Laeufebild& bild, const std::vector<std::int64_t>& gruppentreffer = {});
+    // The binomial marks, the 2σ range, the theory and the theory's figures
+    // in the title, or none of them, from the next picture on.
+    void zeigeTheorie(bool theorie) { theorie_ = theorie; }
     // Letters and lines as the window or a presentation has them, from the next picture on.
     void setzeZeichenmass(const Zeichenmass& mass);
 
@@ -49,12 +52,13 @@ private:
     QAreaSeries* balken_;
     QLineSeries* binomial_;
     QAreaSeries* bereich_;
-    QLineSeries* theorie_;
+    QLineSeries* theorielinie_;
     QScatterSeries* gruppen_;
     std::vector<std::int64_t> gruppentreffer_;  // as last shown
     QCategoryAxis* xAchse_;
     QCategoryAxis* yAchse_;
     Zeichenmass mass_;
+    bool theorie_ = true;
     wuerfel::Laeufebild bild_;         // as last shown, for a new label of the axes
     wuerfel::Zeichenraum raum_;        // raum() as the axes were last labelled
     std::optional<wuerfel::Achse> x_;  // the axes as last labelled

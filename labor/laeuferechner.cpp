@@ -52,7 +52,7 @@ Laeuferechner::~Laeuferechner()
 void Laeuferechner::starte(const Laeufeplan& plan)
 {
     rechnung_ = std::make_shared<Rechnung>(
-        Rechnung{wuerfel::Laeufe(plan.versucheJeLauf, plan.wuerfe, plan.start), plan.laeufe, {}});
+        Rechnung{wuerfel::Laeufe(plan.art, plan.versucheJeLauf, plan.wuerfe, plan.start), plan.laeufe, {}});
     bild_ = std::make_shared<const wuerfel::Laeufebild>();
     angehalten_ = false;
     portion_ = wuerfel::Portionsgroesse(std::clamp<std::int64_t>(anfangsportion / plan.versucheJeLauf, 1, plan.laeufe),

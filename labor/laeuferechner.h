@@ -15,12 +15,13 @@
 #include <functional>
 #include <memory>
 
-// Many runs of one series: `laeufe` runs of `versucheJeLauf` trials each.
+// Many runs of one series: `laeufe` runs of `versucheJeLauf` trials each, of its kind.
 struct Laeufeplan {
     int wuerfe;
     std::uint32_t start;
     std::int64_t versucheJeLauf;
     std::int64_t laeufe;
+    wuerfel::Versuchsart art = wuerfel::Versuchsart::Wuerfelpaar;
 };
 
 // Makes the runs of a plan off the window's thread, in portions on Qt's

@@ -86,7 +86,8 @@ void Praesentation::zeige(const Laborlage& lage, const Laboransicht& ansicht)
         return static_cast<Reihenanzeige*>(anzeigenfluss_->itemAt(static_cast<int>(i))->widget());
     };
     for (std::size_t i = 0; i < reihen; ++i) {
-        anzeige(i)->zeige(lage.nummern[i], lage.wahl[i].wuerfe, i < lage.reihen().size() ? &lage.reihen()[i] : nullptr);
+        anzeige(i)->zeige(lage.nummern[i], lage.wahl[i].wuerfe, i < lage.reihen().size() ? &lage.reihen()[i] : nullptr,
+                          lage.wahl[i].art);
     }
     for (std::size_t j = 0; j < klasse.size(); ++j) anzeige(reihen + j)->zeigeKlasse(static_cast<int>(j), klasse[j]);
 }

@@ -7,14 +7,15 @@
 #include "laborworte.h"
 #include "worte.h"
 
-QString Anzeigetext(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, bool vorlesbar)
+QString Anzeigetext(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, bool vorlesbar,
+                    wuerfel::Versuchsart art)
 {
     const wuerfel::Verlaufspunkt stand = reihe ? reihe->stand() : wuerfel::Verlaufspunkt{};
     const QString anteil = stand.versuche > 0
                                ? Prozent(static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche))
                            : vorlesbar ? Reihenanzeige::tr("noch kein Versuch")
                                        : QStringLiteral("–");
-    return QString::fromStdString(wuerfel::Reihenanzeigeanfang(nummer, wuerfe)) + anteil;
+    return QString::fromStdString(wuerfel::Reihenanzeigeanfang(nummer, art, wuerfe)) + anteil;
 }
 
 Reihenanzeige::Reihenanzeige(QWidget* parent) : QLabel(parent)
@@ -24,9 +25,10 @@ Reihenanzeige::Reihenanzeige(QWidget* parent) : QLabel(parent)
     setTextFormat(Qt::RichText);
 }
 
-void Reihenanzeige::zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe)
+void Reihenanzeige::zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, wuerfel::Versuchsart art)
 {
-    setzeText(Anzeigetext(nummer, wuerfe, reihe), Farbfeld(nummer), Anzeigetext(nummer, wuerfe, reihe, true));
+    setzeText(Anzeigetext(nummer, wuerfe, reihe, false, art), Farbfeld(nummer),
+              Anzeigetext(nummer, wuerfe, reihe, true, art));
 }
 
 void Reihenanzeige::zeigeKlasse(int nummer, const wuerfel::Klassenergebnis& klasse)

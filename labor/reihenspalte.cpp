@@ -7,11 +7,15 @@
 #include "theorie.h"
 #include "worte.h"
 
+#include "knopf.h"
+
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -20,12 +24,15 @@
 #include <algorithm>
 
 using wuerfel::Anteilsverlauf;
+using wuerfel::Versuchsart;
 
 Reihenspalte::Reihenspalte(QWidget* parent) : QScrollArea(parent)
 {
     const Laboreinstellungen anfang;
     auto* spalte = new QWidget;
     auto* liste = new QVBoxLayout(spalte);
+    // Four series with their kinds fit 1024 × 768 only a little closer together.
+    liste->setSpacing(std::max(2, liste->spacing() / 2));
     static const QRegularExpression bis32Bit(QStringLiteral(
         "0|[1-9]\\d{0,8}|[1-3]\\d{9}|4[01]\\d{8}|42[0-8]\\d{7}|429[0-3]\\d{6}|4294[0-8]\\d{5}|42949[0-5]\\d{4}|"
         "429496[0-6]\\d{3}|4294967[01]\\d{2}|42949672[0-8]\\d|429496729[0-5]"));
@@ -42,6 +49,15 @@ Reihenspalte::Reihenspalte(QWidget* parent) : QScrollArea(parent)
             felder.kasten->setCheckable(true);
             felder.kasten->setChecked(erste.dabei);
         }
+        felder.art = new QComboBox;
+        felder.art->setObjectName(QStringLiteral("art") + nummer);
+        felder.art->setAccessibleName(tr("Art der Reihe %1").arg(nummer));
+        // Short names, as narrow as the column; the full ones as their tips.
+        for (const Versuchsart art : {Versuchsart::Wuerfelpaar, Versuchsart::EinWuerfel}) {
+            felder.art->addItem(QString::fromStdString(wuerfel::Versuchsartname(art)), static_cast<int>(art));
+            felder.art->setItemData(felder.art->count() - 1,
+                                    QString::fromStdString(wuerfel::VersuchsartMitTreffer(art)), Qt::ToolTipRole);
+        }
         felder.wuerfe = new QSpinBox;
         felder.wuerfe->setRange(1, 1000);
         felder.wuerfe->setValue(erste.wuerfe);
@@ -52,13 +68,20 @@ Reihenspalte::Reihenspalte(QWidget* parent) : QScrollArea(parent)
         felder.start->setValidator(new QRegularExpressionValidator(bis32Bit, felder.start));
         felder.start->setAccessibleName(tr("Startwert der Reihe %1").arg(nummer));
         felder.start->setToolTip(tr("Mit demselben Startwert wiederholt sich die Reihe genau: "
-                                    "wuerfel-sim --wuerfe K --start S N rechnet sie nach."));
+                                    "wuerfel-sim --wuerfe K --start S N rechnet sie nach, für einen Würfel "
+                                    "mit --ein-wuerfel."));
         felder.ergebnis = new QLabel;
         felder.ergebnis->setObjectName(QStringLiteral("ergebnis") + nummer);
         felder.ergebnis->setAccessibleName(tr("Ergebnis der Reihe %1").arg(nummer));
         felder.ergebnis->setTextInteractionFlags(Qt::TextSelectableByMouse);
         felder.ergebnis->setTextFormat(Qt::RichText);
         felder.ergebnis->setWordWrap(true);
+        // Another kind brings its own first number of throws: 24 for a pair, 4 for one die.
+        connect(felder.art, &QComboBox::activated, this, [this, i] {
+            Reihenfelder& gewaehlt = reihen_[static_cast<std::size_t>(i)];
+            gewaehlt.wuerfe->setValue(wuerfel::Standardwuerfe(artVon(gewaehlt)));
+            emit geaendert();
+        });
         connect(felder.wuerfe, &QSpinBox::valueChanged, this, &Reihenspalte::geaendert);
         connect(felder.start, &QLineEdit::textChanged, this, &Reihenspalte::geaendert);
         // A series switched off shows only its title, so that the column
@@ -66,6 +89,7 @@ Reihenspalte::Reihenspalte(QWidget* parent) : QScrollArea(parent)
         auto* inhalt = new QWidget;
         auto* form = new QFormLayout(inhalt);
         form->setContentsMargins(0, 0, 0, 0);
+        form->addRow(felder.art);
         form->addRow(tr("Würfe:"), felder.wuerfe);
         form->addRow(tr("Startwert:"), felder.start);
         form->setRowWrapPolicy(QFormLayout::WrapLongRows);
@@ -96,18 +120,29 @@ Reihenspalte::Reihenspalte(QWidget* parent) : QScrollArea(parent)
     gleicheFolge_ = new QCheckBox(tr("gleiche Zufalls&folge"));
     gleicheFolge_->setObjectName(QStringLiteral("gleicheFolge"));
     gleicheFolge_->setAccessibleName(tr("gleiche Zufallsfolge"));
-    auto* erklaerung = new QLabel(tr("Dann würfeln alle Reihen mit denselben Zahlen, und ihre "
-                                     "Ergebnisse hängen voneinander ab."));
-    auto* sigma = new QLabel(tr("σ ist die Standardabweichung des Anteils. Im 2σ-Bereich liegt der "
-                                "Anteil in etwa 95 von 100 Läufen."));
-    sigma->setWordWrap(true);
-    erklaerung->setWordWrap(true);
-    gleicheFolge_->setAccessibleDescription(erklaerung->text());
+    // The explanations as tips, so that the column keeps its room for the
+    // series at 1024 × 768.
+    const QString erklaerung =
+        tr("Dann würfeln alle Reihen mit denselben Zahlen, und ihre Ergebnisse hängen voneinander ab.");
+    const QString sigma =
+        tr("σ ist die Standardabweichung des Anteils. Im 2σ-Bereich liegt der Anteil in etwa 95 von 100 Läufen.");
+    gleicheFolge_->setToolTip(erklaerung);
+    gleicheFolge_->setAccessibleDescription(erklaerung);
+    for (Reihenfelder& felder : reihen_) felder.ergebnis->setToolTip(sigma);
     connect(gleicheFolge_, &QCheckBox::toggled, this, &Reihenspalte::waehleGleicheFolge);
+    zweiWetten_ = NeuerKnopf(tr("Zwei Wetten"), QStringLiteral("zweiWetten"));
+    zweiWetten_->setToolTip(tr("Reihe 1: ein Würfel, 4 Würfe (eine Sechs); Reihe 2: Würfelpaar, 24 Würfe "
+                               "(eine Doppelsechs)"));
+    connect(zweiWetten_, &QPushButton::clicked, this, &Reihenspalte::waehleZweiWetten);
+    theorieVerborgen_ = new QCheckBox(tr("The&orie verbergen"));
+    theorieVerborgen_->setObjectName(QStringLiteral("theorieVerborgen"));
+    theorieVerborgen_->setAccessibleName(tr("Theorie verbergen"));
+    theorieVerborgen_->setToolTip(tr("Verbirgt jeden Wert, jede Linie und jede Kurve der Theorie, bis die Klasse "
+                                     "geschätzt hat (Strg+T)"));
+    connect(theorieVerborgen_, &QCheckBox::toggled, this, &Reihenspalte::geaendert);
+    liste->addWidget(zweiWetten_, 0, Qt::AlignLeft);
     liste->addWidget(gleicheFolge_);
-    liste->addWidget(erklaerung);
-    liste->addSpacing(erklaerung->fontMetrics().height());
-    liste->addWidget(sigma);
+    liste->addWidget(theorieVerborgen_);
     liste->addStretch(1);
 
     setWidget(spalte);
@@ -135,7 +170,8 @@ std::vector<Reihenwahl> Reihenspalte::wahl() const
         const Reihenfelder& felder = reihen_[static_cast<std::size_t>(i)];
         const QString start = felder.start->text();
         gewaehlt.push_back({felder.wuerfe->value(),
-                            start.isEmpty() ? Anfangsstart(i) : static_cast<std::uint32_t>(start.toULongLong())});
+                            start.isEmpty() ? Anfangsstart(i) : static_cast<std::uint32_t>(start.toULongLong()),
+                            artVon(felder)});
     }
     return gewaehlt;
 }
@@ -149,11 +185,13 @@ void Reihenspalte::setzeLauf(bool hatLauf)
     }
     hatLauf_ = hatLauf;
     gleicheFolge_->setEnabled(!hatLauf_);
+    zweiWetten_->setEnabled(!hatLauf_);
     // Fields held by a run, and the start fields that follow the first
     // series', are read-only, not disabled: they keep their colours and can
     // be read, selected and copied.
     for (int i = 0; i < hoechstensReihen; ++i) {
         Reihenfelder& felder = reihen_[static_cast<std::size_t>(i)];
+        felder.art->setEnabled(!hatLauf_);
         felder.wuerfe->setReadOnly(hatLauf_);
         felder.start->setReadOnly(hatLauf_ || (i > 0 && gleicheFolge_->isChecked()));
     }
@@ -177,9 +215,11 @@ void Reihenspalte::zeigeErgebnisse(const Laborlage& lage)
         QStringList zeilen;
         const auto platz = std::find(lage.nummern.begin(), lage.nummern.end(), i) - lage.nummern.begin();
         if (!lage.hatLauf) {
-            zeilen << Theorietext(wuerfel::Trefferwahrscheinlichkeit(felder.wuerfe->value()));
+            if (lage.theorie) {
+                zeilen << Theorietext(wuerfel::Trefferwahrscheinlichkeit(artVon(felder), felder.wuerfe->value()));
+            }
         } else if (static_cast<std::size_t>(platz) < lage.reihen().size()) {
-            zeilen = Ergebniszeilen(lage.reihen()[static_cast<std::size_t>(platz)]);
+            zeilen = Ergebniszeilen(lage.reihen()[static_cast<std::size_t>(platz)], lage.theorie);
         }
         felder.ergebnis->setText(Farbfeld(i) + zeilen.join(QStringLiteral("<br>")));
         beschreibe(felder.ergebnis, zeilen.join(QStringLiteral(", ")));
@@ -209,9 +249,10 @@ void Reihenspalte::merke(Laboreinstellungen& einstellungen) const
         const Reihenfelder& felder = reihen_[i];
         // The first series is always there.
         einstellungen.reihen[i] = {i == 0 || felder.kasten->isChecked(), felder.wuerfe->value(),
-                                   gleich && i > 0 ? eigeneStarts_[i] : felder.start->text()};
+                                   gleich && i > 0 ? eigeneStarts_[i] : felder.start->text(), artVon(felder)};
     }
     einstellungen.gleicheFolge = gleich;
+    einstellungen.theorieVerborgen = theorieVerborgen();
 }
 
 void Reihenspalte::stelleWiederHer(const Laboreinstellungen& einstellungen)
@@ -220,6 +261,7 @@ void Reihenspalte::stelleWiederHer(const Laboreinstellungen& einstellungen)
         Reihenfelder& felder = reihen_[i];
         const Laboreinstellungen::Reihe& reihe = einstellungen.reihen[i];
         if (i > 0) felder.kasten->setChecked(reihe.dabei);
+        setzeArt(felder, reihe.art);
         // Only values the fields offer; anything else keeps what they have.
         if (reihe.wuerfe >= felder.wuerfe->minimum() && reihe.wuerfe <= felder.wuerfe->maximum()) {
             felder.wuerfe->setValue(reihe.wuerfe);
@@ -230,4 +272,42 @@ void Reihenspalte::stelleWiederHer(const Laboreinstellungen& einstellungen)
         if (felder.start->validator()->validate(start, stelle) == QValidator::Acceptable) felder.start->setText(start);
     }
     gleicheFolge_->setChecked(einstellungen.gleicheFolge);
+    verbergeTheorie(einstellungen.theorieVerborgen);
+}
+
+Versuchsart Reihenspalte::artVon(const Reihenfelder& felder)
+{
+    return static_cast<Versuchsart>(felder.art->currentData().toInt());
+}
+
+void Reihenspalte::setzeArt(Reihenfelder& felder, Versuchsart art)
+{
+    felder.art->setCurrentIndex(felder.art->findData(static_cast<int>(art)));
+}
+
+void Reihenspalte::waehleZweiWetten()
+{
+    if (hatLauf_) return;
+    const struct {
+        Versuchsart art;
+        int wuerfe;
+    } wetten[] = {{Versuchsart::EinWuerfel, wuerfel::wuerfeEinesWuerfels},
+                  {Versuchsart::Wuerfelpaar, wuerfel::wuerfeProVersuch}};
+    for (std::size_t i = 0; i < std::size(wetten); ++i) {
+        Reihenfelder& felder = reihen_[i];
+        if (i > 0) felder.kasten->setChecked(true);
+        setzeArt(felder, wetten[i].art);
+        felder.wuerfe->setValue(wetten[i].wuerfe);
+    }
+    emit geaendert();
+}
+
+bool Reihenspalte::theorieVerborgen() const
+{
+    return theorieVerborgen_->isChecked();
+}
+
+void Reihenspalte::verbergeTheorie(bool verborgen)
+{
+    theorieVerborgen_->setChecked(verborgen);
 }

@@ -11,13 +11,17 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 
-// The column of the series: for each of up to four its throws per trial, its
-// start value and its results, and whether all share one random sequence.
+// The column of the series: for each of up to four its kind (a pair or one
+// die), its throws per trial, its start value and its results; whether all
+// share one random sequence; "Zwei Wetten", the old pair of bets in series 1
+// and 2; and whether the theory is hidden.
 class Reihenspalte : public QScrollArea {
     Q_OBJECT
 
@@ -41,22 +45,33 @@ public:
     void merke(Laboreinstellungen& einstellungen) const;
     void stelleWiederHer(const Laboreinstellungen& einstellungen);
 
+    // Series 1 one die of 4 throws, series 2 a pair of 24, both switched on.
+    void waehleZweiWetten();
+    // Every theory value hidden in every view, or shown again.
+    bool theorieVerborgen() const;
+    void verbergeTheorie(bool verborgen);
+
 signals:
-    // The throws, the start states or the series switched on have changed.
+    // The kinds, throws, start states, the series switched on or the theory's showing have changed.
     void geaendert();
 
 private:
     struct Reihenfelder {
         QGroupBox* kasten;
+        QComboBox* art;
         QSpinBox* wuerfe;
         QLineEdit* start;
         QLabel* ergebnis;
     };
 
     void waehleGleicheFolge(bool gleich);
+    static wuerfel::Versuchsart artVon(const Reihenfelder& felder);
+    static void setzeArt(Reihenfelder& felder, wuerfel::Versuchsart art);
 
     std::array<Reihenfelder, hoechstensReihen> reihen_{};
     QCheckBox* gleicheFolge_ = nullptr;
+    QPushButton* zweiWetten_ = nullptr;
+    QCheckBox* theorieVerborgen_ = nullptr;
     // Each series' own start value while all share the first one's.
     std::array<QString, hoechstensReihen> eigeneStarts_{};
     bool hatLauf_ = false;

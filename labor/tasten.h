@@ -23,6 +23,7 @@ enum class Taste {
     Zuruecknehmen,
     NaechsteAnsicht,
     VorigeAnsicht,
+    TheorieVerbergen,
     Beenden,
 };
 

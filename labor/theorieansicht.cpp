@@ -5,6 +5,7 @@
 #include "beobachtung.h"
 #include "deutsch.h"
 #include "diagrammachsen.h"
+#include "laboreinstellungen.h"
 #include "laborworte.h"
 #include "laborzugang.h"
 #include "legende.h"
@@ -12,43 +13,69 @@
 #include "theoriebild.h"
 #include "worte.h"
 
+#include <QAction>
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChartView>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMenu>
 #include <QScatterSeries>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+using wuerfel::Versuchsart;
 
 namespace {
 
-QString wuerfeMitChance(int wuerfe)
+// A percent sign never stands alone at the start of a line.
+QString festesProzent(double chance)
 {
-    // A percent sign never stands alone at the start of a line.
+    return Prozent(chance).replace(u' ', QChar::Nbsp);
+}
+
+QString wuerfeMitChance(Versuchsart art, int wuerfe)
+{
     return Theorieansicht::tr("%1 Würfe: %2")
         .arg(wuerfe)
-        .arg(Prozent(wuerfel::Trefferwahrscheinlichkeit(wuerfe)).replace(u' ', QChar::Nbsp));
+        .arg(festesProzent(wuerfel::Trefferwahrscheinlichkeit(art, wuerfe)));
+}
+
+QLabel* neuerSatz(const QString& name)
+{
+    auto* satz = new QLabel;
+    satz->setObjectName(name);
+    satz->setAlignment(Qt::AlignCenter);
+    satz->setWordWrap(true);
+    return satz;
 }
 
 }  // namespace
 
 Theorieansicht::Theorieansicht(QWidget* parent)
     : Laboransicht(parent),
-      formel_(new QLabel(tr("P(mindestens eine Doppelsechs in <i>K</i> Würfen) "
-                            "=&nbsp;1&nbsp;−&nbsp;(35/36)<sup><i>K</i></sup>"))),
+      formel_(new QLabel),
       diagramm_(new QChartView),
       legende_(new Legende),
-      periode_(new QLabel),
-      schluss_(new QLabel),
-      kurve_(new QLineSeries),
+      schalter_(new QToolButton),
+      paarZeigen_(neuerSchalter(tr("Würfelpaar (&Doppelsechs)"), QStringLiteral("paarZeigen"), true)),
+      einWuerfelZeigen_(neuerSchalter(tr("ein Würfel (Se&chs)"), QStringLiteral("einWuerfelZeigen"), false)),
+      verhaeltnisZeigen_(neuerSchalter(tr("Verhä&ltnisregel"), QStringLiteral("verhaeltnisZeigen"), false)),
+      summeZeigen_(neuerSchalter(tr("Su&mmenregel"), QStringLiteral("summeZeigen"), false)),
+      periode_(neuerSatz(QStringLiteral("periode"))),
+      schluss_(neuerSatz(QStringLiteral("schluss"))),
+      schlussEinWuerfel_(neuerSatz(QStringLiteral("schlussEinWuerfel"))),
+      verhaeltnisSatz_(neuerSatz(QStringLiteral("verhaeltnisSatz"))),
+      summenSatz_(neuerSatz(QStringLiteral("summenSatz"))),
+      verborgen_(neuerSatz(QStringLiteral("verborgen"))),
       fuenfzig_(new QLineSeries),
-      schnitt_(new QAreaSeries(new QLineSeries, new QLineSeries)),
-      nachbarn_(new QScatterSeries),
+      verhaeltnis_(new QLineSeries),
+      luecke_(new QLineSeries),
       xAchse_(NeueAchse()),
       yAchse_(NeueAchse()),
       mass_(Fenstermass(font()))
 {
-    const int guenstig = wuerfel::KleinsteGuenstigeWuerfezahl();
     formel_->setObjectName(QStringLiteral("formel"));
     // A screen reader reads the label's text without its superscript.
     formel_->setAccessibleName(tr("P(mindestens eine Doppelsechs in K Würfen) = 1 − (35/36) hoch K"));
@@ -56,17 +83,29 @@ Theorieansicht::Theorieansicht(QWidget* parent)
     formel_->setAlignment(Qt::AlignCenter);
     formel_->setWordWrap(true);
     formel_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    periode_->setObjectName(QStringLiteral("periode"));
-    periode_->setAlignment(Qt::AlignCenter);
-    periode_->setWordWrap(true);
     periode_->hide();
-    schluss_->setObjectName(QStringLiteral("schluss"));
-    schluss_->setAlignment(Qt::AlignCenter);
-    schluss_->setWordWrap(true);
+    const int guenstig = wuerfel::KritischeZahl(Versuchsart::Wuerfelpaar);
+    const int guenstigEinWuerfel = wuerfel::KritischeZahl(Versuchsart::EinWuerfel);
+    const int versprochen = wuerfel::VerhaeltnisregelWuerfe();
     schluss_->setText(tr("Ab %1 Würfen ist mindestens eine Doppelsechs wahrscheinlicher als keine.\n"
                          "%2 · %3")
                           .arg(guenstig)
-                          .arg(wuerfeMitChance(guenstig - 1), wuerfeMitChance(guenstig)));
+                          .arg(wuerfeMitChance(Versuchsart::Wuerfelpaar, guenstig - 1),
+                               wuerfeMitChance(Versuchsart::Wuerfelpaar, guenstig)));
+    // One line each beneath the pair's two: the chart keeps its room.
+    schlussEinWuerfel_->setText(tr("Ein Würfel: ab %1 Würfen eher eine Sechs als keine (%2).")
+                                    .arg(guenstigEinWuerfel)
+                                    .arg(wuerfeMitChance(Versuchsart::EinWuerfel, guenstigEinWuerfel)));
+    verhaeltnisSatz_->setText(tr("Verhältnisregel %1/6 = %2/36: versprochen %3, wahr nur %4.")
+                                  .arg(guenstigEinWuerfel)
+                                  .arg(versprochen)
+                                  .arg(festesProzent(wuerfel::VersprocheneChance(versprochen)),
+                                       festesProzent(wuerfel::Trefferwahrscheinlichkeit(versprochen))));
+    summenSatz_->setText(tr("Summenregel %1 · 1/36 = %2? Ab %3 Würfen wären es über 100 %.")
+                             .arg(guenstig - 1)
+                             .arg(festesProzent(wuerfel::Summenregel(Versuchsart::Wuerfelpaar, guenstig - 1)))
+                             .arg(wuerfel::SummenregelUeberSicher(Versuchsart::Wuerfelpaar)));
+    verborgen_->setText(tr("Die Theorie ist verborgen, bis die Klasse geschätzt hat."));
 
     diagramm_->setAccessibleName(tr("Diagramm: Wahrscheinlichkeit eines Treffers nach der Zahl der Würfe"));
     diagramm_->setRenderHint(QPainter::Antialiasing);
@@ -77,68 +116,160 @@ Theorieansicht::Theorieansicht(QWidget* parent)
     diagramm->legend()->setAlignment(Qt::AlignRight);
     diagramm->addAxis(xAchse_, Qt::AlignBottom);
     diagramm->addAxis(yAchse_, Qt::AlignLeft);
-    schnitt_->upperSeries()->setParent(schnitt_);
-    schnitt_->lowerSeries()->setParent(schnitt_);
-    // Out of the legend, for screen readers: the line below the chart names the crossing and its two throws.
-    schnitt_->setName(tr("Schnitt mit 50 %"));
+    const auto neueKurve = [](const QString& schnittname, const QString& nachbarname) {
+        Kurvenlinien linien{new QAreaSeries(new QLineSeries, new QLineSeries), new QLineSeries, new QScatterSeries,
+                            new QLineSeries, nachbarname};
+        linien.schnitt->upperSeries()->setParent(linien.schnitt);
+        linien.schnitt->lowerSeries()->setParent(linien.schnitt);
+        // Out of the legend, for screen readers: the line below the chart names the crossing and its two throws.
+        linien.schnitt->setName(schnittname);
+        linien.nachbarn->setName(nachbarname);
+        linien.nachbarn->setMarkerShape(QScatterSeries::MarkerShapeRotatedRectangle);
+        return linien;
+    };
+    paar_ = neueKurve(tr("Schnitt mit 50 %"), tr("%1 und %2 Würfe").arg(guenstig - 1).arg(guenstig));
+    einWuerfel_ = neueKurve(tr("Schnitt mit 50 %, ein Würfel"),
+                            tr("%1 und %2 Würfe").arg(guenstigEinWuerfel - 1).arg(guenstigEinWuerfel));
     fuenfzig_->setName(tr("50 %"));
-    nachbarn_->setName(tr("%1 und %2 Würfe").arg(guenstig - 1).arg(guenstig));
-    nachbarn_->setMarkerShape(QScatterSeries::MarkerShapeRotatedRectangle);
-    // The crossing beneath, the curve over it, the two throws around it on top.
-    for (QAbstractSeries* linie : std::initializer_list<QAbstractSeries*>{schnitt_, fuenfzig_, kurve_, nachbarn_}) {
+    // The crossings beneath, the rules and curves over them, the throws around 50 % on top.
+    for (QAbstractSeries* linie : std::initializer_list<QAbstractSeries*>{
+             paar_.schnitt, einWuerfel_.schnitt, fuenfzig_, paar_.summe, einWuerfel_.summe, verhaeltnis_, luecke_,
+             paar_.kurve, einWuerfel_.kurve, paar_.nachbarn, einWuerfel_.nachbarn}) {
         diagramm->addSeries(linie);
         linie->attachAxis(xAchse_);
         linie->attachAxis(yAchse_);
     }
 
+    // A menu beside the formula rather than a row of boxes: at 1024 × 768 the chart needs every line.
+    schalter_->setObjectName(QStringLiteral("kurven"));
+    schalter_->setText(tr("&Kurven"));
+    schalter_->setAccessibleName(tr("Kurven"));
+    schalter_->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    schalter_->setPopupMode(QToolButton::InstantPopup);
+    auto* menue = new QMenu(schalter_);
+    for (QAction* schalter : {paarZeigen_, einWuerfelZeigen_, verhaeltnisZeigen_, summeZeigen_}) {
+        menue->addAction(schalter);
+        connect(schalter, &QAction::toggled, this, [this] {
+            schreibeSaetze();
+            zeichne(gezeigt_);
+        });
+    }
+    schalter_->setMenu(menue);
+
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(formel_, 1);
+    oben->addWidget(schalter_, 0, Qt::AlignTop);
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->addWidget(formel_);
+    spalte->addLayout(oben);
     spalte->addWidget(diagramm_, 1);
     spalte->addWidget(legende_);
-    spalte->addWidget(periode_);
-    spalte->addWidget(schluss_);
+    for (QLabel* satz : {periode_, schluss_, schlussEinWuerfel_, verhaeltnisSatz_, summenSatz_, verborgen_}) {
+        spalte->addWidget(satz);
+    }
+    schreibeSaetze();
     setzeZeichenmass(mass_);
     beschreibe(diagramm_, schluss_->text());
     // Labels a line apart at least, however low the plot: a label with too little room is cut.
-    connect(diagramm, &QChart::plotAreaChanged, this, [this] {
-        if (Markenplatz(diagramm_->chart()->plotArea().height(), yAchse_->labelsFont()) != anteilsteile_) {
-            zeichne(gezeigt_);
-        }
-    });
+    // Queued: the legend's layout beneath moves the plot while the chart is being drawn, and a
+    // drawing within a drawing rebuilt the legend under itself.
+    connect(
+        diagramm, &QChart::plotAreaChanged, this,
+        [this] {
+            if (Markenplatz(diagramm_->chart()->plotArea().height(), yAchse_->labelsFont()) != anteilsteile_) {
+                zeichne(gezeigt_);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+QAction* Theorieansicht::neuerSchalter(const QString& text, const QString& name, bool an)
+{
+    auto* schalter = new QAction(text, this);
+    schalter->setObjectName(name);
+    schalter->setCheckable(true);
+    schalter->setChecked(an);
+    return schalter;
+}
+
+QLineSeries* Theorieansicht::summe(Versuchsart art) const
+{
+    return art == Versuchsart::EinWuerfel ? einWuerfel_.summe : paar_.summe;
+}
+
+wuerfel::Theoriewahl Theorieansicht::wahl() const
+{
+    return {paarZeigen_->isChecked(), einWuerfelZeigen_->isChecked(), verhaeltnisZeigen_->isChecked(),
+            summeZeigen_->isChecked(), theorie_};
+}
+
+void Theorieansicht::schreibeSaetze()
+{
+    const wuerfel::Theoriewahl gewaehlt = wahl();
+    QStringList formeln;
+    if (gewaehlt.paar) {
+        formeln << tr("P(mindestens eine Doppelsechs in <i>K</i> Würfen) "
+                      "=&nbsp;1&nbsp;−&nbsp;(35/36)<sup><i>K</i></sup>");
+    }
+    if (gewaehlt.einWuerfel) {
+        formeln << tr("P(mindestens eine Sechs in <i>K</i> Würfen eines Würfels) "
+                      "=&nbsp;1&nbsp;−&nbsp;(5/6)<sup><i>K</i></sup>");
+    }
+    formel_->setText(formeln.join(QStringLiteral("<br>")));
+    formel_->setVisible(theorie_ && !formeln.isEmpty());
+    schluss_->setVisible(theorie_ && gewaehlt.paar);
+    schlussEinWuerfel_->setVisible(theorie_ && gewaehlt.einWuerfel);
+    verhaeltnisSatz_->setVisible(theorie_ && gewaehlt.verhaeltnisregel);
+    summenSatz_->setVisible(theorie_ && gewaehlt.summenregel);
+    verborgen_->setVisible(!theorie_);
 }
 
 void Theorieansicht::zeige(const Laborlage& lage)
 {
+    if (lage.theorie != theorie_) {
+        theorie_ = lage.theorie;
+        schreibeSaetze();
+    }
     std::vector<wuerfel::Theoriereihe> reihen;
-    QStringList beschreibung{schluss_->text()};
+    QStringList beschreibung;
+    for (const QLabel* satz : {schluss_, schlussEinWuerfel_, verhaeltnisSatz_, summenSatz_, verborgen_}) {
+        if (!satz->isHidden()) beschreibung << satz->text();
+    }
     QStringList periode;
     for (std::size_t i = 0; i < lage.reihen().size(); ++i) {
         const wuerfel::Anteilsverlauf& reihe = lage.reihen()[i];
         const int nummer = i < lage.nummern.size() ? lage.nummern[i] : static_cast<int>(i);
         const auto beobachtung = wuerfel::BeobachtungAus(reihe);
-        reihen.push_back({nummer, reihe.wuerfe(), beobachtung});
+        reihen.push_back({nummer, reihe.wuerfe(), beobachtung, false, reihe.art()});
         if (!beobachtung) continue;
-        const QString anfang = QString::fromStdString(wuerfel::ReihenanfangMitWuerfen(nummer, reihe.wuerfe())) +
-                               tr("%1 in %2").arg(Prozent(beobachtung->anteil), VersuchenDativ(reihe.stand().versuche));
+        const QString anfang =
+            QString::fromStdString(wuerfel::ReihenanfangMitWuerfen(nummer, reihe.art(), reihe.wuerfe())) +
+            tr("%1 in %2").arg(Prozent(beobachtung->anteil), VersuchenDativ(reihe.stand().versuche));
         if (beobachtung->periodeVerbraucht) {
-            periode << QString::fromStdString(wuerfel::Reihenanfang(nummer)) + Periodensatz(reihe.wuerfe());
+            periode << QString::fromStdString(wuerfel::Reihenanfang(nummer)) +
+                           Periodensatz(reihe.wuerfe(), reihe.art());
             beschreibung << tr("%1, ohne 2σ-Balken. %2").arg(anfang, periode.back());
-        } else {
+        } else if (theorie_) {
             beschreibung << tr("%1, 2σ-Balken %2 bis %3")
                                 .arg(anfang, Prozent(beobachtung->balken.unten), Prozent(beobachtung->balken.oben));
+        } else {
+            beschreibung << anfang;
         }
     }
-    // The class's own throws of a pair, at their number of throws.
+    // The class's own throws of either kind, at their number of throws.
     int klassenreihe = 0;
     for (const auto& [art, wuerfe] : lage.klasse->arten()) {
         const auto beobachtung = lage.klasse->beobachtung(art, wuerfe);
-        if (art != wuerfel::Versuchsart::Wuerfelpaar || !beobachtung) continue;
-        reihen.push_back({klassenreihe++, wuerfe, beobachtung, true});
-        beschreibung << tr("Klasse, %1: %2 in %3, 2σ-Balken %4 bis %5")
-                            .arg(QString::fromStdString(wuerfel::Wuerfeanzahl(wuerfe)), Prozent(beobachtung->anteil),
-                                 VersuchenDativ(lage.klasse->ergebnis(art, wuerfe).versuche),
-                                 Prozent(beobachtung->balken.unten), Prozent(beobachtung->balken.oben));
+        if (!beobachtung) continue;
+        reihen.push_back({klassenreihe++, wuerfe, beobachtung, true, art});
+        const QString anfang =
+            tr("Klasse, %1: %2 in %3")
+                .arg(QString::fromStdString(wuerfel::Wuerfeanzahl(art, wuerfe)), Prozent(beobachtung->anteil),
+                     VersuchenDativ(lage.klasse->ergebnis(art, wuerfe).versuche));
+        beschreibung << (theorie_
+                             ? tr("%1, 2σ-Balken %2 bis %3")
+                                   .arg(anfang, Prozent(beobachtung->balken.unten), Prozent(beobachtung->balken.oben))
+                             : anfang);
     }
     zeichne(std::move(reihen));
     periode_->setText(periode.join(u'\n'));
@@ -154,17 +285,39 @@ void Theorieansicht::setzeZeichenmass(const Zeichenmass& mass)
     // are as large as the others', the formula a little larger.
     const bool vortrag = mass_.vortrag;
     formel_->setFont(Skaliert(mass_.schrift, vortrag ? 1.25 : 1.5));
-    schluss_->setFont(Skaliert(mass_.schrift, vortrag ? 1.1 : 1.3));
+    const QFont satzschrift = Skaliert(mass_.schrift, vortrag ? 1.1 : 1.3);
+    for (QLabel* satz : {schluss_, verborgen_}) satz->setFont(satzschrift);
     const QFont diagrammschrift = Skaliert(mass_.schrift, vortrag ? 1 : 1.2);
+    // The companion bet and the rules in the chart's letters: with all of them
+    // the chart keeps its room at 1024 × 768.
+    for (QLabel* satz : {schlussEinWuerfel_, verhaeltnisSatz_, summenSatz_}) satz->setFont(diagrammschrift);
+    // However many sentences stand beneath it, the chart keeps room for its axes.
+    diagramm_->setMinimumHeight(QFontMetrics(diagrammschrift).height() * 12);
     gestalteDiagramm(diagramm_->chart(), diagrammschrift, vortrag);
     legende_->setFont(diagrammschrift);
     periode_->setFont(diagrammschrift);
+    schalter_->setVisible(!vortrag);
     zeichne(gezeigt_);
 }
 
 const QChart* Theorieansicht::legendenquelle() const
 {
     return diagramm_->chart();
+}
+
+void Theorieansicht::stelleWiederHer(const Laboreinstellungen& einstellungen)
+{
+    const Laboreinstellungen::Theoriekurven& kurven = einstellungen.theoriekurven;
+    paarZeigen_->setChecked(kurven.paar);
+    einWuerfelZeigen_->setChecked(kurven.einWuerfel);
+    verhaeltnisZeigen_->setChecked(kurven.verhaeltnisregel);
+    summeZeigen_->setChecked(kurven.summenregel);
+}
+
+void Theorieansicht::merke(Laboreinstellungen& einstellungen) const
+{
+    einstellungen.theoriekurven = {paarZeigen_->isChecked(), einWuerfelZeigen_->isChecked(),
+                                   verhaeltnisZeigen_->isChecked(), summeZeigen_->isChecked()};
 }
 
 void Theorieansicht::zeichne(std::vector<wuerfel::Theoriereihe> reihen)
@@ -187,26 +340,39 @@ void Theorieansicht::zeichne(std::vector<wuerfel::Theoriereihe> reihen)
             }
             reihenlinien_.push_back(linien);
         }
-        // The two throws around 50 % stay in sight over the series' points.
-        diagramm->removeSeries(nachbarn_);
-        diagramm->addSeries(nachbarn_);
-        nachbarn_->attachAxis(xAchse_);
-        nachbarn_->attachAxis(yAchse_);
+        // The throws around 50 % stay in sight over the series' points.
+        for (QScatterSeries* nachbarn : {paar_.nachbarn, einWuerfel_.nachbarn}) {
+            diagramm->removeSeries(nachbarn);
+            diagramm->addSeries(nachbarn);
+            nachbarn->attachAxis(xAchse_);
+            nachbarn->attachAxis(yAchse_);
+        }
     }
     gezeigt_ = std::move(reihen);
     // The series' marks as large as a line of the chart's letters.
     const double zeile = QFontInfo(yAchse_->labelsFont()).pixelSize();
     anteilsteile_ = Markenplatz(diagramm->plotArea().height(), yAchse_->labelsFont());
     wuerfel::Theoriebild bild = wuerfel::TheoriebildAus(
-        gezeigt_,
+        gezeigt_, wahl(),
         {.linie = mass_.linie, .marke = 0.7 * zeile, .xTeile = mass_.vortrag ? 5 : 10, .yTeile = anteilsteile_});
     // Relabelling an axis makes the chart lay itself out anew: only when its ticks change.
     if (bild.x != bild_.x) setzeAchse(xAchse_, bild.x);
     if (bild.y != bild_.y) setzeAchse(yAchse_, bild.y);
-    setzeFlaeche(diagramm, schnitt_, bild.schnitt);
     setzeLinie(diagramm, fuenfzig_, bild.fuenfzig);
-    setzeLinie(diagramm, kurve_, bild.kurve);
-    setzeMarken(diagramm, nachbarn_, bild.nachbarn, false);
+    for (const auto& [linien, kurve] :
+         {std::pair<Kurvenlinien, const wuerfel::Theoriekurve&>{paar_, bild},
+          std::pair<Kurvenlinien, const wuerfel::Theoriekurve&>{einWuerfel_, bild.einWuerfel}}) {
+        // A legend's entries come back with a series added anew: the throws
+        // around 50 % lose their name with their marks.
+        const QString nachbarn = kurve.nachbarn.punkte.empty() ? QString() : linien.nachbarnName;
+        if (linien.nachbarn->name() != nachbarn) linien.nachbarn->setName(nachbarn);
+        setzeFlaeche(diagramm, linien.schnitt, kurve.schnitt);
+        setzeLinie(diagramm, linien.kurve, kurve.kurve);
+        setzeMarken(diagramm, linien.nachbarn, kurve.nachbarn, false);
+        setzeLinie(diagramm, linien.summe, kurve.summe);
+    }
+    setzeLinie(diagramm, verhaeltnis_, bild.verhaeltnis);
+    setzeLinie(diagramm, luecke_, bild.luecke);
     for (std::size_t i = 0; i < reihenlinien_.size(); ++i) {
         setzeLinie(diagramm, reihenlinien_[i].balken, bild.reihen[i].balken);
         setzeMarken(diagramm, reihenlinien_[i].punkt, bild.reihen[i].punkt, bild.reihen[i].gefuellt);

@@ -9,6 +9,8 @@
 
 class QAreaSeries;
 class QChartView;
+class QAction;
+class QToolButton;
 class QLabel;
 class QLineSeries;
 class QScatterSeries;
@@ -18,8 +20,12 @@ class QCategoryAxis;
 // K from 1 to 50 (further where a series throws more), with the formula
 // written out, the 50 % line and its crossing between 24 and 25 throws, and
 // each running series' share with its 2σ bar at its number of throws (past
-// the generator's period a hollow mark, no bar, and a sentence why). Large
-// letters and few strong colours, to be read from the back of a classroom.
+// the generator's period a hollow mark, no bar, and a sentence why). A menu
+// beside the formula adds the old companion bet, at least one six in K throws of one die
+// (crossing between 3 and 4), the proportional rule's promise against the
+// truth and the sum rule, each with one sentence. Large letters and few
+// strong colours, to be read from the back of a classroom. With the theory
+// hidden, only the series' shares.
 class Theorieansicht : public Laboransicht {
     Q_OBJECT
 
@@ -30,36 +36,68 @@ public:
     void setzeZeichenmass(const Zeichenmass& mass) override;
     const QChart* legendenquelle() const override;
     Legende* legende() const override { return legende_; }
+    // The curves and rules chosen.
+    void stelleWiederHer(const Laboreinstellungen& einstellungen) override;
+    void merke(Laboreinstellungen& einstellungen) const override;
 
     QChartView& diagramm() { return *diagramm_; }
-    // The chance in percent at K = 1, 2, … throws.
-    QLineSeries* kurve() const { return kurve_; }
+    // The pair's chance in percent at K = 1, 2, … throws; one die's.
+    QLineSeries* kurve() const { return paar_.kurve; }
+    QLineSeries* kurveEinWuerfel() const { return einWuerfel_.kurve; }
+    // The sum rule's lines, the proportional rule's promise and its gap at 24 throws.
+    QLineSeries* summe(wuerfel::Versuchsart art) const;
+    QLineSeries* verhaeltnis() const { return verhaeltnis_; }
+    QLineSeries* luecke() const { return luecke_; }
+    QLineSeries* fuenfzig() const { return fuenfzig_; }
     // The share of the series shown `reihe`-th (from 0), in percent at its throws.
     QScatterSeries* beobachtung(std::size_t reihe) const { return reihenlinien_.at(reihe).punkt; }
     QLineSeries* balken(std::size_t reihe) const { return reihenlinien_.at(reihe).balken; }
+    // What the chart draws besides the series, as the boxes have it and the window's theory.
+    wuerfel::Theoriewahl wahl() const;
 
 private:
     struct Reihenlinien {
         QScatterSeries* punkt;
         QLineSeries* balken;
     };
+    struct Kurvenlinien {
+        QAreaSeries* schnitt;
+        QLineSeries* kurve;
+        QScatterSeries* nachbarn;  // the chance at the last throws below 50 % and the first above
+        QLineSeries* summe;
+        QString nachbarnName;  // the legend's entry for those two throws while they are drawn
+    };
 
     // Draws the chart the core describes for these series, new lines where their number changed.
     void zeichne(std::vector<wuerfel::Theoriereihe> reihen);
+    // The formula and the sentences of what is drawn.
+    void schreibeSaetze();
+    QAction* neuerSchalter(const QString& text, const QString& name, bool an);
 
     QLabel* formel_;
     QChartView* diagramm_;
     Legende* legende_;
+    QToolButton* schalter_;  // the curves and rules to draw, each an entry of its menu to tick
+    QAction* paarZeigen_;
+    QAction* einWuerfelZeigen_;
+    QAction* verhaeltnisZeigen_;
+    QAction* summeZeigen_;
     QLabel* periode_;  // why a series past the generator's period has no bar; hidden before
-    QLabel* schluss_;
-    QLineSeries* kurve_;
+    QLabel* schluss_;  // the pair's crossing
+    QLabel* schlussEinWuerfel_;
+    QLabel* verhaeltnisSatz_;
+    QLabel* summenSatz_;
+    QLabel* verborgen_;  // what the view says while the theory is hidden
     QLineSeries* fuenfzig_;
-    QAreaSeries* schnitt_;
-    QScatterSeries* nachbarn_;  // the chance at the last throws below 50 % and the first above
+    Kurvenlinien paar_;
+    Kurvenlinien einWuerfel_;
+    QLineSeries* verhaeltnis_;
+    QLineSeries* luecke_;
     QCategoryAxis* xAchse_;
     QCategoryAxis* yAchse_;
     std::vector<Reihenlinien> reihenlinien_;
     std::vector<wuerfel::Theoriereihe> gezeigt_;
+    bool theorie_ = true;        // as the window last showed it
     wuerfel::Theoriebild bild_;  // as drawn now
     int anteilsteile_ = 0;       // the parts of the share's axis as last labelled
     Zeichenmass mass_;

@@ -81,6 +81,7 @@ void Verlaufsansicht::zeige(const Laborlage& lage)
 {
     lage_ = lage;
     diagramm_->setzeZiel(lage.ziel());
+    diagramm_->zeigeTheorie(lage.theorie);
     {
         const QSignalBlocker still(linear_);
         linear_->setChecked(diagramm_->istLinear());
@@ -92,10 +93,16 @@ void Verlaufsansicht::zeige(const Laborlage& lage)
     QStringList beschreibung;
     if (reihen.empty()) beschreibung << tr("Noch kein Versuch");
     for (std::size_t i = 0; i < lage.nummern.size() && i < lage.wahl.size(); ++i) {
-        const int wuerfe = lage.wahl[i].wuerfe;
-        beschreibung << QString::fromStdString(wuerfel::ReihenanfangMitWuerfen(lage.nummern[i], wuerfe)) +
-                            (i < reihen.size() ? Ergebniszeilen(reihen[i]).join(QStringLiteral(", "))
-                                               : Theorietext(wuerfel::Trefferwahrscheinlichkeit(wuerfe)));
+        const Reihenwahl& wahl = lage.wahl[i];
+        const QString anfang =
+            QString::fromStdString(wuerfel::ReihenanfangMitWuerfen(lage.nummern[i], wahl.art, wahl.wuerfe));
+        if (i < reihen.size()) {
+            beschreibung << anfang + Ergebniszeilen(reihen[i], lage.theorie).join(QStringLiteral(", "));
+        } else if (lage.theorie) {
+            beschreibung << anfang + Theorietext(wuerfel::Trefferwahrscheinlichkeit(wahl.art, wahl.wuerfe));
+        } else {
+            beschreibung << anfang + tr("noch kein Versuch");
+        }
     }
     beschreibe(diagramm_, beschreibung.join(QStringLiteral("; ")));
 

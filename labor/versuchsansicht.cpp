@@ -42,9 +42,7 @@ Versuchsansicht::Versuchsansicht(QWidget* parent)
       wahl_(new QWidget),
       bild_(new Wuerfelbild),
       ergebnis_(new QLabel),
-      regel_(new QLabel(tr("Der zweite Würfel wird nur geworfen, wenn der erste eine Sechs zeigt; "
-                           "sonst bleibt er leer. Rot umrandet: die Doppelsechs. Danach wird nicht "
-                           "weitergewürfelt."))),
+      regel_(new QLabel),
       tabelle_(new QTableWidget(0, 3))
 {
     reihe_->setObjectName(QStringLiteral("gezeigteReihe"));
@@ -102,6 +100,7 @@ Versuchsansicht::Versuchsansicht(QWidget* parent)
     haupt->setContentsMargins(0, 0, 0, 0);
     haupt->addLayout(links, 1);
     haupt->addWidget(tabelle_);
+    zeigeVersuch();
 }
 
 std::optional<std::size_t> Versuchsansicht::gezeigtePlatz() const
@@ -170,7 +169,8 @@ void Versuchsansicht::zeigeReihen(const Laborlage& lage)
     const int vorher = reihe_->currentData().toInt();
     QStringList namen;
     for (std::size_t i = 0; i < lage.nummern.size(); ++i)
-        namen << QString::fromStdString(wuerfel::ReiheMitWuerfen(lage.nummern[i], lage.wahl[i].wuerfe));
+        namen << QString::fromStdString(
+            wuerfel::ReiheMitWuerfen(lage.nummern[i], lage.wahl[i].art, lage.wahl[i].wuerfe));
     QStringList bisher;
     for (int i = 0; i < reihe_->count(); ++i) bisher << reihe_->itemText(i);
     if (namen == bisher) return;
@@ -237,8 +237,9 @@ void Versuchsansicht::naechsterWurf()
             versuche = zuletzt_.reihen()[*platz].stand().versuche;
             quelle.zustand = zuletzt_.reihen()[*platz].zustand();
         }
-        vorschau_ = Vorschau{zuletzt_.nummern[*platz], versuche, quelle.zustand,
-                             wuerfel::VersuchMitWuerfen(quelle, zuletzt_.wahl[*platz].wuerfe)};
+        vorschau_ =
+            Vorschau{zuletzt_.nummern[*platz], versuche, quelle.zustand,
+                     wuerfel::VersuchMitWuerfen(zuletzt_.wahl[*platz].art, quelle, zuletzt_.wahl[*platz].wuerfe)};
         vorschau_->versuch.nummer = versuche + 1;
         const QSignalBlocker still(tabelle_);
         tabelle_->clearSelection();
@@ -255,9 +256,15 @@ void Versuchsansicht::zeigeVersuch()
 {
     const std::optional<std::size_t> platz = gezeigtePlatz();
     const int hoechstens = platz ? zuletzt_.wahl[*platz].wuerfe : 0;
+    const wuerfel::Versuchsart art = platz ? zuletzt_.wahl[*platz].art : wuerfel::Versuchsart::Wuerfelpaar;
+    regel_->setText(art == wuerfel::Versuchsart::EinWuerfel
+                        ? tr("Ein Würfel je Wurf. Rot umrandet: die erste Sechs. Danach wird nicht weitergewürfelt.")
+                        : tr("Der zweite Würfel wird nur geworfen, wenn der erste eine Sechs zeigt; "
+                             "sonst bleibt er leer. Rot umrandet: die Doppelsechs. Danach wird nicht "
+                             "weitergewürfelt."));
     if (vorschau_) {
         const Einzelversuch& versuch = vorschau_->versuch;
-        bild_->zeige(versuch, hoechstens, vorschau_->gezeigt);
+        bild_->zeige(versuch, hoechstens, vorschau_->gezeigt, art);
         ergebnis_->setText(
             versuchstext(versuch.nummer,
                          vorschau_->gezeigt == static_cast<int>(versuch.wuerfe.size())
@@ -269,12 +276,12 @@ void Versuchsansicht::zeigeVersuch()
         return gewaehlt_ == 0 || v.nummer == gewaehlt_;
     });
     if (versuch == letzte_.rend()) {
-        bild_->leere(hoechstens);
+        bild_->leere(hoechstens, art);
         ergebnis_->setText(tr("Noch kein Versuch. „Einzelschritt“ (%1) würfelt einen Versuch jeder "
                               "Reihe, „Nächster Wurf“ (%2) einen Wurf nach dem anderen.")
                                .arg(Tastenname(Taste::Einzelschritt), Tastenname(Taste::NaechsterWurf)));
         return;
     }
-    bild_->zeige(*versuch, hoechstens, static_cast<int>(versuch->wuerfe.size()));
+    bild_->zeige(*versuch, hoechstens, static_cast<int>(versuch->wuerfe.size()), art);
     ergebnis_->setText(versuchstext(versuch->nummer, Ergebnistext(*versuch)));
 }

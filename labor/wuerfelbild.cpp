@@ -20,6 +20,7 @@ namespace {
 // A throw's place, in units of the die's edge: two dice and the gap between
 // them, with room around them and the throw's number below.
 constexpr double platzBreite = 2.7;
+constexpr double platzBreiteEinzeln = 1.5;  // one die
 constexpr double platzHoehe = 1.75;
 constexpr double luecke = 0.2;
 // Larger dice help no one: a die's edge in lines of text at most.
@@ -82,9 +83,10 @@ Wuerfelbild::Wuerfelbild(QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void Wuerfelbild::zeige(const Einzelversuch& versuch, int hoechstens, int gezeigt)
+void Wuerfelbild::zeige(const Einzelversuch& versuch, int hoechstens, int gezeigt, wuerfel::Versuchsart art)
 {
     versuch_ = versuch;
+    art_ = art;
     hoechstens_ = hoechstens;
     gezeigt_ = std::clamp(gezeigt, 0, static_cast<int>(versuch.wuerfe.size()));
     Einzelversuch sichtbar = versuch_;
@@ -94,9 +96,9 @@ void Wuerfelbild::zeige(const Einzelversuch& versuch, int hoechstens, int gezeig
     update();
 }
 
-void Wuerfelbild::leere(int hoechstens)
+void Wuerfelbild::leere(int hoechstens, wuerfel::Versuchsart art)
 {
-    zeige(Einzelversuch{}, hoechstens, 0);
+    zeige(Einzelversuch{}, hoechstens, 0, art);
 }
 
 QSize Wuerfelbild::sizeHint() const
@@ -115,6 +117,8 @@ void Wuerfelbild::paintEvent(QPaintEvent* /*ereignis*/)
 {
     const int gemacht = static_cast<int>(versuch_.wuerfe.size());
     const int plaetze = std::max({gemacht, 1, hoechstens_ <= meisteLeerePlaetze ? hoechstens_ : gemacht});
+    const bool einzeln = art_ == wuerfel::Versuchsart::EinWuerfel;
+    const double breite = einzeln ? platzBreiteEinzeln : platzBreite;
     const QRectF flaeche = QRectF(rect()).marginsRemoved(QMarginsF(6, 6, 6, 6));
     QPainter maler(this);
     maler.fillRect(rect(), papier);
@@ -125,7 +129,7 @@ void Wuerfelbild::paintEvent(QPaintEvent* /*ereignis*/)
     for (int versuchteSpalten = 1; versuchteSpalten <= plaetze; ++versuchteSpalten) {
         const int zeilen = (plaetze + versuchteSpalten - 1) / versuchteSpalten;
         const double moeglich =
-            std::min(flaeche.width() / (versuchteSpalten * platzBreite), flaeche.height() / (zeilen * platzHoehe));
+            std::min(flaeche.width() / (versuchteSpalten * breite), flaeche.height() / (zeilen * platzHoehe));
         if (moeglich > kante) {
             kante = moeglich;
             spalten = versuchteSpalten;
@@ -141,14 +145,13 @@ void Wuerfelbild::paintEvent(QPaintEvent* /*ereignis*/)
     maler.setFont(schrift);
 
     const int zeilen = (plaetze + spalten - 1) / spalten;
-    const QPointF ursprung = flaeche.topLeft() + QPointF((flaeche.width() - spalten * platzBreite * kante) / 2,
+    const QPointF ursprung = flaeche.topLeft() + QPointF((flaeche.width() - spalten * breite * kante) / 2,
                                                          (flaeche.height() - zeilen * platzHoehe * kante) / 2);
     const int bildrand = Bildrand(kante);
     for (int i = 0; i < plaetze; ++i) {
-        const QPointF ecke =
-            ursprung + QPointF((i % spalten) * platzBreite * kante, (i / spalten) * platzHoehe * kante);
-        const QRectF platz(ecke, QSizeF(platzBreite * kante, platzHoehe * kante));
-        const double rand = (platzBreite - 2 - luecke) / 2 * kante;
+        const QPointF ecke = ursprung + QPointF((i % spalten) * breite * kante, (i / spalten) * platzHoehe * kante);
+        const QRectF platz(ecke, QSizeF(breite * kante, platzHoehe * kante));
+        const double rand = (einzeln ? breite - 1 : breite - 2 - luecke) / 2 * kante;
         const QRectF erster(ecke + QPointF(rand, 0.15 * kante), QSizeF(kante, kante));
         const QRectF zweiter = erster.translated((1 + luecke) * kante, 0);
         const QRectF nummer(platz.left(), erster.bottom(), platz.width(), platz.bottom() - erster.bottom());
@@ -158,14 +161,16 @@ void Wuerfelbild::paintEvent(QPaintEvent* /*ereignis*/)
 
         if (i >= gezeigt_) {
             // A throw not (yet) made: only its place.
-            blitte(erster, Teil::Leer, 0);
+            blitte(erster, einzeln ? Teil::LeerEinzeln : Teil::Leer, 0);
             maler.setPen(blass);
             maler.drawText(nummer, Qt::AlignCenter, QString::number(i + 1));
             continue;
         }
         const Wurf wurf = versuch_.wuerfe[static_cast<std::size_t>(i)];
-        const bool doppelsechs = wurf.erster == 6 && wurf.zweiter == 6;
-        if (doppelsechs) {
+        const bool getroffen = wurf.erster == 6 && (einzeln || wurf.zweiter == 6);
+        if (einzeln) {
+            blitte(erster, getroffen ? Teil::Sechs : Teil::Wuerfel, wurf.erster);
+        } else if (getroffen) {
             blitte(erster, Teil::Doppelsechs, 6);
         } else {
             blitte(erster, Teil::Wuerfel, wurf.erster);
@@ -175,7 +180,7 @@ void Wuerfelbild::paintEvent(QPaintEvent* /*ereignis*/)
                 blitte(zweiter, Teil::Wuerfel, wurf.zweiter);
             }
         }
-        maler.setPen(doppelsechs ? treffer : tinte);
+        maler.setPen(getroffen ? treffer : tinte);
         maler.drawText(nummer, Qt::AlignCenter, QString::number(i + 1));
     }
 }
@@ -194,7 +199,7 @@ const QPixmap& Wuerfelbild::bildVon(Teil teil, int augen, double kante)
     const double rand = Bildrand(kante);
     const QRectF erster(rand, rand, kante, kante);
     const QRectF zweiter = erster.translated((1 + luecke) * kante, 0);
-    const bool paar = teil == Teil::Leer || teil == Teil::Doppelsechs;
+    const bool paar = teil == Teil::Leer || teil == Teil::Doppelsechs;  // both dice in one picture
     const QSizeF groesse((paar ? zweiter.right() : erster.right()) + rand, erster.bottom() + rand);
     QPixmap bild((groesse * devicePixelRatioF()).toSize());
     bild.setDevicePixelRatio(devicePixelRatioF());
@@ -203,12 +208,13 @@ const QPixmap& Wuerfelbild::bildVon(Teil teil, int augen, double kante)
     QPainter maler(&bild);
     maler.setRenderHint(QPainter::Antialiasing);
     switch (teil) {
-    case Teil::Leer: {
+    case Teil::Leer:
+    case Teil::LeerEinzeln: {
         QColor ganzBlass = tinte;
         ganzBlass.setAlphaF(0.12);
         maler.setPen(QPen(ganzBlass, 1, Qt::DotLine));
         maler.setBrush(Qt::NoBrush);
-        maler.drawRoundedRect(erster.united(zweiter), kante / 6, kante / 6);
+        maler.drawRoundedRect(teil == Teil::Leer ? erster.united(zweiter) : erster, kante / 6, kante / 6);
         break;
     }
     case Teil::Ungeworfen: {
@@ -222,13 +228,15 @@ const QPixmap& Wuerfelbild::bildVon(Teil teil, int augen, double kante)
     }
     case Teil::Wuerfel: maleWuerfel(maler, erster, augen, tinte); break;
     case Teil::Doppelsechs:
+    case Teil::Sechs: {
+        const QRectF feld = teil == Teil::Doppelsechs ? erster.united(zweiter) : erster;
         maler.setPen(QPen(treffer, std::max(2.0, kante / 10)));
         maler.setBrush(QColor(treffer.red(), treffer.green(), treffer.blue(), 40));
-        maler.drawRoundedRect(erster.united(zweiter).adjusted(-kante / 8, -kante / 8, kante / 8, kante / 8), kante / 4,
-                              kante / 4);
+        maler.drawRoundedRect(feld.adjusted(-kante / 8, -kante / 8, kante / 8, kante / 8), kante / 4, kante / 4);
         maleWuerfel(maler, erster, 6, treffer);
-        maleWuerfel(maler, zweiter, 6, treffer);
+        if (teil == Teil::Doppelsechs) maleWuerfel(maler, zweiter, 6, treffer);
         break;
+    }
     }
     return *bilder_.insert(schluessel, bild);
 }

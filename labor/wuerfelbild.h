@@ -13,7 +13,8 @@
 // One trial drawn throw by throw as pairs of dice, in the order thrown: the
 // pips painted, the double six framed in red, a second die that was not
 // thrown (the first showed no six) left empty with a dashed edge, and the
-// throws the trial did not make as faint places.
+// throws the trial did not make as faint places. A trial of one die shows
+// one die a throw, its six framed in red.
 class Wuerfelbild : public QWidget {
     Q_OBJECT
 
@@ -22,12 +23,14 @@ public:
 
     // Shows the first `gezeigt` throws of `versuch`, a trial of at most
     // `hoechstens` throws; `gezeigt` below its throws leaves the rest to come.
-    void zeige(const wuerfel::Einzelversuch& versuch, int hoechstens, int gezeigt);
+    void zeige(const wuerfel::Einzelversuch& versuch, int hoechstens, int gezeigt,
+               wuerfel::Versuchsart art = wuerfel::Versuchsart::Wuerfelpaar);
     // No trial: only the places of `hoechstens` throws.
-    void leere(int hoechstens);
+    void leere(int hoechstens, wuerfel::Versuchsart art = wuerfel::Versuchsart::Wuerfelpaar);
 
     const wuerfel::Einzelversuch& versuch() const { return versuch_; }
     int gezeigt() const { return gezeigt_; }
+    wuerfel::Versuchsart art() const { return art_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -39,7 +42,7 @@ private:
     // What a place shows, painted once for each die's edge and blitted: the
     // outlines with their dashes and dots cost most of a frame's paint at
     // full speed, when every throw changes every frame.
-    enum class Teil { Leer, Ungeworfen, Wuerfel, Doppelsechs };
+    enum class Teil { Leer, Ungeworfen, Wuerfel, Doppelsechs, LeerEinzeln, Sechs };
     const QPixmap& bildVon(Teil teil, int augen, double kante);
 
     QHash<int, QPixmap> bilder_;                 // by Teil and pips, as `bilderFuer_` says
@@ -47,6 +50,7 @@ private:
     wuerfel::Einzelversuch versuch_;
     int hoechstens_ = 0;
     int gezeigt_ = 0;
+    wuerfel::Versuchsart art_ = wuerfel::Versuchsart::Wuerfelpaar;
 };
 
 // What a trial came to, as the view writes it: "Treffer nach 17 Würfen",

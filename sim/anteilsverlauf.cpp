@@ -2,6 +2,8 @@
 
 #include "anteilsverlauf.h"
 
+#include "worte.h"
+
 #include "katalog.h"
 #include "theorie.h"
 #include "zahlen.h"
@@ -102,7 +104,7 @@ void Anteilsverlauf::kuerzeLetzteVersuche()
 std::string CsvKopf()
 {
     return Wortlaut("Reihe;Würfe;Startwert;Versuche;Treffer;Anteil in %;Theorie in %;2σ-Bereich unten in %;"
-                    "2σ-Bereich oben in %;Abweichung in σ") +
+                    "2σ-Bereich oben in %;Abweichung in σ;Art") +
            '\n';
 }
 
@@ -117,7 +119,8 @@ std::string CsvZeile(int reihe, const Anteilsverlauf& verlauf, const Verlaufspun
           Zahltext(punkt.treffer), CsvProzent(anteil), CsvProzent(p), CsvProzent(band.unten), CsvProzent(band.oben)}) {
         zeile += feld + CsvTrenner();
     }
-    return zeile + CsvZahl(Abweichung(punkt.treffer, punkt.versuche, p), 2) + '\n';
+    return zeile + CsvZahl(Abweichung(punkt.treffer, punkt.versuche, p), 2) + CsvTrenner() +
+           Versuchsartname(verlauf.art()) + '\n';
 }
 
 }  // namespace wuerfel

@@ -95,7 +95,7 @@ private:
 };
 
 // The series as a table a German spreadsheet reads as numbers (CsvZahl,
-// csvTrenner in zahlen.h). The header:
+// csvTrenner in zahlen.h), the series' kind last. The header:
 std::string CsvKopf();
 // One line (with its "\n") for a point of series number `reihe` (from 1).
 std::string CsvZeile(int reihe, const Anteilsverlauf& verlauf, const Verlaufspunkt& punkt);

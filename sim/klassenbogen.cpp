@@ -118,11 +118,6 @@ bool GleichOhneGross(std::string_view a, std::string_view b)
 
 }  // namespace
 
-std::string Versuchsartname(Versuchsart art)
-{
-    return art == Versuchsart::EinWuerfel ? Wortlaut("ein Würfel") : Wortlaut("Würfelpaar");
-}
-
 std::optional<Versuchsart> VersuchsartAus(std::string_view name)
 {
     name = OhneRand(name);

@@ -5,6 +5,7 @@
 #include "anteilsverlauf.h"
 #include "beobachtung.h"
 #include "versuchsregel.h"
+#include "worte.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -61,9 +62,8 @@ struct Klassenergebnis {
 // (Gruppe „Anna“): 12 Treffer bei nur 10 Versuchen". Empty where it can.
 std::string Zeilenfehler(std::size_t zeile, const Gruppenzeile& gruppe);
 
-// The name of a kind as the sheet writes it ("Würfelpaar", "ein Würfel"), and
-// the kind such a name stands for, in the chosen language or in German.
-std::string Versuchsartname(Versuchsart art);
+// The kind a name as the sheet writes it stands for (Versuchsartname in
+// worte.h: "Würfelpaar", "ein Würfel"), in the chosen language or in German.
 std::optional<Versuchsart> VersuchsartAus(std::string_view name);
 
 // The class's own results: the groups' rows and the calls in the order they

@@ -41,6 +41,7 @@ Laeufebild LaeufebildAus(const Laeufe& laeufe, const std::vector<double>& binomi
     bild.imBereich = laeufe.imZweiSigmaBereich();
     bild.mittelwert = laeufe.mittelwert();
     bild.streuung = laeufe.streuung();
+    bild.art = laeufe.art();
 
     const std::int64_t n = bild.versucheJeLauf;
     const double mitte = static_cast<double>(n) * bild.theorie;
@@ -72,7 +73,7 @@ Laeufebild LaeufebildAus(const Laeufe& laeufe, const std::vector<double>& binomi
 }
 
 Laeufezeichnung LaeufezeichnungAus(const Laeufebild& bild, const Zeichenraum& raum,
-                                   const std::vector<std::int64_t>& gruppentreffer)
+                                   const std::vector<std::int64_t>& gruppentreffer, bool theorie)
 {
     const std::string xTitel = Wortlaut("Anteil der Treffer im Lauf");
     const std::string yTitel = Wortlaut("Läufe");
@@ -83,6 +84,11 @@ Laeufezeichnung LaeufezeichnungAus(const Laeufebild& bild, const Zeichenraum& ra
     zeichnung.balken = {yTitel, balkenfarbe, 1, {balkenrand, breite / 2}, {}, {}};
     zeichnung.theorie = {Wortlaut("Theorie"), {schwarz, breite, Strichart::gestrichelt}, {}};
     zeichnung.binomial = {Wortlaut("Binomialverteilung"), {binomialfarbe, breite}, {}, 2.5 * breite};
+    if (!theorie) {
+        for (std::string* name : {&zeichnung.bereich.name, &zeichnung.theorie.name, &zeichnung.binomial.name}) {
+            name->clear();
+        }
+    }
     if (bild.klassen.empty()) {
         zeichnung.x = Teilung(xTitel, 0, 100, Prozentzeichen(), 0, raum.xTeile);
         zeichnung.y = Teilung(yTitel, 0, 10, {}, 1, raum.yTeile);
@@ -98,14 +104,15 @@ Laeufezeichnung LaeufezeichnungAus(const Laeufebild& bild, const Zeichenraum& ra
         zeichnung.balken.oben.insert(zeichnung.balken.oben.end(),
                                      {{links, 0}, {links, laeufe}, {rechts, laeufe}, {rechts, 0}});
         zeichnung.balken.unten.insert(zeichnung.balken.unten.end(), {{links, 0}, {links, 0}, {rechts, 0}, {rechts, 0}});
-        zeichnung.binomial.punkte.push_back({(links + rechts) / 2, klasse.erwartet});
-        hoechste = std::max({hoechste, laeufe, klasse.erwartet});
+        if (theorie) zeichnung.binomial.punkte.push_back({(links + rechts) / 2, klasse.erwartet});
+        hoechste = std::max({hoechste, laeufe, theorie ? klasse.erwartet : 0.0});
     }
     const double schritt = Teilungsschritt(1.08 * hoechste, 1, raum.yTeile);
     const double oben = std::ceil(1.08 * hoechste / schritt) * schritt;
     zeichnung.y = Teilung(yTitel, 0, oben, {}, 1, raum.yTeile);
     zeichnung.x = Teilung(xTitel, zeichnung.balken.oben.front().x, zeichnung.balken.oben.back().x, Prozentzeichen(), 0,
                           raum.xTeile);
+    if (!theorie) return zeichnung;
     const double unten = 100 * bild.bereich.unten;
     const double ende = 100 * bild.bereich.oben;
     zeichnung.bereich.oben = {{unten, oben}, {ende, oben}};

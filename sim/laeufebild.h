@@ -36,6 +36,7 @@ struct Laeufebild {
     double mittelwert = 0;
     double streuung = 0;
     std::vector<Laeufeklasse> klassen;
+    Versuchsart art = Versuchsart::Wuerfelpaar;
 };
 
 // The runs made so far in at most `hoechstensKlassen` classes of equal width
@@ -50,7 +51,8 @@ Laeufebild LaeufebildAus(const Laeufe& laeufe, const std::vector<double>& binomi
 // hits in a run (in percent), the runs the binomial distribution expects in
 // each class as a mark at its middle, the 2σ range behind and the theory as
 // a line across; the y-axis counts whole runs and ends at a label a little
-// above the highest bar or mark. Lines and labels as `raum` asks.
+// above the highest bar or mark. Lines and labels as `raum` asks. Without
+// `theorie` the bars and the axes alone: no binomial marks, range or theory.
 struct Laeufezeichnung {
     Achse x;
     Achse y;
@@ -68,7 +70,7 @@ struct Laeufezeichnung {
 // `gruppentreffer`: the hits of each of the class's groups with the runs'
 // trials and throws, marked among the runs.
 Laeufezeichnung LaeufezeichnungAus(const Laeufebild& bild, const Zeichenraum& raum = {},
-                                   const std::vector<std::int64_t>& gruppentreffer = {});
+                                   const std::vector<std::int64_t>& gruppentreffer = {}, bool theorie = true);
 
 // The histogram as a table a German spreadsheet reads as numbers, one line a
 // class, the header first.

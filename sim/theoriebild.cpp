@@ -8,6 +8,7 @@
 #include "zahlen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace wuerfel {
@@ -15,10 +16,76 @@ namespace wuerfel {
 namespace {
 
 constexpr int wenigstensBisWuerfe = 50;
+// With the sum rule the axis goes on past certainty, far enough to see it.
+constexpr double summenHoehe = 140;
+// The proportional rule: 36 pairs for 6 faces.
+constexpr int verhaeltnis = 36 / 6;
+
+// The outcomes of a throw: 6 faces, or 36 pairs of them.
+int Ausgaenge(Versuchsart art)
+{
+    return art == Versuchsart::EinWuerfel ? 6 : 36;
+}
+
+Theoriekurve kurveVon(Versuchsart art, int bis, double oben, const Zeichenraum& raum, Farbe farbe, std::string name)
+{
+    const double breite = 1.5 * raum.linie;
+    const int guenstig = KleinsteGuenstigeWuerfezahl(art);
+    const auto unter = static_cast<double>(guenstig - 1);
+    const auto ueber = static_cast<double>(guenstig);
+    const bool einWuerfel = art == Versuchsart::EinWuerfel;
+    Theoriekurve kurve;
+    kurve.schnitt = {{},
+                     schnittfarbe,
+                     schnittdeckkraft,
+                     {schnittfarbe, 0, Strichart::keine},
+                     {{unter, 100}, {ueber, 100}},
+                     {{unter, 0}, {ueber, 0}}};
+    kurve.kurve = {std::move(name), {farbe, breite}, {}, 5};
+    for (int wuerfe = 1; wuerfe <= bis; ++wuerfe) {
+        kurve.kurve.punkte.push_back({static_cast<double>(wuerfe), 100 * Trefferwahrscheinlichkeit(art, wuerfe)});
+    }
+    kurve.nachbarn = {{},
+                      {schnittfarbe, breite},
+                      {{unter, 100 * Trefferwahrscheinlichkeit(art, guenstig - 1)},
+                       {ueber, 100 * Trefferwahrscheinlichkeit(art, guenstig)}},
+                      2 * raum.marke};
+    // The line ends where it leaves the chart, at its right edge or its top.
+    const double ende = std::min(static_cast<double>(bis), oben / 100 * Ausgaenge(art));
+    kurve.summe = {einWuerfel ? Wortlaut("Summenregel K · 1/6") : Wortlaut("Summenregel K · 1/36"),
+                   {farbe, raum.linie, Strichart::gestrichelt},
+                   {{0, 0}, {ende, 100 * ende / Ausgaenge(art)}}};
+    return kurve;
+}
 
 }  // namespace
 
-Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Zeichenraum& raum)
+int KritischeZahl(Versuchsart art)
+{
+    return KleinsteGuenstigeWuerfezahl(art);
+}
+
+int VerhaeltnisregelWuerfe()
+{
+    return verhaeltnis * KritischeZahl(Versuchsart::EinWuerfel);
+}
+
+double VersprocheneChance(double wuerfe)
+{
+    return 1.0 - std::pow(5.0 / 6.0, wuerfe / verhaeltnis);
+}
+
+double Summenregel(Versuchsart art, int wuerfe)
+{
+    return static_cast<double>(wuerfe) / Ausgaenge(art);
+}
+
+int SummenregelUeberSicher(Versuchsart art)
+{
+    return Ausgaenge(art) + 1;
+}
+
+Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Theoriewahl& wahl, const Zeichenraum& raum)
 {
     int bis = wenigstensBisWuerfe;
     for (const Theoriereihe& reihe : reihen) {
@@ -27,30 +94,46 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Zeiche
     // A series beyond 50 throws widens the axis to the next ten.
     bis = (bis + 9) / 10 * 10;
     const double breite = 1.5 * raum.linie;
-    const int guenstig = KleinsteGuenstigeWuerfezahl();
-    const auto unter = static_cast<double>(guenstig - 1);
-    const auto ueber = static_cast<double>(guenstig);
+    const bool summe = wahl.theorie && wahl.summenregel;
+    const double oben = summe ? summenHoehe : 100;
 
     Theoriebild bild;
     bild.x = Teilung(Wortlaut("Würfe je Versuch (K)"), 0, bis, {}, 1, raum.xTeile);
     // Without a title: the formula above the chart says what it shows.
-    bild.y = Teilung({}, 0, 100, Prozentzeichen(), 0, raum.yTeile);
-    bild.schnitt = {{},
-                    schnittfarbe,
-                    schnittdeckkraft,
-                    {schnittfarbe, 0, Strichart::keine},
-                    {{unter, 100}, {ueber, 100}},
-                    {{unter, 0}, {ueber, 0}}};
-    bild.fuenfzig = {{}, {schwarz, breite, Strichart::gestrichelt}, {{0, 50}, {static_cast<double>(bis), 50}}};
-    bild.kurve = {Wortlaut("Theorie"), {theoriekurvenfarbe, breite}, {}, 5};
-    for (int wuerfe = 1; wuerfe <= bis; ++wuerfe) {
-        bild.kurve.punkte.push_back({static_cast<double>(wuerfe), 100 * Trefferwahrscheinlichkeit(wuerfe)});
+    bild.y = Teilung({}, 0, oben, Prozentzeichen(), 0, raum.yTeile);
+    if (wahl.theorie) {
+        bild.fuenfzig = {{}, {schwarz, breite, Strichart::gestrichelt}, {{0, 50}, {static_cast<double>(bis), 50}}};
     }
-    bild.nachbarn = {
-        {},
-        {schnittfarbe, breite},
-        {{unter, 100 * Trefferwahrscheinlichkeit(guenstig - 1)}, {ueber, 100 * Trefferwahrscheinlichkeit(guenstig)}},
-        2 * raum.marke};
+    const auto kurve = [&](bool gewaehlt, Versuchsart art, Farbe farbe, std::string name) {
+        Theoriekurve gezeichnet = kurveVon(art, bis, oben, raum, farbe, std::move(name));
+        // A curve not asked for keeps its pens and names, but has nothing to draw.
+        if (!wahl.theorie || !gewaehlt) {
+            gezeichnet.schnitt.oben.clear();
+            gezeichnet.schnitt.unten.clear();
+            gezeichnet.kurve = {{}, gezeichnet.kurve.stift, {}, gezeichnet.kurve.marke};
+            gezeichnet.nachbarn.punkte.clear();
+        }
+        if (!summe || !gewaehlt) gezeichnet.summe = {{}, gezeichnet.summe.stift, {}};
+        return gezeichnet;
+    };
+    // Beside one die's curve the pair's says whose it is.
+    static_cast<Theoriekurve&>(bild) = kurve(wahl.paar, Versuchsart::Wuerfelpaar, theoriekurvenfarbe,
+                                             wahl.einWuerfel ? Wortlaut("Theorie Würfelpaar") : Wortlaut("Theorie"));
+    bild.einWuerfel =
+        kurve(wahl.einWuerfel, Versuchsart::EinWuerfel, einWuerfelkurvenfarbe, Wortlaut("Theorie ein Würfel"));
+
+    bild.verhaeltnis = {{}, {regelfarbe, raum.linie, Strichart::gepunktet}, {}, 5};
+    bild.luecke = {{}, {regelfarbe, breite}, {}};
+    if (wahl.theorie && wahl.verhaeltnisregel) {
+        bild.verhaeltnis.name = Wortlaut("Verhältnisregel");
+        for (int wuerfe = verhaeltnis; wuerfe <= bis; wuerfe += verhaeltnis) {
+            bild.verhaeltnis.punkte.push_back({static_cast<double>(wuerfe), 100 * VersprocheneChance(wuerfe)});
+        }
+        const int kritisch = VerhaeltnisregelWuerfe();
+        bild.luecke.punkte = {{static_cast<double>(kritisch), 100 * VersprocheneChance(kritisch)},
+                              {static_cast<double>(kritisch), 100 * Trefferwahrscheinlichkeit(kritisch)}};
+    }
+
     for (const Theoriereihe& reihe : reihen) {
         const Farbe farbe = (reihe.klasse ? Klassenfarbe : Reihenfarbe)(reihe.nummer);
         const std::string name = reihe.klasse ? Wortlaut("Klasse: ") : Reihenanfang(reihe.nummer);
@@ -58,12 +141,12 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Zeiche
         if (const auto& beobachtung = reihe.beobachtung) {
             const double k = beobachtung->wuerfe;
             const double unten = 100 * beobachtung->balken.unten;
-            const double oben = 100 * beobachtung->balken.oben;
+            const double hoch = 100 * beobachtung->balken.oben;
             if (beobachtung->periodeVerbraucht) {
                 linien.gefuellt = false;
-            } else {
+            } else if (wahl.theorie) {
                 linien.balken.punkte = {{k - 0.4, unten}, {k + 0.4, unten}, {k, unten},
-                                        {k, oben},        {k - 0.4, oben},  {k + 0.4, oben}};
+                                        {k, hoch},        {k - 0.4, hoch},  {k + 0.4, hoch}};
             }
             linien.punkt.punkte = {{k, 100 * beobachtung->anteil}};
             linien.punkt.name += ausgefuellt(Wortlaut("Anteil %1"), {Prozent(beobachtung->anteil)});

@@ -133,9 +133,16 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
     const bool linear = IstLinear(wahl);
     std::int64_t hoechste = 10;
     std::vector<double> theorien;
+    std::vector<double> mitten;  // what a narrowed y-axis lies around
     for (const Verlaufsreihe& reihe : reihen) {
-        hoechste = std::max(hoechste, standVon(reihe).versuche);
+        const Verlaufspunkt stand = standVon(reihe);
+        hoechste = std::max(hoechste, stand.versuche);
         theorien.push_back(100 * Trefferwahrscheinlichkeit(reihe.art, reihe.wuerfe));
+        if (wahl.theorie) {
+            mitten.push_back(theorien.back());
+        } else if (stand.versuche > 0) {
+            mitten.push_back(100 * static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche));
+        }
     }
     const auto xWert = [linear](std::int64_t versuche) {
         return linear ? static_cast<double>(versuche) : std::log10(static_cast<double>(versuche));
@@ -145,7 +152,7 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
     Verlaufsbild bild;
     bild.titel = Wortlaut("Anteil der Treffer");
     bild.x = std::move(x.achse);
-    bild.y = anteilsachse(theorien, wahl.eng, wahl.anteilsplatz);
+    bild.y = anteilsachse(mitten, wahl.eng, wahl.anteilsplatz);
     const double breite = wahl.linie;
     bild.fuenfzig = {{}, {schwarz, breite}, {{bild.x.von, 50}, {bild.x.bis, 50}}};
     bool erstesEnde = true;
@@ -179,6 +186,10 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
         linien.theorie = {name + ausgefuellt(Wortlaut("Theorie %1"), {Prozent(p)}),
                           {farbe, breite, Strichart::gestrichelt},
                           {{bild.x.von, theorien[i]}, {rechts, theorien[i]}}};
+        if (!wahl.theorie) {
+            linien.band = {{}, farbe, linien.band.deckkraft, linien.band.rand, {}, {}};
+            linien.theorie = {{}, linien.theorie.stift, {}};
+        }
         linien.kurve = {name + Wuerfeanzahl(reihe.art, reihe.wuerfe), {farbe, 1.5 * breite}, {}};
         for (const Verlaufspunkt& punkt : reihe.punkte) {
             linien.kurve.punkte.push_back({xWert(punkt.versuche), 100 * static_cast<double>(punkt.treffer) /
@@ -199,7 +210,8 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
     return bild;
 }
 
-std::vector<std::string> Beschriftung(const std::vector<Verlaufsreihe>& reihen, const Zeitpunkt& zeitpunkt)
+std::vector<std::string> Beschriftung(const std::vector<Verlaufsreihe>& reihen, const Zeitpunkt& zeitpunkt,
+                                      bool theorie)
 {
     std::vector<std::string> zeilen;
     for (const Verlaufsreihe& reihe : reihen) {
@@ -214,9 +226,11 @@ std::vector<std::string> Beschriftung(const std::vector<Verlaufsreihe>& reihen, 
                 ", " + ausgefuellt(Wortlaut("Anteil %1"),
                                    {Prozent(static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche))});
         }
-        zeilen.push_back(
-            zeile + ", " +
-            ausgefuellt(Wortlaut("Theorie %1"), {Prozent(Trefferwahrscheinlichkeit(reihe.art, reihe.wuerfe))}));
+        if (theorie) {
+            zeile += ", " +
+                     ausgefuellt(Wortlaut("Theorie %1"), {Prozent(Trefferwahrscheinlichkeit(reihe.art, reihe.wuerfe))});
+        }
+        zeilen.push_back(std::move(zeile));
     }
     zeilen.push_back(ausgefuellt(Wortlaut("Stand: %1"), {Datumstext(zeitpunkt)}));
     return zeilen;

@@ -58,6 +58,10 @@ struct Verlaufswahl {
     // How many parts the y-axis has room for, its labels a line apart at
     // least; a coarser step where fewer fit.
     int anteilsplatz = 20;
+    // The theory lines and bands drawn; without them ("Theorie verbergen")
+    // they have no points and no names, and a narrowed y-axis lies around
+    // the series' shares instead of their theory.
+    bool theorie = true;
 };
 
 bool IstLinear(const Verlaufswahl& wahl);
@@ -86,7 +90,9 @@ struct Verlaufsbild {
 
 Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Verlaufswahl& wahl);
 
-// The caption of an export: one line a series, then the moment it was made.
-std::vector<std::string> Beschriftung(const std::vector<Verlaufsreihe>& reihen, const Zeitpunkt& zeitpunkt);
+// The caption of an export: one line a series, then the moment it was made;
+// without `theorie` the series' theory left out.
+std::vector<std::string> Beschriftung(const std::vector<Verlaufsreihe>& reihen, const Zeitpunkt& zeitpunkt,
+                                      bool theorie = true);
 
 }  // namespace wuerfel

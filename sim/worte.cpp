@@ -30,17 +30,42 @@ std::string Reihenanfang(int nummer)
 
 std::string ReihenanfangMitWuerfen(int nummer, int wuerfe)
 {
-    return ausgefuellt(Wortlaut("%1, %2: "), {Reihenname(nummer), Wuerfeanzahl(wuerfe)});
+    return ReihenanfangMitWuerfen(nummer, Versuchsart::Wuerfelpaar, wuerfe);
 }
 
 std::string Reihenanzeigeanfang(int nummer, int wuerfe)
 {
-    return ausgefuellt(Wortlaut("%1 · %2: "), {Reihenname(nummer), Wuerfeanzahl(wuerfe)});
+    return Reihenanzeigeanfang(nummer, Versuchsart::Wuerfelpaar, wuerfe);
 }
 
 std::string ReiheMitWuerfen(int nummer, int wuerfe)
 {
-    return Reihenanfang(nummer) + Wuerfeanzahl(wuerfe);
+    return ReiheMitWuerfen(nummer, Versuchsart::Wuerfelpaar, wuerfe);
+}
+
+std::string ReihenanfangMitWuerfen(int nummer, Versuchsart art, int wuerfe)
+{
+    return ausgefuellt(Wortlaut("%1, %2: "), {Reihenname(nummer), Wuerfeanzahl(art, wuerfe)});
+}
+
+std::string Reihenanzeigeanfang(int nummer, Versuchsart art, int wuerfe)
+{
+    return ausgefuellt(Wortlaut("%1 · %2: "), {Reihenname(nummer), Wuerfeanzahl(art, wuerfe)});
+}
+
+std::string ReiheMitWuerfen(int nummer, Versuchsart art, int wuerfe)
+{
+    return Reihenanfang(nummer) + Wuerfeanzahl(art, wuerfe);
+}
+
+std::string Versuchsartname(Versuchsart art)
+{
+    return art == Versuchsart::EinWuerfel ? Wortlaut("ein Würfel") : Wortlaut("Würfelpaar");
+}
+
+std::string VersuchsartMitTreffer(Versuchsart art)
+{
+    return art == Versuchsart::EinWuerfel ? Wortlaut("ein Würfel (Sechs)") : Wortlaut("Würfelpaar (Doppelsechs)");
 }
 
 std::string KeinFadenImLabor()

@@ -27,6 +27,18 @@ std::string Reihenanfang(int nummer);
 std::string ReihenanfangMitWuerfen(int nummer, int wuerfe);
 std::string Reihenanzeigeanfang(int nummer, int wuerfe);
 std::string ReiheMitWuerfen(int nummer, int wuerfe);
+// The same forms for a series of either kind, its throws as Wuerfeanzahl(art, …)
+// has them: "Reihe 3, 1 Würfel, 4 Würfe: ", "Reihe 3 · 1 Würfel, 4 Würfe: ",
+// "Reihe 3: 1 Würfel, 4 Würfe"; a pair's as above.
+std::string ReihenanfangMitWuerfen(int nummer, Versuchsart art, int wuerfe);
+std::string Reihenanzeigeanfang(int nummer, Versuchsart art, int wuerfe);
+std::string ReiheMitWuerfen(int nummer, Versuchsart art, int wuerfe);
+
+// A kind's name ("Würfelpaar", "ein Würfel"), as the class's sheet and the
+// series' CSV write it, and the name with the hit it counts, as a user
+// chooses it: "Würfelpaar (Doppelsechs)", "ein Würfel (Sechs)".
+std::string Versuchsartname(Versuchsart art);
+std::string VersuchsartMitTreffer(Versuchsart art);
 
 // What the lab says where fewer threads start than it asked for: none at all
 // ("Kein Thread lässt sich starten; das Labor rechnet im Fenster weiter, …"),

@@ -66,17 +66,19 @@ TEST(Anteilsverlauf, csvZeilen)
         std::uint32_t start;
         Verlaufspunkt punkt;
         const char* erwartet;
+        Versuchsart art = Versuchsart::Wuerfelpaar;
     } faelle[] = {
-        {1, 24, 0, {10, 1}, "1;24;0;10;1;10,0000;49,1404;17,5223;80,7585;-2,48\n"},
+        {1, 24, 0, {10, 1}, "1;24;0;10;1;10,0000;49,1404;17,5223;80,7585;-2,48;Würfelpaar\n"},
         {2,
          25,
          4294967295u,
          {1'000'000, 505'000},
-         "2;25;4294967295;1000000;505000;50,5000;50,5532;50,4532;50,6531;-1,06\n"},
-        {4, 1, 7, {36, 1}, "4;1;7;36;1;2,7778;2,7778;0,0000;8,2556;0,00\n"},  // no "-0,00"
+         "2;25;4294967295;1000000;505000;50,5000;50,5532;50,4532;50,6531;-1,06;Würfelpaar\n"},
+        {4, 1, 7, {36, 1}, "4;1;7;36;1;2,7778;2,7778;0,0000;8,2556;0,00;Würfelpaar\n"},  // no "-0,00"
+        {3, 4, 0, {100, 52}, "3;4;0;100;52;52,0000;51,7747;41,7810;61,7684;0,05;ein Würfel\n", Versuchsart::EinWuerfel},
     };
     for (const auto& fall : faelle) {
-        EXPECT_EQ(CsvZeile(fall.reihe, Anteilsverlauf(fall.wuerfe, fall.start), fall.punkt), fall.erwartet);
+        EXPECT_EQ(CsvZeile(fall.reihe, Anteilsverlauf(fall.art, fall.wuerfe, fall.start), fall.punkt), fall.erwartet);
     }
     EXPECT_EQ(CsvKopf().substr(0, 13), "Reihe;Würfe;");
 }

@@ -183,6 +183,100 @@ TEST(Theoriebild, reihenMitBalkenOhneVersuchUndNachDerPeriode)
     EXPECT_EQ(verbraucht.punkt.name.rfind("Reihe 4: Anteil ", 0), 0u) << verbraucht.punkt.name;
 }
 
+// The two bets and the two mistakes, each drawn only when asked for, and
+// nothing of the theory while it is hidden: only the series' shares.
+TEST(Theoriebild, zweiWettenUndZweiFehler)
+{
+    EXPECT_EQ(KritischeZahl(Versuchsart::Wuerfelpaar), 25);
+    EXPECT_EQ(KritischeZahl(Versuchsart::EinWuerfel), 4);
+    EXPECT_EQ(VerhaeltnisregelWuerfe(), 24);
+    EXPECT_NEAR(VersprocheneChance(24), 0.517746914, 1e-9);
+    EXPECT_NEAR(Summenregel(Versuchsart::Wuerfelpaar, 24), 2.0 / 3.0, 1e-12);
+    EXPECT_NEAR(Summenregel(Versuchsart::EinWuerfel, 4), 2.0 / 3.0, 1e-12);
+    EXPECT_EQ(SummenregelUeberSicher(Versuchsart::Wuerfelpaar), 37);
+    EXPECT_EQ(SummenregelUeberSicher(Versuchsart::EinWuerfel), 7);
+
+    const auto nahe = [](const std::vector<Punkt>& ist, const std::vector<Punkt>& soll) {
+        if (ist.size() != soll.size()) return testing::AssertionFailure() << ist.size() << " Punkte";
+        for (std::size_t i = 0; i < ist.size(); ++i) {
+            if (std::abs(ist[i].x - soll[i].x) > 1e-9 || std::abs(ist[i].y - soll[i].y) > 1e-6) {
+                return testing::AssertionFailure() << i << ": " << ist[i].x << ", " << ist[i].y;
+            }
+        }
+        return testing::AssertionSuccess();
+    };
+    const Anteilsverlauf einWuerfel = [] {
+        Anteilsverlauf reihe(Versuchsart::EinWuerfel, 4, 0);
+        Rechenfaeden faeden;
+        while (reihe.stand().versuche < 1000) reihe.rechne(1000 - reihe.stand().versuche, faeden);
+        return reihe;
+    }();
+    const std::vector<Theoriereihe> reihen{{0, 4, BeobachtungAus(einWuerfel), false, Versuchsart::EinWuerfel}};
+    const struct {
+        const char* name;
+        Theoriewahl wahl;
+    } faelle[] = {
+        {"nur das Paar", {}},
+        {"ein Würfel", {.einWuerfel = true}},
+        {"Verhältnisregel", {.verhaeltnisregel = true}},
+        {"Summenregel", {.einWuerfel = true, .summenregel = true}},
+        {"alles, verborgen", {true, true, true, true, false}},
+    };
+    for (const auto& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        const Theoriewahl& wahl = fall.wahl;
+        const Theoriebild bild = TheoriebildAus(reihen, wahl);
+        const bool paar = wahl.theorie && wahl.paar;
+        const bool eins = wahl.theorie && wahl.einWuerfel;
+        const bool summe = wahl.theorie && wahl.summenregel;
+        EXPECT_EQ(bild.y.bis, summe ? 140 : 100);
+        EXPECT_EQ(bild.fuenfzig.punkte.empty(), !wahl.theorie);
+        EXPECT_EQ(bild.kurve.punkte.size(), paar ? 50u : 0u);
+        EXPECT_EQ(bild.einWuerfel.kurve.punkte.size(), eins ? 50u : 0u);
+        EXPECT_EQ(bild.einWuerfel.kurve.name.empty(), !eins);
+        if (eins) {
+            // 1 − (5/6)^K crosses 50 % between 3 and 4 throws.
+            EXPECT_TRUE(nahe({bild.einWuerfel.kurve.punkte[0], bild.einWuerfel.kurve.punkte[2]},
+                             {{1, 16.6666667}, {3, 42.1296296}}));
+            EXPECT_TRUE(nahe(bild.einWuerfel.nachbarn.punkte, {{3, 42.1296296}, {4, 51.7746914}}));
+            EXPECT_EQ(bild.einWuerfel.schnitt.oben, (std::vector<Punkt>{{3, 100}, {4, 100}}));
+            EXPECT_EQ(bild.kurve.name, "Theorie Würfelpaar");
+        } else {
+            EXPECT_TRUE(bild.einWuerfel.nachbarn.punkte.empty());
+            EXPECT_TRUE(bild.einWuerfel.schnitt.oben.empty());
+        }
+        // The sum rule's dashed lines from (0, 0) past 100 %: the pair's to the axis' end at 50 throws, one
+        // die's to the top at 8,4 throws.
+        EXPECT_TRUE(nahe(bild.summe.punkte,
+                         summe && paar ? std::vector<Punkt>{{0, 0}, {50, 138.8888889}} : std::vector<Punkt>{}));
+        EXPECT_TRUE(nahe(bild.einWuerfel.summe.punkte,
+                         summe && eins ? std::vector<Punkt>{{0, 0}, {8.4, 140}} : std::vector<Punkt>{}));
+        EXPECT_EQ(bild.summe.stift.art, Strichart::gestrichelt);
+        // The proportional rule promises the pair at 6 · k throws what one die has at k, and at 24 throws
+        // 51,77 % where the truth is 49,14 %.
+        if (wahl.theorie && wahl.verhaeltnisregel) {
+            ASSERT_EQ(bild.verhaeltnis.punkte.size(), 8u);
+            EXPECT_TRUE(
+                nahe({bild.verhaeltnis.punkte[0], bild.verhaeltnis.punkte[3]}, {{6, 16.6666667}, {24, 51.7746914}}));
+            EXPECT_TRUE(nahe(bild.luecke.punkte, {{24, 51.7746914}, {24, 49.1403876}}));
+        } else {
+            EXPECT_TRUE(bild.verhaeltnis.punkte.empty());
+            EXPECT_TRUE(bild.luecke.punkte.empty());
+            EXPECT_TRUE(bild.verhaeltnis.name.empty());
+        }
+        // One die's series at its 4 throws, its bar ± 2σ of 51,77 % in 1.000 trials, only with the theory.
+        const Theoriebild::Reihe& reihe = bild.reihen.at(0);
+        const double anteil = 100.0 * static_cast<double>(einWuerfel.stand().treffer) / 1000;
+        EXPECT_TRUE(nahe(reihe.punkt.punkte, {{4, anteil}}));
+        if (wahl.theorie) {
+            ASSERT_EQ(reihe.balken.punkte.size(), 6u);
+            EXPECT_NEAR(reihe.balken.punkte[3].y - anteil, 3.1602851, 1e-6);
+        } else {
+            EXPECT_TRUE(reihe.balken.punkte.empty());
+        }
+    }
+}
+
 // The cases wuerfel-sim's SVG and the lab's chart are held against, in the model itself.
 TEST(Verlaufsbild, werteDerFaelle)
 {

@@ -251,6 +251,186 @@ private slots:
         }
     }
 
+    // A series of one die, 4 throws, in every view as the core computes it: its
+    // running share, theory and band; its last trial one die a throw; its runs
+    // against its binomial; its share on one die's curve; its name everywhere.
+    void einWuerfelInJederAnsicht()
+    {
+        using wuerfel::Versuchsart;
+        Anteilsverlauf reihe(Versuchsart::EinWuerfel, 4, 0);
+        reihe.behalteLetzteVersuche(20);
+        wuerfel::Rechenfaeden faeden(1);
+        while (reihe.stand().versuche < 1000) reihe.rechne(1000 - reihe.stand().versuche, faeden);
+        const Laborlage lage = Lage({2}, {{4, 0, Versuchsart::EinWuerfel}}, {reihe});
+        const double p = wuerfel::Trefferwahrscheinlichkeit(Versuchsart::EinWuerfel, 4);
+        const wuerfel::Verlaufspunkt stand = reihe.stand();
+        const double anteil = static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche);
+        const QString name = QStringLiteral("Reihe 3: 1 Würfel, 4 Würfe");
+
+        Verlaufsansicht verlauf;
+        verlauf.zeige(lage);
+        Anteilsdiagramm& diagramm = verlauf.diagramm();
+        QCOMPARE(diagramm.kurve(0)->name(), name);
+        QCOMPARE(diagramm.kurve(0)->points().last().y(), 100 * anteil);
+        QCOMPARE(diagramm.theorie(0)->at(0).y(), 100 * p);
+        const QList<QPointF> oben = diagramm.band(0)->upperSeries()->points();
+        const double bandZahl = std::pow(10.0, oben.last().x());
+        QVERIFY(std::abs(oben.last().y() - 100 * wuerfel::ZweiSigmaBand(p, std::llround(bandZahl)).oben) < 1e-9);
+        QVERIFY(verlauf.diagramm().accessibleDescription().contains(name.mid(9)));
+
+        Versuchsansicht versuche;
+        versuche.zeige(lage);
+        QCOMPARE(teil<QComboBox>(versuche, QStringLiteral("gezeigteReihe"))->itemText(0), name);
+        const wuerfel::Einzelversuch& letzter = reihe.letzteVersuche().back();
+        QCOMPARE(versuche.wuerfelbild().art(), Versuchsart::EinWuerfel);
+        QCOMPARE(versuche.wuerfelbild().versuch().wuerfe, letzter.wuerfe);
+        for (const wuerfel::Wurf& wurf : letzter.wuerfe) QCOMPARE(wurf.zweiter, std::uint8_t{0});
+        // The next trial looked at ahead is one die's, as the core throws it.
+        wuerfel::Zufallsquelle quelle{reihe.zustand()};
+        const wuerfel::Einzelversuch naechster = wuerfel::VersuchMitWuerfen(Versuchsart::EinWuerfel, quelle, 4);
+        for (std::size_t i = 0; i < naechster.wuerfe.size(); ++i) {
+            QTest::mouseClick(teil<QPushButton>(versuche, QStringLiteral("naechsterWurf")), Qt::LeftButton);
+        }
+        QCOMPARE(versuche.wuerfelbild().versuch().wuerfe, naechster.wuerfe);
+
+        Laeufeansicht laeufe;
+        laeufe.zeige(lage);
+        laeufe.setzeTempo(0);
+        QCOMPARE(teil<QComboBox>(laeufe, QStringLiteral("laeufeReihe"))->itemText(0), name);
+        QTest::mouseClick(teil<QPushButton>(laeufe, QStringLiteral("wuerfeln")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!laeufe.rechner().laeuft(), 60'000);
+        wuerfel::Laeufe kern(Versuchsart::EinWuerfel, 100, 4, 0);
+        kern.rechne(30);
+        const wuerfel::Laeufebild& bild = *laeufe.rechner().bild();
+        QCOMPARE(bild.laeufe, std::int64_t{30});
+        QCOMPARE(bild.mittelwert, kern.mittelwert());
+        QCOMPARE(bild.theorie, p);
+        const std::vector<double> binomial = wuerfel::Binomialverteilung(100, p);
+        const wuerfel::Laeufeklasse& erste = bild.klassen.front();
+        QCOMPARE(erste.laeufe, kern.verteilung()[static_cast<std::size_t>(erste.von)]);
+        QCOMPARE(laeufe.diagramm().binomial()->at(0).y(), 30 * binomial[static_cast<std::size_t>(erste.von)]);
+        QVERIFY2(laeufe.diagramm().chart()->title().contains(QStringLiteral("4 Würfen eines Würfels")),
+                 qPrintable(laeufe.diagramm().chart()->title()));
+
+        Theorieansicht theorie;
+        theorie.zeige(lage);
+        QCOMPARE(theorie.beobachtung(0)->points(), QList<QPointF>{QPointF(4, 100 * anteil)});
+        QVERIFY(theorie.kurveEinWuerfel()->points().isEmpty());
+        theorie.findChild<QAction*>(QStringLiteral("einWuerfelZeigen"))->setChecked(true);
+        QCOMPARE(theorie.kurveEinWuerfel()->points().size(), 50);
+        for (int k = 1; k <= 50; ++k) {
+            QCOMPARE(theorie.kurveEinWuerfel()->at(k - 1),
+                     QPointF(k, 100 * wuerfel::Trefferwahrscheinlichkeit(Versuchsart::EinWuerfel, k)));
+        }
+        QVERIFY(teil<QLabel>(theorie, QStringLiteral("schlussEinWuerfel"))
+                    ->text()
+                    .contains(QStringLiteral("ab 4 Würfen eher eine Sechs als keine (4 Würfe: 51,77\u00a0%)")));
+
+        Reihenanzeige anzeige;
+        anzeige.zeige(2, 4, &reihe, Versuchsart::EinWuerfel);
+        QCOMPARE(anzeige.accessibleName(), QStringLiteral("Reihe 3 · 1 Würfel, 4 Würfe: ") + Prozent(anteil));
+    }
+
+    // "Theorie verbergen": no theory value, line, band or curve in any view,
+    // nor in the series' column; shown first, so that each would have been seen.
+    void theorieVerborgen()
+    {
+        std::vector<Anteilsverlauf> reihen{{24, 0}};
+        wuerfel::Rechenfaeden faeden(1);
+        while (reihen[0].stand().versuche < 1000) reihen[0].rechne(1000 - reihen[0].stand().versuche, faeden);
+        Laborlage lage = Lage({0}, {{24, 0}}, reihen);
+        Verlaufsansicht verlauf;
+        Theorieansicht theorie;
+        theorie.show();
+        Laeufeansicht laeufe;
+        laeufe.zeige(lage);
+        laeufe.setzeTempo(0);
+        QTest::mouseClick(teil<QPushButton>(laeufe, QStringLiteral("wuerfeln")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!laeufe.rechner().laeuft(), 60'000);
+        Reihenspalte spalte;
+        for (QAction* schalter : theorie.findChildren<QAction*>()) schalter->setChecked(true);
+        const QString wert = Prozent(wuerfel::Trefferwahrscheinlichkeit(24));  // "49,14 %"
+        const auto theorieZuSehen = [&] {
+            QStringList zu;
+            // The one sentence that says it is hidden names it.
+            const QString verborgen = teil<QLabel>(theorie, QStringLiteral("verborgen"))->text();
+            const auto text = [&](const QString& wo, QString was) {
+                was.remove(verborgen);
+                if (was.contains(QStringLiteral("Theorie")) || was.contains(u'σ') || was.contains(wert) ||
+                    was.contains(QString(wert).replace(u' ', QChar::Nbsp))) {
+                    zu << wo + QStringLiteral(": ") + was;
+                }
+            };
+            const auto linie = [&](const QString& wo, const QXYSeries* punkte) {
+                if (punkte->count() > 0) zu << wo;
+            };
+            linie(QStringLiteral("Verlauf Theorie"), verlauf.diagramm().theorie(0));
+            linie(QStringLiteral("Verlauf Band"), verlauf.diagramm().band(0)->upperSeries());
+            text(QStringLiteral("Verlauf"), verlauf.diagramm().accessibleDescription());
+            linie(QStringLiteral("Läufe Binomial"), laeufe.diagramm().binomial());
+            text(QStringLiteral("Läufe"), laeufe.diagramm().chart()->title());
+            for (QLineSeries* kurve :
+                 {theorie.kurve(), theorie.kurveEinWuerfel(), theorie.fuenfzig(), theorie.verhaeltnis(),
+                  theorie.luecke(), theorie.balken(0), theorie.summe(wuerfel::Versuchsart::Wuerfelpaar)}) {
+                linie(QStringLiteral("Theorie ") + kurve->name(), kurve);
+            }
+            text(QStringLiteral("Theorie"), theorie.diagramm().accessibleDescription());
+            // Every sentence beneath the chart but the one that says the theory is hidden.
+            for (const QLabel* satz : theorie.findChildren<QLabel*>()) {
+                if (satz->isVisible() && !satz->text().isEmpty() && satz->objectName() != u"verborgen") {
+                    zu << QStringLiteral("Theorie ") + satz->objectName();
+                }
+            }
+            for (const QLabel* ergebnis : spalte.findChildren<QLabel*>())
+                text(QStringLiteral("Spalte"), ergebnis->text());
+            return zu;
+        };
+        const auto zeige = [&](bool sichtbar) {
+            lage.theorie = sichtbar;
+            for (Laboransicht* ansicht : std::initializer_list<Laboransicht*>{&verlauf, &theorie, &laeufe}) {
+                ansicht->zeige(lage);
+            }
+            spalte.zeigeErgebnisse(lage);
+        };
+        const QStringList ueberall = {QStringLiteral("Verlauf Theorie"),
+                                      QStringLiteral("Verlauf Band"),
+                                      QStringLiteral("Verlauf: "),
+                                      QStringLiteral("Läufe Binomial"),
+                                      QStringLiteral("Läufe: "),
+                                      QStringLiteral("Theorie Theorie Würfelpaar"),
+                                      QStringLiteral("Theorie Theorie ein Würfel"),
+                                      QStringLiteral("Theorie 50 %"),
+                                      QStringLiteral("Theorie Verhältnisregel"),
+                                      QStringLiteral("Theorie Summenregel"),
+                                      QStringLiteral("Theorie: "),
+                                      QStringLiteral("Theorie formel"),
+                                      QStringLiteral("Theorie schluss"),
+                                      QStringLiteral("Theorie schlussEinWuerfel"),
+                                      QStringLiteral("Theorie verhaeltnisSatz"),
+                                      QStringLiteral("Theorie summenSatz"),
+                                      QStringLiteral("Spalte: ")};
+        const auto alleZuSehen = [&] {
+            const QStringList zu = theorieZuSehen();
+            QStringList fehlt;
+            for (const QString& wo : ueberall) {
+                if (std::none_of(zu.begin(), zu.end(), [&](const QString& da) { return da.startsWith(wo); }))
+                    fehlt << wo;
+            }
+            return fehlt;
+        };
+        zeige(true);
+        QCOMPARE(alleZuSehen(), QStringList());
+        zeige(false);
+        QCOMPARE(theorieZuSehen(), QStringList());
+        QVERIFY(teil<QLabel>(theorie, QStringLiteral("verborgen"))->isVisible());
+        // The shares stay: only the theory goes.
+        QCOMPARE(theorie.beobachtung(0)->count(), 1);
+        QVERIFY(verlauf.diagramm().kurve(0)->count() > 0);
+        QVERIFY(laeufe.diagramm().balken()->count() > 0);
+        zeige(true);
+        QCOMPARE(alleZuSehen(), QStringList());
+    }
+
     void laeufeWieDerKern()
     {
         QFETCH(int, laeufe);

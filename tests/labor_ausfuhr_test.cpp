@@ -65,7 +65,8 @@ private slots:
             }
             letzteZeilen << letzte;
             const QStringList felder = letzte.split(u';');
-            QCOMPARE(felder.size(), 10);
+            QCOMPARE(felder.size(), 11);
+            QCOMPARE(felder[10], QStringLiteral("Würfelpaar"));
             QCOMPARE(felder[3].toLongLong(), reihen[i].stand().versuche);
             QCOMPARE(felder[4].toLongLong(), reihen[i].stand().treffer);
             bool zahl = false;

@@ -23,6 +23,13 @@ TEST(Worte, reihennamenInJederForm)
         {ReihenanfangMitWuerfen(0, 1), "Reihe 1, 1 Wurf: "},
         {Reihenanzeigeanfang(2, 1000), "Reihe 3 · 1.000 Würfe: "},
         {ReiheMitWuerfen(0, 25), "Reihe 1: 25 Würfe"},
+        {ReiheMitWuerfen(2, Versuchsart::EinWuerfel, 4), "Reihe 3: 1 Würfel, 4 Würfe"},
+        {ReiheMitWuerfen(1, Versuchsart::Wuerfelpaar, 24), "Reihe 2: 24 Würfe"},
+        {ReihenanfangMitWuerfen(0, Versuchsart::EinWuerfel, 1), "Reihe 1, 1 Würfel, 1 Wurf: "},
+        {Reihenanzeigeanfang(3, Versuchsart::EinWuerfel, 4), "Reihe 4 · 1 Würfel, 4 Würfe: "},
+        {VersuchsartMitTreffer(Versuchsart::EinWuerfel), "ein Würfel (Sechs)"},
+        {VersuchsartMitTreffer(Versuchsart::Wuerfelpaar), "Würfelpaar (Doppelsechs)"},
+        {Versuchsartname(Versuchsart::EinWuerfel), "ein Würfel"},
     };
     for (const Fall& fall : faelle) EXPECT_EQ(fall.text, fall.erwartet);
 }
