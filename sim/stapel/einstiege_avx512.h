@@ -57,8 +57,8 @@ struct Avx512 {
     static constexpr Einstiege einstiege{&setzeFortAvx512,      &fasseZusammenAvx512, &inAbschnittenAvx512, true,
                                          &zaehleStreckenAvx512, folgenAvx512};
 
-    // One die (einwuerfel.h): the chunk summaries in sixteen sequences at
-    // once (einwuerfel_avx512.h), the stretches one at a time.
+    // One die (einwuerfel.h): the chunk summaries and the stretches in
+    // sixteen sequences at once (einwuerfel_avx512.h).
     WUERFEL_MIT_AVX512 static std::int64_t setzeFortEinesWuerfels(std::int64_t anzahl, Zufallsquelle& quelle,
                                                                   Folgenstand stand, int wuerfe)
     {
@@ -81,12 +81,12 @@ struct Avx512 {
 
     WUERFEL_MIT_AVX512 static void zaehleStreckenEinesWuerfels(Strecke* strecken, int wuerfe)
     {
-        zaehleStreckenEinzeln<16>(strecken, 1, WurfzahlEinesWuerfels(wuerfe));
+        zaehleSechzehnStreckenAvx512<Zaehlung>(strecken, WurfzahlEinesWuerfels(wuerfe));
     }
 
     static constexpr Einstiege einstiegeEinesWuerfels{&setzeFortEinesWuerfels,      &fasseZusammenEinesWuerfels,
                                                       &inAbschnittenEinesWuerfels,  true,
-                                                      &zaehleStreckenEinesWuerfels, 1};
+                                                      &zaehleStreckenEinesWuerfels, folgenAvx512};
 };
 
 }  // namespace wuerfel::stapel

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "avx512.h"
+#include "einwuerfel_avx512.h"
 #include "sechserbits_avx512.h"
 #include "strecke.h"
 #include "wort_avx512.h"
@@ -13,9 +14,10 @@
 #include <cstdint>
 
 // Sixteen stretches at once, one in each lane of the AVX-512 kernel
-// (wort_avx512.h), as strecke_avx2.h counts eight. Held against the trials
-// run one by one by the runs' tables in tests/versuchsstapel_test.cpp, which
-// force each instruction set.
+// (wort_avx512.h, or einwuerfel_avx512.h for one die's trials), as
+// strecke_avx2.h counts eight. Held against the trials run one by one by the
+// runs' tables in tests/versuchsstapel_test.cpp and tests/einwuerfel_test.cpp,
+// which force each instruction set.
 
 namespace wuerfel::stapel {
 
@@ -23,15 +25,16 @@ namespace wuerfel::stapel {
 // waymarks, their draws made in registers as the chunk summary makes them
 // (abschnitt_avx512.h), one counter for the whole way: it keeps its tables
 // and its sequences in registers and only puts them aside at each waymark.
-template <Versuchslaenge Laenge, Bitzaehlung Zaehlung>
+// `Zaehler`: the kernel's counter for the kind of trial and K's length.
+template <typename Zaehler, typename Wuerfe>
 WUERFEL_MIT_AVX512 inline void zaehleSechzehnStreckenImTaktAvx512(Strecke* strecken, std::size_t imTakt,
                                                                   std::array<Folgenstand, folgenAvx512>& folgen,
-                                                                  const Wurfzahl& wuerfe)
+                                                                  const Wuerfe& wuerfe)
 {
     std::array<std::uint32_t, folgenAvx512> zustaende{};
     for (std::size_t l = 0; l < folgenAvx512; ++l) zustaende[l] = strecken[l].zustand;
     sechserbits::SechzehnFolgen ziehungen(zustaende);
-    Sechzehnfolgenzaehler<Laenge, Zaehlung> zaehler(folgen, wuerfe);
+    Zaehler zaehler(folgen, wuerfe);
     for (std::size_t w = 0; w < imTakt; w += woerterJeMarke) {
         for (std::size_t i = 0; i < 2 * woerterJeMarke; ++i) zaehler.zaehle(ziehungen.naechstesHalbwort());
         zaehler.legeAb(folgen);
@@ -39,8 +42,47 @@ WUERFEL_MIT_AVX512 inline void zaehleSechzehnStreckenImTaktAvx512(Strecke* strec
     }
 }
 
+// The counter for K's length: a pair's trials, …
 template <Bitzaehlung Zaehlung>
-WUERFEL_MIT_AVX512 inline void zaehleSechzehnStreckenAvx512(Strecke* strecken, const Wurfzahl& wuerfe)
+WUERFEL_MIT_AVX512 inline void zaehleImTaktNachLaenge(Strecke* strecken, std::size_t imTakt,
+                                                      std::array<Folgenstand, folgenAvx512>& folgen,
+                                                      const Wurfzahl& wuerfe)
+{
+    switch (LaengeDerVersuche(wuerfe)) {
+    case Versuchslaenge::kurz:
+        return zaehleSechzehnStreckenImTaktAvx512<Sechzehnfolgenzaehler<Versuchslaenge::kurz, Zaehlung>>(
+            strecken, imTakt, folgen, wuerfe);
+    case Versuchslaenge::mittel:
+        return zaehleSechzehnStreckenImTaktAvx512<Sechzehnfolgenzaehler<Versuchslaenge::mittel, Zaehlung>>(
+            strecken, imTakt, folgen, wuerfe);
+    case Versuchslaenge::lang: break;
+    }
+    zaehleSechzehnStreckenImTaktAvx512<Sechzehnfolgenzaehler<Versuchslaenge::lang, Zaehlung>>(strecken, imTakt, folgen,
+                                                                                              wuerfe);
+}
+
+// … and one die's.
+template <Bitzaehlung Zaehlung>
+WUERFEL_MIT_AVX512 inline void zaehleImTaktNachLaenge(Strecke* strecken, std::size_t imTakt,
+                                                      std::array<Folgenstand, folgenAvx512>& folgen,
+                                                      const WurfzahlEinesWuerfels& wuerfe)
+{
+    switch (LaengeDerWuerfe(wuerfe)) {
+    case LaengeEinesWuerfels::kurz:
+        return zaehleSechzehnStreckenImTaktAvx512<
+            SechzehnfolgenzaehlerEinesWuerfels<LaengeEinesWuerfels::kurz, Zaehlung>>(strecken, imTakt, folgen, wuerfe);
+    case LaengeEinesWuerfels::mittel:
+        return zaehleSechzehnStreckenImTaktAvx512<
+            SechzehnfolgenzaehlerEinesWuerfels<LaengeEinesWuerfels::mittel, Zaehlung>>(strecken, imTakt, folgen,
+                                                                                       wuerfe);
+    case LaengeEinesWuerfels::lang: break;
+    }
+    zaehleSechzehnStreckenImTaktAvx512<SechzehnfolgenzaehlerEinesWuerfels<LaengeEinesWuerfels::lang, Zaehlung>>(
+        strecken, imTakt, folgen, wuerfe);
+}
+
+template <Bitzaehlung Zaehlung, typename Wuerfe>
+WUERFEL_MIT_AVX512 inline void zaehleSechzehnStreckenAvx512(Strecke* strecken, const Wuerfe& wuerfe)
 {
     constexpr std::size_t spuren = folgenAvx512;
     std::size_t imTakt = strecken[0].ziehungen / 64;
@@ -52,17 +94,7 @@ WUERFEL_MIT_AVX512 inline void zaehleSechzehnStreckenAvx512(Strecke* strecken, c
         strecken[l].marken.assign(1, Folgenstand{});
         strecken[l].marken.reserve(strecken[l].ziehungen / (64 * woerterJeMarke) + 1);
     }
-    switch (LaengeDerVersuche(wuerfe)) {
-    case Versuchslaenge::kurz:
-        zaehleSechzehnStreckenImTaktAvx512<Versuchslaenge::kurz, Zaehlung>(strecken, imTakt, folgen, wuerfe);
-        break;
-    case Versuchslaenge::mittel:
-        zaehleSechzehnStreckenImTaktAvx512<Versuchslaenge::mittel, Zaehlung>(strecken, imTakt, folgen, wuerfe);
-        break;
-    case Versuchslaenge::lang:
-        zaehleSechzehnStreckenImTaktAvx512<Versuchslaenge::lang, Zaehlung>(strecken, imTakt, folgen, wuerfe);
-        break;
-    }
+    zaehleImTaktNachLaenge<Zaehlung>(strecken, imTakt, folgen, wuerfe);
     for (std::size_t l = 0; l < spuren; ++l) zaehleStreckeAb<16>(strecken[l], imTakt, folgen[l], wuerfe);
 }
 

@@ -42,8 +42,9 @@ using SechzehnHalbwoerter = std::uint32_t __attribute__((vector_size(64)));
 //   without a branch.
 // Every division of `kurz` and `mittel` meets a number below 64 (at most the
 // throws of a trial under way and of a half word, or 2K − 2 + 32 for `kurz`),
-// which a table of quotients in one register answers; `lang` divides by
-// comparing.
+// which a table of quotients in one register answers (for `kurz`'s ⌈n / K⌉ a
+// second table, rounded up, which saves an addition a double six); `lang`
+// divides by comparing.
 enum class Versuchslaenge { kurz, mittel, lang };
 inline constexpr int mittlereVersucheAb = 16;
 inline constexpr int langeVersucheAb = 32;
@@ -72,9 +73,7 @@ public:
 
     WUERFEL_MIT_AVX512 Sechzehnfolgenzaehler(const std::array<Folgenstand, folgenAvx512>& folgen,
                                              const Wurfzahl& wurfzahl)
-        : wuerfe_(_mm512_set1_epi32(wurfzahl.anzahl)),
-          rundung_(_mm512_set1_epi32(wurfzahl.anzahl - 1)),
-          wurfzahl_(wurfzahl)
+        : wuerfe_(_mm512_set1_epi32(wurfzahl.anzahl)), wurfzahl_(wurfzahl)
     {
         alignas(64) std::array<std::uint32_t, folgenAvx512> zweiter{};
         alignas(64) std::array<std::uint32_t, folgenAvx512> unterwegs{};
@@ -93,6 +92,14 @@ public:
             }
             quotient_ = _mm512_load_si512(quotient.data());
             rest_ = _mm512_load_si512(rest.data());
+        }
+        if constexpr (Laenge == Versuchslaenge::kurz) {
+            alignas(64) std::array<std::uint8_t, sizeof(__m512i)> aufgerundet{};
+            for (std::size_t x = 0; x < aufgerundet.size(); ++x) {
+                aufgerundet[x] = static_cast<std::uint8_t>((x + static_cast<std::size_t>(wurfzahl.anzahl) - 1) /
+                                                           static_cast<std::size_t>(wurfzahl.anzahl));
+            }
+            aufgerundet_ = _mm512_load_si512(aufgerundet.data());
         }
     }
 
@@ -340,7 +347,7 @@ private:
                                                                            __m512i& ende)
     {
         const __m512i bis = bisZurNiedrigsten(wurfenden, offen, vorher);
-        const __m512i aufgerundet = geteilt(_mm512_add_epi32(_mm512_sub_epi32(bis, ende), rundung_));
+        const __m512i aufgerundet = _mm512_maskz_permutexvar_epi8(alleBytes, _mm512_sub_epi32(bis, ende), aufgerundet_);
         versuche_ = _mm512_mask_add_epi32(versuche_, mitDoppelsechs, versuche_, aufgerundet);
         ende = _mm512_mask_mov_epi32(ende, mitDoppelsechs, bis);
         offen = _mm512_and_si512(offen, vorher);
@@ -356,7 +363,6 @@ private:
     }
 
     __m512i wuerfe_;
-    __m512i rundung_;  // wuerfe − 1, to round up
     Wurfzahl wurfzahl_;
     __m512i zweiter_;  // 1 where the next draw is a second die
     __m512i unterwegs_;
@@ -364,8 +370,9 @@ private:
     __m512i treffer_ = _mm512_setzero_si512();
     __m512i trefferJeByte_ = _mm512_setzero_si512();  // mittel and lang: the hits since summiereTreffer
     unsigned schritteOhneSumme_ = 0;
-    __m512i quotient_ = _mm512_setzero_si512();  // ⌊x / K⌋ for x below 64, for kurz and mittel
-    __m512i rest_ = _mm512_setzero_si512();      // and x mod K
+    __m512i quotient_ = _mm512_setzero_si512();     // ⌊x / K⌋ for x below 64, for kurz and mittel
+    __m512i rest_ = _mm512_setzero_si512();         // and x mod K
+    __m512i aufgerundet_ = _mm512_setzero_si512();  // ⌈x / K⌉ for x below 64, for kurz
 };
 
 // Counts `schritte` half words for each lane: half word s of lane l is
