@@ -560,12 +560,12 @@ system gave it too little or it lost its display; 2 for a wrong call.
     <name>Laeufeansicht</name>
     <message>
         <location filename="../labor/laeufeansicht.cpp" line="+67"/>
-        <location line="+142"/>
+        <location line="+143"/>
         <source>Läufe</source>
         <translation>Runs</translation>
     </message>
     <message>
-        <location line="-140"/>
+        <location line="-141"/>
         <source>Versuche je Lauf</source>
         <translation>Trials per run</translation>
     </message>
@@ -595,7 +595,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>Tria&amp;ls per run:</translation>
     </message>
     <message>
-        <location line="+106"/>
+        <location line="+107"/>
         <source>&amp;Anhalten</source>
         <translation>St&amp;op</translation>
     </message>
@@ -623,7 +623,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>No run has finished yet.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source> (%1 bis %2)</source>
         <translation> (%1 to %2)</translation>
     </message>
@@ -644,12 +644,17 @@ system gave it too little or it lost its display; 2 for a wrong call.
         </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="-10"/>
         <source>, noch %1</source>
         <translation>, %1 to go</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+3"/>
+        <source>%1 fertig</source>
+        <translation>%1 done</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>%1 zu je %2</source>
         <translation>%1 of %2 each</translation>
     </message>
@@ -674,7 +679,17 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>A class: %1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <source>%1 eines Würfels</source>
+        <translation>%1 of one die</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>&lt;br&gt;Mittelwert der Anteile %1&lt;br&gt;Streuung %2</source>
+        <translation>&lt;br&gt;Mean of the shares %1&lt;br&gt;Spread %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>&lt;br&gt;Mittelwert der Anteile %1 (Theorie %2)&lt;br&gt;Streuung %3 (Theorie σ = %4)</source>
         <translation>&lt;br&gt;Mean of the shares %1 (theory %2)&lt;br&gt;Spread %3 (theory σ = %4)</translation>
     </message>
@@ -821,12 +836,12 @@ and the theory.</translation>
 <context>
     <name>Reihenanzeige</name>
     <message>
-        <location filename="../labor/reihenanzeige.cpp" line="+15"/>
+        <location filename="../labor/reihenanzeige.cpp" line="+16"/>
         <source>noch kein Versuch</source>
         <translation>no trial yet</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Klasse · %1: %2</source>
         <translation>Class · %1: %2</translation>
     </message>
@@ -834,9 +849,14 @@ and the theory.</translation>
 <context>
     <name>Reihenspalte</name>
     <message>
-        <location filename="../labor/reihenspalte.cpp" line="+38"/>
+        <location filename="../labor/reihenspalte.cpp" line="+45"/>
         <source>Reihe &amp;%1</source>
         <translation>Series &amp;%1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Art der Reihe %1</source>
+        <translation>Kind of series %1</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -850,16 +870,16 @@ and the theory.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <source>Mit demselben Startwert wiederholt sich die Reihe genau: wuerfel-sim --wuerfe K --start S N rechnet sie nach.</source>
-        <translation>With the same seed the series repeats exactly: wuerfel-sim --wuerfe K --start S N recomputes it.</translation>
+        <source>Mit demselben Startwert wiederholt sich die Reihe genau: wuerfel-sim --wuerfe K --start S N rechnet sie nach, für einen Würfel mit --ein-wuerfel.</source>
+        <translation>With the same seed the series repeats exactly: wuerfel-sim --wuerfe K --start S N recomputes it, for one die with --ein-wuerfel.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Ergebnis der Reihe %1</source>
         <translation>Result of series %1</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Würfe:</source>
         <translation>Throws:</translation>
     </message>
@@ -879,7 +899,7 @@ and the theory.</translation>
         <translation>same random sequence</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Dann würfeln alle Reihen mit denselben Zahlen, und ihre Ergebnisse hängen voneinander ab.</source>
         <translation>Then all series throw with the same numbers, and their results depend on one another.</translation>
     </message>
@@ -887,6 +907,31 @@ and the theory.</translation>
         <location line="+2"/>
         <source>σ ist die Standardabweichung des Anteils. Im 2σ-Bereich liegt der Anteil in etwa 95 von 100 Läufen.</source>
         <translation>σ is the standard deviation of the share. The share lies in the 2σ range in about 95 runs of 100.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Zwei Wetten</source>
+        <translation>Two bets</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reihe 1: ein Würfel, 4 Würfe (eine Sechs); Reihe 2: Würfelpaar, 24 Würfe (eine Doppelsechs)</source>
+        <translation>Series 1: one die, 4 throws (a six); series 2: pair of dice, 24 throws (a double six)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The&amp;orie verbergen</source>
+        <translation>&amp;Hide the theory</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Theorie verbergen</source>
+        <translation>Hide the theory</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verbirgt jeden Wert, jede Linie und jede Kurve der Theorie, bis die Klasse geschätzt hat (Strg+T)</source>
+        <translation>Hides every value, line and curve of the theory until the class has guessed (Ctrl+T)</translation>
     </message>
 </context>
 <context>
@@ -970,6 +1015,11 @@ and the theory.</translation>
         <translation>Take the last call back (in “Real throws”)</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <source>Theorie verbergen oder zeigen</source>
+        <translation>Hide or show the theory</translation>
+    </message>
+    <message>
         <location line="+3"/>
         <source>Beenden</source>
         <translation>Quit</translation>
@@ -998,66 +1048,128 @@ and the theory.</translation>
 <context>
     <name>Theorieansicht</name>
     <message>
-        <location filename="../labor/theorieansicht.cpp" line="+28"/>
+        <location filename="../labor/theorieansicht.cpp" line="+40"/>
         <source>%1 Würfe: %2</source>
         <translation>%1 throws: %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+171"/>
         <source>P(mindestens eine Doppelsechs in &lt;i&gt;K&lt;/i&gt; Würfen) =&amp;nbsp;1&amp;nbsp;−&amp;nbsp;(35/36)&lt;sup&gt;&lt;i&gt;K&lt;/i&gt;&lt;/sup&gt;</source>
         <translation>P(at least one double six in &lt;i&gt;K&lt;/i&gt; throws) =&amp;nbsp;1&amp;nbsp;−&amp;nbsp;(35/36)&lt;sup&gt;&lt;i&gt;K&lt;/i&gt;&lt;/sup&gt;</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="-130"/>
         <source>P(mindestens eine Doppelsechs in K Würfen) = 1 − (35/36) hoch K</source>
         <translation>P(at least one double six in K throws) = 1 − (35/36) to the power K</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="-19"/>
+        <source>Würfelpaar (&amp;Doppelsechs)</source>
+        <translation>pair of dice (dou&amp;ble six)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>ein Würfel (Se&amp;chs)</source>
+        <translation>one die (si&amp;x)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Verhä&amp;ltnisregel</source>
+        <translation>proportion ru&amp;le</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Su&amp;mmenregel</source>
+        <translation>su&amp;m rule</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>Ab %1 Würfen ist mindestens eine Doppelsechs wahrscheinlicher als keine.
 %2 · %3</source>
         <translation>From %1 throws on, at least one double six is more likely than none.
 %2 · %3</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>Ein Würfel: ab %1 Würfen eher eine Sechs als keine (%2).</source>
+        <translation>One die: from %1 throws on a six is likelier than none (%2).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Verhältnisregel %1/6 = %2/36: versprochen %3, wahr nur %4.</source>
+        <translation>Proportion rule %1/6 = %2/36: promised %3, true only %4.</translation>
+    </message>
+    <message>
         <location line="+5"/>
+        <source>Summenregel %1 · 1/36 = %2? Ab %3 Würfen wären es über 100 %.</source>
+        <translation>Sum rule %1 · 1/36 = %2? From %3 throws on it would be over 100%.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Die Theorie ist verborgen, bis die Klasse geschätzt hat.</source>
+        <translation>The theory is hidden until the class has guessed.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Diagramm: Wahrscheinlichkeit eines Treffers nach der Zahl der Würfe</source>
         <translation>Chart: chance of a hit by the number of throws</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+20"/>
         <source>Schnitt mit 50 %</source>
         <translation>Crossing with 50%</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Schnitt mit 50 %, ein Würfel</source>
+        <translation>Crossing with 50%, one die</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>50 %</source>
         <translation>50%</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+133"/>
+        <source>Klasse, %1: %2 in %3</source>
+        <translation>Class, %1: %2 in %3</translation>
+    </message>
+    <message>
+        <location line="-136"/>
+        <location line="+2"/>
         <source>%1 und %2 Würfe</source>
         <translation>%1 and %2 throws</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+13"/>
+        <source>&amp;Kurven</source>
+        <translation>C&amp;urves</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Kurven</source>
+        <translation>Curves</translation>
+    </message>
+    <message>
+        <location line="+69"/>
+        <source>P(mindestens eine Sechs in &lt;i&gt;K&lt;/i&gt; Würfen eines Würfels) =&amp;nbsp;1&amp;nbsp;−&amp;nbsp;(5/6)&lt;sup&gt;&lt;i&gt;K&lt;/i&gt;&lt;/sup&gt;</source>
+        <translation>P(at least one six in &lt;i&gt;K&lt;/i&gt; throws of one die) =&amp;nbsp;1&amp;nbsp;−&amp;nbsp;(5/6)&lt;sup&gt;&lt;i&gt;K&lt;/i&gt;&lt;/sup&gt;</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>%1 in %2</source>
         <translation>%1 in %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1, ohne 2σ-Balken. %2</source>
         <translation>%1, without a 2σ bar. %2</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location line="+17"/>
         <source>%1, 2σ-Balken %2 bis %3</source>
         <translation>%1, 2σ bar %2 to %3</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Klasse, %1: %2 in %3, 2σ-Balken %4 bis %5</source>
-        <translation>Class, %1: %2 in %3, 2σ bar %4 to %5</translation>
     </message>
 </context>
 <context>
@@ -1098,12 +1210,17 @@ and the theory.</translation>
         <translation>C&amp;opy</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Noch kein Versuch</source>
         <translation>No trial yet</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+10"/>
+        <source>noch kein Versuch</source>
+        <translation>no trial yet</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>Diagramm</source>
         <translation>Chart</translation>
     </message>
@@ -1126,12 +1243,12 @@ and the theory.</translation>
         <translation>Ne&amp;xt throw</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+221"/>
         <source>Der zweite Würfel wird nur geworfen, wenn der erste eine Sechs zeigt; sonst bleibt er leer. Rot umrandet: die Doppelsechs. Danach wird nicht weitergewürfelt.</source>
         <translation>The second die is thrown only when the first shows a six; otherwise it stays empty. Framed in red: the double six. After it, the trial throws no more.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="-213"/>
         <source>Gezeigte Reihe</source>
         <translation>Series shown</translation>
     </message>
@@ -1166,7 +1283,7 @@ and the theory.</translation>
         <translation>Hit</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+115"/>
         <source>ja</source>
         <translation>yes</translation>
     </message>
@@ -1176,7 +1293,12 @@ and the theory.</translation>
         <translation>no</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+62"/>
+        <source>Ein Würfel je Wurf. Rot umrandet: die erste Sechs. Danach wird nicht weitergewürfelt.</source>
+        <translation>One die a throw. Framed in red: the first six. After it, the trial throws no more.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Wurf %1 von höchstens %2</source>
         <translation>Throw %1 of at most %2</translation>
     </message>
@@ -1189,7 +1311,7 @@ and the theory.</translation>
 <context>
     <name>Wuerfelbild</name>
     <message>
-        <location filename="../labor/wuerfelbild.cpp" line="+74"/>
+        <location filename="../labor/wuerfelbild.cpp" line="+75"/>
         <source>Treffer nach %1</source>
         <translation>Hit after %1</translation>
     </message>
@@ -1205,7 +1327,7 @@ and the theory.</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Noch kein Wurf</source>
         <translation>No throw yet</translation>
     </message>
