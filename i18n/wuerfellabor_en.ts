@@ -388,7 +388,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>Kind of trial of row %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+25"/>
         <source>Zurufe (%1, %2): %3, davon %4 Treffer.</source>
         <translation>Calls (%1, %2): %3, %4 of them hits.</translation>
     </message>
@@ -408,7 +408,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>&lt;b&gt;Class · %1: %2&lt;/b&gt; (%3, %4 hits)</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+13"/>
         <source>%1. Bei %2 liegt der Anteil in etwa 95 von 100 Klassen zwischen %3 und %4 (2σ‑Bereich). %5</source>
         <translation>%1. At %2 the share lies between %3 and %4 in about 95 classes of 100 (2σ range). %5</translation>
     </message>

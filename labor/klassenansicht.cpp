@@ -355,6 +355,13 @@ void Klassenansicht::zeigeTabelle()
     for (int zeile = 0; zeile < tabelle_->rowCount(); ++zeile) zeigeZeile(zeile);
 }
 
+void Klassenansicht::zeige(const Laborlage& lage)
+{
+    if (lage.theorie == theorie_) return;
+    theorie_ = lage.theorie;
+    zeigeErgebnis();
+}
+
 void Klassenansicht::zeigeErgebnis()
 {
     const wuerfel::Zuruf wahl = zurufWahl();
@@ -380,10 +387,16 @@ void Klassenansicht::zeigeErgebnis()
         const QString anzeige = tr("<b>Klasse · %1: %2</b> (%3, %4 Treffer)")
                                     .arg(QString::fromStdString(wuerfel::Wuerfeanzahl(art, wuerfe)),
                                          Prozent(klasse.anteil), Versuche(klasse.versuche), Ganzzahl(klasse.treffer));
-        absaetze << (anzeigepixel_ > 0
-                         ? QStringLiteral("<span style=\"font-size:%1px\">%2</span>").arg(anzeigepixel_).arg(anzeige)
-                         : anzeige) +
-                        "<br>" +
+        const QString gross =
+            anzeigepixel_ > 0
+                ? QStringLiteral("<span style=\"font-size:%1px\">%2</span>").arg(anzeigepixel_).arg(anzeige)
+                : anzeige;
+        // The theory and its range only once the teacher shows them.
+        if (!theorie_) {
+            absaetze << gross;
+            continue;
+        }
+        absaetze << gross + "<br>" +
                         tr("%1. Bei %2 liegt der Anteil in etwa 95 von 100 Klassen zwischen %3 und %4 "
                            "(2σ‑Bereich). %5")
                             .arg(Theorietext(klasse.theorie), VersuchenDativ(klasse.versuche),

@@ -33,7 +33,8 @@ public:
     explicit Klassenansicht(QWidget* parent = nullptr);
     ~Klassenansicht() override;
 
-    void zeige(const Laborlage& /*lage*/) override {}
+    // Only whether the theory is shown: the class's figures are its own.
+    void zeige(const Laborlage& lage) override;
     void setzeZeichenmass(const Zeichenmass& mass) override;
     bool zeigtReihen() const override { return false; }
     std::shared_ptr<const wuerfel::Klassenbogen> klassenbogen() const override { return stand_; }
@@ -76,4 +77,5 @@ private:
     QLabel* hinweis_;
     QWidget* eingabe_;      // everything but the result, hidden in a presentation
     int anzeigepixel_ = 0;  // the shares' letters in a presentation; 0 in the window
+    bool theorie_ = true;   // as the window last showed it: false hides the theory and its 2σ range
 };

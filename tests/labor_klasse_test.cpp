@@ -167,6 +167,30 @@ private slots:
 
     // The window hands the class's results to the other views: the theory
     // marks the class's share of a pair at its throws, with its 2σ bar.
+    // "Theorie verbergen" hides the class's theory too: its sentence of theory
+    // and 2σ range, its bar in "Theorie"; its share stays; shown again after.
+    void klasseOhneTheorie()
+    {
+        Laborfenster fenster;
+        auto* klasse = qobject_cast<Klassenansicht*>(fenster.ansicht(QStringLiteral("klasse")));
+        for (const bool treffer : {true, false, false, true}) klasse->rufe(treffer);
+        auto* theorie = qobject_cast<Theorieansicht*>(fenster.ansicht(QStringLiteral("theorie")));
+        auto* verborgen = teil<QCheckBox>(fenster, QStringLiteral("theorieVerborgen"));
+        const auto* ergebnis = teil<QLabel>(*klasse, QStringLiteral("klassenergebnis"));
+        for (const bool verbergen : {false, true, false}) {
+            verborgen->setChecked(verbergen);
+            fenster.zeigeAnsicht(QStringLiteral("klasse"));
+            fenster.zeichne();
+            QVERIFY(ergebnis->text().contains(QStringLiteral("Klasse · 24 Würfe: 50,00 %")));
+            QCOMPARE(ergebnis->text().contains(QStringLiteral("Theorie 49,14 %")), !verbergen);
+            QCOMPARE(ergebnis->text().contains(QStringLiteral("2σ")), !verbergen);
+            fenster.zeigeAnsicht(QStringLiteral("theorie"));
+            fenster.zeichne();
+            QCOMPARE(theorie->beobachtung(0)->points(), QList<QPointF>{QPointF(24, 50)});
+            QCOMPARE(theorie->balken(0)->points().isEmpty(), verbergen);
+        }
+    }
+
     void theorieZeigtDieKlasse()
     {
         Laborfenster fenster;
