@@ -43,16 +43,111 @@
     </message>
 </context>
 <context>
+    <name>Arbeitsblatt</name>
+    <message>
+        <location filename="../labor/arbeitsblatt.cpp" line="+104"/>
+        <source>Wie wahrscheinlich ist mindestens eine Sechs, wenn man einen Würfel %1-mal wirft?</source>
+        <translation>How likely is at least one six when one die is thrown %1 times?</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Wie wahrscheinlich ist mindestens eine Doppelsechs, wenn man zwei Würfel %1-mal wirft?</source>
+        <translation>How likely is at least one double six when two dice are thrown %1 times?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+42"/>
+        <source>Das Arbeitsblatt konnte nicht gedruckt werden.</source>
+        <translation>The worksheet could not be printed.</translation>
+    </message>
+    <message>
+        <location line="-29"/>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Klasse:</source>
+        <translation>Class:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Datum:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Gruppe</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Versuche</source>
+        <translation>Trials</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Treffer</source>
+        <translation>Hits</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Gruppe %1</source>
+        <translation>Group %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Zusammen</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unsere eigenen Würfe: Jede Gruppe trägt ihre Versuche und Treffer ein.</source>
+        <translation>Our own throws: each group enters its trials and hits.</translation>
+    </message>
+    <message>
+        <location line="+42"/>
+        <source>Arbeitsblatt &amp;drucken …</source>
+        <translation>Print wor&amp;ksheet …</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Druckt ein Arbeitsblatt mit diesem Bild auf A4 oder speichert es als PDF (Strg+P)</source>
+        <translation>Prints a worksheet with this picture on A4 or saves it as PDF (Ctrl+P)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Würfellabor – Arbeitsblatt</source>
+        <translation>Dice lab – worksheet</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Arbeitsblatt drucken</source>
+        <translation>Print worksheet</translation>
+    </message>
+</context>
+<context>
     <name>Ausfuhr</name>
     <message>
-        <location filename="../labor/ausfuhr.cpp" line="+36"/>
+        <location filename="../labor/ausfuhr.cpp" line="+38"/>
         <source>„%1“ konnte nicht gespeichert werden: nicht genug Speicher für das Bild</source>
         <translation>“%1” could not be saved: not enough memory for the picture</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+87"/>
+        <location line="+62"/>
         <source>Gezeichnet mit dem Würfellabor</source>
         <translation>Drawn with Dice lab</translation>
+    </message>
+    <message>
+        <location line="-36"/>
+        <source>Würfellabor</source>
+        <translation>Dice lab</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Würfellabor – Arbeitsblatt</source>
+        <translation>Dice lab – worksheet</translation>
     </message>
 </context>
 <context>
@@ -559,7 +654,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
 <context>
     <name>Laeufeansicht</name>
     <message>
-        <location filename="../labor/laeufeansicht.cpp" line="+67"/>
+        <location filename="../labor/laeufeansicht.cpp" line="+71"/>
         <location line="+143"/>
         <source>Läufe</source>
         <translation>Runs</translation>
@@ -613,6 +708,46 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <location line="+0"/>
         <source>Würfeln</source>
         <translation>Roll</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>%1 mit %2, Startwert %3, Theorie %4</source>
+        <translation>%1 with %2, seed %3, theory %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 von %2 Läufen fertig</source>
+        <translation>%1 of %2 runs done</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stand: %1</source>
+        <translation>As of %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Die Läufe</source>
+        <translation>The runs</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Läufe (M)</source>
+        <translation>Runs (M)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Versuche je Lauf (n)</source>
+        <translation>Trials per run (n)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Würfe je Versuch (K)</source>
+        <translation>Throws per trial (K)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Startwert</source>
+        <translation>Seed</translation>
     </message>
 </context>
 <context>
@@ -809,7 +944,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
 <context>
     <name>Legende</name>
     <message>
-        <location filename="../labor/legende.cpp" line="+84"/>
+        <location filename="../labor/legende.cpp" line="+106"/>
         <source>Legende</source>
         <translation>Legend</translation>
     </message>
@@ -937,22 +1072,27 @@ and the theory.</translation>
 <context>
     <name>Speicherknopf</name>
     <message>
-        <location filename="../labor/speicherknopf.cpp" line="+28"/>
+        <location filename="../labor/speicherknopf.cpp" line="+29"/>
         <source>Zum Speichern braucht das Labor %1 freie Dateideskriptoren und hat %2 (ulimit -n).</source>
         <translation>To save, the lab needs %1 free file descriptors and has %2 (ulimit -n).</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+12"/>
+        <source>PNG-Bild wie auf dem Bildschirm (*.png)</source>
+        <translation>PNG image as on the screen (*.png)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>PNG-Bild für den Druck, 300 dpi (*.png)</source>
+        <translation>PNG image for print, 300 dpi (*.png)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>P&amp;NG …</source>
         <translation>P&amp;NG …</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>PNG-Bild (*.png)</source>
-        <translation>PNG image (*.png)</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>S&amp;VG …</source>
         <translation>S&amp;VG …</translation>
     </message>
@@ -975,6 +1115,16 @@ and the theory.</translation>
         <location line="+7"/>
         <source>%1 als %2 speichern</source>
         <translation>Save %1 as %2</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>&amp;Kopieren</source>
+        <translation>Clip&amp;board</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Legt das Bild und die Tabelle in die Zwischenablage</source>
+        <translation>Puts the picture and the table on the clipboard</translation>
     </message>
 </context>
 <context>
@@ -1048,17 +1198,17 @@ and the theory.</translation>
 <context>
     <name>Theorieansicht</name>
     <message>
-        <location filename="../labor/theorieansicht.cpp" line="+40"/>
+        <location filename="../labor/theorieansicht.cpp" line="+47"/>
         <source>%1 Würfe: %2</source>
         <translation>%1 throws: %2</translation>
     </message>
     <message>
-        <location line="+171"/>
+        <location line="+183"/>
         <source>P(mindestens eine Doppelsechs in &lt;i&gt;K&lt;/i&gt; Würfen) =&amp;nbsp;1&amp;nbsp;−&amp;nbsp;(35/36)&lt;sup&gt;&lt;i&gt;K&lt;/i&gt;&lt;/sup&gt;</source>
         <translation>P(at least one double six in &lt;i&gt;K&lt;/i&gt; throws) =&amp;nbsp;1&amp;nbsp;−&amp;nbsp;(35/36)&lt;sup&gt;&lt;i&gt;K&lt;/i&gt;&lt;/sup&gt;</translation>
     </message>
     <message>
-        <location line="-130"/>
+        <location line="-140"/>
         <source>P(mindestens eine Doppelsechs in K Würfen) = 1 − (35/36) hoch K</source>
         <translation>P(at least one double six in K throws) = 1 − (35/36) to the power K</translation>
     </message>
@@ -1130,33 +1280,68 @@ and the theory.</translation>
         <translation>50%</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+12"/>
+        <source>Ku&amp;rven</source>
+        <translation>C&amp;urves</translation>
+    </message>
+    <message>
+        <location line="+132"/>
         <source>Klasse, %1: %2 in %3</source>
         <translation>Class, %1: %2 in %3</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="+120"/>
+        <source>Theorie</source>
+        <translation>Theory</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wahrscheinlichkeiten</source>
+        <translation>Chances</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Würfe je Versuch (K)</source>
+        <translation>Throws per trial (K)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wahrscheinlichkeit in %</source>
+        <translation>Chance in %</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Die Wahrscheinlichkeit um %1 Würfe</source>
+        <translation>The chance around %1 throws</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Würfe (K)</source>
+        <translation>Throws (K)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>P(K)</source>
+        <translation>P(K)</translation>
+    </message>
+    <message>
+        <location line="-303"/>
         <location line="+2"/>
         <source>%1 und %2 Würfe</source>
         <translation>%1 and %2 throws</translation>
     </message>
     <message>
-        <location line="+13"/>
-        <source>&amp;Kurven</source>
-        <translation>C&amp;urves</translation>
-    </message>
-    <message>
-        <location line="+1"/>
+        <location line="+14"/>
         <source>Kurven</source>
         <translation>Curves</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+79"/>
         <source>P(mindestens eine Sechs in &lt;i&gt;K&lt;/i&gt; Würfen eines Würfels) =&amp;nbsp;1&amp;nbsp;−&amp;nbsp;(5/6)&lt;sup&gt;&lt;i&gt;K&lt;/i&gt;&lt;/sup&gt;</source>
         <translation>P(at least one six in &lt;i&gt;K&lt;/i&gt; throws of one die) =&amp;nbsp;1&amp;nbsp;−&amp;nbsp;(5/6)&lt;sup&gt;&lt;i&gt;K&lt;/i&gt;&lt;/sup&gt;</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>%1 in %2</source>
         <translation>%1 in %2</translation>
     </message>
@@ -1175,7 +1360,7 @@ and the theory.</translation>
 <context>
     <name>Verlaufsansicht</name>
     <message>
-        <location filename="../labor/verlaufsansicht.cpp" line="+39"/>
+        <location filename="../labor/verlaufsansicht.cpp" line="+40"/>
         <source>y-Achse &amp;eng um die Theorie</source>
         <translation>&amp;y-axis close around the theory</translation>
     </message>
@@ -1205,12 +1390,7 @@ and the theory.</translation>
         <translation>Export</translation>
     </message>
     <message>
-        <location line="+3"/>
-        <source>&amp;Kopieren</source>
-        <translation>C&amp;opy</translation>
-    </message>
-    <message>
-        <location line="+21"/>
+        <location line="+23"/>
         <source>Noch kein Versuch</source>
         <translation>No trial yet</translation>
     </message>
@@ -1233,22 +1413,22 @@ and the theory.</translation>
 <context>
     <name>Versuchsansicht</name>
     <message>
-        <location filename="../labor/versuchsansicht.cpp" line="+33"/>
+        <location filename="../labor/versuchsansicht.cpp" line="+39"/>
         <source>Versuch %1: %2</source>
         <translation>Trial %1: %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Nächster W&amp;urf</source>
         <translation>Ne&amp;xt throw</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+229"/>
         <source>Der zweite Würfel wird nur geworfen, wenn der erste eine Sechs zeigt; sonst bleibt er leer. Rot umrandet: die Doppelsechs. Danach wird nicht weitergewürfelt.</source>
         <translation>The second die is thrown only when the first shows a six; otherwise it stays empty. Framed in red: the double six. After it, the trial throws no more.</translation>
     </message>
     <message>
-        <location line="-213"/>
+        <location line="-220"/>
         <source>Gezeigte Reihe</source>
         <translation>Series shown</translation>
     </message>
@@ -1269,31 +1449,39 @@ and the theory.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location line="+233"/>
+        <location line="+40"/>
         <source>Versuch</source>
         <translation>Trial</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-273"/>
+        <location line="+273"/>
         <source>Würfe</source>
         <translation>Throws</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-273"/>
+        <location line="+273"/>
         <source>Treffer</source>
         <translation>Hit</translation>
     </message>
     <message>
-        <location line="+115"/>
+        <location line="-151"/>
+        <location line="+124"/>
+        <location line="+31"/>
         <source>ja</source>
         <translation>yes</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-155"/>
+        <location line="+124"/>
+        <location line="+31"/>
         <source>nein</source>
         <translation>no</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="-93"/>
         <source>Ein Würfel je Wurf. Rot umrandet: die erste Sechs. Danach wird nicht weitergewürfelt.</source>
         <translation>One die a throw. Framed in red: the first six. After it, the trial throws no more.</translation>
     </message>
@@ -1306,6 +1494,46 @@ and the theory.</translation>
         <location line="+8"/>
         <source>Noch kein Versuch. „Einzelschritt“ (%1) würfelt einen Versuch jeder Reihe, „Nächster Wurf“ (%2) einen Wurf nach dem anderen.</source>
         <translation>No trial yet. “Single step” (%1) throws one trial of each series, “Next throw” (%2) one throw after another.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Würfel</source>
+        <translation>Dice</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Versuche</source>
+        <translation>Trials</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Reihe</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Wurf</source>
+        <translation>Throw</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>erster Würfel</source>
+        <translation>first die</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>zweiter Würfel</source>
+        <translation>second die</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Doppelsechs</source>
+        <translation>double six</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Die ersten Versuche Wurf für Wurf („6-2“: erst eine Sechs, dann der zweite Würfel; eine Zahl allein: keine Sechs, der zweite Würfel wird nicht geworfen)</source>
+        <translation>The first trials throw by throw (“6-2”: a six first, then the second die; a number alone: no six, the second die is not thrown)</translation>
     </message>
 </context>
 <context>

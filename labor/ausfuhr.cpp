@@ -3,7 +3,9 @@
 #include "ausfuhr.h"
 
 #include "anteilsdiagramm.h"
+#include "arbeitsblatt.h"
 #include "diagrammachsen.h"
+#include "laboransicht.h"
 #include "zahlen.h"
 #include "zieldatei.h"
 
@@ -15,19 +17,19 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QMimeData>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QSvgGenerator>
 
 #include <functional>
 #include <stdexcept>
 
-namespace {
-
-// Checks the path, then makes the content and writes it: a file that cannot
-// be written costs no drawing, and a drawing that fails writes nothing.
-QString speichere(const QString& pfad, const char* endung, const std::function<QByteArray()>& inhalt)
+// A file that cannot be written costs no drawing, and a drawing that fails writes nothing.
+QString SpeichereDatei(const QString& pfad, const char* endung, const std::function<QByteArray()>& inhalt)
 {
     try {
         const wuerfel::Zieldatei datei(wuerfel::MitEndung(QFile::encodeName(pfad).toStdString(), endung));
@@ -44,6 +46,8 @@ QString speichere(const QString& pfad, const char* endung, const std::function<Q
     }
 }
 
+namespace {
+
 // The series' name in the tables: its place in the lab, from 1.
 int reihennummer(const std::vector<int>& nummern, std::size_t i)
 {
@@ -57,12 +61,100 @@ QStringList felder(const std::string& zeile)
 
 }  // namespace
 
-QString FrageNachDatei(QWidget* eltern, const QString& titel, const QString& datei, const QString& filter)
+QString FrageNachDatei(QWidget* eltern, const QString& titel, const QString& datei, const QString& filter,
+                       QString* gewaehlt)
 {
     QFileDialog dialog(eltern, titel, QDir::home().filePath(datei), filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QFileInfo(datei).suffix());
-    return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    if (dialog.exec() != QDialog::Accepted) return {};
+    if (gewaehlt) *gewaehlt = dialog.selectedNameFilter();
+    return dialog.selectedFiles().value(0);
+}
+
+void ZeichneDiagramm(QChartView& diagramm, QPainter& maler, const QRectF& ziel, const QSizeF& groesse)
+{
+    QChart* chart = diagramm.chart();
+    const QSizeF vorher = chart->size();
+    mitEigenerLegende(chart, [&] {
+        // The chart lays itself out at that size: its axes label as many ticks as fit there.
+        chart->resize(groesse);
+        chart->layout()->activate();
+        chart->layout()->activate();
+        diagramm.scene()->render(&maler, ziel, QRectF(chart->pos(), groesse), Qt::IgnoreAspectRatio);
+        chart->resize(vorher);
+    });
+    chart->layout()->activate();
+}
+
+QImage Ansichtsbild(Laboransicht& ansicht)
+{
+    const QSizeF groesse = ansicht.blattinhalt().bild;
+    const qreal verhaeltnis = ansicht.devicePixelRatioF();
+    QImage bild((groesse * verhaeltnis).toSize(), QImage::Format_RGB32);
+    if (bild.isNull()) return bild;
+    bild.setDevicePixelRatio(verhaeltnis);
+    bild.fill(Qt::white);
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::Antialiasing);
+    ansicht.zeichneBild(maler, QRectF(QPointF(0, 0), groesse), groesse);
+    return bild;
+}
+
+QString SpeicherePng(Laboransicht& ansicht, const QString& pfad)
+{
+    return SpeichereDatei(pfad, "png", [&] {
+        QBuffer puffer;
+        puffer.open(QIODevice::WriteOnly);
+        return Ansichtsbild(ansicht).save(&puffer, "PNG") ? puffer.data() : QByteArray();
+    });
+}
+
+QString SpeichereSvg(Laboransicht& ansicht, const QString& pfad, const QString& titel)
+{
+    return SpeichereDatei(pfad, "svg", [&] {
+        const QSizeF groesse = ansicht.blattinhalt().bild;
+        QBuffer puffer;
+        puffer.open(QIODevice::WriteOnly);
+        QSvgGenerator zeichnung;
+        zeichnung.setOutputDevice(&puffer);
+        zeichnung.setSize(groesse.toSize());
+        zeichnung.setViewBox(QRectF(QPointF(0, 0), groesse));
+        zeichnung.setResolution(ansicht.logicalDpiX());
+        zeichnung.setTitle(titel);
+        zeichnung.setDescription(QCoreApplication::translate("Ausfuhr", "Gezeichnet mit dem Würfellabor"));
+        {
+            QPainter maler(&zeichnung);
+            ansicht.zeichneBild(maler, QRectF(QPointF(0, 0), groesse), groesse);
+        }
+        return puffer.data();
+    });
+}
+
+QString SpeichereDruckPng(Laboransicht& ansicht, const QString& pfad)
+{
+    return SpeichereDatei(pfad, "png", [&] {
+        QBuffer puffer;
+        puffer.open(QIODevice::WriteOnly);
+        return Druckbild(ansicht, druckbreite, druckaufloesung).save(&puffer, "PNG") ? puffer.data() : QByteArray();
+    });
+}
+
+QString SpeichereArbeitsblatt(Laboransicht& ansicht, const QString& pfad)
+{
+    QString fehler;
+    const QString gespeichert = SpeichereDatei(pfad, "pdf", [&] {
+        QBuffer puffer;
+        puffer.open(QIODevice::WriteOnly);
+        {
+            QPdfWriter pdf(&puffer);
+            pdf.setCreator(QCoreApplication::translate("Ausfuhr", "Würfellabor"));
+            pdf.setTitle(QCoreApplication::translate("Ausfuhr", "Würfellabor – Arbeitsblatt"));
+            fehler = SchreibeArbeitsblatt(ansicht, pdf);
+        }
+        return fehler.isEmpty() ? puffer.data() : QByteArray();
+    });
+    return fehler.isEmpty() ? gespeichert : fehler;
 }
 
 QImage Bild(QChartView& diagramm)
@@ -74,7 +166,7 @@ QImage Bild(QChartView& diagramm)
 
 QString SpeicherePng(QChartView& diagramm, const QString& pfad)
 {
-    return speichere(pfad, "png", [&] {
+    return SpeichereDatei(pfad, "png", [&] {
         QBuffer puffer;
         puffer.open(QIODevice::WriteOnly);
         return Bild(diagramm).save(&puffer, "PNG") ? puffer.data() : QByteArray();
@@ -83,7 +175,7 @@ QString SpeicherePng(QChartView& diagramm, const QString& pfad)
 
 QString SpeichereSvg(QChartView& diagramm, const QString& pfad, const QString& titel)
 {
-    return speichere(pfad, "svg", [&] {
+    return SpeichereDatei(pfad, "svg", [&] {
         QBuffer puffer;
         puffer.open(QIODevice::WriteOnly);
         QSvgGenerator zeichnung;
@@ -152,7 +244,7 @@ QString TabelleAlsHtml(const QList<QStringList>& tabelle)
 
 QString SpeichereCsv(const QString& text, const QString& pfad)
 {
-    return speichere(pfad, "csv", [&] { return "\xEF\xBB\xBF" + text.toUtf8(); });
+    return SpeichereDatei(pfad, "csv", [&] { return "\xEF\xBB\xBF" + text.toUtf8(); });
 }
 
 void Kopiere(const QImage& bild, const QList<QStringList>& tabelle)

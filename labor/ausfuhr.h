@@ -8,11 +8,16 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class Anteilsdiagramm;
+class Laboransicht;
 class QChartView;
 class QImage;
+class QPainter;
+class QRectF;
+class QSizeF;
 class QWidget;
 
 // The chart and the series as they leave the program. Each saving function
@@ -25,11 +30,29 @@ class QWidget;
 // Asks for the file, offering `datei` ("wuerfellabor.png") in the home folder;
 // its extension is appended to a name without one before the dialog asks
 // whether to replace it. Empty if the user cancels.
-QString FrageNachDatei(QWidget* eltern, const QString& titel, const QString& datei, const QString& filter);
+// `filter` may offer several, ";;" apart; `gewaehlt` learns which the user took.
+QString FrageNachDatei(QWidget* eltern, const QString& titel, const QString& datei, const QString& filter,
+                       QString* gewaehlt = nullptr);
+
+// Checks the path (`endung` appended where it has none), then makes the
+// content and writes it whole; the reason it failed, or an empty text.
+QString SpeichereDatei(const QString& pfad, const char* endung, const std::function<QByteArray()>& inhalt);
 
 // The chart as it is shown, pixel for pixel, with its own legend beside it.
 QImage Bild(QChartView& diagramm);
 QString SpeicherePng(QChartView& diagramm, const QString& pfad);
+// A view's picture for print (`Druckbild`: 2480 pixels wide, 300 dpi, its caption beneath).
+QString SpeichereDruckPng(Laboransicht& ansicht, const QString& pfad);
+// Its worksheet as a PDF of one A4 page.
+QString SpeichereArbeitsblatt(Laboransicht& ansicht, const QString& pfad);
+// A view's picture drawn through its `zeichneBild`, at its size on the screen:
+// as an image, and as a vector drawing with `titel` as the drawing's title.
+QImage Ansichtsbild(Laboransicht& ansicht);
+QString SpeicherePng(Laboransicht& ansicht, const QString& pfad);
+QString SpeichereSvg(Laboransicht& ansicht, const QString& pfad, const QString& titel);
+// The chart laid out `groesse` large, its own legend beside it, drawn into
+// `ziel` of `maler`; the view keeps its size and layout.
+void ZeichneDiagramm(QChartView& diagramm, QPainter& maler, const QRectF& ziel, const QSizeF& groesse);
 // The chart as a vector drawing, its legend beside it, with `titel` as the drawing's title.
 QString SpeichereSvg(QChartView& diagramm, const QString& pfad, const QString& titel);
 // The same with the lines held within the axes, which the SVG generator does not clip.

@@ -92,6 +92,13 @@ void setzeLegendeImDiagramm(QChart* diagramm, bool imDiagramm)
     // keeps its entries visible, so that a `Legende` can read which they are
     // (those of a hidden legend count as hidden).
     if (imDiagramm) {
+        // A line's entry drawn as the line is, dashes and marks: on a grey copy the colour tells nothing.
+        for (QLegendMarker* marke : legende->markers()) {
+            // A line without a name explains nothing.
+            if (marke->label().isEmpty()) marke->setVisible(false);
+            marke->setShape(qobject_cast<QAreaSeries*>(marke->series()) ? QLegend::MarkerShapeRectangle
+                                                                        : QLegend::MarkerShapeFromSeries);
+        }
         legende->attachToChart();
     } else {
         legende->detachFromChart();
@@ -169,5 +176,12 @@ void setzeMarken(QChart* diagramm, QScatterSeries* marken, const wuerfel::Linie&
         marken->setBrush(fuellung);
     }
     if (marken->markerSize() != wie.marke) marken->setMarkerSize(wie.marke);
+    static constexpr QScatterSeries::MarkerShape formen[] = {
+        QScatterSeries::MarkerShapeCircle,           QScatterSeries::MarkerShapeRectangle,
+        QScatterSeries::MarkerShapeTriangle,         QScatterSeries::MarkerShapeStar,
+        QScatterSeries::MarkerShapeRotatedRectangle, QScatterSeries::MarkerShapePentagon};
+    if (const auto form = formen[static_cast<int>(wie.form)]; marken->markerShape() != form) {
+        marken->setMarkerShape(form);
+    }
     setzePunkte(marken, wie.punkte);
 }

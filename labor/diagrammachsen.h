@@ -51,5 +51,5 @@ QFont Skaliert(QFont schrift, double faktor);
 void setzeLinie(QChart* diagramm, QXYSeries* linie, const wuerfel::Linie& wie);
 void setzeFlaeche(QChart* diagramm, QAreaSeries* flaeche, const wuerfel::Flaeche& wie);
 // Marks alone, their outline the line's pen, filled in its colour where
-// `gefuellt`; their shape is the series' own.
+// `gefuellt`, in the shape the core gives them.
 void setzeMarken(QChart* diagramm, QScatterSeries* marken, const wuerfel::Linie& wie, bool gefuellt);

@@ -46,8 +46,15 @@ QLayoutItem* Fliesslayout::takeAt(int index)
 
 void Fliesslayout::leere()
 {
+    // The widgets leave at once and are deleted once the event in hand is
+    // done: a chart laid out anew while its view is shown can empty its
+    // legend from within Qt's walk over a copy of the children being shown.
     while (QLayoutItem* teil = takeAt(count() - 1)) {
-        delete teil->widget();
+        if (QWidget* widget = teil->widget()) {
+            widget->hide();
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
         delete teil;
     }
 }

@@ -6,6 +6,9 @@
 #include "laborlauf.h"
 #include "zeichenmass.h"
 
+#include <QList>
+#include <QSizeF>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -14,6 +17,7 @@
 
 class Legende;
 class QChart;
+class QPainter;
 struct Laboreinstellungen;
 
 // What the lab shows at one frame, handed to the view in front: the series
@@ -45,6 +49,18 @@ struct Ausfuhrnamen {
     QString bild;
     QString tabelle;
     QString datei;
+};
+
+// What a worksheet prints of a view around its picture, and what its
+// picture and copy for print name: the lesson's question, the caption
+// beneath the picture (the series' kind, throws, start value, trials, hits,
+// share, theory, and the moment), and a table of the view's own, if any.
+struct Blattinhalt {
+    QString frage;
+    QStringList beschriftung;
+    QString tabellentitel;
+    QList<QStringList> tabelle;  // the header first; none where empty
+    QSizeF bild;                 // the picture's size on the screen, which gives its shape on paper
 };
 
 // One view of the lab, a page among the others beside the series' column.
@@ -86,6 +102,16 @@ public:
     // names has no buttons, and nothing asks it to save.
     virtual std::optional<Ausfuhrnamen> ausfuhrnamen() const { return std::nullopt; }
     virtual QString speichere(Ausfuhrformat /*format*/, const QString& /*pfad*/) { return {}; }
+    // A view with exports has a worksheet too (`Arbeitsblatt`), a picture
+    // for print and "Kopieren": what the worksheet shows beside the picture,
+    // and the picture laid out `groesse` large in the screen's pixels (its
+    // letters as large as there) and drawn into `ziel` of `maler`, whose
+    // device gives it its resolution: a printer's or a large image's painter
+    // draws it as sharp as it prints, not a grab of the screen made larger.
+    virtual Blattinhalt blattinhalt() const { return {}; }
+    virtual void zeichneBild(QPainter& /*maler*/, const QRectF& /*ziel*/, const QSizeF& /*groesse*/) {}
+    // The picture and the view's table on the clipboard.
+    virtual void kopiere();
 
 signals:
     // One trial of each series, as "Einzelschritt" runs it.

@@ -2,6 +2,7 @@
 
 #include "laeufeansicht.h"
 
+#include "arbeitsblatt.h"
 #include "ausfuhr.h"
 #include "deutsch.h"
 #include "fliesslayout.h"
@@ -10,6 +11,7 @@
 #include "laeufediagramm.h"
 #include "legende.h"
 #include "speicherknopf.h"
+#include "theorie.h"
 #include "worte.h"
 
 #include <QComboBox>
@@ -57,8 +59,10 @@ QWidget* mitBeschriftung(const QString& text, QWidget* feld)
 
 }  // namespace
 
-Laeufeansicht::Laeufeansicht(QWidget* parent, std::function<Laeuferechner::Uhr::time_point()> uhr)
+Laeufeansicht::Laeufeansicht(QWidget* parent, std::function<Laeuferechner::Uhr::time_point()> uhr,
+                             std::function<wuerfel::Zeitpunkt()> datum)
     : Laboransicht(parent),
+      datum_(std::move(datum)),
       rechner_(nullptr, std::move(uhr)),
       bild_(rechner_.bild()),
       diagramm_(new Laeufediagramm),
@@ -96,9 +100,9 @@ Laeufeansicht::Laeufeansicht(QWidget* parent, std::function<Laeuferechner::Uhr::
     wahl->addWidget(mitBeschriftung(tr("Versuche &je Lauf:"), versucheJeLauf_));
     wahl->addWidget(wuerfeln_);
 
-    auto* ausgabe = new QHBoxLayout(ausgabe_);
+    // A row that wraps where the window is narrow.
+    auto* ausgabe = new Fliesslayout(ausgabe_);
     ausgabe->setContentsMargins(0, 0, 0, 0);
-    ausgabe->addStretch(1);
     for (QPushButton* knopf : NeueSpeicherknoepfe(this)) ausgabe->addWidget(knopf);
 
     auto* spalte = new QVBoxLayout(this);
@@ -218,4 +222,32 @@ QString Laeufeansicht::speichere(Ausfuhrformat format, const QString& pfad)
     case Ausfuhrformat::Csv: break;
     }
     return SpeichereCsv(QString::fromStdString(wuerfel::LaeufeCsv(*bild_)), pfad);
+}
+
+Blattinhalt Laeufeansicht::blattinhalt() const
+{
+    // The runs as made; before any, as chosen.
+    const auto i = static_cast<std::size_t>(std::max(0, reihe_->currentIndex()));
+    const bool gemacht = bild_->versucheJeLauf > 0;
+    const std::int64_t laeufe = gemacht ? bild_->geplant : laeufe_->value();
+    const std::int64_t versuche = gemacht ? bild_->versucheJeLauf : versucheJeLauf_->value();
+    const int wuerfe = gemacht ? bild_->wuerfe : (i < wahl_.size() ? wahl_[i].wuerfe : wuerfel::wuerfeProVersuch);
+    const std::uint32_t start = gemacht ? bild_->start : (i < wahl_.size() ? wahl_[i].start : 0);
+    Blattinhalt inhalt;
+    inhalt.frage = Lektionsfrage(wuerfel::Versuchsart::Wuerfelpaar);
+    inhalt.beschriftung << tr("%1 mit %2, Startwert %3, Theorie %4")
+                               .arg(Laeufetext(laeufe, versuche), WuerfenDativ(wuerfe), QString::number(start),
+                                    Prozent(wuerfel::Trefferwahrscheinlichkeit(wuerfe)))
+                        << tr("%1 von %2 Läufen fertig").arg(Ganzzahl(bild_->laeufe), Ganzzahl(laeufe))
+                        << tr("Stand: %1").arg(QString::fromStdString(wuerfel::Datumstext(datum_())));
+    inhalt.tabellentitel = tr("Die Läufe");
+    inhalt.tabelle = {{tr("Läufe (M)"), tr("Versuche je Lauf (n)"), tr("Würfe je Versuch (K)"), tr("Startwert")},
+                      {Ganzzahl(laeufe), Ganzzahl(versuche), Ganzzahl(wuerfe), QString::number(start)}};
+    inhalt.bild = diagramm_->size();
+    return inhalt;
+}
+
+void Laeufeansicht::zeichneBild(QPainter& maler, const QRectF& ziel, const QSizeF& groesse)
+{
+    ZeichneDiagramm(*diagramm_, maler, ziel, groesse);
 }

@@ -4,6 +4,7 @@
 
 #include "laboransicht.h"
 #include "laeuferechner.h"
+#include "zahlen.h"
 
 class Laeufediagramm;
 class QComboBox;
@@ -21,7 +22,8 @@ class Laeufeansicht : public Laboransicht {
 
 public:
     explicit Laeufeansicht(QWidget* parent = nullptr,
-                           std::function<Laeuferechner::Uhr::time_point()> uhr = Laeuferechner::Uhr::now);
+                           std::function<Laeuferechner::Uhr::time_point()> uhr = Laeuferechner::Uhr::now,
+                           std::function<wuerfel::Zeitpunkt()> datum = wuerfel::Jetzt);
 
     // Takes the series offered as the lab's column has them now.
     void zeige(const Laborlage& lage) override;
@@ -38,6 +40,9 @@ public:
     // The histogram as a picture (PNG, SVG) and its classes as a table (CSV).
     std::optional<Ausfuhrnamen> ausfuhrnamen() const override;
     QString speichere(Ausfuhrformat format, const QString& pfad) override;
+    // On the worksheet, beneath the histogram: M, n, K and the start value.
+    Blattinhalt blattinhalt() const override;
+    void zeichneBild(QPainter& maler, const QRectF& ziel, const QSizeF& groesse) override;
 
     // Starts the runs chosen, or halts those running.
     void wuerfleOderHalteAn();
@@ -49,6 +54,7 @@ private:
     void zeichne();
     void passeKnopfAn();
 
+    std::function<wuerfel::Zeitpunkt()> datum_;        // the moment a worksheet names
     Laeuferechner rechner_;                            // the view's own computation, which none but the view reaches
     std::shared_ptr<const wuerfel::Laeufebild> bild_;  // as `neueLaeufe` brought it last
     std::shared_ptr<const wuerfel::Klassenbogen> klasse_;  // the class's results, as the last frame had them

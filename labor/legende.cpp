@@ -16,6 +16,9 @@
 #include <QScatterSeries>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
 
 namespace {
 
@@ -52,25 +55,44 @@ protected:
             }
             break;
         case Art::Flaeche:
-            maler.setPen(muster_.stift);
-            maler.setBrush(muster_.pinsel);
-            maler.drawRect(feld);
-            break;
         case Art::Punkt:
-        case Art::Raute: {
-            const double halb = feld.height() / 2;
+        case Art::Quadrat:
+        case Art::Dreieck:
+        case Art::Stern:
+        case Art::Raute:
+        case Art::Fuenfeck:
             maler.setPen(muster_.stift);
             maler.setBrush(muster_.pinsel);
-            if (muster_.art == Art::Punkt) {
-                maler.drawEllipse(feld.center(), halb, halb);
+            if (muster_.art == Art::Flaeche) {
+                maler.drawRect(feld);
+            } else if (muster_.art == Art::Punkt) {
+                maler.drawEllipse(feld.center(), feld.height() / 2, feld.height() / 2);
             } else {
-                const QPointF m = feld.center();
-                maler.drawPolygon(QPolygonF(
-                    {m + QPointF(0, -halb), m + QPointF(halb, 0), m + QPointF(0, halb), m + QPointF(-halb, 0)}));
+                maler.drawPolygon(umriss(muster_.art, feld.center(), feld.height() / 2));
             }
             break;
         }
+    }
+
+private:
+    // A mark's outline around `m`, `halb` from it at most, as the chart draws it.
+    static QPolygonF umriss(Muster::Art art, QPointF m, double halb)
+    {
+        QPolygonF ecken;
+        const auto kreis = [&](int zahl, double drehung, const std::function<double(int)>& abstand) {
+            for (int i = 0; i < zahl; ++i) {
+                const double winkel = drehung + 2 * M_PI * i / zahl;
+                ecken << m + abstand(i) * QPointF(std::cos(winkel), std::sin(winkel));
+            }
+        };
+        switch (art) {
+        case Muster::Art::Quadrat: ecken = QPolygonF(QRectF(m - QPointF(halb, halb), m + QPointF(halb, halb))); break;
+        case Muster::Art::Dreieck: kreis(3, -M_PI / 2, [&](int) { return halb; }); break;
+        case Muster::Art::Stern: kreis(10, -M_PI / 2, [&](int i) { return i % 2 ? halb * 0.45 : halb; }); break;
+        case Muster::Art::Fuenfeck: kreis(5, -M_PI / 2, [&](int) { return halb; }); break;
+        default: kreis(4, -M_PI / 2, [&](int) { return halb; }); break;
         }
+        return ecken;
     }
 
 private:
@@ -96,8 +118,14 @@ void Legende::folge(const QChart* diagramm)
         const QAbstractSeries* linie = marke->series();
         Muster muster{Muster::Art::Linie, {}, {}};
         if (const auto* punkte = qobject_cast<const QScatterSeries*>(linie)) {
-            const bool raute = punkte->markerShape() == QScatterSeries::MarkerShapeRotatedRectangle;
-            muster = {raute ? Muster::Art::Raute : Muster::Art::Punkt, punkte->pen(), punkte->brush()};
+            static const std::map<QScatterSeries::MarkerShape, Muster::Art> arten = {
+                {QScatterSeries::MarkerShapeRectangle, Muster::Art::Quadrat},
+                {QScatterSeries::MarkerShapeTriangle, Muster::Art::Dreieck},
+                {QScatterSeries::MarkerShapeStar, Muster::Art::Stern},
+                {QScatterSeries::MarkerShapeRotatedRectangle, Muster::Art::Raute},
+                {QScatterSeries::MarkerShapePentagon, Muster::Art::Fuenfeck}};
+            const auto art = arten.find(punkte->markerShape());
+            muster = {art == arten.end() ? Muster::Art::Punkt : art->second, punkte->pen(), punkte->brush()};
         } else if (const auto* kurve = qobject_cast<const QLineSeries*>(linie)) {
             muster = {kurve->pointsVisible() ? Muster::Art::LinieMitPunkten : Muster::Art::Linie, kurve->pen(), {}};
         } else if (const auto* flaeche = qobject_cast<const QAreaSeries*>(linie)) {

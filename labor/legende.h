@@ -27,7 +27,7 @@ public:
 
     // What an entry draws before its words.
     struct Muster {
-        enum class Art { Linie, LinieMitPunkten, Flaeche, Punkt, Raute };
+        enum class Art { Linie, LinieMitPunkten, Flaeche, Punkt, Quadrat, Dreieck, Stern, Raute, Fuenfeck };
         Art art;
         QPen stift;
         QBrush pinsel;

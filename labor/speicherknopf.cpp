@@ -2,6 +2,7 @@
 
 #include "speicherknopf.h"
 
+#include "arbeitsblatt.h"
 #include "ausfuhr.h"
 #include "grenzen.h"
 #include "knopf.h"
@@ -34,6 +35,17 @@ QString speichernUnmoeglich()
     return {};
 }
 
+// The PNG dialog's two sizes: the screen's, and 300 dpi over the width of A4.
+QString bildschirmPng()
+{
+    return QCoreApplication::translate("Speicherknopf", "PNG-Bild wie auf dem Bildschirm (*.png)");
+}
+
+QString druckPng()
+{
+    return QCoreApplication::translate("Speicherknopf", "PNG-Bild für den Druck, 300 dpi (*.png)");
+}
+
 }  // namespace
 
 QList<QPushButton*> NeueSpeicherknoepfe(Laboransicht* ansicht)
@@ -47,7 +59,7 @@ QList<QPushButton*> NeueSpeicherknoepfe(Laboransicht* ansicht)
         QString filter;
     } formate[] = {
         {Ausfuhrformat::Png, "png", QCoreApplication::translate("Speicherknopf", "P&NG …"), namen.bild,
-         QCoreApplication::translate("Speicherknopf", "PNG-Bild (*.png)")},
+         bildschirmPng() + QStringLiteral(";;") + druckPng()},
         {Ausfuhrformat::Svg, "svg", QCoreApplication::translate("Speicherknopf", "S&VG …"), namen.bild,
          QCoreApplication::translate("Speicherknopf", "SVG-Zeichnung (*.svg)")},
         {Ausfuhrformat::Csv, "csv", QCoreApplication::translate("Speicherknopf", "&CSV …"), namen.tabelle,
@@ -66,9 +78,11 @@ QList<QPushButton*> NeueSpeicherknoepfe(Laboransicht* ansicht)
             [ansicht, titel, datei = namen.datei + u'.' + endung, filter = format.filter, art = format.format] {
                 QString fehler = speichernUnmoeglich();
                 if (fehler.isEmpty()) {
-                    const QString pfad = FrageNachDatei(ansicht, titel, datei, filter);
+                    QString gewaehlt;
+                    const QString pfad = FrageNachDatei(ansicht, titel, datei, filter, &gewaehlt);
                     if (pfad.isEmpty()) return;
-                    fehler = ansicht->speichere(art, pfad);
+                    fehler = art == Ausfuhrformat::Png && gewaehlt == druckPng() ? SpeichereDruckPng(*ansicht, pfad)
+                                                                                 : ansicht->speichere(art, pfad);
                 }
                 if (!fehler.isEmpty()) {
                     QMessageBox::warning(ansicht, ansicht->window()->windowTitle(), fehler);
@@ -76,5 +90,11 @@ QList<QPushButton*> NeueSpeicherknoepfe(Laboransicht* ansicht)
             });
         knoepfe.append(knopf);
     }
-    return knoepfe;
+    // Kopieren and the worksheet show the view's picture: none without one.
+    if (namen.bild.isEmpty()) return knoepfe;
+    auto* kopieren = NeuerKnopf(QCoreApplication::translate("Speicherknopf", "&Kopieren"), QStringLiteral("kopieren"));
+    kopieren->setToolTip(
+        QCoreApplication::translate("Speicherknopf", "Legt das Bild und die Tabelle in die Zwischenablage"));
+    QObject::connect(kopieren, &QPushButton::clicked, ansicht, &Laboransicht::kopiere);
+    return QList<QPushButton*>{kopieren} + knoepfe + QList<QPushButton*>{NeuerArbeitsblattknopf(ansicht)};
 }

@@ -2,15 +2,20 @@
 
 #include "theorieansicht.h"
 
+#include "arbeitsblatt.h"
+#include "ausfuhr.h"
 #include "beobachtung.h"
 #include "deutsch.h"
 #include "diagrammachsen.h"
+#include "fliesslayout.h"
 #include "laboreinstellungen.h"
 #include "laborworte.h"
 #include "laborzugang.h"
 #include "legende.h"
+#include "speicherknopf.h"
 #include "theorie.h"
 #include "theoriebild.h"
+#include "verlaufsbild.h"
 #include "worte.h"
 
 #include <QAction>
@@ -21,7 +26,9 @@
 #include <QLabel>
 #include <QLineSeries>
 #include <QMenu>
+#include <QPushButton>
 #include <QScatterSeries>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -53,9 +60,11 @@ QLabel* neuerSatz(const QString& name)
 
 }  // namespace
 
-Theorieansicht::Theorieansicht(QWidget* parent)
+Theorieansicht::Theorieansicht(QWidget* parent, std::function<wuerfel::Zeitpunkt()> uhr)
     : Laboransicht(parent),
+      uhr_(std::move(uhr)),
       formel_(new QLabel),
+      ausgabe_(new QWidget(this)),
       diagramm_(new QChartView),
       legende_(new Legende),
       schalter_(new QToolButton),
@@ -142,7 +151,7 @@ Theorieansicht::Theorieansicht(QWidget* parent)
 
     // A menu beside the formula rather than a row of boxes: at 1024 × 768 the chart needs every line.
     schalter_->setObjectName(QStringLiteral("kurven"));
-    schalter_->setText(tr("&Kurven"));
+    schalter_->setText(tr("Ku&rven"));
     schalter_->setAccessibleName(tr("Kurven"));
     schalter_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     schalter_->setPopupMode(QToolButton::InstantPopup);
@@ -156,6 +165,16 @@ Theorieansicht::Theorieansicht(QWidget* parent)
     }
     schalter_->setMenu(menue);
 
+    // The exports at the end of the curves' menu: a row of buttons, or a button more, would take the
+    // chart's height at 1024 × 768. Its entries click the buttons every view has, which stay hidden
+    // (and Ctrl+P with them).
+    menue->addSeparator();
+    auto* knoepfe = new QHBoxLayout(ausgabe_);
+    for (QPushButton* knopf : NeueSpeicherknoepfe(this)) {
+        knoepfe->addWidget(knopf);
+        connect(menue->addAction(knopf->text()), &QAction::triggered, knopf, &QPushButton::click);
+    }
+    ausgabe_->hide();
     auto* oben = new QHBoxLayout;
     oben->addWidget(formel_, 1);
     oben->addWidget(schalter_, 0, Qt::AlignTop);
@@ -226,6 +245,7 @@ void Theorieansicht::schreibeSaetze()
 
 void Theorieansicht::zeige(const Laborlage& lage)
 {
+    lage_ = lage;
     if (lage.theorie != theorie_) {
         theorie_ = lage.theorie;
         schreibeSaetze();
@@ -379,4 +399,57 @@ void Theorieansicht::zeichne(std::vector<wuerfel::Theoriereihe> reihen)
     }
     bild_ = std::move(bild);
     legende_->folge(diagramm);
+}
+
+std::optional<Ausfuhrnamen> Theorieansicht::ausfuhrnamen() const
+{
+    return Ausfuhrnamen{tr("Theorie"), tr("Wahrscheinlichkeiten"), QStringLiteral("wuerfellabor-theorie")};
+}
+
+QString Theorieansicht::speichere(Ausfuhrformat format, const QString& pfad)
+{
+    switch (format) {
+    case Ausfuhrformat::Png: return SpeicherePng(*diagramm_, pfad);
+    case Ausfuhrformat::Svg: return SpeichereSvg(*diagramm_, pfad, window()->windowTitle());
+    case Ausfuhrformat::Csv: break;
+    }
+    const QChar trenner(wuerfel::CsvTrenner());
+    QString text = tr("Würfe je Versuch (K)") + trenner + tr("Wahrscheinlichkeit in %") + u'\n';
+    for (const wuerfel::Punkt& punkt : bild_.kurve.punkte) {
+        text += QString::number(punkt.x) + trenner + QString::fromStdString(wuerfel::CsvZahl(punkt.y, 4)) + u'\n';
+    }
+    return SpeichereCsv(text, pfad);
+}
+
+Blattinhalt Theorieansicht::blattinhalt() const
+{
+    const std::vector<wuerfel::Anteilsverlauf>& reihen = lage_.reihen();
+    const wuerfel::Versuchsart art = reihen.empty() ? wuerfel::Versuchsart::Wuerfelpaar : reihen.front().art();
+    Blattinhalt inhalt;
+    inhalt.frage = Lektionsfrage(art);
+    // The formula and the sentences as the view shows them.
+    inhalt.beschriftung << QTextDocumentFragment::fromHtml(formel_->text()).toPlainText().split(u'\n');
+    for (const QLabel* satz : {schluss_, schlussEinWuerfel_, verhaeltnisSatz_, summenSatz_}) {
+        if (!satz->isHidden() && !satz->text().isEmpty()) inhalt.beschriftung << satz->text().split(u'\n');
+    }
+    for (const std::string& zeile : wuerfel::Beschriftung(wuerfel::Verlaufsreihen(reihen, lage_.nummern), uhr_())) {
+        inhalt.beschriftung << QString::fromStdString(zeile);
+    }
+    // The chances around the crossing, for the class to compare with its own.
+    const int guenstig = wuerfel::KleinsteGuenstigeWuerfezahl(art);
+    inhalt.tabellentitel = tr("Die Wahrscheinlichkeit um %1 Würfe").arg(guenstig);
+    QStringList wuerfe{tr("Würfe (K)")};
+    QStringList chancen{tr("P(K)")};
+    for (int k = std::max(1, guenstig - 4); k <= guenstig + 4; ++k) {
+        wuerfe << QString::number(k);
+        chancen << Prozent(wuerfel::Trefferwahrscheinlichkeit(art, k));
+    }
+    inhalt.tabelle = {wuerfe, chancen};
+    inhalt.bild = diagramm_->size();
+    return inhalt;
+}
+
+void Theorieansicht::zeichneBild(QPainter& maler, const QRectF& ziel, const QSizeF& groesse)
+{
+    ZeichneDiagramm(*diagramm_, maler, ziel, groesse);
 }

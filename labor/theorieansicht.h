@@ -4,6 +4,9 @@
 
 #include "laboransicht.h"
 #include "theoriebild.h"
+#include "zahlen.h"
+
+#include <functional>
 
 #include <vector>
 
@@ -30,12 +33,18 @@ class Theorieansicht : public Laboransicht {
     Q_OBJECT
 
 public:
-    explicit Theorieansicht(QWidget* parent = nullptr);
+    explicit Theorieansicht(QWidget* parent = nullptr, std::function<wuerfel::Zeitpunkt()> uhr = wuerfel::Jetzt);
 
     void zeige(const Laborlage& lage) override;
     void setzeZeichenmass(const Zeichenmass& mass) override;
     const QChart* legendenquelle() const override;
     Legende* legende() const override { return legende_; }
+    // The chart as a picture (PNG, SVG), the chance for each K as a table (CSV).
+    std::optional<Ausfuhrnamen> ausfuhrnamen() const override;
+    QString speichere(Ausfuhrformat format, const QString& pfad) override;
+    // On the worksheet: the formula, the series' shares, the chance around the crossing.
+    Blattinhalt blattinhalt() const override;
+    void zeichneBild(QPainter& maler, const QRectF& ziel, const QSizeF& groesse) override;
     // The curves and rules chosen.
     void stelleWiederHer(const Laboreinstellungen& einstellungen) override;
     void merke(Laboreinstellungen& einstellungen) const override;
@@ -74,7 +83,10 @@ private:
     void schreibeSaetze();
     QAction* neuerSchalter(const QString& text, const QString& name, bool an);
 
+    std::function<wuerfel::Zeitpunkt()> uhr_;
+    Laborlage lage_;  // as last shown
     QLabel* formel_;
+    QWidget* ausgabe_;  // the exports' buttons, hidden: the curves' menu clicks them
     QChartView* diagramm_;
     Legende* legende_;
     QToolButton* schalter_;  // the curves and rules to draw, each an entry of its menu to tick

@@ -3,8 +3,9 @@
 #include "verlaufsansicht.h"
 
 #include "anteilsdiagramm.h"
+#include "arbeitsblatt.h"
 #include "ausfuhr.h"
-#include "knopf.h"
+#include "fliesslayout.h"
 #include "laborworte.h"
 #include "laborzugang.h"
 #include "legende.h"
@@ -55,7 +56,7 @@ Verlaufsansicht::Verlaufsansicht(QWidget* parent, std::function<wuerfel::Zeitpun
     unten->addWidget(eng_);
     unten->addWidget(linear_);
     unten->addStretch(1);
-    unten->addWidget(baueAusgabe());
+    unten->addWidget(baueAusgabe(), 1);
 
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
@@ -68,11 +69,10 @@ QWidget* Verlaufsansicht::baueAusgabe()
 {
     auto* ausgabe = new QWidget;
     ausgabe->setAccessibleName(tr("Ausgabe"));
-    auto* reihe = new QHBoxLayout(ausgabe);
+    // The buttons wrap onto a second line where the window is narrow, rather
+    // than widening it past a screen of 1024 pixels.
+    auto* reihe = new Fliesslayout(ausgabe);
     reihe->setContentsMargins(0, 0, 0, 0);
-    auto* kopieren = NeuerKnopf(tr("&Kopieren"), QStringLiteral("kopieren"));
-    connect(kopieren, &QPushButton::clicked, this, &Verlaufsansicht::kopiere);
-    reihe->addWidget(kopieren);
     for (QPushButton* knopf : NeueSpeicherknoepfe(this)) reihe->addWidget(knopf);
     return ausgabe;
 }
@@ -157,6 +157,23 @@ QString Verlaufsansicht::speichere(Ausfuhrformat format, const QString& pfad)
                                               : SpeichereSvg(*diagramm_, pfad, window()->windowTitle());
     });
     return fehler;
+}
+
+Blattinhalt Verlaufsansicht::blattinhalt() const
+{
+    const std::vector<Anteilsverlauf>& reihen = lage_.reihen();
+    Blattinhalt inhalt;
+    inhalt.frage = Lektionsfrage(reihen.empty() ? wuerfel::Versuchsart::Wuerfelpaar : reihen.front().art());
+    for (const std::string& zeile : wuerfel::Beschriftung(wuerfel::Verlaufsreihen(reihen, lage_.nummern), uhr_())) {
+        inhalt.beschriftung << QString::fromStdString(zeile);
+    }
+    inhalt.bild = diagramm_->size();
+    return inhalt;
+}
+
+void Verlaufsansicht::zeichneBild(QPainter& maler, const QRectF& ziel, const QSizeF& groesse)
+{
+    ZeichneDiagramm(*diagramm_, maler, ziel, groesse);
 }
 
 void Verlaufsansicht::kopiere()

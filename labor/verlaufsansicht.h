@@ -31,9 +31,12 @@ public:
     std::optional<Ausfuhrnamen> ausfuhrnamen() const override;
     QString speichere(Ausfuhrformat format, const QString& pfad) override;
 
+    Blattinhalt blattinhalt() const override;
+    void zeichneBild(QPainter& maler, const QRectF& ziel, const QSizeF& groesse) override;
+    // The picture with its caption and the series' table on the clipboard.
+    void kopiere() override;
+
     Anteilsdiagramm& diagramm() { return *diagramm_; }
-    // The picture and the series' table on the clipboard.
-    void kopiere();
 
 private:
     QWidget* baueAusgabe();

@@ -2,11 +2,16 @@
 
 #include "versuchsansicht.h"
 
+#include "arbeitsblatt.h"
+#include "ausfuhr.h"
 #include "deutsch.h"
 #include "diagrammachsen.h"
+#include "fliesslayout.h"
 #include "knopf.h"
 #include "laborworte.h"
+#include "speicherknopf.h"
 #include "tasten.h"
+#include "verlaufsbild.h"
 #include "worte.h"
 #include "wuerfelbild.h"
 
@@ -15,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableWidget>
@@ -35,11 +41,13 @@ QString versuchstext(std::int64_t nummer, const QString& was)
 
 }  // namespace
 
-Versuchsansicht::Versuchsansicht(QWidget* parent)
+Versuchsansicht::Versuchsansicht(QWidget* parent, std::function<wuerfel::Zeitpunkt()> uhr)
     : Laboransicht(parent),
+      uhr_(std::move(uhr)),
       reihe_(new QComboBox),
       naechsterWurf_(NeuerKnopf(tr("Nächster W&urf"), QStringLiteral("naechsterWurf"))),
       wahl_(new QWidget),
+      ausgabe_(new QWidget),
       bild_(new Wuerfelbild),
       ergebnis_(new QLabel),
       regel_(new QLabel),
@@ -91,11 +99,17 @@ Versuchsansicht::Versuchsansicht(QWidget* parent)
     tabelle_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(tabelle_, &QTableWidget::itemSelectionChanged, this, &Versuchsansicht::waehleZeile);
 
+    // A row that wraps where the window is narrow.
+    auto* ausgabe = new Fliesslayout(ausgabe_);
+    ausgabe->setContentsMargins(0, 0, 0, 0);
+    for (QPushButton* knopf : NeueSpeicherknoepfe(this)) ausgabe->addWidget(knopf);
+
     auto* links = new QVBoxLayout;
     links->addWidget(wahl_);
     links->addWidget(bild_, 1);
     links->addWidget(ergebnis_);
     links->addWidget(regel_);
+    links->addWidget(ausgabe_);
     auto* haupt = new QHBoxLayout(this);
     haupt->setContentsMargins(0, 0, 0, 0);
     haupt->addLayout(links, 1);
@@ -147,6 +161,7 @@ void Versuchsansicht::setzeZeichenmass(const Zeichenmass& mass)
 {
     wahl_->setVisible(!mass.vortrag);
     tabelle_->setVisible(!mass.vortrag);
+    ausgabe_->setVisible(!mass.vortrag);
     // In a presentation the words as large as a chart's labels, the result larger; otherwise the window's.
     const QFont schrift = mass.vortrag ? mass.schrift : font();
     bild_->setFont(schrift);
@@ -284,4 +299,86 @@ void Versuchsansicht::zeigeVersuch()
     }
     bild_->zeige(*versuch, hoechstens, static_cast<int>(versuch->wuerfe.size()), art);
     ergebnis_->setText(versuchstext(versuch->nummer, Ergebnistext(*versuch)));
+}
+
+namespace {
+
+// The trials a worksheet lists throw by throw, the first the series kept.
+constexpr std::size_t versucheAufDemBlatt = 10;
+
+}  // namespace
+
+std::optional<Ausfuhrnamen> Versuchsansicht::ausfuhrnamen() const
+{
+    return Ausfuhrnamen{tr("Würfel"), tr("Versuche"), QStringLiteral("wuerfellabor-versuche")};
+}
+
+QString Versuchsansicht::speichere(Ausfuhrformat format, const QString& pfad)
+{
+    switch (format) {
+    case Ausfuhrformat::Png: return SpeicherePng(*this, pfad);
+    case Ausfuhrformat::Svg: return SpeichereSvg(*this, pfad, window()->windowTitle());
+    case Ausfuhrformat::Csv: break;
+    }
+    const std::optional<std::size_t> platz = gezeigtePlatz();
+    const QChar trenner(wuerfel::CsvTrenner());
+    QString text = QStringList{tr("Reihe"),         tr("Versuch"),        tr("Wurf"),
+                               tr("erster Würfel"), tr("zweiter Würfel"), tr("Doppelsechs")}
+                       .join(trenner) +
+                   u'\n';
+    for (const Einzelversuch& versuch : letzte_) {
+        for (std::size_t i = 0; i < versuch.wuerfe.size(); ++i) {
+            const wuerfel::Wurf wurf = versuch.wuerfe[i];
+            // A second die not thrown stays an empty field.
+            text += QStringList{QString::number(platz ? zuletzt_.nummern[*platz] + 1 : 0),
+                                QString::number(versuch.nummer),
+                                QString::number(i + 1),
+                                QString::number(wurf.erster),
+                                wurf.zweiter == 0 ? QString() : QString::number(wurf.zweiter),
+                                wurf.erster == 6 && wurf.zweiter == 6 ? tr("ja") : tr("nein")}
+                        .join(trenner) +
+                    u'\n';
+        }
+    }
+    return SpeichereCsv(text, pfad);
+}
+
+Blattinhalt Versuchsansicht::blattinhalt() const
+{
+    const std::optional<std::size_t> platz = gezeigtePlatz();
+    const bool mitReihe = platz && *platz < zuletzt_.reihen().size();
+    Blattinhalt inhalt;
+    inhalt.frage = Lektionsfrage(mitReihe ? zuletzt_.reihen()[*platz].art() : wuerfel::Versuchsart::Wuerfelpaar);
+    inhalt.beschriftung << ergebnis_->text();
+    std::vector<wuerfel::Verlaufsreihe> reihe;
+    if (mitReihe) {
+        // Its points where the snapshot holds them.
+        const wuerfel::Anteilsverlauf& gezeigt = zuletzt_.reihen()[*platz];
+        reihe.push_back({zuletzt_.nummern[*platz], gezeigt.wuerfe(), gezeigt.start(), gezeigt.punkte(), gezeigt.art()});
+    }
+    for (const std::string& zeile : wuerfel::Beschriftung(reihe, uhr_())) {
+        inhalt.beschriftung << QString::fromStdString(zeile);
+    }
+    inhalt.tabellentitel =
+        tr("Die ersten Versuche Wurf für Wurf („6-2“: erst eine Sechs, dann der zweite Würfel; eine Zahl allein: "
+           "keine Sechs, der zweite Würfel wird nicht geworfen)");
+    inhalt.tabelle = {{tr("Versuch"), tr("Würfe"), tr("Treffer")}};
+    for (std::size_t i = 0; i < letzte_.size() && i < versucheAufDemBlatt; ++i) {
+        const Einzelversuch& versuch = letzte_[i];
+        inhalt.tabelle.append({Ganzzahl(versuch.nummer), QString::fromStdString(wuerfel::Wurftext(versuch)),
+                               versuch.treffer ? tr("ja") : tr("nein")});
+    }
+    inhalt.bild = bild_->size();
+    return inhalt;
+}
+
+void Versuchsansicht::zeichneBild(QPainter& maler, const QRectF& ziel, const QSizeF& groesse)
+{
+    // The dice's pictures as fine as the device draws them, up to four times the screen's.
+    const qreal verhaeltnis = std::min<qreal>(4, maler.device()->devicePixelRatioF() * ziel.width() / groesse.width());
+    maler.save();
+    maler.translate(ziel.topLeft());
+    maler.scale(ziel.width() / groesse.width(), ziel.height() / groesse.height());
+    bild_->male(maler, QRectF(QPointF(0, 0), groesse), verhaeltnis);
+    maler.restore();
 }

@@ -4,8 +4,10 @@
 
 #include "einzelversuch.h"
 #include "laboransicht.h"
+#include "zahlen.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QComboBox;
@@ -24,11 +26,17 @@ class Versuchsansicht : public Laboransicht {
     Q_OBJECT
 
 public:
-    explicit Versuchsansicht(QWidget* parent = nullptr);
+    explicit Versuchsansicht(QWidget* parent = nullptr, std::function<wuerfel::Zeitpunkt()> uhr = wuerfel::Jetzt);
 
     void zeige(const Laborlage& lage) override;
     void setzeZeichenmass(const Zeichenmass& mass) override;
     void setzeZurueck() override;
+    // The dice as a picture (PNG, SVG) and the series' kept trials throw by
+    // throw as a table (CSV); on the worksheet, the first of them.
+    std::optional<Ausfuhrnamen> ausfuhrnamen() const override;
+    QString speichere(Ausfuhrformat format, const QString& pfad) override;
+    Blattinhalt blattinhalt() const override;
+    void zeichneBild(QPainter& maler, const QRectF& ziel, const QSizeF& groesse) override;
 
     Wuerfelbild& wuerfelbild() { return *bild_; }
     QTableWidget& tabelle() { return *tabelle_; }
@@ -51,9 +59,11 @@ private:
     // The place of the series shown among those of `zuletzt_`, or none.
     std::optional<std::size_t> gezeigtePlatz() const;
 
+    std::function<wuerfel::Zeitpunkt()> uhr_;
     QComboBox* reihe_;
     QPushButton* naechsterWurf_;
-    QWidget* wahl_;  // the series chosen and "Nächster Wurf"
+    QWidget* wahl_;     // the series chosen and "Nächster Wurf"
+    QWidget* ausgabe_;  // the exports
     Wuerfelbild* bild_;
     QLabel* ergebnis_;
     QLabel* regel_;

@@ -115,13 +115,18 @@ QSize Wuerfelbild::minimumSizeHint() const
 
 void Wuerfelbild::paintEvent(QPaintEvent* /*ereignis*/)
 {
+    QPainter maler(this);
+    male(maler, rect(), devicePixelRatioF());
+}
+
+void Wuerfelbild::male(QPainter& maler, const QRectF& ziel, qreal verhaeltnis)
+{
     const int gemacht = static_cast<int>(versuch_.wuerfe.size());
     const int plaetze = std::max({gemacht, 1, hoechstens_ <= meisteLeerePlaetze ? hoechstens_ : gemacht});
     const bool einzeln = art_ == wuerfel::Versuchsart::EinWuerfel;
     const double breite = einzeln ? platzBreiteEinzeln : platzBreite;
-    const QRectF flaeche = QRectF(rect()).marginsRemoved(QMarginsF(6, 6, 6, 6));
-    QPainter maler(this);
-    maler.fillRect(rect(), papier);
+    const QRectF flaeche = ziel.marginsRemoved(QMarginsF(6, 6, 6, 6));
+    maler.fillRect(ziel, papier);
 
     // As many throws a row as make the dice largest.
     double kante = 0;
@@ -156,7 +161,8 @@ void Wuerfelbild::paintEvent(QPaintEvent* /*ereignis*/)
         const QRectF zweiter = erster.translated((1 + luecke) * kante, 0);
         const QRectF nummer(platz.left(), erster.bottom(), platz.width(), platz.bottom() - erster.bottom());
         const auto blitte = [&](const QRectF& feld, Teil teil, int augen) {
-            maler.drawPixmap(feld.topLeft().toPoint() - QPoint(bildrand, bildrand), bildVon(teil, augen, kante));
+            maler.drawPixmap(feld.topLeft().toPoint() - QPoint(bildrand, bildrand),
+                             bildVon(teil, augen, kante, verhaeltnis));
         };
 
         if (i >= gezeigt_) {
@@ -185,9 +191,9 @@ void Wuerfelbild::paintEvent(QPaintEvent* /*ereignis*/)
     }
 }
 
-const QPixmap& Wuerfelbild::bildVon(Teil teil, int augen, double kante)
+const QPixmap& Wuerfelbild::bildVon(Teil teil, int augen, double kante, qreal verhaeltnis)
 {
-    const std::pair<double, qreal> fuer{kante, devicePixelRatioF()};
+    const std::pair<double, qreal> fuer{kante, verhaeltnis};
     if (fuer != bilderFuer_) {
         bilder_.clear();
         bilderFuer_ = fuer;
@@ -201,8 +207,8 @@ const QPixmap& Wuerfelbild::bildVon(Teil teil, int augen, double kante)
     const QRectF zweiter = erster.translated((1 + luecke) * kante, 0);
     const bool paar = teil == Teil::Leer || teil == Teil::Doppelsechs;  // both dice in one picture
     const QSizeF groesse((paar ? zweiter.right() : erster.right()) + rand, erster.bottom() + rand);
-    QPixmap bild((groesse * devicePixelRatioF()).toSize());
-    bild.setDevicePixelRatio(devicePixelRatioF());
+    QPixmap bild((groesse * verhaeltnis).toSize());
+    bild.setDevicePixelRatio(verhaeltnis);
     bild.fill(Qt::transparent);
 
     QPainter maler(&bild);

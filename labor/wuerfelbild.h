@@ -32,6 +32,10 @@ public:
     int gezeigt() const { return gezeigt_; }
     wuerfel::Versuchsart art() const { return art_; }
 
+    // Paints the trial into `ziel` of `maler`, the dice's pictures made
+    // `verhaeltnis` times as fine as the logical pixels: a printer's finer.
+    void male(QPainter& maler, const QRectF& ziel, qreal verhaeltnis);
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -43,7 +47,7 @@ private:
     // outlines with their dashes and dots cost most of a frame's paint at
     // full speed, when every throw changes every frame.
     enum class Teil { Leer, Ungeworfen, Wuerfel, Doppelsechs, LeerEinzeln, Sechs };
-    const QPixmap& bildVon(Teil teil, int augen, double kante);
+    const QPixmap& bildVon(Teil teil, int augen, double kante, qreal verhaeltnis);
 
     QHash<int, QPixmap> bilder_;                 // by Teil and pips, as `bilderFuer_` says
     std::pair<double, qreal> bilderFuer_{0, 0};  // the edge and the pixel ratio

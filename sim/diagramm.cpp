@@ -30,6 +30,20 @@ Farbe Klassenfarbe(int nummer)
     return farben[static_cast<std::size_t>(nummer) % std::size(farben)];
 }
 
+Strichart Reihenstrich(int nummer)
+{
+    static constexpr Strichart arten[] = {Strichart::durchgezogen, Strichart::gestrichelt, Strichart::gepunktet,
+                                          Strichart::strichpunktiert};
+    return arten[static_cast<std::size_t>(nummer) % std::size(arten)];
+}
+
+Markenform Reihenmarke(int nummer)
+{
+    static constexpr Markenform formen[] = {Markenform::Kreis, Markenform::Quadrat, Markenform::Dreieck,
+                                            Markenform::Stern};
+    return formen[static_cast<std::size_t>(nummer) % std::size(formen)];
+}
+
 Farbe Gitterfarbe(bool vortrag)
 {
     return vortrag ? Farbe{0x90, 0x90, 0x90} : Farbe{0xd0, 0xd0, 0xd0};

@@ -47,6 +47,16 @@ Farbe Klassenfarbe(int nummer);
 
 enum class Strichart { durchgezogen, gestrichelt, gepunktet, strichpunktiert, keine };
 
+// The shape of a mark.
+enum class Markenform { Kreis, Quadrat, Dreieck, Stern, Raute, Fuenfeck };
+
+// What tells the lab's series `nummer` (from 0) apart where colours do not, on
+// a black-and-white copy: its curve's dashes and its marks' shape, the first
+// series solid with round marks (the diamond is the theory's own, the
+// pentagon the class's).
+Strichart Reihenstrich(int nummer);
+Markenform Reihenmarke(int nummer);
+
 struct Stift {
     Farbe farbe;
     double breite = 1;  // in pixels
@@ -66,6 +76,7 @@ struct Linie {
     Stift stift;
     std::vector<Punkt> punkte;
     double marke = 0;  // a mark this wide (in pixels) at each point; none where 0
+    Markenform form = Markenform::Kreis;
 };
 
 // The area between two edges that run through the same x values.

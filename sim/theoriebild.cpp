@@ -49,7 +49,8 @@ Theoriekurve kurveVon(Versuchsart art, int bis, double oben, const Zeichenraum& 
                       {schnittfarbe, breite},
                       {{unter, 100 * Trefferwahrscheinlichkeit(art, guenstig - 1)},
                        {ueber, 100 * Trefferwahrscheinlichkeit(art, guenstig)}},
-                      2 * raum.marke};
+                      2 * raum.marke,
+                      Markenform::Raute};
     // The line ends where it leaves the chart, at its right edge or its top.
     const double ende = std::min(static_cast<double>(bis), oben / 100 * Ausgaenge(art));
     kurve.summe = {einWuerfel ? Wortlaut("Summenregel K · 1/6") : Wortlaut("Summenregel K · 1/36"),
@@ -137,7 +138,10 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Theori
     for (const Theoriereihe& reihe : reihen) {
         const Farbe farbe = (reihe.klasse ? Klassenfarbe : Reihenfarbe)(reihe.nummer);
         const std::string name = reihe.klasse ? Wortlaut("Klasse: ") : Reihenanfang(reihe.nummer);
-        Theoriebild::Reihe linien{{{}, {farbe, breite}, {}}, {name, {farbe, 1}, {}, raum.marke}};
+        // The class's marks a shape none of the series has.
+        Theoriebild::Reihe linien{
+            {{}, {farbe, breite}, {}},
+            {name, {farbe, 1}, {}, raum.marke, reihe.klasse ? Markenform::Fuenfeck : Reihenmarke(reihe.nummer)}};
         if (const auto& beobachtung = reihe.beobachtung) {
             const double k = beobachtung->wuerfe;
             const double unten = 100 * beobachtung->balken.unten;

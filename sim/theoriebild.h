@@ -51,7 +51,7 @@ inline constexpr Farbe regelfarbe{0xb0, 0x1c, 0x78};
 struct Theoriekurve {
     Flaeche schnitt;  // the band between the last throws below 50 % and the first above
     Linie kurve;      // a mark at each K
-    Linie nachbarn;   // marks alone, at those two throws
+    Linie nachbarn;   // diamonds alone, at those two throws
     Linie summe;      // the sum rule, dashed from (0, 0) to the axis' end or top
 };
 

@@ -190,7 +190,9 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
             linien.band = {{}, farbe, linien.band.deckkraft, linien.band.rand, {}, {}};
             linien.theorie = {{}, linien.theorie.stift, {}};
         }
-        linien.kurve = {name + Wuerfeanzahl(reihe.art, reihe.wuerfe), {farbe, 1.5 * breite}, {}};
+        linien.kurve = {name + Wuerfeanzahl(reihe.art, reihe.wuerfe),
+                        {farbe, 1.5 * breite, Reihenstrich(reihe.nummer.value_or(0))},
+                        {}};
         for (const Verlaufspunkt& punkt : reihe.punkte) {
             linien.kurve.punkte.push_back({xWert(punkt.versuche), 100 * static_cast<double>(punkt.treffer) /
                                                                       static_cast<double>(punkt.versuche)});

@@ -183,6 +183,34 @@ TEST(Theoriebild, reihenMitBalkenOhneVersuchUndNachDerPeriode)
     EXPECT_EQ(verbraucht.punkt.name.rfind("Reihe 4: Anteil ", 0), 0u) << verbraucht.punkt.name;
 }
 
+// On a black-and-white copy the four series stay apart: each curve of the
+// running share has dashes of its own, each mark of the theory view a shape of
+// its own, and none the diamond of the two throws around 50 %.
+TEST(Diagramme, reihenOhneFarbeAuseinander)
+{
+    std::vector<Anteilsverlauf> reihen;
+    std::vector<Theoriereihe> theorie;
+    for (int nummer = 0; nummer < 4; ++nummer) {
+        reihen.push_back(gerechnet(24, static_cast<std::uint32_t>(nummer), 100));
+        theorie.push_back({nummer, 24, BeobachtungAus(reihen.back())});
+    }
+    const Verlaufsbild verlauf = VerlaufsbildAus(Verlaufsreihen(reihen, {0, 1, 2, 3}), {});
+    const Theoriebild theoriebild = TheoriebildAus(theorie);
+    std::vector<Strichart> striche;
+    std::vector<Markenform> formen;
+    for (std::size_t i = 0; i < 4; ++i) {
+        striche.push_back(verlauf.reihen[i].kurve.stift.art);
+        formen.push_back(theoriebild.reihen[i].punkt.form);
+    }
+    EXPECT_EQ(striche, (std::vector{Strichart::durchgezogen, Strichart::gestrichelt, Strichart::gepunktet,
+                                    Strichart::strichpunktiert}));
+    EXPECT_EQ(formen, (std::vector{Markenform::Kreis, Markenform::Quadrat, Markenform::Dreieck, Markenform::Stern}));
+    EXPECT_EQ(theoriebild.nachbarn.form, Markenform::Raute);
+    // Series 3 alone keeps its own dashes and shape: they follow its place, not its order.
+    EXPECT_EQ(VerlaufsbildAus(Verlaufsreihen({reihen[2]}, {2}), {}).reihen[0].kurve.stift.art, Strichart::gepunktet);
+    EXPECT_EQ(TheoriebildAus({theorie[2]}).reihen[0].punkt.form, Markenform::Dreieck);
+}
+
 // The two bets and the two mistakes, each drawn only when asked for, and
 // nothing of the theory while it is hidden: only the series' shares.
 TEST(Theoriebild, zweiWettenUndZweiFehler)

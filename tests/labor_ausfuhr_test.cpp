@@ -5,7 +5,11 @@
 // their dialogs, a descriptor limit lowered while the lab runs, the series
 // named by their place in the column, and the clipboard.
 
+#include "arbeitsblatt.h"
+#include "ausfuhr.h"
 #include "labor_hilfen.h"
+
+#include <regex>
 
 class LaborausfuhrTest : public Laborpruefung {
     Q_OBJECT
@@ -93,6 +97,91 @@ private slots:
         // For a worksheet, a row a series as it stands; the picture beside it.
         QCOMPARE(ablage->text(), QString(letzteZeilen.join(u'\n') + u'\n').replace(u';', u'\t'));
         QVERIFY(ablage->hasImage());
+    }
+
+    // The worksheet of every view, written as a PDF: one A4 page whose text
+    // (read back by pdftotext) holds the lesson's question, the view's
+    // caption with its date, the view's own table, and the class's empty
+    // tally; and the PNG for print 2480 pixels wide at 300 dpi.
+    void arbeitsblatt()
+    {
+        if (ohneKindprozesse) QSKIP("starts pdftotext and pdfinfo");
+        qputenv("SOURCE_DATE_EPOCH", "1798790400");
+        const auto zurueck = qScopeGuard([] { qunsetenv("SOURCE_DATE_EPOCH"); });
+        Laborfenster fenster;
+        fenster.resize(1000, 700);
+        fenster.show();
+        laufeBisMindestens(fenster, 30);
+        const std::vector<Anteilsverlauf> reihen = fenster.stand().reihen;
+        const QString frage =
+            QStringLiteral("Wie wahrscheinlich ist mindestens eine Doppelsechs, wenn man zwei Würfel 24-mal wirft?");
+        const wuerfel::Einzelversuch& erster = reihen[0].letzteVersuche().front();
+        const QString ersterVersuch =
+            Ganzzahl(erster.nummer) + u' ' + QString::fromStdString(wuerfel::Wurftext(erster));
+        const std::map<QString, QStringList> erwartet = {
+            {QStringLiteral("verlauf"), {QStringLiteral("Reihe 2: 25 Würfe, Startwert 3491")}},
+            {QStringLiteral("versuche"), {QStringLiteral("Die ersten Versuche Wurf für Wurf"), ersterVersuch}},
+            {QStringLiteral("laeufe"),
+             {QStringLiteral("Läufe (M) Versuche je Lauf (n) Würfe je Versuch (K) Startwert"),
+              QStringLiteral("30 100 24 0")}},
+            {QStringLiteral("theorie"),
+             {QStringLiteral("P(mindestens eine Doppelsechs in K Würfen)"),
+              QStringLiteral("Reihe 1: 24 Würfe, Startwert 0")}},
+        };
+        QTemporaryDir ordner;
+        for (const Ansichtsart& art : Ansichten()) {
+            const QString name = art.name;
+            fenster.zeigeAnsicht(name);
+            Laboransicht& ansicht = *fenster.ansicht(name);
+            if (!ansicht.ausfuhrnamen() || ansicht.ausfuhrnamen()->bild.isEmpty()) continue;  // no picture, no sheet
+            const QString pdf = ordner.filePath(name + QStringLiteral(".pdf"));
+            QCOMPARE(SpeichereArbeitsblatt(ansicht, pdf), QString());
+            const Programmlauf info = fuehreAus({"pdfinfo", {QFile::encodeName(pdf).toStdString()}, eigeneUmgebung()});
+            QVERIFY2(info.status == 0, info.fehler.c_str());
+            QVERIFY2(std::regex_search(info.ausgabe, std::regex("Pages: +1\n")), info.ausgabe.c_str());
+            QVERIFY2(std::regex_search(info.ausgabe,
+                                       std::regex("Page size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")),
+                     info.ausgabe.c_str());
+            const Programmlauf text =
+                fuehreAus({"pdftotext", {"-layout", QFile::encodeName(pdf).toStdString(), "-"}, eigeneUmgebung()});
+            QVERIFY2(text.status == 0, text.fehler.c_str());
+            // Words as they stand, whatever lines pdftotext breaks them into, and "ff" for its ligature.
+            const QString woerter =
+                QString::fromStdString(text.ausgabe).normalized(QString::NormalizationForm_KC).simplified();
+            QStringList gesucht{frage, QStringLiteral("Stand: 01.01.2027"), QStringLiteral("Gruppe Versuche Treffer"),
+                                QStringLiteral("Gruppe 6"), QStringLiteral("Zusammen")};
+            gesucht << erwartet.at(name);
+            for (const QString& teil : gesucht)
+                QVERIFY2(woerter.contains(teil), qPrintable(name + u':' + teil + u'\n' + woerter));
+
+            if (name == QStringLiteral("versuche")) {
+                // The single trials' CSV: a line a throw of every trial kept, the second die empty where not thrown.
+                const QString csv = ordner.filePath(QStringLiteral("versuche.csv"));
+                QCOMPARE(ansicht.speichere(Ausfuhrformat::Csv, csv), QString());
+                QFile datei(csv);
+                QVERIFY(datei.open(QIODevice::ReadOnly));
+                const QStringList zeilen = QString::fromUtf8(datei.readAll().mid(3)).split(u'\n', Qt::SkipEmptyParts);
+                std::size_t wuerfe = 0;
+                for (const wuerfel::Einzelversuch& versuch : reihen[0].letzteVersuche())
+                    wuerfe += versuch.wuerfe.size();
+                QCOMPARE(zeilen.size(), 1 + static_cast<qsizetype>(wuerfe));
+                const wuerfel::Wurf wurf = erster.wuerfe.front();
+                QCOMPARE(zeilen[1], QStringLiteral("1;%1;1;%2;%3;%4")
+                                        .arg(erster.nummer)
+                                        .arg(wurf.erster)
+                                        .arg(wurf.zweiter == 0 ? QString() : QString::number(wurf.zweiter),
+                                             wurf.erster == 6 && wurf.zweiter == 6 ? QStringLiteral("ja")
+                                                                                   : QStringLiteral("nein")));
+                const QString bild = ordner.filePath(QStringLiteral("wuerfel.png"));
+                QCOMPARE(ansicht.speichere(Ausfuhrformat::Png, bild), QString());
+                QCOMPARE(QImage(bild).size(), ansicht.findChild<Wuerfelbild*>()->size() * ansicht.devicePixelRatio());
+            }
+            const QString png = ordner.filePath(name + QStringLiteral(".png"));
+            QCOMPARE(SpeichereDruckPng(ansicht, png), QString());
+            const QImage bild(png);
+            QCOMPARE(bild.width(), 2480);
+            QCOMPARE(std::lround(bild.dotsPerMeterX() * 0.0254), 300L);
+        }
     }
 
     // Each export over a path that must not or cannot take it: the message
@@ -183,6 +272,54 @@ private slots:
             teil<QPushButton>(*fall.ansicht, QString::fromLatin1(fall.knopf))->click();
             QCOMPARE(titel, QString::fromUtf8(fall.titel));
             QCOMPARE(datei, QDir::home().filePath(QString::fromLatin1(fall.datei)));
+        }
+    }
+
+    // Every view has "Kopieren", a PNG for print and the worksheet: its
+    // button and Ctrl+P open Qt's print dialog, the PNG's dialog offers the
+    // screen's size and 300 dpi, and "Kopieren" puts the view's picture and
+    // its caption or table on the clipboard.
+    void knoepfeJederAnsicht()
+    {
+        Laborfenster fenster;
+        fenster.show();
+        fenster.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        QString gedruckt;
+        QStringList filter;
+        const auto schliesse = [&] {
+            QWidget* oben = QApplication::activeModalWidget();
+            if (auto* druck = qobject_cast<QDialog*>(oben); druck && druck->inherits("QPrintDialog")) {
+                gedruckt = druck->windowTitle();
+                druck->reject();
+            } else if (auto* dialog = qobject_cast<QFileDialog*>(oben)) {
+                filter = dialog->nameFilters();
+                dialog->reject();
+            }
+        };
+        QTimer::singleShot(0, schliesse);
+        QTest::keyClick(&fenster, Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(gedruckt, QStringLiteral("Arbeitsblatt drucken"));
+        for (const Ansichtsart& art : Ansichten()) {
+            fenster.zeigeAnsicht(art.name);
+            Laboransicht& ansicht = *fenster.ansicht(art.name);
+            if (!ansicht.ausfuhrnamen() || ansicht.ausfuhrnamen()->bild.isEmpty()) continue;
+            ansicht.zeige(LageMit(vierReihenEineUeberDiePeriode()));
+            gedruckt.clear();
+            QTimer::singleShot(0, schliesse);
+            teil<QPushButton>(ansicht, QStringLiteral("arbeitsblatt"))->click();
+            QCOMPARE(gedruckt, QStringLiteral("Arbeitsblatt drucken"));
+            filter.clear();
+            QTimer::singleShot(0, schliesse);
+            teil<QPushButton>(ansicht, QStringLiteral("png"))->click();
+            QCOMPARE(filter, (QStringList{QStringLiteral("PNG-Bild wie auf dem Bildschirm (*.png)"),
+                                          QStringLiteral("PNG-Bild für den Druck, 300 dpi (*.png)")}));
+
+            QApplication::clipboard()->clear();
+            teil<QPushButton>(ansicht, QStringLiteral("kopieren"))->click();
+            const QMimeData* ablage = QApplication::clipboard()->mimeData();
+            QVERIFY2(ablage != nullptr && ablage->hasImage() && !ablage->text().isEmpty(), qPrintable(art.name));
+            QVERIFY2(!qvariant_cast<QImage>(ablage->imageData()).isNull(), qPrintable(art.name));
         }
     }
 

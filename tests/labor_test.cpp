@@ -438,7 +438,9 @@ private slots:
                  (Reihenwahl{4, 17, wuerfel::Versuchsart::EinWuerfel}));
         teil<QCheckBox>(*fenster, QStringLiteral("theorieVerborgen"))->setChecked(true);
         fenster->findChild<QAction*>(QStringLiteral("einWuerfelZeigen"))->setChecked(true);
-        fenster->resize(900, 650);
+        // A size the screen has room for, frame and all, or else the window's least.
+        const QRect frei = fenster->screen()->availableGeometry();
+        fenster->resize(std::min(900, frei.width() - 40), std::min(650, frei.height() - 60));
         const QSize groesse = fenster->size();
         QVERIFY(fenster->close());
 

@@ -4,11 +4,13 @@
 // is held against too: the axes' ticks and labels where they belong, each
 // band's edges, the theory lines, the series' colours and names.
 
+#include "rechenfaeden.h"
 #include "verlauf.h"
 #include "verlaufsbild_faelle.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -110,6 +112,33 @@ TEST(Verlauf, svgWieDasModell)
             EXPECT_NE(legende.find(reihe.kurvenname + '\n'), std::string::npos) << legende;
         }
     }
+}
+
+// On a grey copy the series are told apart by their dashes: each curve's
+// stroke-dasharray its own, and the legend's entry for it drawn with the same.
+TEST(Verlauf, reihenOhneFarbeAuseinander)
+{
+    std::vector<Anteilsverlauf> reihen;
+    Rechenfaeden faeden;
+    for (int i = 0; i < 4; ++i) {
+        reihen.emplace_back(24 - i, static_cast<std::uint32_t>(i));
+        while (reihen.back().stand().versuche < 1000)
+            reihen.back().rechne(1000 - reihen.back().stand().versuche, faeden);
+    }
+    const std::string svg = VerlaufAlsSvg(VerlaufsbildAus(Verlaufsreihen(reihen, {0, 1, 2, 3}), {}), "");
+    const std::string legende = element(svg, "legende");
+    std::vector<std::string> striche;
+    for (const std::string nummer : {"", "2", "3", "4"}) {
+        const std::string kurve = element(svg, "kurve" + nummer);
+        const std::string strich = attribut(kurve, "stroke-dasharray");
+        EXPECT_EQ(std::count(striche.begin(), striche.end(), strich), 0) << strich;
+        striche.push_back(strich);
+        const std::string stift = "stroke=\"" + attribut(kurve, "stroke") + "\" stroke-width=\"" +
+                                  attribut(kurve, "stroke-width") + "\"" +
+                                  (strich.empty() ? "/>" : " stroke-dasharray=\"" + strich + "\"/>");
+        EXPECT_NE(legende.find(stift), std::string::npos) << stift << '\n' << legende;
+    }
+    EXPECT_EQ(striche.front(), "");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 using namespace wuerfel;
 
@@ -130,27 +131,39 @@ std::string text(double x, double y, std::string_view inhalt, std::string_view w
            "</text>\n";
 }
 
-// One entry of the legend: a square in the line's or the area's colours, its name beside it.
+// One entry of the legend: a square in an area's colours, or a short stretch
+// of a line with its dashes, which tell the series apart on a grey copy too;
+// its name beside it.
 struct Eintrag {
     std::string name;
-    std::string quadrat;  // the square's fill and stroke
+    Stift stift;
+    std::optional<Farbe> fuellung;  // an area's, with its opacity
+    double deckkraft = 1;
 };
 
 std::vector<Eintrag> legende(const Verlaufsbild& bild)
 {
     std::vector<Eintrag> eintraege;
-    const auto nimm = [&](const std::string& name, Farbe fuellung, double deckkraft, Farbe rand) {
-        if (name.empty()) return;
-        eintraege.push_back({name, "fill=\"" + Hexfarbe(fuellung) + "\" fill-opacity=\"" + zahl(deckkraft) +
-                                       "\" stroke=\"" + Hexfarbe(rand) + "\""});
-    };
     for (const Verlaufsbild::Reihe& reihe : bild.reihen) {
-        nimm(reihe.band.name, reihe.band.farbe, reihe.band.deckkraft, reihe.band.rand.farbe);
+        if (!reihe.band.name.empty()) {
+            eintraege.push_back({reihe.band.name, reihe.band.rand, reihe.band.farbe, reihe.band.deckkraft});
+        }
         for (const Linie* linie : {&reihe.theorie, &reihe.kurve, &reihe.periodenende}) {
-            nimm(linie->name, linie->stift.farbe, 1, linie->stift.farbe);
+            if (!linie->name.empty()) eintraege.push_back({linie->name, linie->stift, std::nullopt});
         }
     }
     return eintraege;
+}
+
+std::string muster(const Eintrag& eintrag, double x, double y)
+{
+    if (eintrag.fuellung) {
+        return "<rect x=\"" + zahl(x) + "\" y=\"" + zahl(y + 3) + "\" width=\"10\" height=\"10\" fill=\"" +
+               Hexfarbe(*eintrag.fuellung) + "\" fill-opacity=\"" + zahl(eintrag.deckkraft) + "\"" +
+               strich({eintrag.stift.farbe, 1, eintrag.stift.art}) + "/>\n";
+    }
+    return "<line x1=\"" + zahl(x - 6) + "\" y1=\"" + zahl(y + 8) + "\" x2=\"" + zahl(x + 14) + "\" y2=\"" +
+           zahl(y + 8) + "\" fill=\"none\"" + strich(eintrag.stift) + "/>\n";
 }
 
 }  // namespace
@@ -225,8 +238,7 @@ std::string VerlaufAlsSvg(const Verlaufsbild& bild, std::string_view titel, cons
     double y = f.oben + f.hoehe / 2 - zeilenabstand * static_cast<double>(eintraege.size()) / 2;
     svg += "<g id=\"legende\" fill=\"" + Hexfarbe(schwarz) + "\">\n";
     for (const Eintrag& eintrag : eintraege) {
-        svg += "<rect x=\"" + zahl(legendeLinks) + "\" y=\"" + zahl(y + 3) + "\" width=\"10\" height=\"10\" " +
-               eintrag.quadrat + "/>\n";
+        svg += muster(eintrag, legendeLinks, y);
         svg += text(legendeLinks + 18, y + 12, eintrag.name);
         y += zeilenabstand;
     }

@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: MIT
+
+#include "arbeitsblatt.h"
+
+#include "ausfuhr.h"
+#include "knopf.h"
+#include "laboransicht.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The worksheet's words, in the catalogue's context "Arbeitsblatt".
+struct Arbeitsblatt {
+    Q_DECLARE_TR_FUNCTIONS(Arbeitsblatt)
+};
+
+// The groups a class's tally has rows for.
+constexpr int gruppen = 6;
+
+QString tabelleAlsHtml(const QList<QStringList>& tabelle, const QString& zellenrand)
+{
+    QString html =
+        QStringLiteral("<table border=\"1\" cellspacing=\"0\" cellpadding=\"%1\" width=\"100%\">").arg(zellenrand);
+    for (qsizetype i = 0; i < tabelle.size(); ++i) {
+        const QString zelle = i == 0 ? QStringLiteral("th") : QStringLiteral("td");
+        html += QStringLiteral("<tr>");
+        for (const QString& feld : tabelle[i]) html += QStringLiteral("<%1>%2</%1>").arg(zelle, feld.toHtmlEscaped());
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table>");
+}
+
+QString zeilenAlsHtml(const QStringList& zeilen)
+{
+    QStringList sicher;
+    // A share never parts from its percent sign at the end of a line.
+    for (const QString& zeile : zeilen)
+        sicher << zeile.toHtmlEscaped().replace(QStringLiteral(" %"), QStringLiteral("&nbsp;%"));
+    return sicher.join(QStringLiteral("<br>"));
+}
+
+// A text laid out for `geraet` (its resolution gives the letters' size in
+// points), `breite` of its pixels wide.
+class Textblock {
+public:
+    Textblock(const QString& html, QPaintDevice* geraet, double breite, double punkte)
+    {
+        QFont schrift = dokument_.defaultFont();
+        schrift.setPointSizeF(punkte);
+        dokument_.setDefaultFont(schrift);
+        dokument_.documentLayout()->setPaintDevice(geraet);
+        dokument_.setDocumentMargin(0);
+        dokument_.setHtml(html);
+        dokument_.setTextWidth(breite);
+    }
+    double hoehe() const { return dokument_.size().height(); }
+    void zeichne(QPainter& maler, double y)
+    {
+        maler.save();
+        maler.translate(0, y);
+        dokument_.drawContents(&maler);
+        maler.restore();
+    }
+
+private:
+    QTextDocument dokument_;
+};
+
+QSizeF bildform(const Blattinhalt& inhalt)
+{
+    return inhalt.bild.isEmpty() ? QSizeF(4, 3) : inhalt.bild;
+}
+
+// The picture laid out with letters as large as on the screen: `ziel` in a
+// device of `dpi` is so many of the screen's pixels.
+void zeichneInGroesse(Laboransicht& ansicht, QPainter& maler, const QRectF& ziel, double dpi)
+{
+    const double bildschirm = ansicht.logicalDpiX();
+    ansicht.zeichneBild(maler, ziel, ziel.size() * bildschirm / dpi);
+}
+
+}  // namespace
+
+QString Lektionsfrage(wuerfel::Versuchsart art)
+{
+    return art == wuerfel::Versuchsart::EinWuerfel
+               ? Arbeitsblatt::tr("Wie wahrscheinlich ist mindestens eine Sechs, wenn man einen Würfel %1-mal wirft?")
+                     .arg(wuerfel::Standardwuerfe(art))
+               : Arbeitsblatt::tr(
+                     "Wie wahrscheinlich ist mindestens eine Doppelsechs, wenn man zwei Würfel %1-mal wirft?")
+                     .arg(wuerfel::Standardwuerfe(art));
+}
+
+QString SchreibeArbeitsblatt(Laboransicht& ansicht, QPagedPaintDevice& blatt)
+{
+    blatt.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 12, 15, 12),
+                                    QPageLayout::Millimeter));
+    QPainter maler;
+    if (!maler.begin(&blatt)) return Arbeitsblatt::tr("Das Arbeitsblatt konnte nicht gedruckt werden.");
+    maler.setRenderHint(QPainter::Antialiasing);
+    const Blattinhalt inhalt = ansicht.blattinhalt();
+    const double dpi = blatt.logicalDpiY();
+    const double breite = blatt.width();
+    const double abstand = 4 * dpi / 25.4;  // 4 mm
+
+    // Lines to write on, then the question.
+    const auto feld = [](const QString& name, int striche) {
+        return name.toHtmlEscaped() + QStringLiteral(" ") + QString(striche, u'_');
+    };
+    Textblock kopf(QStringLiteral("<table width=\"100%\"><tr><td>%1</td><td align=\"right\">%2 %3</td></tr></table>"
+                                  "<p style=\"font-size:large\"><b>%4</b></p>")
+                       .arg(feld(Arbeitsblatt::tr("Name:"), 20), feld(Arbeitsblatt::tr("Klasse:"), 8),
+                            feld(Arbeitsblatt::tr("Datum:"), 12), inhalt.frage.toHtmlEscaped()),
+                   &blatt, breite, 11);
+    QString unten =
+        QStringLiteral("<p style=\"font-size:small\">") + zeilenAlsHtml(inhalt.beschriftung) + QStringLiteral("</p>");
+    if (!inhalt.tabelle.isEmpty()) {
+        unten += QStringLiteral("<p><b>") + inhalt.tabellentitel.toHtmlEscaped() + QStringLiteral("</b></p>") +
+                 tabelleAlsHtml(inhalt.tabelle, QStringLiteral("2"));
+    }
+    QList<QStringList> strichliste{
+        {Arbeitsblatt::tr("Gruppe"), Arbeitsblatt::tr("Versuche"), Arbeitsblatt::tr("Treffer")}};
+    for (int gruppe = 1; gruppe <= gruppen; ++gruppe)
+        strichliste.append({Arbeitsblatt::tr("Gruppe %1").arg(gruppe), {}, {}});
+    strichliste.append({Arbeitsblatt::tr("Zusammen"), {}, {}});
+    unten +=
+        QStringLiteral("<p><b>") +
+        Arbeitsblatt::tr("Unsere eigenen Würfe: Jede Gruppe trägt ihre Versuche und Treffer ein.").toHtmlEscaped() +
+        QStringLiteral("</b></p>") + tabelleAlsHtml(strichliste, QStringLiteral("7"));
+    Textblock fuss(unten, &blatt, breite, 10);
+
+    // The picture takes what the texts leave, in the shape it has on the screen.
+    const QSizeF form = bildform(inhalt);
+    const double frei = blatt.height() - kopf.hoehe() - fuss.hoehe() - 2 * abstand;
+    const double hoehe = std::clamp(breite * form.height() / form.width(), 0.0, std::max(frei, 0.0));
+    const double bildbreite = std::min(breite, hoehe * form.width() / form.height());
+    kopf.zeichne(maler, 0);
+    const QRectF ziel((breite - bildbreite) / 2, kopf.hoehe() + abstand, bildbreite, hoehe);
+    if (hoehe > 0) zeichneInGroesse(ansicht, maler, ziel, dpi);
+    fuss.zeichne(maler, ziel.bottom() + abstand);
+    return maler.end() ? QString() : Arbeitsblatt::tr("Das Arbeitsblatt konnte nicht gedruckt werden.");
+}
+
+QImage Druckbild(Laboransicht& ansicht, int breite, double dpi)
+{
+    const Blattinhalt inhalt = ansicht.blattinhalt();
+    const QSizeF form = bildform(inhalt);
+    const double hoehe = std::round(breite * form.height() / form.width());
+    QImage messung(1, 1, QImage::Format_RGB32);
+    messung.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
+    messung.setDotsPerMeterY(messung.dotsPerMeterX());
+    const double rand = std::round(dpi / 6);  // beside the caption, a sixth of an inch
+    Textblock beschriftung(zeilenAlsHtml(inhalt.beschriftung), &messung, breite - 2 * rand, 9);
+    const double unten = inhalt.beschriftung.isEmpty() ? 0 : beschriftung.hoehe() + 2 * rand;
+    QImage bild(breite, static_cast<int>(hoehe + std::ceil(unten)), QImage::Format_RGB32);
+    if (bild.isNull()) return bild;
+    bild.setDotsPerMeterX(messung.dotsPerMeterX());
+    bild.setDotsPerMeterY(messung.dotsPerMeterY());
+    bild.fill(Qt::white);
+    QPainter maler(&bild);
+    maler.setRenderHint(QPainter::Antialiasing);
+    zeichneInGroesse(ansicht, maler, QRectF(0, 0, breite, hoehe), dpi);
+    maler.translate(rand, 0);
+    beschriftung.zeichne(maler, hoehe + rand);
+    return bild;
+}
+
+QPushButton* NeuerArbeitsblattknopf(Laboransicht* ansicht)
+{
+    auto* knopf = NeuerKnopf(Arbeitsblatt::tr("Arbeitsblatt &drucken …"), QStringLiteral("arbeitsblatt"));
+    // Beside its letter, the key every program prints by; only while its view is shown.
+    auto* taste = new QShortcut(QKeySequence::Print, knopf);
+    QObject::connect(taste, &QShortcut::activated, knopf, &QPushButton::click);
+    knopf->setToolTip(
+        Arbeitsblatt::tr("Druckt ein Arbeitsblatt mit diesem Bild auf A4 oder speichert es als PDF (Strg+P)"));
+    QObject::connect(knopf, &QPushButton::clicked, ansicht, [ansicht] {
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setDocName(Arbeitsblatt::tr("Würfellabor – Arbeitsblatt"));
+        drucker.setPageSize(QPageSize(QPageSize::A4));
+        // Without a printer the dialog offers the file, in the home folder.
+        if (QPrinterInfo::availablePrinters().isEmpty()) {
+            drucker.setOutputFileName(QDir::home().filePath(QStringLiteral("wuerfellabor-arbeitsblatt.pdf")));
+        }
+        QPrintDialog dialog(&drucker, ansicht);
+        dialog.setWindowTitle(Arbeitsblatt::tr("Arbeitsblatt drucken"));
+        if (dialog.exec() != QDialog::Accepted) return;
+        // A PDF chosen in the dialog is written as every file of the lab is, whole or not at all.
+        const bool datei = drucker.outputFormat() == QPrinter::PdfFormat && !drucker.outputFileName().isEmpty();
+        if (const QString fehler = datei ? SpeichereArbeitsblatt(*ansicht, drucker.outputFileName())
+                                         : SchreibeArbeitsblatt(*ansicht, drucker);
+            !fehler.isEmpty()) {
+            QMessageBox::warning(ansicht, ansicht->window()->windowTitle(), fehler);
+        }
+    });
+    return knopf;
+}
