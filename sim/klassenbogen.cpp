@@ -265,7 +265,7 @@ std::variant<Klassenbogen, std::string> KlassenbogenAusCsv(std::string_view text
         anfang = ende + 1;
     }
     while (!zeilen.empty() && OhneRand(zeilen.back()).empty()) zeilen.pop_back();
-    if (zeilen.empty()) return Wortlaut("Die Tabelle ist leer: es fehlt schon die Kopfzeile.");
+    if (zeilen.empty()) return Wortlaut("Die Tabelle ist leer: Es fehlt schon die Kopfzeile.");
     if (zeilen.size() - 1 > hoechstensGruppen) {
         return ausgefuellt(Wortlaut("Die Tabelle hat mehr als %1 Zeilen."), {Ganzzahl(hoechstensGruppen)});
     }

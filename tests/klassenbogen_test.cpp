@@ -124,7 +124,7 @@ TEST(Klassenbogen, csvGeschriebenUndGelesenGleich)
         // An English spreadsheet's: commas and the kinds' English names, read back the same.
         const Sprachwahl englisch(Sprache::Englisch, Sprachordner());
         const std::string text = CsvAusKlassenbogen(bogen);
-        EXPECT_TRUE(text.starts_with("Group,Kind,Throws,Trials,Hits,Share in %,Calls: T hit / N no hit\n"
+        EXPECT_TRUE(text.starts_with("Group,Kind of trial,Throws,Trials,Hits,Share in %,Calls: T hit / N no hit\n"
                                      "Anna und Ben,pair of dice,24,20,9,45.0000,\n"))
             << text;
         const auto englischGelesen = KlassenbogenAusCsv(text);
@@ -146,7 +146,7 @@ TEST(Klassenbogen, kaputteOderFeindlicheCsvWirdMitIhrerZeileAbgelehnt)
         std::string fehler;
     };
     const std::vector<Fall> faelle = {
-        {"", "Die Tabelle ist leer: es fehlt schon die Kopfzeile."},
+        {"", "Die Tabelle ist leer: Es fehlt schon die Kopfzeile."},
         {gut, "Zeile 1: die Kopfzeile fehlt"},
         {kopf + gut + "B;Würfelpaar;24;10;11;;\n", "Zeile 3 („B“): 11 Treffer bei nur 10 Versuchen"},
         {kopf + gut + "B;Würfelpaar;24;−3;0;;\n", "Zeile 3 („B“): Versuche und Treffer können nicht negativ sein"},

@@ -128,7 +128,7 @@ private slots:
             QVERIFY2(text.startsWith("Usage: wuerfellabor"), qPrintable(text));
             for (const QString& zeile : text.split('\n')) QVERIFY2(zeile.size() <= 80, qPrintable(zeile));
             QVERIFY(text.contains("-h, --help     shows this help and ends"));
-            QVERIFY(text.contains("Report faults to: https://"));  // from the core's catalogue
+            QVERIFY(text.contains("Report bugs to: https://"));  // from the core's catalogue
             QCOMPARE(leseBefehlszeile({"wuerfellabor", "--x"}).fehler, QString("unknown option “--x” (see --help)"));
             // Installed, the catalogue serves tr(); Qt's own texts are then Qt's English.
             labor.installiere();

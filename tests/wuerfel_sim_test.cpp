@@ -430,7 +430,7 @@ TEST(WuerfelSim, englisch)
     EXPECT_EQ(einzeln.ausgabe, "Trial\tThrows\tResult\n1\t1 1 6-2\tno hit\n");
     const Programmlauf falsch = aufEnglisch({"--wuerfe", "0"}, englisch);
     EXPECT_EQ(falsch.status, 2);
-    EXPECT_EQ(falsch.fehler, "wuerfel-sim: “0” for --wuerfe must lie between 1 and 1000\n");
+    EXPECT_EQ(falsch.fehler, "wuerfel-sim: “0” for --wuerfe must be between 1 and 1000\n");
     const Programmlauf voll =
         fuehreAus({WUERFEL_SIM, {"--help"}, umgebung("", englisch), Standardausgabe::VollesGeraet, {}});
     EXPECT_EQ(voll.fehler, "wuerfel-sim: write error on standard output: no space left on device\n");
