@@ -150,36 +150,11 @@ private:
         schritteOhneSumme_ = 0;
     }
 
-    [[gnu::always_inline]] WUERFEL_MIT_AVX512 static __m512i summeDerBytes(__m512i v)
-    {
-        return _mm512_madd_epi16(_mm512_maddubs_epi16(v, _mm512_set1_epi8(1)), _mm512_set1_epi16(1));
-    }
-
-    [[gnu::always_inline]] WUERFEL_MIT_AVX512 static __m512i bitsJeByte(__m512i v)
-    {
-        alignas(64) static constexpr std::array<std::uint8_t, 64> jeNibble = [] {
-            std::array<std::uint8_t, 64> bits{};
-            for (std::size_t x = 0; x < bits.size(); ++x) bits[x] = static_cast<std::uint8_t>(std::popcount(x % 16));
-            return bits;
-        }();
-        const __m512i nibbles = _mm512_load_si512(jeNibble.data());
-        const __m512i vier = _mm512_set1_epi8(0x0F);
-        const __m512i unten = _mm512_shuffle_epi8(nibbles, _mm512_and_si512(v, vier));
-        const __m512i oben =
-            _mm512_shuffle_epi8(nibbles, _mm512_and_si512((__m512i)((SechzehnHalbwoerter)v >> 4), vier));
-        return _mm512_add_epi8(unten, oben);
-    }
-
+    [[gnu::always_inline]] WUERFEL_MIT_AVX512 static __m512i summeDerBytes(__m512i v) { return SummeDerBytesAvx512(v); }
+    [[gnu::always_inline]] WUERFEL_MIT_AVX512 static __m512i bitsJeByte(__m512i v) { return BitsJeByteAvx512(v); }
     [[gnu::always_inline]] WUERFEL_MIT_AVX512 static __m512i bitsGezaehlt(__m512i v)
     {
-        if constexpr (Zaehlung == Bitzaehlung::vpopcnt) {
-            // In assembly, as in wort_avx512.h: only Befehlssatz::Avx512Vpopcnt runs this.
-            __m512i bits;
-            __asm__("vpopcntd %1, %0" : "=v"(bits) : "v"(v));
-            return bits;
-        } else {
-            return summeDerBytes(bitsJeByte(v));
-        }
+        return BitsGezaehltAvx512<Zaehlung>(v);
     }
 
     // The misses between two sixes in the lanes `weit`: a six other than the

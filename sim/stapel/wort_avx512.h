@@ -63,6 +63,48 @@ inline Versuchslaenge LaengeDerVersuche(const Wurfzahl& wurfzahl)
 // saves a fifth of a step's time.
 enum class Bitzaehlung { tabelle, vpopcnt };
 
+// The set bits of each byte and of each 32-bit lane, for both kinds of
+// trial. A byte's low seven bits are counted by a table of 128 entries in two
+// registers (VPERMT2B of VBMI), the eighth bit added where the byte's sign is
+// set, and the four bytes' sums added by two multiply-adds
+// (Bitzaehlung::tabelle).
+[[gnu::always_inline]] WUERFEL_MIT_AVX512 inline __m512i BitsJeByteAvx512(__m512i v)
+{
+    alignas(64) static constexpr std::array<std::uint8_t, 128> proSiebenBits = [] {
+        std::array<std::uint8_t, 128> bits{};
+        for (std::size_t x = 0; x < bits.size(); ++x) bits[x] = static_cast<std::uint8_t>(std::popcount(x));
+        return bits;
+    }();
+    // The sign bits first, so that the lookup may overwrite `v` rather
+    // than a copy of the table.
+    const __mmask64 achtesBit = _mm512_movepi8_mask(v);
+    const __m512i unten = _mm512_permutex2var_epi8(_mm512_load_si512(proSiebenBits.data()), v,
+                                                   _mm512_load_si512(proSiebenBits.data() + 64));
+    return _mm512_mask_add_epi8(unten, achtesBit, unten, _mm512_set1_epi8(1));
+}
+
+// The sums of each lane's four bytes.
+[[gnu::always_inline]] WUERFEL_MIT_AVX512 inline __m512i SummeDerBytesAvx512(__m512i v)
+{
+    return _mm512_madd_epi16(_mm512_maddubs_epi16(v, _mm512_set1_epi8(1)), _mm512_set1_epi16(1));
+}
+
+template <Bitzaehlung Zaehlung>
+[[gnu::always_inline]] WUERFEL_MIT_AVX512 inline __m512i BitsGezaehltAvx512(__m512i v)
+{
+    if constexpr (Zaehlung == Bitzaehlung::vpopcnt) {
+        // In assembly: the kernels are compiled for the features of every
+        // AVX-512 path, and a function's target cannot follow Zaehlung. Only
+        // Befehlssatz::Avx512Vpopcnt, which asks the processor for the
+        // extension, runs this.
+        __m512i bits;
+        __asm__("vpopcntd %1, %0" : "=v"(bits) : "v"(v));
+        return bits;
+    } else {
+        return SummeDerBytesAvx512(BitsJeByteAvx512(v));
+    }
+}
+
 // Sixteen sequences between two half words, in registers. The trials and hits are
 // counted in 32 bits since the last `legeAb`, at most 32 trials a step.
 template <Versuchslaenge Laenge, Bitzaehlung Zaehlung>
@@ -285,44 +327,17 @@ private:
         }
     }
 
-    // The set bits of each byte and of each 32-bit lane. A byte's low seven
-    // bits are counted by a table of 128 entries in two registers (VPERMT2B
-    // of VBMI), the eighth bit added where the byte's sign is set, and the
-    // four bytes' sums added by two multiply-adds (Bitzaehlung::tabelle).
     [[gnu::always_inline]] WUERFEL_MIT_AVX512 static __m512i bitsJeByte(__m512i v)
     {
-        alignas(64) static constexpr std::array<std::uint8_t, 128> proSiebenBits = [] {
-            std::array<std::uint8_t, 128> bits{};
-            for (std::size_t x = 0; x < bits.size(); ++x) bits[x] = static_cast<std::uint8_t>(std::popcount(x));
-            return bits;
-        }();
-        // The sign bits first, so that the lookup may overwrite `v` rather
-        // than a copy of the table.
-        const __mmask64 achtesBit = _mm512_movepi8_mask(v);
-        const __m512i unten = _mm512_permutex2var_epi8(_mm512_load_si512(proSiebenBits.data()), v,
-                                                       _mm512_load_si512(proSiebenBits.data() + 64));
-        return _mm512_mask_add_epi8(unten, achtesBit, unten, _mm512_set1_epi8(1));
+        return BitsJeByteAvx512(v);
     }
-
-    // The sums of each lane's four bytes.
     [[gnu::always_inline]] WUERFEL_MIT_AVX512 static __m512i summeDerBytes(__m512i v)
     {
-        return _mm512_madd_epi16(_mm512_maddubs_epi16(v, _mm512_set1_epi8(1)), _mm512_set1_epi16(1));
+        return SummeDerBytesAvx512(v);
     }
-
     [[gnu::always_inline]] WUERFEL_MIT_AVX512 static __m512i bitsGezaehlt(__m512i v)
     {
-        if constexpr (Zaehlung == Bitzaehlung::vpopcnt) {
-            // In assembly: the class is compiled for the features of every
-            // AVX-512 path, and a function's target cannot follow Zaehlung.
-            // Only Befehlssatz::Avx512Vpopcnt, which asks the processor for
-            // the extension, runs this.
-            __m512i bits;
-            __asm__("vpopcntd %1, %0" : "=v"(bits) : "v"(v));
-            return bits;
-        } else {
-            return summeDerBytes(bitsJeByte(v));
-        }
+        return BitsGezaehltAvx512<Zaehlung>(v);
     }
 
     WUERFEL_MIT_AVX512 void summiereTreffer()
