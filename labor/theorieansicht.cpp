@@ -32,6 +32,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 using wuerfel::Versuchsart;
 
 namespace {
@@ -267,6 +269,12 @@ void Theorieansicht::schreibeSaetze()
 void Theorieansicht::zeige(const Laborlage& lage)
 {
     lage_ = lage;
+    // A series of one die brings its own curve, on which its share stands
+    // ("Zwei Wetten" among them); once, so that the teacher may switch it off.
+    const bool mitEinemWuerfel = std::any_of(
+        lage.wahl.begin(), lage.wahl.end(), [](const Reihenwahl& wahl) { return wahl.art == Versuchsart::EinWuerfel; });
+    if (mitEinemWuerfel && !mitEinemWuerfel_) einWuerfelZeigen_->setChecked(true);
+    mitEinemWuerfel_ = mitEinemWuerfel;
     if (lage.theorie != theorie_) {
         theorie_ = lage.theorie;
         schreibeSaetze();

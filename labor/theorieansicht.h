@@ -112,8 +112,9 @@ private:
     QCategoryAxis* yAchse_;
     std::vector<Reihenlinien> reihenlinien_;
     std::vector<wuerfel::Theoriereihe> gezeigt_;
-    bool theorie_ = true;        // as the window last showed it
-    wuerfel::Theoriebild bild_;  // as drawn now
-    int anteilsteile_ = 0;       // the parts of the share's axis as last labelled
+    bool mitEinemWuerfel_ = false;  // a series of one die was shown last time
+    bool theorie_ = true;           // as the window last showed it
+    wuerfel::Theoriebild bild_;     // as drawn now
+    int anteilsteile_ = 0;          // the parts of the share's axis as last labelled
     Zeichenmass mass_;
 };

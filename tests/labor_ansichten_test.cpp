@@ -9,8 +9,8 @@
 #include "labor_hilfen.h"
 
 #include <QMenu>
-#include <QToolButton>
 #include <QPointer>
+#include <QToolButton>
 
 #include <utility>
 
@@ -370,6 +370,10 @@ private slots:
         Theorieansicht theorie;
         theorie.zeige(lage);
         QCOMPARE(theorie.beobachtung(0)->points(), QList<QPointF>{QPointF(4, 100 * anteil)});
+        // The one die's curve comes with its series, and stays off once switched off.
+        QCOMPARE(theorie.kurveEinWuerfel()->points().size(), 50);
+        theorie.findChild<QAction*>(QStringLiteral("einWuerfelZeigen"))->setChecked(false);
+        theorie.zeige(lage);
         QVERIFY(theorie.kurveEinWuerfel()->points().isEmpty());
         theorie.findChild<QAction*>(QStringLiteral("einWuerfelZeigen"))->setChecked(true);
         QCOMPARE(theorie.kurveEinWuerfel()->points().size(), 50);
