@@ -8,8 +8,9 @@
 
 #include "labor_hilfen.h"
 
-#include <algorithm>
 #include <QContextMenuEvent>
+
+#include <algorithm>
 
 class LaborfensterTest : public Laborpruefung {
     Q_OBJECT
