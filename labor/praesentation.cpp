@@ -16,7 +16,7 @@
 namespace {
 
 // Shares of the screen's height, read from the back of a classroom.
-constexpr double beschriftungsanteil = 0.025;
+constexpr double beschriftungsanteil = 0.03;
 constexpr double anzeigeanteil = 0.04;
 constexpr double linienanteil = 0.004;
 
@@ -69,6 +69,8 @@ void Praesentation::setzeHoehe(int hoehe)
 
 void Praesentation::zeige(const Laborlage& lage, const Laboransicht& ansicht)
 {
+    lage_ = lage;
+    ansicht_ = &ansicht;
     const std::size_t reihen = ansicht.zeigtReihen() ? lage.nummern.size() : 0;
     // The class's own results after the series, each kind and throws it has.
     std::vector<wuerfel::Klassenergebnis> klasse;
@@ -87,11 +89,19 @@ void Praesentation::zeige(const Laborlage& lage, const Laboransicht& ansicht)
     const auto anzeige = [this](std::size_t i) {
         return static_cast<Reihenanzeige*>(anzeigenfluss_->itemAt(static_cast<int>(i))->widget());
     };
+    // Before it is laid out, the width of the screen it fills.
+    const int breite = testAttribute(Qt::WA_Resized) ? width() : screen()->geometry().width();
     for (std::size_t i = 0; i < reihen; ++i) {
         anzeige(i)->zeige(lage.nummern[i], lage.wahl[i].wuerfe, i < lage.reihen().size() ? &lage.reihen()[i] : nullptr,
-                          lage.wahl[i].art, zahlenschrift_, screen()->geometry().width());
+                          lage.wahl[i].art, zahlenschrift_, breite);
     }
     for (std::size_t j = 0; j < klasse.size(); ++j) anzeige(reihen + j)->zeigeKlasse(static_cast<int>(j), klasse[j]);
+}
+
+void Praesentation::resizeEvent(QResizeEvent* ereignis)
+{
+    QWidget::resizeEvent(ereignis);
+    if (lage_ && ansicht_) zeige(*lage_, *ansicht_);
 }
 
 std::vector<Reihenanzeige*> Praesentation::anzeigen() const

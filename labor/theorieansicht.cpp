@@ -266,6 +266,33 @@ void Theorieansicht::schreibeSaetze()
     verborgen_->setVisible(!theorie_);
 }
 
+void Theorieansicht::passeSaetzeEin()
+{
+    if (!mass_.vortrag) return;
+    schreibeSaetze();
+    const int breite = width();
+    const auto hoch = [breite](const QWidget* teil) { return teil->isHidden() ? 0 : teil->heightForWidth(breite); };
+    // Beside the plot its axes' labels and title, about three lines and a half of the chart's letters.
+    const int achsen = QFontMetrics(yAchse_->labelsFont()).height() * 7 / 2;
+    int frei = height() - static_cast<int>(std::ceil(0.5 * screen()->geometry().height())) - achsen - hoch(formel_) -
+               hoch(legende_) - hoch(periode_);
+    for (QLabel* satz : {schluss_, schlussEinWuerfel_, verhaeltnisSatz_, summenSatz_, verborgen_}) {
+        const int noetig = hoch(satz) + layout()->spacing();
+        if (satz->isHidden()) continue;
+        if (noetig > frei) {
+            satz->hide();
+        } else {
+            frei -= noetig;
+        }
+    }
+}
+
+void Theorieansicht::resizeEvent(QResizeEvent* ereignis)
+{
+    Laboransicht::resizeEvent(ereignis);
+    passeSaetzeEin();
+}
+
 void Theorieansicht::zeige(const Laborlage& lage)
 {
     lage_ = lage;
@@ -278,6 +305,7 @@ void Theorieansicht::zeige(const Laborlage& lage)
     if (lage.theorie != theorie_) {
         theorie_ = lage.theorie;
         schreibeSaetze();
+        passeSaetzeEin();
     }
     std::vector<wuerfel::Theoriereihe> reihen;
     QStringList beschreibung;
@@ -345,12 +373,14 @@ void Theorieansicht::setzeZeichenmass(const Zeichenmass& mass)
     // The companion bet and the rules in the chart's letters: with all of them
     // the chart keeps its room at 1024 × 768.
     for (QLabel* satz : {schlussEinWuerfel_, verhaeltnisSatz_, summenSatz_}) satz->setFont(diagrammschrift);
-    // However many sentences stand beneath it, the chart keeps room for its axes.
-    diagramm_->setMinimumHeight(QFontMetrics(diagrammschrift).height() * 12);
+    // However many sentences stand beneath it, the chart keeps room for its axes;
+    // in a presentation the sentences give way to it (`passeSaetzeEin`).
+    diagramm_->setMinimumHeight(QFontMetrics(diagrammschrift).height() * (vortrag ? 6 : 12));
     gestalteDiagramm(diagramm_->chart(), diagrammschrift, vortrag);
     legende_->setFont(diagrammschrift);
     periode_->setFont(diagrammschrift);
     schalter_->setVisible(!vortrag);
+    schreibeSaetze();
     zeichne(gezeigt_);
 }
 
@@ -433,6 +463,10 @@ void Theorieansicht::zeichne(std::vector<wuerfel::Theoriereihe> reihen)
     }
     bild_ = std::move(bild);
     legende_->folge(diagramm);
+    if (const int hoehe = legende_->heightForWidth(width()); mass_.vortrag && hoehe != legendenhoehe_) {
+        legendenhoehe_ = hoehe;
+        passeSaetzeEin();
+    }
 }
 
 std::optional<Ausfuhrnamen> Theorieansicht::ausfuhrnamen() const
