@@ -35,8 +35,11 @@ public:
 
     QSize sizeHint() const override
     {
+        // A line needs its length to show its dashes; a mark, its own width.
         const int zeile = fontMetrics().height();
-        return {zeile * 5 / 2, zeile};
+        const bool linie = muster_.art == Muster::Art::Linie || muster_.art == Muster::Art::LinieMitPunkten ||
+                           muster_.art == Muster::Art::Flaeche;
+        return {linie ? zeile * 5 / 2 : zeile, zeile};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 

@@ -86,7 +86,8 @@ Theorieansicht::Theorieansicht(QWidget* parent, std::function<wuerfel::Zeitpunkt
       luecke_(new QLineSeries),
       xAchse_(NeueAchse()),
       yAchse_(NeueAchse()),
-      mass_(Fenstermass(font()))
+      mass_(Fenstermass(font())),
+      standardrand_(diagramm_->chart()->margins())
 {
     formel_->setObjectName(QStringLiteral("formel"));
     // A screen reader reads the label's text without its superscript.
@@ -206,6 +207,7 @@ Theorieansicht::Theorieansicht(QWidget* parent, std::function<wuerfel::Zeitpunkt
     connect(
         diagramm, &QChart::plotAreaChanged, this,
         [this] {
+            passeSaetzeEin();
             if (Markenplatz(diagramm_->chart()->plotArea().height(), yAchse_->labelsFont()) != anteilsteile_) {
                 zeichne(gezeigt_);
             }
@@ -272,8 +274,11 @@ void Theorieansicht::passeSaetzeEin()
     schreibeSaetze();
     const int breite = width();
     const auto hoch = [breite](const QWidget* teil) { return teil->isHidden() ? 0 : teil->heightForWidth(breite); };
-    // Beside the plot its axes' labels and title, about three lines and a half of the chart's letters.
-    const int achsen = QFontMetrics(yAchse_->labelsFont()).height() * 7 / 2;
+    // Beside the plot its axes' labels and title: as laid out, or about four lines of the chart's letters.
+    const QChart* diagramm = diagramm_->chart();
+    const int achsen = diagramm->plotArea().isEmpty()
+                           ? QFontMetrics(yAchse_->labelsFont()).height() * 4
+                           : static_cast<int>(std::ceil(diagramm_->height() - diagramm->plotArea().height()));
     int frei = height() - static_cast<int>(std::ceil(0.5 * screen()->geometry().height())) - achsen - hoch(formel_) -
                hoch(legende_) - hoch(periode_);
     for (QLabel* satz : {schluss_, schlussEinWuerfel_, verhaeltnisSatz_, summenSatz_, verborgen_}) {
@@ -366,7 +371,7 @@ void Theorieansicht::setzeZeichenmass(const Zeichenmass& mass)
     // In a presentation every chart's letters are large: there the chart's
     // are as large as the others', the formula a little larger.
     const bool vortrag = mass_.vortrag;
-    formel_->setFont(Skaliert(mass_.schrift, vortrag ? 1.25 : 1.5));
+    formel_->setFont(Skaliert(mass_.schrift, vortrag ? 1 : 1.5));
     const QFont satzschrift = Skaliert(mass_.schrift, vortrag ? 1.1 : 1.3);
     for (QLabel* satz : {schluss_, verborgen_}) satz->setFont(satzschrift);
     const QFont diagrammschrift = Skaliert(mass_.schrift, vortrag ? 1 : 1.2);
@@ -377,6 +382,13 @@ void Theorieansicht::setzeZeichenmass(const Zeichenmass& mass)
     // in a presentation the sentences give way to it (`passeSaetzeEin`).
     diagramm_->setMinimumHeight(QFontMetrics(diagrammschrift).height() * (vortrag ? 6 : 12));
     gestalteDiagramm(diagramm_->chart(), diagrammschrift, vortrag);
+    // The last label of the throws' axis, centred on the plot's right edge, needs
+    // half its width beyond it, the top one of the shares' half its height.
+    const QFontMetrics marken(diagrammschrift);
+    QMargins rand = standardrand_;
+    rand.setRight(std::max(rand.right(), marken.horizontalAdvance(QStringLiteral("100")) / 2 + 4));
+    rand.setTop(std::max(rand.top(), marken.height() / 2 + 2));
+    diagramm_->chart()->setMargins(rand);
     legende_->setFont(diagrammschrift);
     periode_->setFont(diagrammschrift);
     schalter_->setVisible(!vortrag);

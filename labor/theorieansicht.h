@@ -125,4 +125,5 @@ private:
     int anteilsteile_ = 0;          // the parts of the share's axis as last labelled
     int legendenhoehe_ = -1;        // the legend's height as the sentences were last fitted
     Zeichenmass mass_;
+    QMargins standardrand_;  // the chart's margins as Qt has them
 };

@@ -336,7 +336,9 @@ inline QStringList gekuerzteTexte(const QChart& diagramm)
     }
     for (const QGraphicsItem* teil : diagramm.scene()->items()) {
         const auto* text = dynamic_cast<const QGraphicsTextItem*>(teil);
-        if (text == nullptr || !text->isVisible() || text->effectiveOpacity() == 0) continue;
+        if (text == nullptr || !text->isVisible() || text->effectiveOpacity() == 0 || text->toPlainText().isEmpty()) {
+            continue;
+        }
         if (text->toPlainText().endsWith(QStringLiteral("..."))) {
             maengel << QStringLiteral("gekürzt: ") + text->toPlainText();
         } else if (!flaeche.contains(text->sceneBoundingRect())) {
