@@ -155,7 +155,10 @@ void Laeufediagramm::zeige(const Laeufebild& bild, const std::vector<std::int64_
 QString Laeufediagramm::umbrochen(const QString& titel) const
 {
     // Qt elides a title line wider than the chart, and the title with it.
-    const double breite = width() - chart()->margins().left() - chart()->margins().right();
+    qreal links = 0, oben = 0, rechts = 0, unten = 0;
+    chart()->layout()->getContentsMargins(&links, &oben, &rechts, &unten);
+    const double breite = width() - chart()->margins().left() - chart()->margins().right() - links - rechts -
+                          2 * QFontMetricsF(chart()->titleFont()).averageCharWidth();
     QFont fett = chart()->titleFont();
     fett.setBold(true);
     QStringList zeilen;

@@ -207,7 +207,7 @@ Theorieansicht::Theorieansicht(QWidget* parent, std::function<wuerfel::Zeitpunkt
     connect(
         diagramm, &QChart::plotAreaChanged, this,
         [this] {
-            passeSaetzeEin();
+            raeumeFuerDasDiagramm();
             if (Markenplatz(diagramm_->chart()->plotArea().height(), yAchse_->labelsFont()) != anteilsteile_) {
                 zeichne(gezeigt_);
             }
@@ -288,6 +288,18 @@ void Theorieansicht::passeSaetzeEin()
             satz->hide();
         } else {
             frei -= noetig;
+        }
+    }
+}
+
+void Theorieansicht::raeumeFuerDasDiagramm()
+{
+    // What the estimate of `passeSaetzeEin` missed, as laid out: the last sentence goes.
+    if (!mass_.vortrag || diagramm_->chart()->plotArea().height() >= 0.5 * screen()->geometry().height()) return;
+    for (QLabel* satz : {verborgen_, summenSatz_, verhaeltnisSatz_, schlussEinWuerfel_, schluss_}) {
+        if (!satz->isHidden()) {
+            satz->hide();
+            return;
         }
     }
 }

@@ -89,6 +89,8 @@ private:
     // In a presentation the plot keeps half the screen's height: the sentences
     // beneath it stand as far as they leave it that, the first first.
     void passeSaetzeEin();
+    // As laid out, with the plot lower than that: one sentence fewer.
+    void raeumeFuerDasDiagramm();
     QAction* neuerSchalter(const QString& text, const QString& name, bool an);
 
     std::function<wuerfel::Zeitpunkt()> uhr_;

@@ -150,8 +150,8 @@ void Wuerfelbild::male(QPainter& maler, const QRectF& ziel, qreal verhaeltnis, R
          versuchteSpalten <= (gewaehlt ? raster->spalten : plaetze); ++versuchteSpalten) {
         const int zeilen = (plaetze + versuchteSpalten - 1) / versuchteSpalten;
         const double hoch = flaeche.height() / zeilen;
-        const double moeglich = std::min({flaeche.width() / (versuchteSpalten * breite), hoch / platzHoehe,
-                                          (hoch - nummernzeile) / 1.15});
+        const double moeglich =
+            std::min({flaeche.width() / (versuchteSpalten * breite), hoch / platzHoehe, (hoch - nummernzeile) / 1.15});
         if (moeglich > kante) {
             kante = moeglich;
             spalten = versuchteSpalten;

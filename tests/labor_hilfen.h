@@ -379,9 +379,9 @@ inline QStringList abgeschnitten(Laborfenster& fenster, const Laboransicht& ansi
         if (benannt && (ansicht.legende() == nullptr || ansicht.legende()->texte().isEmpty())) {
             maengel << QStringLiteral("keine Legende");
         } else if (const QGraphicsView* bild = diagramm->scene()->views().value(0);
-                   bild && QRect(bild->mapTo(&fenster, QPoint()), bild->size())
-                               .intersects(QRect(ansicht.legende()->mapTo(&fenster, QPoint()),
-                                                 ansicht.legende()->size()))) {
+                   bild &&
+                   QRect(bild->mapTo(&fenster, QPoint()), bild->size())
+                       .intersects(QRect(ansicht.legende()->mapTo(&fenster, QPoint()), ansicht.legende()->size()))) {
             maengel << QStringLiteral("Legende über dem Diagramm");
         }
         maengel << gekuerzteTexte(*diagramm);

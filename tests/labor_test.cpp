@@ -332,6 +332,9 @@ private slots:
               100 * verlauf(fenster).diagramm().chart()->plotArea().width() / schirm->geometry().width());
         for (const auto& [wo, anteil] : kleinste) qInfo("  kleinste Ziffern %s: %.2f %%", qPrintable(wo), 100 * anteil);
         fenster.zeigeAnsicht(QStringLiteral("theorie"));
+        QTRY_VERIFY(
+            praesentationsmaengel(fenster, *fenster.ansicht(QStringLiteral("theorie")), schirm->geometry().size())
+                .isEmpty());
         qInfo("  Theorie: Diagramm %.0f %% der Höhe",
               100 * fenster.findChild<Theorieansicht*>()->diagramm().chart()->plotArea().height() / hoehe);
         fenster.setzePraesentation(false);
@@ -422,9 +425,9 @@ private slots:
             spalten[bild.versuch().nummer].insert(bild.spalten());
         }
         for (const auto& [versuch, zahlen] : spalten) {
-            QVERIFY2(zahlen.size() == 1, qPrintable(QStringLiteral("Versuch %1: %2 verschiedene Spaltenzahlen")
-                                                        .arg(versuch)
-                                                        .arg(zahlen.size())));
+            QVERIFY2(zahlen.size() == 1,
+                     qPrintable(
+                         QStringLiteral("Versuch %1: %2 verschiedene Spaltenzahlen").arg(versuch).arg(zahlen.size())));
         }
         fenster.setzePraesentation(false);
         vergiss();
