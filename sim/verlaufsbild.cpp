@@ -22,6 +22,8 @@ constexpr std::int64_t linearBis = 1000;
 // overlapping bands apart.
 constexpr double bandDeckkraft = 90 / 255.0;
 constexpr double bandDeckkraftImVortrag = 110 / 255.0;
+// The class's band lies over the lab's series, which stay as they are beneath it.
+constexpr double klassenbandDeckkraft = 40 / 255.0;
 
 // A step of 1, 2 or 5 times a power of ten that cuts 0 … `ende` into at most
 // `hoechstens` parts.
@@ -170,14 +172,12 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
         const double p = theorien[i] / 100;
         Verlaufsbild::Reihe linien;
 
-        // The class's band drawn over the lab's series: its edges alone, so
-        // that it leaves their curves and bands as they are.
         linien.band = {name + Wortlaut("2σ-Bereich"),
                        farbe,
-                       reihe.klasse   ? 0.0
+                       reihe.klasse   ? klassenbandDeckkraft
                        : wahl.vortrag ? bandDeckkraftImVortrag
                                       : bandDeckkraft,
-                       {farbe, reihe.klasse ? breite : breite / 2, Strichart::gepunktet},
+                       {farbe, breite / 2, Strichart::gepunktet},
                        {},
                        {}};
         std::vector<std::int64_t> bandZahlen;
@@ -204,7 +204,7 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
         linien.kurve = {name + Wuerfeanzahl(reihe.art, reihe.wuerfe),
                         {farbe, 1.5 * breite, Reihenstrich(reihe.nummer.value_or(0))},
                         {},
-                        reihe.klasse ? 3 * breite : 0};
+                        reihe.klasse ? 2 * breite : 0};
         for (const Verlaufspunkt& punkt : reihe.punkte) {
             linien.kurve.punkte.push_back({xWert(punkt.versuche), 100 * static_cast<double>(punkt.treffer) /
                                                                       static_cast<double>(punkt.versuche)});

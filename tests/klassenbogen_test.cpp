@@ -242,6 +242,8 @@ TEST(Klassenbogen, nebenDenReihen)
     EXPECT_DOUBLE_EQ(klasse.band.oben.back().x, std::log10(56.0));
     EXPECT_EQ(verlauf.reihen[0].theorie.punkte.front().x, verlauf.x.von);
     EXPECT_EQ(verlauf.reihen[0].theorie.punkte.back().x, verlauf.x.bis);
+    // Drawn over the lab's series, its fill is far lighter than theirs.
+    EXPECT_LT(klasse.band.deckkraft, verlauf.reihen[0].band.deckkraft / 2);
     // Each entry a mark, so that a single group's row is seen; the lab's series have none.
     EXPECT_GT(klasse.kurve.marke, 0);
     EXPECT_EQ(verlauf.reihen[0].kurve.marke, 0);
