@@ -13,6 +13,10 @@
 class LaborKlasseTest : public Laborpruefung {
     Q_OBJECT
 
+    // The line of an export's caption for the class's calls T, N, N, T of a pair's 24 throws.
+    const QString klassenstand =
+        QStringLiteral("Klasse: 24 Würfe, 4 Versuche, 2 Treffer, Anteil 50,00 %, Theorie 49,14 %");
+
     QString klassendatei() const { return einstellungsordner.filePath(QStringLiteral("wuerfel/klasse.csv")); }
 
     static wuerfel::Klassenergebnis paar24(const Klassenansicht& ansicht)
@@ -220,6 +224,9 @@ private slots:
         const wuerfel::Band balken = wuerfel::ZweiSigmaBandUm(0.5, wuerfel::Trefferwahrscheinlichkeit(24), 4);
         QCOMPARE(theorie->balken(0)->points().at(2), QPointF(24, 100 * balken.unten));
         QCOMPARE(theorie->balken(0)->points().at(3), QPointF(24, 100 * balken.oben));
+        // Its worksheet lists the class after the lab's series.
+        const QStringList zeilen = theorie->blattinhalt().beschriftung;
+        QVERIFY2(zeilen.contains(klassenstand), qPrintable(zeilen.join(u'\n')));
     }
 
     // Beside the lab's series, the running share shows the class's as a
@@ -254,8 +261,7 @@ private slots:
         const QStringList kopiert = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(kopiert.size(), static_cast<qsizetype>(reihen) + 2);
         QCOMPARE(kopiert.last(), QString(klassenzeile).replace(u';', u'\t'));
-        QVERIFY2(verlauf(fenster).blattinhalt().beschriftung.contains(
-                     QStringLiteral("Klasse: 24 Würfe, 4 Versuche, 2 Treffer, Anteil 50,00 %, Theorie 49,14 %")),
+        QVERIFY2(verlauf(fenster).blattinhalt().beschriftung.contains(klassenstand),
                  qPrintable(verlauf(fenster).blattinhalt().beschriftung.join(u'\n')));
     }
 
