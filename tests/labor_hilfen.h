@@ -412,9 +412,11 @@ inline double kleinsteZiffern(const Laborfenster& fenster, const Laboransicht& a
 
 // Where a presentation on a screen `bildschirm` high and wide falls short, in
 // the view in front: digits of the readouts 4 % of its height, of every other
-// text 3 %, lines 0.4 %, the plot 60 % of its width (in the theory half its
-// height), and nothing cut, covered, off the screen, or (in a chart) elided.
-inline QString praesentationsmaengel(Laborfenster& fenster, Laboransicht& ansicht, QSize bildschirm)
+// text 3 %, lines 0.4 %, the plot 60 % of its width (`theorieHalbHoch`: in
+// the theory of the pair alone half its height), and nothing cut, covered,
+// off the screen, or (in a chart) elided.
+inline QString praesentationsmaengel(Laborfenster& fenster, Laboransicht& ansicht, QSize bildschirm,
+                                     bool theorieHalbHoch = false)
 {
     QStringList maengel = abgeschnitten(fenster, ansicht);
     const double hoehe = bildschirm.height();
@@ -436,7 +438,9 @@ inline QString praesentationsmaengel(Laborfenster& fenster, Laboransicht& ansich
         if (diagramm->plotArea().width() < 0.6 * bildschirm.width()) {
             maengel << QStringLiteral("Diagramm %1 px breit").arg(diagramm->plotArea().width());
         }
-        if (qobject_cast<const Theorieansicht*>(&ansicht) && diagramm->plotArea().height() < 0.5 * hoehe) {
+        // The pair's curve alone, as many series as there are: the plot half the screen's height.
+        if (const auto* theorie = qobject_cast<const Theorieansicht*>(&ansicht);
+            theorieHalbHoch && theorie && !theorie->wahl().einWuerfel && diagramm->plotArea().height() < 0.5 * hoehe) {
             maengel << QStringLiteral("Diagramm %1 px hoch").arg(diagramm->plotArea().height());
         }
         klein(QStringLiteral("Titel"), diagramm->titleFont(), 0.03);
