@@ -86,6 +86,9 @@ void Praesentation::zeige(const Laborlage& lage, const Laboransicht& ansicht)
         delete teil;
     }
     while (static_cast<std::size_t>(anzeigenfluss_->count()) < anzahl) anzeigenfluss_->addWidget(new Reihenanzeige);
+    // Without readouts no room beneath the view, however high they stood before.
+    anzeigen_->setVisible(anzahl > 0);
+    anzeigen_->updateGeometry();
     const auto anzeige = [this](std::size_t i) {
         return static_cast<Reihenanzeige*>(anzeigenfluss_->itemAt(static_cast<int>(i))->widget());
     };
