@@ -92,12 +92,21 @@ void Praesentation::zeige(const Laborlage& lage, const Laboransicht& ansicht)
     const auto anzeige = [this](std::size_t i) {
         return static_cast<Reihenanzeige*>(anzeigenfluss_->itemAt(static_cast<int>(i))->widget());
     };
-    // Before it is laid out, the width of the screen it fills.
-    const int breite = testAttribute(Qt::WA_Resized) ? width() : screen()->geometry().width();
-    for (std::size_t i = 0; i < reihen; ++i) {
-        anzeige(i)->zeige(lage.nummern[i], lage.wahl[i].wuerfe, i < lage.reihen().size() ? &lage.reihen()[i] : nullptr,
-                          lage.wahl[i].art, zahlenschrift_, breite);
-    }
+    // Before it is laid out, the width of the screen it fills. A readout too
+    // wide for a line: two readouts a line, each broken, which is fewer lines in all.
+    const int ganz = testAttribute(Qt::WA_Resized) ? width() : screen()->geometry().width();
+    const auto zeigeAlle = [&](int breite) {
+        bool passt = true;
+        for (std::size_t i = 0; i < reihen; ++i) {
+            anzeige(i)->zeige(lage.nummern[i], lage.wahl[i].wuerfe,
+                              i < lage.reihen().size() ? &lage.reihen()[i] : nullptr, lage.wahl[i].art, zahlenschrift_,
+                              breite);
+            passt = passt && !anzeige(i)->text().contains(QStringLiteral("<br>"));
+        }
+        return passt;
+    };
+    if (!zeigeAlle(ganz) && reihen > 1)
+        zeigeAlle((ganz - QFontMetrics(anzeigen_->font()).averageCharWidth() * 2) / 2 - 1);
     for (std::size_t j = 0; j < klasse.size(); ++j) anzeige(reihen + j)->zeigeKlasse(static_cast<int>(j), klasse[j]);
 }
 

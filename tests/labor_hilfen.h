@@ -400,6 +400,10 @@ inline double kleinsteZiffern(const Laborfenster& fenster, const Laboransicht& a
         const auto* anzeige = qobject_cast<const Reihenanzeige*>(text);
         nimm(anzeige ? anzeige->zahlenschrift() : text->font());
     }
+    // The throws' numbers beneath the dice stand at least in the picture's letters.
+    for (const Wuerfelbild* bild : fenster.findChildren<Wuerfelbild*>()) {
+        if (bild->isVisible()) nimm(bild->font());
+    }
     if (const QChart* diagramm = ansicht.legendenquelle()) {
         if (!diagramm->title().isEmpty()) nimm(diagramm->titleFont());
         for (const QAbstractAxis* achse : diagramm->axes()) {
@@ -433,6 +437,9 @@ inline QString praesentationsmaengel(Laborfenster& fenster, Laboransicht& ansich
         if (anzeige) klein(text->text(), anzeige->zahlenschrift(), 0.03);
     }
     if (ansicht.zeigtReihen() && fenster.praesentation().anzeigen().empty()) maengel << QStringLiteral("keine Anzeige");
+    for (const Wuerfelbild* bild : fenster.findChildren<Wuerfelbild*>()) {
+        if (bild->isVisible()) klein(QStringLiteral("Wurfnummern"), bild->font(), 0.03);
+    }
 
     if (const QChart* diagramm = ansicht.legendenquelle()) {
         if (diagramm->plotArea().width() < 0.6 * bildschirm.width()) {
