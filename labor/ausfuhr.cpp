@@ -13,6 +13,7 @@
 #include <QBuffer>
 #include <QChartView>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -152,9 +153,27 @@ QString SpeichereArbeitsblatt(Laboransicht& ansicht, const QString& pfad)
             pdf.setTitle(QCoreApplication::translate("Ausfuhr", "Würfellabor – Arbeitsblatt"));
             fehler = SchreibeArbeitsblatt(ansicht, pdf);
         }
-        return fehler.isEmpty() ? puffer.data() : QByteArray();
+        if (!fehler.isEmpty()) return QByteArray();
+        const std::optional<std::time_t> festgelegt = wuerfel::FestgelegteZeit();
+        return festgelegt ? MitErstellungsdatum(puffer.data(), *festgelegt) : puffer.data();
     });
     return fehler.isEmpty() ? gespeichert : fehler;
+}
+
+QByteArray MitErstellungsdatum(QByteArray pdf, std::time_t sekunden)
+{
+    // Qt writes "/CreationDate (D:20270104214850Z)", or "+01'00'" in place of the Z in
+    // another zone; the moment in UTC, with spaces after it, is never longer.
+    const QByteArray schluessel = "/CreationDate (D:";
+    const qsizetype anfang = pdf.indexOf(schluessel);
+    const qsizetype ende = anfang < 0 ? -1 : pdf.indexOf(')', anfang);
+    if (ende < 0) return pdf;
+    const QByteArray datum =
+        schluessel +
+        QDateTime::fromSecsSinceEpoch(sekunden, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + "Z)";
+    const qsizetype laenge = ende + 1 - anfang;
+    if (datum.size() <= laenge) pdf.replace(anfang, laenge, datum.leftJustified(laenge, ' '));
+    return pdf;
 }
 
 QImage Bild(QChartView& diagramm)

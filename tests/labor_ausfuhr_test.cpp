@@ -11,6 +11,16 @@
 
 #include <regex>
 
+namespace {
+
+QByteArray dateiinhalt(const QString& pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+}  // namespace
+
 class LaborausfuhrTest : public Laborpruefung {
     Q_OBJECT
 
@@ -136,8 +146,15 @@ private slots:
             if (!ansicht.ausfuhrnamen() || ansicht.ausfuhrnamen()->bild.isEmpty()) continue;  // no picture, no sheet
             const QString pdf = ordner.filePath(name + QStringLiteral(".pdf"));
             QCOMPARE(SpeichereArbeitsblatt(ansicht, pdf), QString());
-            const Programmlauf info = fuehreAus({"pdfinfo", {QFile::encodeName(pdf).toStdString()}, eigeneUmgebung()});
+            const Programmlauf info =
+                fuehreAus({"pdfinfo", {"-isodates", QFile::encodeName(pdf).toStdString()}, eigeneUmgebung()});
             QVERIFY2(info.status == 0, info.fehler.c_str());
+            // Dated by SOURCE_DATE_EPOCH, not by the clock: made again, the same bytes.
+            QVERIFY2(std::regex_search(info.ausgabe, std::regex("CreationDate: +2027-01-01T08:00:00Z\n")),
+                     info.ausgabe.c_str());
+            const QString nochmal = ordner.filePath(name + QStringLiteral("-nochmal.pdf"));
+            QCOMPARE(SpeichereArbeitsblatt(ansicht, nochmal), QString());
+            QCOMPARE(dateiinhalt(nochmal), dateiinhalt(pdf));
             QVERIFY2(std::regex_search(info.ausgabe, std::regex("Pages: +1\n")), info.ausgabe.c_str());
             QVERIFY2(std::regex_search(info.ausgabe,
                                        std::regex("Page size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")),
@@ -182,6 +199,22 @@ private slots:
             QCOMPARE(bild.width(), 2480);
             QCOMPARE(std::lround(bild.dotsPerMeterX() * 0.0254), 300L);
         }
+    }
+
+    // Qt's creation date, in UTC or with the local zone's offset, gives way
+    // to the moment given, the PDF's length and every offset kept.
+    void erstellungsdatum()
+    {
+        const QByteArray vorn = "%PDF-1.4\n1 0 obj\n<<\n/Producer (Qt)\n/CreationDate (D:";
+        const QByteArray hinten = ")\n>>\nendobj\nxref\n";
+        for (const QByteArray& zone : {QByteArray("Z"), QByteArray("+01'00'"), QByteArray("-09'30'")}) {
+            const QByteArray pdf = vorn + "20270104214850" + zone + hinten;
+            const QByteArray fest = MitErstellungsdatum(pdf, 1798790400);
+            QCOMPARE(fest.size(), pdf.size());
+            QCOMPARE(fest, vorn + "20270101080000Z)" + QByteArray(zone.size() - 1, ' ') + hinten.mid(1));
+        }
+        const QByteArray ohneDatum = "%PDF-1.4\n<< /Producer (Qt) >>\n";
+        QCOMPARE(MitErstellungsdatum(ohneDatum, 1798790400), ohneDatum);
     }
 
     // Each export over a path that must not or cannot take it: the message
