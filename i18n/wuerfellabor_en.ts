@@ -112,8 +112,8 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>Druckt ein Arbeitsblatt mit diesem Bild auf A4 oder speichert es als PDF (Strg+P)</source>
-        <translation>Prints a worksheet with this picture on A4 or saves it as PDF (Ctrl+P)</translation>
+        <source>Druckt ein Arbeitsblatt mit diesem Bild auf A4 oder speichert es als PDF (%1)</source>
+        <translation>Prints a worksheet with this picture on A4 or saves it as PDF (%1)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1201,6 +1201,11 @@ and the theory.</translation>
         <location line="+4"/>
         <source>Theorie verbergen oder zeigen</source>
         <translation>Hide or show the theory</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Arbeitsblatt der Ansicht drucken oder als PDF speichern</source>
+        <translation>Print the view’s worksheet or save it as PDF</translation>
     </message>
     <message>
         <location line="+3"/>

@@ -5,6 +5,7 @@
 #include "ausfuhr.h"
 #include "knopf.h"
 #include "laboransicht.h"
+#include "tasten.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -18,7 +19,6 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -185,11 +185,8 @@ QImage Druckbild(Laboransicht& ansicht, int breite, double dpi)
 QPushButton* NeuerArbeitsblattknopf(Laboransicht* ansicht)
 {
     auto* knopf = NeuerKnopf(Arbeitsblatt::tr("Arbeitsblatt &drucken …"), QStringLiteral("arbeitsblatt"));
-    // Beside its letter, the key every program prints by; only while its view is shown.
-    auto* taste = new QShortcut(QKeySequence::Print, knopf);
-    QObject::connect(taste, &QShortcut::activated, knopf, &QPushButton::click);
-    knopf->setToolTip(
-        Arbeitsblatt::tr("Druckt ein Arbeitsblatt mit diesem Bild auf A4 oder speichert es als PDF (Strg+P)"));
+    knopf->setToolTip(Arbeitsblatt::tr("Druckt ein Arbeitsblatt mit diesem Bild auf A4 oder speichert es als PDF (%1)")
+                          .arg(Tastenname(Taste::Arbeitsblatt)));
     QObject::connect(knopf, &QPushButton::clicked, ansicht, [ansicht] {
         QPrinter drucker(QPrinter::HighResolution);
         drucker.setDocName(Arbeitsblatt::tr("Würfellabor – Arbeitsblatt"));

@@ -32,6 +32,6 @@ QImage Druckbild(Laboransicht& ansicht, int breite, double dpi);
 inline constexpr int druckbreite = 2480;
 inline constexpr double druckaufloesung = 300;
 
-// The button "Arbeitsblatt …" (object arbeitsblatt, Ctrl+P while its view
-// is shown): Qt's print dialog for the worksheet, on paper or into a PDF file.
+// The button "Arbeitsblatt …" (object arbeitsblatt): Qt's print dialog for
+// the worksheet, on paper or into a PDF file.
 QPushButton* NeuerArbeitsblattknopf(Laboransicht* ansicht);

@@ -308,17 +308,20 @@ private slots:
         }
     }
 
-    // Every view has "Kopieren", a PNG for print and the worksheet: its
-    // button and Ctrl+P open Qt's print dialog, the PNG's dialog offers the
-    // screen's size and 300 dpi, and "Kopieren" puts the view's picture and
-    // its caption or table on the clipboard.
-    void knoepfeJederAnsicht()
+    // Every view with a picture has "Kopieren", a PNG for print and the
+    // worksheet, by the same keys in each, also in Theorie, whose buttons are
+    // hidden in its menu: Ctrl+P and the worksheet's letter open Qt's print
+    // dialog, the PNG's and SVG's letters their dialog (the PNG's offers the
+    // screen's size and 300 dpi), the CSV's its own, and the letter of
+    // "Kopieren" puts the view's picture and its caption or table on the clipboard.
+    void tastenJederAnsicht()
     {
         Laborfenster fenster;
         fenster.show();
         fenster.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&fenster));
         QString gedruckt;
+        QString dateidialog;
         QStringList filter;
         const auto schliesse = [&] {
             QWidget* oben = QApplication::activeModalWidget();
@@ -326,34 +329,55 @@ private slots:
                 gedruckt = druck->windowTitle();
                 druck->reject();
             } else if (auto* dialog = qobject_cast<QFileDialog*>(oben)) {
+                dateidialog = dialog->windowTitle();
                 filter = dialog->nameFilters();
                 dialog->reject();
             }
         };
-        QTimer::singleShot(0, schliesse);
-        QTest::keyClick(&fenster, Qt::Key_P, Qt::ControlModifier);
-        QCOMPARE(gedruckt, QStringLiteral("Arbeitsblatt drucken"));
+        // A key as the user presses it, the dialog it opens closed at once.
+        // (Keys reach the window once it is active again after the dialog before.)
+        const auto aktiv = [&] {
+            QApplication::setActiveWindow(&fenster);
+            QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        };
+        const auto druecke = [&](const QKeySequence& folge) {
+            aktiv();
+            gedruckt.clear();
+            dateidialog.clear();
+            QTimer::singleShot(0, schliesse);
+            QTest::keySequence(&fenster, folge);
+        };
+        int mitBild = 0;
         for (const Ansichtsart& art : Ansichten()) {
             fenster.zeigeAnsicht(art.name);
             Laboransicht& ansicht = *fenster.ansicht(art.name);
             if (!ansicht.ausfuhrnamen() || ansicht.ausfuhrnamen()->bild.isEmpty()) continue;
+            ++mitBild;
             ansicht.zeige(LageMit(vierReihenEineUeberDiePeriode()));
-            gedruckt.clear();
-            QTimer::singleShot(0, schliesse);
-            teil<QPushButton>(ansicht, QStringLiteral("arbeitsblatt"))->click();
-            QCOMPARE(gedruckt, QStringLiteral("Arbeitsblatt drucken"));
-            filter.clear();
-            QTimer::singleShot(0, schliesse);
-            teil<QPushButton>(ansicht, QStringLiteral("png"))->click();
+            const auto buchstabe = [&](const char* knopf) {
+                return QKeySequence::mnemonic(teil<QPushButton>(ansicht, QString::fromLatin1(knopf))->text());
+            };
+            for (const QKeySequence& folge : {QKeySequence(QKeySequence::Print), buchstabe("arbeitsblatt")}) {
+                druecke(folge);
+                QVERIFY2(gedruckt == QStringLiteral("Arbeitsblatt drucken"), qPrintable(art.name + folge.toString()));
+            }
+            druecke(buchstabe("png"));
+            QVERIFY2(dateidialog.endsWith(QStringLiteral("als PNG speichern")), qPrintable(art.name));
             QCOMPARE(filter, (QStringList{QStringLiteral("PNG-Bild wie auf dem Bildschirm (*.png)"),
                                           QStringLiteral("PNG-Bild für den Druck, 300 dpi (*.png)")}));
+            druecke(buchstabe("svg"));
+            QVERIFY2(dateidialog.endsWith(QStringLiteral("als SVG speichern")), qPrintable(art.name));
+            druecke(buchstabe("csv"));
+            QVERIFY2(dateidialog.endsWith(QStringLiteral("als CSV speichern")), qPrintable(art.name));
 
             QApplication::clipboard()->clear();
-            teil<QPushButton>(ansicht, QStringLiteral("kopieren"))->click();
+            aktiv();
+            QTest::keySequence(&fenster, buchstabe("kopieren"));
             const QMimeData* ablage = QApplication::clipboard()->mimeData();
             QVERIFY2(ablage != nullptr && ablage->hasImage() && !ablage->text().isEmpty(), qPrintable(art.name));
             QVERIFY2(!qvariant_cast<QImage>(ablage->imageData()).isNull(), qPrintable(art.name));
         }
+        QCOMPARE(mitBild, 4);
     }
 
     // With too few descriptors left for the dialog's thread and the writer
