@@ -727,14 +727,19 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>Throws per trial</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Versuchsart</source>
+        <translation>Kind of trial</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Stand</source>
         <translation>As of</translation>
     </message>
     <message>
         <location line="+22"/>
-        <source>%1 mit %2, Startwert %3, Theorie %4</source>
-        <translation>%1 with %2, seed %3, theory %4</translation>
+        <source>%1 mit %2, %3, Startwert %4, Theorie %5</source>
+        <translation>%1 with %2, %3, seed %4, theory %5</translation>
     </message>
     <message>
         <location line="+3"/>

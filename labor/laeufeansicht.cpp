@@ -149,7 +149,8 @@ bool Laeufeansicht::gehoertZurWahl(const wuerfel::Laeufebild& bild) const
 {
     if (bild.geplant == 0) return true;
     const auto i = static_cast<std::size_t>(reihe_->currentIndex());
-    return i < wahl_.size() && wahl_[i].wuerfe == bild.wuerfe && wahl_[i].start == bild.start;
+    return i < wahl_.size() && wahl_[i].wuerfe == bild.wuerfe && wahl_[i].start == bild.start &&
+           wahl_[i].art == bild.art;
 }
 
 void Laeufeansicht::verwirfVeraltetes()
@@ -166,8 +167,8 @@ QString Laeufeansicht::angaben() const
     const auto i = static_cast<std::size_t>(std::max(0, reihe_->currentIndex()));
     const int nummer = i < nummern_.size() ? nummern_[i] : 0;
     return tr("%1 · Startwert %2 · Stand: %3")
-        .arg(QString::fromStdString(wuerfel::ReiheMitWuerfen(nummer, bild_->wuerfe)), QString::number(bild_->start),
-             QString::fromStdString(wuerfel::Datumstext(wuerfel::Jetzt())));
+        .arg(QString::fromStdString(wuerfel::ReiheMitWuerfen(nummer, bild_->art, bild_->wuerfe)),
+             QString::number(bild_->start), QString::fromStdString(wuerfel::Datumstext(wuerfel::Jetzt())));
 }
 
 void Laeufeansicht::setzeZeichenmass(const Zeichenmass& mass)
@@ -184,8 +185,7 @@ void Laeufeansicht::zeichne()
     // The class's groups of a pair with as many trials and throws as these runs, among them.
     std::vector<std::int64_t> gruppentreffer;
     for (const wuerfel::Gruppenzeile& gruppe : klasse_ ? klasse_->gruppen() : std::vector<wuerfel::Gruppenzeile>{}) {
-        if (gruppe.art == wuerfel::Versuchsart::Wuerfelpaar && gruppe.wuerfe == bild_->wuerfe &&
-            gruppe.versuche == bild_->versucheJeLauf) {
+        if (gruppe.art == bild_->art && gruppe.wuerfe == bild_->wuerfe && gruppe.versuche == bild_->versucheJeLauf) {
             gruppentreffer.push_back(gruppe.treffer);
         }
     }
@@ -250,6 +250,7 @@ QString Laeufeansicht::speichere(Ausfuhrformat format, const QString& pfad)
         // The settings after the table, so that a spreadsheet still reads its header first.
         const QChar trenner = QLatin1Char(wuerfel::CsvTrenner());
         QStringList zeilen{QString(),
+                           tr("Versuchsart") + trenner + QString::fromStdString(wuerfel::Versuchsartname(bild_->art)),
                            tr("Würfe je Versuch") + trenner + QString::number(bild_->wuerfe),
                            tr("Startwert") + trenner + QString::number(bild_->start),
                            tr("Läufe") + trenner + QString::number(bild_->geplant),
@@ -274,16 +275,21 @@ Blattinhalt Laeufeansicht::blattinhalt() const
     const std::int64_t versuche = gemacht ? bild_->versucheJeLauf : versucheJeLauf_->value();
     const int wuerfe = gemacht ? bild_->wuerfe : (i < wahl_.size() ? wahl_[i].wuerfe : wuerfel::wuerfeProVersuch);
     const std::uint32_t start = gemacht ? bild_->start : (i < wahl_.size() ? wahl_[i].start : 0);
+    const wuerfel::Versuchsart art =
+        gemacht ? bild_->art : (i < wahl_.size() ? wahl_[i].art : wuerfel::Versuchsart::Wuerfelpaar);
     Blattinhalt inhalt;
-    inhalt.frage = Lektionsfrage(wuerfel::Versuchsart::Wuerfelpaar);
-    inhalt.beschriftung << tr("%1 mit %2, Startwert %3, Theorie %4")
-                               .arg(Laeufetext(laeufe, versuche), WuerfenDativ(wuerfe), QString::number(start),
-                                    Prozent(wuerfel::Trefferwahrscheinlichkeit(wuerfe)))
+    inhalt.frage = Lektionsfrage(art);
+    inhalt.beschriftung << tr("%1 mit %2, %3, Startwert %4, Theorie %5")
+                               .arg(Laeufetext(laeufe, versuche), WuerfenDativ(wuerfe),
+                                    QString::fromStdString(wuerfel::VersuchsartMitTreffer(art)), QString::number(start),
+                                    Prozent(wuerfel::Trefferwahrscheinlichkeit(art, wuerfe)))
                         << tr("%1 von %2 Läufen fertig").arg(Ganzzahl(bild_->laeufe), Ganzzahl(laeufe))
                         << tr("Stand: %1").arg(QString::fromStdString(wuerfel::Datumstext(datum_())));
     inhalt.tabellentitel = tr("Die Läufe");
-    inhalt.tabelle = {{tr("Läufe (M)"), tr("Versuche je Lauf (n)"), tr("Würfe je Versuch (K)"), tr("Startwert")},
-                      {Ganzzahl(laeufe), Ganzzahl(versuche), Ganzzahl(wuerfe), QString::number(start)}};
+    inhalt.tabelle = {
+        {tr("Läufe (M)"), tr("Versuche je Lauf (n)"), tr("Würfe je Versuch (K)"), tr("Startwert"), tr("Versuchsart")},
+        {Ganzzahl(laeufe), Ganzzahl(versuche), Ganzzahl(wuerfe), QString::number(start),
+         QString::fromStdString(wuerfel::Versuchsartname(art))}};
     inhalt.bild = diagramm_->size();
     return inhalt;
 }
