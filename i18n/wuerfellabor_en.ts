@@ -56,6 +56,11 @@
     </message>
     <message>
         <location line="+10"/>
+        <source>Worauf wettet man besser: auf mindestens eine Sechs in %1 Würfen eines Würfels oder auf mindestens eine Doppelsechs in %2 Würfen zweier Würfel?</source>
+        <translation>Which is the better bet: at least one six in %1 throws of one die, or at least one double six in %2 throws of two dice?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <location line="+42"/>
         <source>Das Arbeitsblatt konnte nicht gedruckt werden.</source>
         <translation>The worksheet could not be printed.</translation>
@@ -738,8 +743,13 @@ system gave it too little or it lost its display; 2 for a wrong call.
     </message>
     <message>
         <location line="+22"/>
-        <source>%1 mit %2, %3, Startwert %4, Theorie %5</source>
-        <translation>%1 with %2, %3, seed %4, theory %5</translation>
+        <source>%1 mit %2, %3, Startwert %4</source>
+        <translation>%1 with %2, %3, seed %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, Theorie %2</source>
+        <translation>%1, theory %2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1585,8 +1595,18 @@ and the theory.</translation>
     </message>
     <message>
         <location line="+37"/>
-        <source>Die ersten Versuche Wurf für Wurf („6-2“: erst eine Sechs, dann der zweite Würfel; eine Zahl allein: keine Sechs, der zweite Würfel wird nicht geworfen)</source>
-        <translation>The first trials throw by throw (“6-2”: a six first, then the second die; a number alone: no six, the second die is not thrown)</translation>
+        <source>Die ersten Versuche Wurf für Wurf</source>
+        <translation>The first trials throw by throw</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Die letzten Versuche Wurf für Wurf</source>
+        <translation>The last trials throw by throw</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(„6-2“: erst eine Sechs, dann der zweite Würfel; eine Zahl allein: keine Sechs, der zweite Würfel wird nicht geworfen)</source>
+        <translation>(“6-2”: a six first, then the second die; a number alone: no six, the second die is not thrown)</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 #include <algorithm>
@@ -49,10 +50,15 @@ QString tabelleAlsHtml(const QList<QStringList>& tabelle, const QString& zellenr
 
 QString zeilenAlsHtml(const QStringList& zeilen)
 {
+    // An exponent written after a ^ in the plain text ("(35/36)^K"), raised.
+    static const QRegularExpression hochgestellt(QStringLiteral("\\^(\\w+)"));
     QStringList sicher;
     // A share never parts from its percent sign at the end of a line.
-    for (const QString& zeile : zeilen)
-        sicher << zeile.toHtmlEscaped().replace(QStringLiteral(" %"), QStringLiteral("&nbsp;%"));
+    for (const QString& zeile : zeilen) {
+        sicher << zeile.toHtmlEscaped()
+                      .replace(QStringLiteral(" %"), QStringLiteral("&nbsp;%"))
+                      .replace(hochgestellt, QStringLiteral("<sup>\\1</sup>"));
+    }
     return sicher.join(QStringLiteral("<br>"));
 }
 
@@ -106,6 +112,21 @@ QString Lektionsfrage(wuerfel::Versuchsart art)
                : Arbeitsblatt::tr(
                      "Wie wahrscheinlich ist mindestens eine Doppelsechs, wenn man zwei Würfel %1-mal wirft?")
                      .arg(wuerfel::Standardwuerfe(art));
+}
+
+QString Lektionsfrage(const std::vector<wuerfel::Anteilsverlauf>& reihen)
+{
+    const auto hat = [&](wuerfel::Versuchsart art) {
+        return std::any_of(reihen.begin(), reihen.end(),
+                           [art](const wuerfel::Anteilsverlauf& reihe) { return reihe.art() == art; });
+    };
+    if (hat(wuerfel::Versuchsart::EinWuerfel) && hat(wuerfel::Versuchsart::Wuerfelpaar)) {
+        return Arbeitsblatt::tr("Worauf wettet man besser: auf mindestens eine Sechs in %1 Würfen eines Würfels "
+                                "oder auf mindestens eine Doppelsechs in %2 Würfen zweier Würfel?")
+            .arg(wuerfel::Standardwuerfe(wuerfel::Versuchsart::EinWuerfel))
+            .arg(wuerfel::Standardwuerfe(wuerfel::Versuchsart::Wuerfelpaar));
+    }
+    return Lektionsfrage(reihen.empty() ? wuerfel::Versuchsart::Wuerfelpaar : reihen.front().art());
 }
 
 QString SchreibeArbeitsblatt(Laboransicht& ansicht, QPagedPaintDevice& blatt)

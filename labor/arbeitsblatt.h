@@ -2,10 +2,13 @@
 
 #pragma once
 
+#include "anteilsverlauf.h"
 #include "versuchsregel.h"
 
 #include <QImage>
 #include <QString>
+
+#include <vector>
 
 class Laboransicht;
 class QPagedPaintDevice;
@@ -20,6 +23,9 @@ class QPushButton;
 // The lesson's question for trials of this kind: how likely at least one
 // double six is in 24 throws of a pair, or one six in 4 throws of one die.
 QString Lektionsfrage(wuerfel::Versuchsart art);
+// The question of the series shown: their kind's, or where both kinds are
+// among them (as in "Zwei Wetten"), which of the two bets is the better one.
+QString Lektionsfrage(const std::vector<wuerfel::Anteilsverlauf>& reihen);
 
 // The worksheet on `blatt` (a printer or a PDF writer), set to A4 here; an
 // empty text, or why it could not be drawn.

@@ -279,12 +279,14 @@ Blattinhalt Laeufeansicht::blattinhalt() const
         gemacht ? bild_->art : (i < wahl_.size() ? wahl_[i].art : wuerfel::Versuchsart::Wuerfelpaar);
     Blattinhalt inhalt;
     inhalt.frage = Lektionsfrage(art);
-    inhalt.beschriftung << tr("%1 mit %2, %3, Startwert %4, Theorie %5")
-                               .arg(Laeufetext(laeufe, versuche), WuerfenDativ(wuerfe),
-                                    QString::fromStdString(wuerfel::VersuchsartMitTreffer(art)), QString::number(start),
-                                    Prozent(wuerfel::Trefferwahrscheinlichkeit(art, wuerfe)))
-                        << tr("%1 von %2 Läufen fertig").arg(Ganzzahl(bild_->laeufe), Ganzzahl(laeufe))
-                        << tr("Stand: %1").arg(QString::fromStdString(wuerfel::Datumstext(datum_())));
+    // The theory only where shown: a sheet made while it is hidden leaves the class to guess.
+    const QString plan = tr("%1 mit %2, %3, Startwert %4")
+                             .arg(Laeufetext(laeufe, versuche), WuerfenDativ(wuerfe),
+                                  QString::fromStdString(wuerfel::VersuchsartMitTreffer(art)), QString::number(start));
+    inhalt.beschriftung
+        << (theorie_ ? tr("%1, Theorie %2").arg(plan, Prozent(wuerfel::Trefferwahrscheinlichkeit(art, wuerfe))) : plan)
+        << tr("%1 von %2 Läufen fertig").arg(Ganzzahl(bild_->laeufe), Ganzzahl(laeufe))
+        << tr("Stand: %1").arg(QString::fromStdString(wuerfel::Datumstext(datum_())));
     inhalt.tabellentitel = tr("Die Läufe");
     inhalt.tabelle = {
         {tr("Läufe (M)"), tr("Versuche je Lauf (n)"), tr("Würfe je Versuch (K)"), tr("Startwert"), tr("Versuchsart")},

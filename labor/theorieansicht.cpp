@@ -460,15 +460,24 @@ Blattinhalt Theorieansicht::blattinhalt() const
     const std::vector<wuerfel::Anteilsverlauf>& reihen = lage_.reihen();
     const wuerfel::Versuchsart art = reihen.empty() ? wuerfel::Versuchsart::Wuerfelpaar : reihen.front().art();
     Blattinhalt inhalt;
-    inhalt.frage = Lektionsfrage(art);
-    // The formula and the sentences as the view shows them.
-    inhalt.beschriftung << QTextDocumentFragment::fromHtml(formel_->text()).toPlainText().split(u'\n');
+    inhalt.frage = Lektionsfrage(reihen);
+    // The formula and the sentences as the view shows them, none while the theory is hidden; the
+    // power's exponent after a ^, which print sets raised.
+    if (!formel_->isHidden()) {
+        inhalt.beschriftung << QTextDocumentFragment::fromHtml(
+                                   QString(formel_->text()).replace(QStringLiteral("<sup>"), QStringLiteral("^")))
+                                   .toPlainText()
+                                   .split(u'\n');
+    }
     for (const QLabel* satz : {schluss_, schlussEinWuerfel_, verhaeltnisSatz_, summenSatz_}) {
         if (!satz->isHidden() && !satz->text().isEmpty()) inhalt.beschriftung << satz->text().split(u'\n');
     }
-    for (const std::string& zeile : wuerfel::Beschriftung(wuerfel::Verlaufsreihen(reihen, lage_.nummern), uhr_())) {
+    for (const std::string& zeile :
+         wuerfel::Beschriftung(wuerfel::Verlaufsreihen(reihen, lage_.nummern), uhr_(), theorie_)) {
         inhalt.beschriftung << QString::fromStdString(zeile);
     }
+    inhalt.bild = diagramm_->size();
+    if (!theorie_) return inhalt;
     // The chances around the crossing, for the class to compare with its own.
     const int guenstig = wuerfel::KleinsteGuenstigeWuerfezahl(art);
     inhalt.tabellentitel = tr("Die Wahrscheinlichkeit um %1 Würfe").arg(guenstig);
@@ -479,7 +488,6 @@ Blattinhalt Theorieansicht::blattinhalt() const
         chancen << Prozent(wuerfel::Trefferwahrscheinlichkeit(art, k));
     }
     inhalt.tabelle = {wuerfe, chancen};
-    inhalt.bild = diagramm_->size();
     return inhalt;
 }
 

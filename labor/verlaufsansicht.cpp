@@ -163,8 +163,9 @@ Blattinhalt Verlaufsansicht::blattinhalt() const
 {
     const std::vector<Anteilsverlauf>& reihen = lage_.reihen();
     Blattinhalt inhalt;
-    inhalt.frage = Lektionsfrage(reihen.empty() ? wuerfel::Versuchsart::Wuerfelpaar : reihen.front().art());
-    for (const std::string& zeile : wuerfel::Beschriftung(wuerfel::Verlaufsreihen(reihen, lage_.nummern), uhr_())) {
+    inhalt.frage = Lektionsfrage(reihen);
+    // As the chart's caption in an export: the class's lines too, the theory only where shown.
+    for (const std::string& zeile : wuerfel::Beschriftung(diagramm_->reihen(), uhr_(), lage_.theorie)) {
         inhalt.beschriftung << QString::fromStdString(zeile);
     }
     inhalt.bild = diagramm_->size();

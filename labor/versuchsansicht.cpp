@@ -356,14 +356,22 @@ Blattinhalt Versuchsansicht::blattinhalt() const
         const wuerfel::Anteilsverlauf& gezeigt = zuletzt_.reihen()[*platz];
         reihe.push_back({zuletzt_.nummern[*platz], gezeigt.wuerfe(), gezeigt.start(), gezeigt.punkte(), gezeigt.art()});
     }
-    for (const std::string& zeile : wuerfel::Beschriftung(reihe, uhr_())) {
+    for (const std::string& zeile : wuerfel::Beschriftung(reihe, uhr_(), zuletzt_.theorie)) {
         inhalt.beschriftung << QString::fromStdString(zeile);
     }
+    // The first trials while the series keeps them from its first on, else the newest; a pair's
+    // throws explained, one die's need no words.
+    const bool vomAnfang = letzte_.empty() || letzte_.front().nummer == 1;
+    const std::size_t ab = vomAnfang ? 0 : letzte_.size() - std::min(letzte_.size(), versucheAufDemBlatt);
+    const bool einWuerfel = mitReihe && zuletzt_.reihen()[*platz].art() == wuerfel::Versuchsart::EinWuerfel;
     inhalt.tabellentitel =
-        tr("Die ersten Versuche Wurf für Wurf („6-2“: erst eine Sechs, dann der zweite Würfel; eine Zahl allein: "
-           "keine Sechs, der zweite Würfel wird nicht geworfen)");
+        vomAnfang ? tr("Die ersten Versuche Wurf für Wurf") : tr("Die letzten Versuche Wurf für Wurf");
+    if (!einWuerfel) {
+        inhalt.tabellentitel += u' ' + tr("(„6-2“: erst eine Sechs, dann der zweite Würfel; eine Zahl allein: "
+                                          "keine Sechs, der zweite Würfel wird nicht geworfen)");
+    }
     inhalt.tabelle = {{tr("Versuch"), tr("Würfe"), tr("Treffer")}};
-    for (std::size_t i = 0; i < letzte_.size() && i < versucheAufDemBlatt; ++i) {
+    for (std::size_t i = ab; i < letzte_.size() && i < ab + versucheAufDemBlatt; ++i) {
         const Einzelversuch& versuch = letzte_[i];
         inhalt.tabelle.append({Ganzzahl(versuch.nummer), QString::fromStdString(wuerfel::Wurftext(versuch)),
                                versuch.treffer ? tr("ja") : tr("nein")});

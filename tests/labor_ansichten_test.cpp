@@ -553,11 +553,11 @@ private slots:
         const QStringList zeilen = teile[0].split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(zeilen.size(), 1 + static_cast<int>(bild.klassen.size()));
         const QStringList angaben = teile[1].split(u'\n', Qt::SkipEmptyParts);
-        QCOMPARE(angaben.mid(0, 4),
-                 (QStringList{QStringLiteral("Würfe je Versuch;25"), QStringLiteral("Startwert;3491"),
-                              QStringLiteral("Läufe;%1").arg(laeufe),
+        QCOMPARE(angaben.mid(0, 5),
+                 (QStringList{QStringLiteral("Versuchsart;Würfelpaar"), QStringLiteral("Würfe je Versuch;25"),
+                              QStringLiteral("Startwert;3491"), QStringLiteral("Läufe;%1").arg(laeufe),
                               QStringLiteral("Versuche je Lauf;%1").arg(versucheJeLauf)}));
-        QVERIFY(angaben.value(4).startsWith(QStringLiteral("Stand;")));
+        QVERIFY(angaben.value(5).startsWith(QStringLiteral("Stand;")));
         std::int64_t inDerTabelle = 0;
         for (const QString& zeile : zeilen.mid(1)) inDerTabelle += zeile.split(u';').value(4).toLongLong();
         QCOMPARE(inDerTabelle, std::int64_t{laeufe});

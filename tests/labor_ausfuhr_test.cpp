@@ -126,11 +126,15 @@ private slots:
         const QString frage =
             QStringLiteral("Wie wahrscheinlich ist mindestens eine Doppelsechs, wenn man zwei Würfel 24-mal wirft?");
         const wuerfel::Einzelversuch& erster = reihen[0].letzteVersuche().front();
-        const QString ersterVersuch =
-            Ganzzahl(erster.nummer) + u' ' + QString::fromStdString(wuerfel::Wurftext(erster));
+        // The sheet shows the first trials while the series keeps them, else the newest.
+        const wuerfel::Einzelversuch& neuester = reihen[0].letzteVersuche().back();
+        const QString neuesterVersuch =
+            Ganzzahl(neuester.nummer) + u' ' + QString::fromStdString(wuerfel::Wurftext(neuester));
+        const QString versuchstitel = erster.nummer == 1 ? QStringLiteral("Die ersten Versuche Wurf für Wurf")
+                                                         : QStringLiteral("Die letzten Versuche Wurf für Wurf");
         const std::map<QString, QStringList> erwartet = {
             {QStringLiteral("verlauf"), {QStringLiteral("Reihe 2: 25 Würfe, Startwert 3491")}},
-            {QStringLiteral("versuche"), {QStringLiteral("Die ersten Versuche Wurf für Wurf"), ersterVersuch}},
+            {QStringLiteral("versuche"), {versuchstitel, neuesterVersuch}},
             {QStringLiteral("laeufe"),
              {QStringLiteral("Läufe (M) Versuche je Lauf (n) Würfe je Versuch (K) Startwert"),
               QStringLiteral("30 100 24 0")}},
@@ -198,6 +202,31 @@ private slots:
             const QImage bild(png);
             QCOMPARE(bild.width(), 2480);
             QCOMPARE(std::lround(bild.dotsPerMeterX() * 0.0254), 300L);
+        }
+    }
+
+    // While the teacher hides the theory, no view's worksheet gives it away:
+    // neither a series' theory, nor a formula, nor a table of chances.
+    void arbeitsblattOhneTheorie()
+    {
+        Laborfenster fenster;
+        fenster.resize(1000, 700);
+        fenster.show();
+        laufeBisMindestens(fenster, 30);
+        const QRegularExpression theorie(QStringLiteral("Theorie \\d|P\\("));
+        for (const bool verborgen : {false, true}) {
+            teil<QCheckBox>(fenster, QStringLiteral("theorieVerborgen"))->setChecked(verborgen);
+            for (const Ansichtsart& art : Ansichten()) {
+                fenster.zeigeAnsicht(art.name);
+                Laboransicht& ansicht = *fenster.ansicht(art.name);
+                if (!ansicht.ausfuhrnamen() || ansicht.ausfuhrnamen()->bild.isEmpty()) continue;
+                const Blattinhalt inhalt = ansicht.blattinhalt();
+                QStringList text = inhalt.beschriftung;
+                for (const QStringList& zeile : inhalt.tabelle) text << zeile;
+                // Shown, the theory is there: the check would see it.
+                QVERIFY2(text.join(u'\n').contains(theorie) != verborgen,
+                         qPrintable(art.name + u'\n' + text.join(u'\n')));
+            }
         }
     }
 
