@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -179,28 +180,70 @@ QString SchreibeArbeitsblatt(Laboransicht& ansicht, QPagedPaintDevice& blatt)
     return maler.end() ? QString() : Arbeitsblatt::tr("Das Arbeitsblatt konnte nicht gedruckt werden.");
 }
 
+namespace {
+
+// The picture `breite` device pixels wide at `dpi` and its caption beneath, as laid out for both.
+class BeschriftetesBild {
+public:
+    BeschriftetesBild(Laboransicht& ansicht, double breite, double dpi)
+        : ansicht_(ansicht),
+          inhalt_(ansicht.blattinhalt()),
+          breite_(breite),
+          dpi_(dpi),
+          bildhoehe_(std::round(breite * bildform(inhalt_).height() / bildform(inhalt_).width())),
+          rand_(std::round(dpi / 6)),  // beside the caption, a sixth of an inch
+          messung_(1, 1, QImage::Format_RGB32)
+    {
+        messung_.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
+        messung_.setDotsPerMeterY(messung_.dotsPerMeterX());
+        beschriftung_.emplace(zeilenAlsHtml(inhalt_.beschriftung), &messung_, breite - 2 * rand_, 9);
+    }
+    double hoehe() const
+    {
+        return bildhoehe_ + (inhalt_.beschriftung.isEmpty() ? 0 : std::ceil(beschriftung_->hoehe() + 2 * rand_));
+    }
+    int punkteJeMeter() const { return messung_.dotsPerMeterX(); }
+    void zeichne(QPainter& maler)
+    {
+        zeichneInGroesse(ansicht_, maler, QRectF(0, 0, breite_, bildhoehe_), dpi_);
+        maler.save();
+        maler.translate(rand_, 0);
+        beschriftung_->zeichne(maler, bildhoehe_ + rand_);
+        maler.restore();
+    }
+
+private:
+    Laboransicht& ansicht_;
+    Blattinhalt inhalt_;
+    double breite_;
+    double dpi_;
+    double bildhoehe_;
+    double rand_;
+    QImage messung_;  // gives the caption's letters their size at `dpi`
+    std::optional<Textblock> beschriftung_;
+};
+
+}  // namespace
+
 QImage Druckbild(Laboransicht& ansicht, int breite, double dpi)
 {
-    const Blattinhalt inhalt = ansicht.blattinhalt();
-    const QSizeF form = bildform(inhalt);
-    const double hoehe = std::round(breite * form.height() / form.width());
-    QImage messung(1, 1, QImage::Format_RGB32);
-    messung.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
-    messung.setDotsPerMeterY(messung.dotsPerMeterX());
-    const double rand = std::round(dpi / 6);  // beside the caption, a sixth of an inch
-    Textblock beschriftung(zeilenAlsHtml(inhalt.beschriftung), &messung, breite - 2 * rand, 9);
-    const double unten = inhalt.beschriftung.isEmpty() ? 0 : beschriftung.hoehe() + 2 * rand;
-    QImage bild(breite, static_cast<int>(hoehe + std::ceil(unten)), QImage::Format_RGB32);
+    BeschriftetesBild beschriftet(ansicht, breite, dpi);
+    QImage bild(breite, static_cast<int>(beschriftet.hoehe()), QImage::Format_RGB32);
     if (bild.isNull()) return bild;
-    bild.setDotsPerMeterX(messung.dotsPerMeterX());
-    bild.setDotsPerMeterY(messung.dotsPerMeterY());
+    bild.setDotsPerMeterX(beschriftet.punkteJeMeter());
+    bild.setDotsPerMeterY(beschriftet.punkteJeMeter());
     bild.fill(Qt::white);
     QPainter maler(&bild);
     maler.setRenderHint(QPainter::Antialiasing);
-    zeichneInGroesse(ansicht, maler, QRectF(0, 0, breite, hoehe), dpi);
-    maler.translate(rand, 0);
-    beschriftung.zeichne(maler, hoehe + rand);
+    beschriftet.zeichne(maler);
     return bild;
+}
+
+QSizeF ZeichneMitBeschriftung(Laboransicht& ansicht, QPainter* maler, double breite, double dpi)
+{
+    BeschriftetesBild beschriftet(ansicht, breite, dpi);
+    if (maler) beschriftet.zeichne(*maler);
+    return {breite, beschriftet.hoehe()};
 }
 
 QPushButton* NeuerArbeitsblattknopf(Laboransicht* ansicht)

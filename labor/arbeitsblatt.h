@@ -6,12 +6,14 @@
 #include "versuchsregel.h"
 
 #include <QImage>
+#include <QSizeF>
 #include <QString>
 
 #include <vector>
 
 class Laboransicht;
 class QPagedPaintDevice;
+class QPainter;
 class QPushButton;
 
 // The worksheet of the view in front, one A4 page for the class: the
@@ -35,6 +37,9 @@ QString SchreibeArbeitsblatt(Laboransicht& ansicht, QPagedPaintDevice& blatt);
 // its caption beneath it: an export for print (300 dpi over the width of A4
 // is 2480 pixels).
 QImage Druckbild(Laboransicht& ansicht, int breite, double dpi);
+// The same drawn from `maler`'s origin (none: only measured), for any device;
+// the size both take.
+QSizeF ZeichneMitBeschriftung(Laboransicht& ansicht, QPainter* maler, double breite, double dpi);
 inline constexpr int druckbreite = 2480;
 inline constexpr double druckaufloesung = 300;
 

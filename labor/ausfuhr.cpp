@@ -26,6 +26,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 
@@ -90,15 +91,11 @@ void ZeichneDiagramm(QChartView& diagramm, QPainter& maler, const QRectF& ziel, 
 
 QImage Ansichtsbild(Laboransicht& ansicht)
 {
-    const QSizeF groesse = ansicht.blattinhalt().bild;
+    // As sharp as the screen shows it, at its pixel ratio.
     const qreal verhaeltnis = ansicht.devicePixelRatioF();
-    QImage bild((groesse * verhaeltnis).toSize(), QImage::Format_RGB32);
-    if (bild.isNull()) return bild;
+    QImage bild = Druckbild(ansicht, static_cast<int>(std::lround(ansicht.blattinhalt().bild.width() * verhaeltnis)),
+                            ansicht.logicalDpiX() * verhaeltnis);
     bild.setDevicePixelRatio(verhaeltnis);
-    bild.fill(Qt::white);
-    QPainter maler(&bild);
-    maler.setRenderHint(QPainter::Antialiasing);
-    ansicht.zeichneBild(maler, QRectF(QPointF(0, 0), groesse), groesse);
     return bild;
 }
 
@@ -114,7 +111,9 @@ QString SpeicherePng(Laboransicht& ansicht, const QString& pfad)
 QString SpeichereSvg(Laboransicht& ansicht, const QString& pfad, const QString& titel)
 {
     return SpeichereDatei(pfad, "svg", [&] {
-        const QSizeF groesse = ansicht.blattinhalt().bild;
+        // The picture at its size on the screen, its caption beneath.
+        const double breite = ansicht.blattinhalt().bild.width();
+        const QSizeF groesse = ZeichneMitBeschriftung(ansicht, nullptr, breite, ansicht.logicalDpiX());
         QBuffer puffer;
         puffer.open(QIODevice::WriteOnly);
         QSvgGenerator zeichnung;
@@ -126,7 +125,7 @@ QString SpeichereSvg(Laboransicht& ansicht, const QString& pfad, const QString& 
         zeichnung.setDescription(QCoreApplication::translate("Ausfuhr", "Gezeichnet mit dem Würfellabor"));
         {
             QPainter maler(&zeichnung);
-            ansicht.zeichneBild(maler, QRectF(QPointF(0, 0), groesse), groesse);
+            ZeichneMitBeschriftung(ansicht, &maler, breite, ansicht.logicalDpiX());
         }
         return puffer.data();
     });

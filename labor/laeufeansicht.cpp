@@ -166,9 +166,20 @@ QString Laeufeansicht::angaben() const
 {
     const auto i = static_cast<std::size_t>(std::max(0, reihe_->currentIndex()));
     const int nummer = i < nummern_.size() ? nummern_[i] : 0;
+    const Laeufeplan gezeigt = plan();
     return tr("%1 · Startwert %2 · Stand: %3")
-        .arg(QString::fromStdString(wuerfel::ReiheMitWuerfen(nummer, bild_->art, bild_->wuerfe)),
-             QString::number(bild_->start), QString::fromStdString(wuerfel::Datumstext(wuerfel::Jetzt())));
+        .arg(QString::fromStdString(wuerfel::ReiheMitWuerfen(nummer, gezeigt.art, gezeigt.wuerfe)),
+             QString::number(gezeigt.start), QString::fromStdString(wuerfel::Datumstext(datum_())));
+}
+
+Laeufeplan Laeufeansicht::plan() const
+{
+    if (bild_->versucheJeLauf > 0) {
+        return {bild_->wuerfe, bild_->start, bild_->versucheJeLauf, bild_->geplant, bild_->art};
+    }
+    const auto i = static_cast<std::size_t>(std::max(0, reihe_->currentIndex()));
+    const Reihenwahl gewaehlt = i < wahl_.size() ? wahl_[i] : Reihenwahl{wuerfel::wuerfeProVersuch, 0};
+    return {gewaehlt.wuerfe, gewaehlt.start, versucheJeLauf_->value(), laeufe_->value(), gewaehlt.art};
 }
 
 void Laeufeansicht::setzeZeichenmass(const Zeichenmass& mass)
@@ -259,7 +270,8 @@ QString Laeufeansicht::speichere(Ausfuhrformat format, const QString& pfad)
         return SpeichereCsv(QString::fromStdString(wuerfel::LaeufeCsv(*bild_)) + zeilen.join(u'\n') + u'\n', pfad);
     }
     QString fehler;
-    diagramm_->mitZeile(bild_->geplant > 0 ? angaben() : QString(), [&] {
+    // The settings beneath, of the runs to come before any is made.
+    diagramm_->mitZeile(angaben(), [&] {
         fehler = format == Ausfuhrformat::Png ? SpeicherePng(*diagramm_, pfad)
                                               : SpeichereSvg(*diagramm_, pfad, window()->windowTitle());
     });
@@ -268,23 +280,17 @@ QString Laeufeansicht::speichere(Ausfuhrformat format, const QString& pfad)
 
 Blattinhalt Laeufeansicht::blattinhalt() const
 {
-    // The runs as made; before any, as chosen.
-    const auto i = static_cast<std::size_t>(std::max(0, reihe_->currentIndex()));
-    const bool gemacht = bild_->versucheJeLauf > 0;
-    const std::int64_t laeufe = gemacht ? bild_->geplant : laeufe_->value();
-    const std::int64_t versuche = gemacht ? bild_->versucheJeLauf : versucheJeLauf_->value();
-    const int wuerfe = gemacht ? bild_->wuerfe : (i < wahl_.size() ? wahl_[i].wuerfe : wuerfel::wuerfeProVersuch);
-    const std::uint32_t start = gemacht ? bild_->start : (i < wahl_.size() ? wahl_[i].start : 0);
-    const wuerfel::Versuchsart art =
-        gemacht ? bild_->art : (i < wahl_.size() ? wahl_[i].art : wuerfel::Versuchsart::Wuerfelpaar);
+    const auto [wuerfe, start, versuche, laeufe, art] = plan();
     Blattinhalt inhalt;
     inhalt.frage = Lektionsfrage(art);
     // The theory only where shown: a sheet made while it is hidden leaves the class to guess.
-    const QString plan = tr("%1 mit %2, %3, Startwert %4")
-                             .arg(Laeufetext(laeufe, versuche), WuerfenDativ(wuerfe),
-                                  QString::fromStdString(wuerfel::VersuchsartMitTreffer(art)), QString::number(start));
+    const QString vorhaben =
+        tr("%1 mit %2, %3, Startwert %4")
+            .arg(Laeufetext(laeufe, versuche), WuerfenDativ(wuerfe),
+                 QString::fromStdString(wuerfel::VersuchsartMitTreffer(art)), QString::number(start));
     inhalt.beschriftung
-        << (theorie_ ? tr("%1, Theorie %2").arg(plan, Prozent(wuerfel::Trefferwahrscheinlichkeit(art, wuerfe))) : plan)
+        << (theorie_ ? tr("%1, Theorie %2").arg(vorhaben, Prozent(wuerfel::Trefferwahrscheinlichkeit(art, wuerfe)))
+                     : vorhaben)
         << tr("%1 von %2 Läufen fertig").arg(Ganzzahl(bild_->laeufe), Ganzzahl(laeufe))
         << tr("Stand: %1").arg(QString::fromStdString(wuerfel::Datumstext(datum_())));
     inhalt.tabellentitel = tr("Die Läufe");

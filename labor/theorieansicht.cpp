@@ -443,8 +443,9 @@ std::optional<Ausfuhrnamen> Theorieansicht::ausfuhrnamen() const
 QString Theorieansicht::speichere(Ausfuhrformat format, const QString& pfad)
 {
     switch (format) {
-    case Ausfuhrformat::Png: return SpeicherePng(*diagramm_, pfad);
-    case Ausfuhrformat::Svg: return SpeichereSvg(*diagramm_, pfad, window()->windowTitle());
+    // The curves with their caption beneath: the series' settings, and the moment.
+    case Ausfuhrformat::Png: return SpeicherePng(*this, pfad);
+    case Ausfuhrformat::Svg: return SpeichereSvg(*this, pfad, window()->windowTitle());
     case Ausfuhrformat::Csv: break;
     }
     const QChar trenner(wuerfel::CsvTrenner());

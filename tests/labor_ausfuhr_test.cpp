@@ -195,8 +195,17 @@ private slots:
                                                                                    : QStringLiteral("nein")));
                 const QString bild = ordner.filePath(QStringLiteral("wuerfel.png"));
                 QCOMPARE(ansicht.speichere(Ausfuhrformat::Png, bild), QString());
-                QCOMPARE(QImage(bild).size(), ansicht.findChild<Wuerfelbild*>()->size() * ansicht.devicePixelRatio());
+                // As wide as on the screen, its caption beneath.
+                const QSize wuerfel = ansicht.findChild<Wuerfelbild*>()->size() * ansicht.devicePixelRatio();
+                QCOMPARE(QImage(bild).width(), wuerfel.width());
+                QVERIFY(QImage(bild).height() > wuerfel.height());
             }
+            // Every picture names the settings it was made with, and when.
+            const QString svg = ordner.filePath(name + QStringLiteral(".svg"));
+            QCOMPARE(ansicht.speichere(Ausfuhrformat::Svg, svg), QString());
+            const QString zeichnung = QString::fromUtf8(dateiinhalt(svg));
+            for (const QString& teil : {QStringLiteral("Startwert"), QStringLiteral("Stand: 01.01.2027")})
+                QVERIFY2(zeichnung.contains(teil), qPrintable(name + u':' + teil));
             const QString png = ordner.filePath(name + QStringLiteral(".png"));
             QCOMPARE(SpeichereDruckPng(ansicht, png), QString());
             const QImage bild(png);
