@@ -1472,6 +1472,11 @@ and the theory.</translation>
         <source>Reihen</source>
         <translation>Series</translation>
     </message>
+    <message>
+        <location line="+0"/>
+        <source>Stand</source>
+        <translation>As of</translation>
+    </message>
 </context>
 <context>
     <name>Versuchsansicht</name>
@@ -1607,6 +1612,31 @@ and the theory.</translation>
         <location line="+2"/>
         <source>(„6-2“: erst eine Sechs, dann der zweite Würfel; eine Zahl allein: keine Sechs, der zweite Würfel wird nicht geworfen)</source>
         <translation>(“6-2”: a six first, then the second die; a number alone: no six, the second die is not thrown)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sechs</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Versuchsart</source>
+        <translation>Kind of trial</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Würfe je Versuch</source>
+        <translation>Throws per trial</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Startwert</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stand</source>
+        <translation>As of</translation>
     </message>
 </context>
 <context>

@@ -229,6 +229,13 @@ QString CsvText(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::v
     return QString::fromStdString(text);
 }
 
+QString CsvAngaben(const QList<QStringList>& angaben)
+{
+    QString text = QStringLiteral("\n");
+    for (const QStringList& angabe : angaben) text += angabe.join(QChar(wuerfel::CsvTrenner())) + u'\n';
+    return text;
+}
+
 QList<QStringList> Reihentabelle(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::vector<int>& nummern)
 {
     QList<QStringList> tabelle{felder(wuerfel::CsvKopf())};

@@ -68,6 +68,10 @@ QString SpeichereSvg(Anteilsdiagramm& diagramm, const QString& pfad, const QStri
 // `nummern[i]` is the place of `reihen[i]` in the lab (from 0), which the
 // table names it by.
 QString CsvText(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::vector<int>& nummern);
+// The settings an export was made with, beneath its table after an empty
+// line, a "name;value" line each, so that a spreadsheet still reads the
+// table's header first.
+QString CsvAngaben(const QList<QStringList>& angaben);
 // Saved in UTF-8 with a byte-order mark, without which Excel takes the umlauts
 // and σ for another encoding.
 QString SpeichereCsv(const QString& text, const QString& pfad);

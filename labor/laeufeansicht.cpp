@@ -258,16 +258,14 @@ std::optional<Ausfuhrnamen> Laeufeansicht::ausfuhrnamen() const
 QString Laeufeansicht::speichere(Ausfuhrformat format, const QString& pfad)
 {
     if (format == Ausfuhrformat::Csv) {
-        // The settings after the table, so that a spreadsheet still reads its header first.
-        const QChar trenner = QLatin1Char(wuerfel::CsvTrenner());
-        QStringList zeilen{QString(),
-                           tr("Versuchsart") + trenner + QString::fromStdString(wuerfel::Versuchsartname(bild_->art)),
-                           tr("Würfe je Versuch") + trenner + QString::number(bild_->wuerfe),
-                           tr("Startwert") + trenner + QString::number(bild_->start),
-                           tr("Läufe") + trenner + QString::number(bild_->geplant),
-                           tr("Versuche je Lauf") + trenner + QString::number(bild_->versucheJeLauf),
-                           tr("Stand") + trenner + QString::fromStdString(wuerfel::Datumstext(wuerfel::Jetzt()))};
-        return SpeichereCsv(QString::fromStdString(wuerfel::LaeufeCsv(*bild_)) + zeilen.join(u'\n') + u'\n', pfad);
+        const QString angaben =
+            CsvAngaben({{tr("Versuchsart"), QString::fromStdString(wuerfel::Versuchsartname(bild_->art))},
+                        {tr("Würfe je Versuch"), QString::number(bild_->wuerfe)},
+                        {tr("Startwert"), QString::number(bild_->start)},
+                        {tr("Läufe"), QString::number(bild_->geplant)},
+                        {tr("Versuche je Lauf"), QString::number(bild_->versucheJeLauf)},
+                        {tr("Stand"), QString::fromStdString(wuerfel::Datumstext(datum_()))}});
+        return SpeichereCsv(QString::fromStdString(wuerfel::LaeufeCsv(*bild_)) + angaben, pfad);
     }
     QString fehler;
     // The settings beneath, of the runs to come before any is made.

@@ -150,7 +150,11 @@ std::optional<Ausfuhrnamen> Verlaufsansicht::ausfuhrnamen() const
 
 QString Verlaufsansicht::speichere(Ausfuhrformat format, const QString& pfad)
 {
-    if (format == Ausfuhrformat::Csv) return SpeichereCsv(CsvText(lage_.reihen(), lage_.nummern), pfad);
+    if (format == Ausfuhrformat::Csv) {
+        return SpeichereCsv(CsvText(lage_.reihen(), lage_.nummern) +
+                                CsvAngaben({{tr("Stand"), QString::fromStdString(wuerfel::Datumstext(uhr_()))}}),
+                            pfad);
+    }
     QString fehler;
     diagramm_->mitBeschriftung(uhr_(), [&] {
         fehler = format == Ausfuhrformat::Png ? SpeicherePng(*diagramm_, pfad)

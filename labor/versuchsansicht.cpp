@@ -321,9 +321,12 @@ QString Versuchsansicht::speichere(Ausfuhrformat format, const QString& pfad)
     case Ausfuhrformat::Csv: break;
     }
     const std::optional<std::size_t> platz = gezeigtePlatz();
+    const bool mitReihe = platz && *platz < zuletzt_.reihen().size();
+    const wuerfel::Versuchsart art = mitReihe ? zuletzt_.reihen()[*platz].art() : wuerfel::Versuchsart::Wuerfelpaar;
+    const bool einWuerfel = art == wuerfel::Versuchsart::EinWuerfel;
     const QChar trenner(wuerfel::CsvTrenner());
     QString text = QStringList{tr("Reihe"),         tr("Versuch"),        tr("Wurf"),
-                               tr("erster Würfel"), tr("zweiter Würfel"), tr("Doppelsechs")}
+                               tr("erster Würfel"), tr("zweiter Würfel"), einWuerfel ? tr("Sechs") : tr("Doppelsechs")}
                        .join(trenner) +
                    u'\n';
     for (const Einzelversuch& versuch : letzte_) {
@@ -335,12 +338,21 @@ QString Versuchsansicht::speichere(Ausfuhrformat format, const QString& pfad)
                                 QString::number(i + 1),
                                 QString::number(wurf.erster),
                                 wurf.zweiter == 0 ? QString() : QString::number(wurf.zweiter),
-                                wurf.erster == 6 && wurf.zweiter == 6 ? tr("ja") : tr("nein")}
+                                wurf.erster == 6 && (einWuerfel || wurf.zweiter == 6) ? tr("ja") : tr("nein")}
                         .join(trenner) +
                     u'\n';
         }
     }
-    return SpeichereCsv(text, pfad);
+    // The series' settings beneath, and the moment.
+    QList<QStringList> angaben;
+    if (mitReihe) {
+        const wuerfel::Anteilsverlauf& reihe = zuletzt_.reihen()[*platz];
+        angaben = {{tr("Versuchsart"), QString::fromStdString(wuerfel::Versuchsartname(art))},
+                   {tr("Würfe je Versuch"), QString::number(reihe.wuerfe())},
+                   {tr("Startwert"), QString::number(reihe.start())}};
+    }
+    angaben.append(QStringList{tr("Stand"), QString::fromStdString(wuerfel::Datumstext(uhr_()))});
+    return SpeichereCsv(text + CsvAngaben(angaben), pfad);
 }
 
 Blattinhalt Versuchsansicht::blattinhalt() const

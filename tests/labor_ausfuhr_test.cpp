@@ -67,7 +67,11 @@ private slots:
         QVERIFY(csvDatei.open(QIODevice::ReadOnly));
         QByteArray inhalt = csvDatei.readAll();
         QVERIFY(inhalt.startsWith("\xEF\xBB\xBF"));
-        const QStringList zeilen = QString::fromUtf8(inhalt.mid(3)).split(u'\n', Qt::SkipEmptyParts);
+        // The table, then after an empty line the moment it was made.
+        const QStringList csvTeile = QString::fromUtf8(inhalt.mid(3)).split(QStringLiteral("\n\n"));
+        QCOMPARE(csvTeile.size(), 2);
+        QVERIFY(csvTeile[1].startsWith(QStringLiteral("Stand;")));
+        const QStringList zeilen = csvTeile[0].split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(zeilen.first() + u'\n', QString::fromStdString(wuerfel::CsvKopf()));
         const QLocale deutsch(QLocale::German, QLocale::Germany);
         QStringList letzteZeilen{zeilen.first()};
@@ -181,7 +185,12 @@ private slots:
                 QCOMPARE(ansicht.speichere(Ausfuhrformat::Csv, csv), QString());
                 QFile datei(csv);
                 QVERIFY(datei.open(QIODevice::ReadOnly));
-                const QStringList zeilen = QString::fromUtf8(datei.readAll().mid(3)).split(u'\n', Qt::SkipEmptyParts);
+                // The throws, then after an empty line the series' settings and the moment.
+                const QStringList teile = QString::fromUtf8(datei.readAll().mid(3)).split(QStringLiteral("\n\n"));
+                QCOMPARE(teile.size(), 2);
+                QCOMPARE(teile[1], QStringLiteral("Versuchsart;Würfelpaar\nWürfe je Versuch;24\nStartwert;0\n"
+                                                  "Stand;01.01.2027, 08:00 Uhr\n"));
+                const QStringList zeilen = teile[0].split(u'\n', Qt::SkipEmptyParts);
                 std::size_t wuerfe = 0;
                 for (const wuerfel::Einzelversuch& versuch : reihen[0].letzteVersuche())
                     wuerfe += versuch.wuerfe.size();
@@ -212,6 +221,35 @@ private slots:
             QCOMPARE(bild.width(), 2480);
             QCOMPARE(std::lround(bild.dotsPerMeterX() * 0.0254), 300L);
         }
+    }
+
+    // One die's single trials in their CSV: a six is its hit, and the kind is named.
+    void versucheEinesWuerfels()
+    {
+        Anteilsverlauf reihe(wuerfel::Versuchsart::EinWuerfel, 4, 7);
+        reihe.behalteLetzteVersuche(50);
+        wuerfel::Rechenfaeden faeden(1);
+        reihe.rechne(50, faeden);
+        Versuchsansicht ansicht;
+        ansicht.resize(800, 600);
+        ansicht.show();
+        ansicht.zeige(LageMit({reihe}));
+        QTemporaryDir ordner;
+        const QString csv = ordner.filePath(QStringLiteral("versuche.csv"));
+        QCOMPARE(ansicht.speichere(Ausfuhrformat::Csv, csv), QString());
+        const QStringList teile = QString::fromUtf8(dateiinhalt(csv).mid(3)).split(QStringLiteral("\n\n"));
+        QCOMPARE(teile.size(), 2);
+        QVERIFY2(teile[1].startsWith(QStringLiteral("Versuchsart;ein Würfel\nWürfe je Versuch;4\nStartwert;7\n")),
+                 qPrintable(teile[1]));
+        const QStringList zeilen = teile[0].split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY(zeilen.first().endsWith(QStringLiteral(";Sechs")));
+        int sechsen = 0;
+        for (const QString& zeile : zeilen.mid(1)) {
+            const QStringList felder = zeile.split(u';');
+            QCOMPARE(felder[5], felder[3] == QStringLiteral("6") ? QStringLiteral("ja") : QStringLiteral("nein"));
+            sechsen += felder[3] == QStringLiteral("6");
+        }
+        QVERIFY2(sechsen > 0, qPrintable(teile[0]));  // among 50 trials of 4 throws
     }
 
     // While the teacher hides the theory, no view's worksheet gives it away:
@@ -493,7 +531,8 @@ private slots:
         QFile datei(csv);
         QVERIFY(datei.open(QIODevice::ReadOnly));
         std::map<QString, int> zeilenJeReihe;
-        for (const QString& zeile : QString::fromUtf8(datei.readAll().mid(3)).split(u'\n', Qt::SkipEmptyParts).mid(1))
+        const QString tabelle = QString::fromUtf8(datei.readAll().mid(3)).section(QStringLiteral("\n\n"), 0, 0);
+        for (const QString& zeile : tabelle.split(u'\n', Qt::SkipEmptyParts).mid(1))
             ++zeilenJeReihe[zeile.section(u';', 0, 0)];
         QCOMPARE(zeilenJeReihe,
                  (std::map<QString, int>{{QStringLiteral("1"), static_cast<int>(reihen[0].punkte().size())},
