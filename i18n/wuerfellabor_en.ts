@@ -1419,6 +1419,16 @@ and the theory.</translation>
         <source>%1, 2σ-Balken %2 bis %3</source>
         <translation>%1, 2σ bar %2 to %3</translation>
     </message>
+    <message>
+        <location line="+0"/>
+        <source>Versuchsart</source>
+        <translation>Kind of trial</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stand</source>
+        <translation>As of</translation>
+    </message>
 </context>
 <context>
     <name>Verlaufsansicht</name>

@@ -17,6 +17,7 @@
 #include "theoriebild.h"
 #include "verlaufsbild.h"
 #include "worte.h"
+#include "zahlen.h"
 
 #include <QAction>
 #include <QAreaSeries>
@@ -453,7 +454,11 @@ QString Theorieansicht::speichere(Ausfuhrformat format, const QString& pfad)
     for (const wuerfel::Punkt& punkt : bild_.kurve.punkte) {
         text += QString::number(punkt.x) + trenner + QString::fromStdString(wuerfel::CsvZahl(punkt.y, 4)) + u'\n';
     }
-    return SpeichereCsv(text, pfad);
+    // The pair's curve, and when it was saved.
+    return SpeichereCsv(text + CsvAngaben({{tr("Versuchsart"), QString::fromStdString(wuerfel::Versuchsartname(
+                                                                   wuerfel::Versuchsart::Wuerfelpaar))},
+                                           {tr("Stand"), QString::fromStdString(wuerfel::Datumstext(uhr_()))}}),
+                        pfad);
 }
 
 Blattinhalt Theorieansicht::blattinhalt() const
