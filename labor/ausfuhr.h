@@ -12,6 +12,10 @@
 #include <functional>
 #include <vector>
 
+namespace wuerfel {
+class Klassenbogen;
+}
+
 class Anteilsdiagramm;
 class Laboransicht;
 class QChartView;
@@ -66,8 +70,9 @@ QString SpeichereSvg(Anteilsdiagramm& diagramm, const QString& pfad, const QStri
 
 // Every point of every series, one line each, as German spreadsheets read them;
 // `nummern[i]` is the place of `reihen[i]` in the lab (from 0), which the
-// table names it by.
-QString CsvText(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::vector<int>& nummern);
+// table names it by. After them the class's own throws, where `klasse` has any.
+QString CsvText(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::vector<int>& nummern,
+                const wuerfel::Klassenbogen* klasse = nullptr);
 // The settings an export was made with, beneath its table after an empty
 // line, a "name;value" line each, so that a spreadsheet still reads the
 // table's header first.
@@ -77,7 +82,8 @@ QString CsvAngaben(const QList<QStringList>& angaben);
 QString SpeichereCsv(const QString& text, const QString& pfad);
 
 // The series as they stand, one row each below the CSV's header, in the CSV's fields.
-QList<QStringList> Reihentabelle(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::vector<int>& nummern);
+QList<QStringList> Reihentabelle(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::vector<int>& nummern,
+                                 const wuerfel::Klassenbogen* klasse = nullptr);
 // The table as text with tabs, which a spreadsheet splits into cells, and as
 // HTML, which a word processor pastes as a table.
 QString TabelleAlsText(const QList<QStringList>& tabelle);

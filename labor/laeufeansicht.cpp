@@ -196,8 +196,9 @@ void Laeufeansicht::zeichne()
     // The class's groups of a pair with as many trials and throws as these runs, among them.
     std::vector<std::int64_t> gruppentreffer;
     for (const wuerfel::Gruppenzeile& gruppe : klasse_ ? klasse_->gruppen() : std::vector<wuerfel::Gruppenzeile>{}) {
-        if (gruppe.art == bild_->art && gruppe.wuerfe == bild_->wuerfe && gruppe.versuche == bild_->versucheJeLauf) {
-            gruppentreffer.push_back(gruppe.treffer);
+        if (gruppe.art == bild_->art && gruppe.wuerfe == bild_->wuerfe && gruppe.vollstaendig() &&
+            gruppe.versuche == bild_->versucheJeLauf) {
+            gruppentreffer.push_back(*gruppe.treffer);
         }
     }
     diagramm_->zeige(*bild_, gruppentreffer);

@@ -37,7 +37,7 @@ Verlaufsansicht::Verlaufsansicht(QWidget* parent, std::function<wuerfel::Zeitpun
       legende_(new Legende),
       bedienung_(new QWidget)
 {
-    eng_ = new QCheckBox(tr("y-Achse &eng um die Theorie"));
+    eng_ = new QCheckBox(tr("&y-Achse eng um die Theorie"));
     eng_->setObjectName(QStringLiteral("eng"));
     eng_->setAccessibleName(tr("y-Achse eng um die Theorie"));
     connect(eng_, &QCheckBox::toggled, this, [this](bool eng) {
@@ -151,7 +151,7 @@ std::optional<Ausfuhrnamen> Verlaufsansicht::ausfuhrnamen() const
 QString Verlaufsansicht::speichere(Ausfuhrformat format, const QString& pfad)
 {
     if (format == Ausfuhrformat::Csv) {
-        return SpeichereCsv(CsvText(lage_.reihen(), lage_.nummern) +
+        return SpeichereCsv(CsvText(lage_.reihen(), lage_.nummern, lage_.klasse.get()) +
                                 CsvAngaben({{tr("Stand"), QString::fromStdString(wuerfel::Datumstext(uhr_()))}}),
                             pfad);
     }
@@ -168,7 +168,7 @@ Blattinhalt Verlaufsansicht::blattinhalt() const
     const std::vector<Anteilsverlauf>& reihen = lage_.reihen();
     Blattinhalt inhalt;
     inhalt.frage = Lektionsfrage(reihen);
-    // As the chart's caption in an export: the class's lines too, the theory only where shown.
+    // The series as the chart draws them, the class's after the lab's; the theory only where shown.
     for (const std::string& zeile : wuerfel::Beschriftung(diagramm_->reihen(), uhr_(), lage_.theorie)) {
         inhalt.beschriftung << QString::fromStdString(zeile);
     }
@@ -185,5 +185,5 @@ void Verlaufsansicht::kopiere()
 {
     QImage bild;
     diagramm_->mitBeschriftung(uhr_(), [&] { bild = Bild(*diagramm_); });
-    Kopiere(bild, Reihentabelle(lage_.reihen(), lage_.nummern));
+    Kopiere(bild, Reihentabelle(lage_.reihen(), lage_.nummern, lage_.klasse.get()));
 }
