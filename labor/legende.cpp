@@ -26,7 +26,7 @@ namespace {
 const char* const kurznamenfeld = "legendenkurzname";
 const char* const kompaktfeld = "kompakteLegende";
 
-// The line, area or point of one entry, a line of text high and two and a half wide.
+// The line, area or point of one entry, a line of text high and two wide (a mark one).
 using Muster = Legende::Muster;
 
 class Musterbild : public QWidget {
@@ -39,7 +39,7 @@ public:
         const int zeile = fontMetrics().height();
         const bool linie = muster_.art == Muster::Art::Linie || muster_.art == Muster::Art::LinieMitPunkten ||
                            muster_.art == Muster::Art::Flaeche;
-        return {linie ? zeile * 5 / 2 : zeile, zeile};
+        return {linie ? zeile * 2 : zeile, zeile};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 

@@ -105,8 +105,17 @@ void Praesentation::zeige(const Laborlage& lage, const Laboransicht& ansicht)
         }
         return passt;
     };
-    if (!zeigeAlle(ganz) && reihen > 1)
-        zeigeAlle((ganz - QFontMetrics(anzeigen_->font()).averageCharWidth() * 2) / 2 - 1);
+    if (const int halb = (ganz - QFontMetrics(anzeigen_->font()).averageCharWidth() * 2) / 2 - 1;
+        !zeigeAlle(ganz) && reihen > 1) {
+        zeigeAlle(halb);
+        // Counts too long even for that: one readout a line after all.
+        for (std::size_t i = 0; i < reihen; ++i) {
+            if (anzeige(i)->sizeHint().width() > halb) {
+                zeigeAlle(ganz);
+                break;
+            }
+        }
+    }
     for (std::size_t j = 0; j < klasse.size(); ++j) anzeige(reihen + j)->zeigeKlasse(static_cast<int>(j), klasse[j]);
 }
 

@@ -335,9 +335,9 @@ private slots:
               100 * verlauf(fenster).diagramm().chart()->plotArea().width() / schirm->geometry().width());
         for (const auto& [wo, anteil] : kleinste) qInfo("  kleinste Ziffern %s: %.2f %%", qPrintable(wo), 100 * anteil);
         fenster.zeigeAnsicht(QStringLiteral("theorie"));
-        QTRY_VERIFY(
-            praesentationsmaengel(fenster, *fenster.ansicht(QStringLiteral("theorie")), schirm->geometry().size())
-                .isEmpty());
+        QTRY_VERIFY(praesentationsmaengel(fenster, *fenster.ansicht(QStringLiteral("theorie")),
+                                          schirm->geometry().size(), halbHoch)
+                        .isEmpty());
         qInfo("  Theorie: Diagramm %.0f %% der Höhe",
               100 * fenster.findChild<Theorieansicht*>()->diagramm().chart()->plotArea().height() / hoehe);
         fenster.setzePraesentation(false);
