@@ -314,9 +314,12 @@ Laborlauf::Uhr::duration Laborlauf::arbeiteEinmal(std::unique_lock<std::mutex>& 
     const std::uint64_t generation = generation_;
     sperre.unlock();
     const auto beginn = Uhr::now();
-    const std::int64_t gerechnet =
-        reihe.rechne(std::min(portion_.groesse(), bis - versuche), faeden_,
-                     [this](unsigned vorher, unsigned nachher) { sageWenigerFaeden(vorher, nachher); });
+    std::int64_t gerechnet = 0;
+    {
+        const wuerfel::Faedengruppe::Bindung aufDerGruppe(gruppe_);
+        gerechnet = reihe.rechne(std::min(portion_.groesse(), bis - versuche), faeden_,
+                                 [this](unsigned vorher, unsigned nachher) { sageWenigerFaeden(vorher, nachher); });
+    }
     portion_.gemessen(gerechnet, Uhr::now() - beginn);
     sperre.lock();
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "anteilsverlauf.h"
+#include "faedengruppe.h"
 #include "rechenfaeden.h"
 #include "takt.h"
 
@@ -149,6 +150,7 @@ private:
     QStringList texte_;
     std::shared_ptr<const Laborstand> veroeffentlicht_ = std::make_shared<const Laborstand>();
     wuerfel::Rechenfaeden faeden_;  // the work's alone
+    wuerfel::Faedengruppe gruppe_;  // the batch's threads, kept from portion to portion
     wuerfel::Portionsgroesse portion_;
     QTimer imFenster_;  // the turns of the work where it has no thread
     std::thread faden_;
