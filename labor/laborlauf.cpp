@@ -200,6 +200,12 @@ void Laborlauf::wecke()
 
 void Laborlauf::melde(unsigned was)
 {
+    // An answer brings the series as they stand.
+    if (standZurueck_ && (was & ~textMeldung) != 0) was |= standMeldung;
+    if ((was & standMeldung) != 0) {
+        standZurueck_ = false;
+        standGemeldetUm_ = Uhr::now();
+    }
     if (!zustellungUnterwegs_) {
         QMetaObject::invokeMethod(this, &Laborlauf::stelleZu, Qt::QueuedConnection);
         zustellungUnterwegs_ = true;
@@ -232,6 +238,7 @@ void Laborlauf::veroeffentliche()
         const std::lock_guard sperre(mutex_);
         // What a delivery on its way would bring is brought now.
         ausstehendeMeldungen_ &= ~standMeldung;
+        standZurueck_ = false;
         veroeffentlicht_ = std::make_shared<const Laborstand>(stand_);
     }
     emit neuerStand(veroeffentlicht_);
@@ -263,8 +270,18 @@ void Laborlauf::arbeiteImFenster()
     if (warte != Uhr::duration::max()) imFenster_.start(std::chrono::ceil<std::chrono::milliseconds>(warte));
 }
 
+void Laborlauf::meldeStandImTakt()
+{
+    if (Uhr::now() - standGemeldetUm_ >= Bildabstand) {
+        melde(standMeldung);
+    } else {
+        standZurueck_ = true;
+    }
+}
+
 Laborlauf::Uhr::duration Laborlauf::arbeiteEinmal(std::unique_lock<std::mutex>& sperre)
 {
+    if (standZurueck_) meldeStandImTakt();
     // Between two turns no portion is under way: a reset is done.
     if (zuruecksetzenGewuenscht_) {
         zuruecksetzenGewuenscht_ = false;
@@ -282,6 +299,7 @@ Laborlauf::Uhr::duration Laborlauf::arbeiteEinmal(std::unique_lock<std::mutex>& 
             pauseGewuenscht_ = false;
             melde(angehaltenMeldung);
         }
+        if (standZurueck_) melde(standMeldung);
         return Uhr::duration::max();
     }
 
@@ -325,7 +343,7 @@ Laborlauf::Uhr::duration Laborlauf::arbeiteEinmal(std::unique_lock<std::mutex>& 
 
     if (generation == generation_) {
         stand_.reihen[naechste] = std::move(reihe);
-        melde(standMeldung);
+        meldeStandImTakt();
     }
     return Uhr::duration::zero();
 }
