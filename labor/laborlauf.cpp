@@ -272,7 +272,9 @@ void Laborlauf::arbeiteImFenster()
 
 void Laborlauf::meldeStandImTakt()
 {
-    if (Uhr::now() - standGemeldetUm_ >= Bildabstand) {
+    // Twice a frame: the window's frame timer, started by a delivery, finds
+    // one at most half a frame old, and draws as often as with one a portion.
+    if (Uhr::now() - standGemeldetUm_ >= Bildabstand / 2) {
         melde(standMeldung);
     } else {
         standZurueck_ = true;

@@ -56,9 +56,10 @@ std::int64_t LetzterVersuchDerPeriode(wuerfel::Versuchsart art, int wuerfe);
 // request that returns at once; the answers come as signals in the window's
 // thread, emitted with no lock held. `neuerStand` brings the series as they
 // stand, at once for a request that changes them or an answer, and after the
-// work's portions at most once a frame (`Bildabstand`), as often as the
-// window draws; while one is on its way to the window, further portions only
-// update what it will bring, so that a fast run never floods the event loop.
+// work's portions at most twice a frame (`Bildabstand`), often enough for the
+// window to draw each frame; while one is on its way to the window, further
+// portions only update what it will bring, so that a fast run never floods
+// the event loop.
 class Laborlauf : public QObject {
     Q_OBJECT
 
@@ -129,8 +130,7 @@ private:
     // unless one is on its way.
     void melde(unsigned was);
     // Under the mutex, after a portion: the series as they stand for the
-    // window, at most once a frame, which it draws no more often; else kept
-    // back for the next turn or answer.
+    // window, at most twice a frame; else kept back for the next turn or answer.
     void meldeStandImTakt();
     // In the window's thread: emits what the work has to tell.
     void stelleZu();
