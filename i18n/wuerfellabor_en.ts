@@ -56,6 +56,11 @@
     </message>
     <message>
         <location line="+10"/>
+        <source>Worauf wettet man besser: auf mindestens eine Sechs in %1 Würfen eines Würfels oder auf mindestens eine Doppelsechs in %2 Würfen zweier Würfel?</source>
+        <translation>Which is the better bet: at least one six in %1 throws of one die, or at least one double six in %2 throws of two dice?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <location line="+42"/>
         <source>Das Arbeitsblatt konnte nicht gedruckt werden.</source>
         <translation>The worksheet could not be printed.</translation>
@@ -112,8 +117,8 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>Druckt ein Arbeitsblatt mit diesem Bild auf A4 oder speichert es als PDF (Strg+P)</source>
-        <translation>Prints a worksheet with this picture on A4 or saves it as PDF (Ctrl+P)</translation>
+        <source>Druckt ein Arbeitsblatt mit diesem Bild auf A4 oder speichert es als PDF (%1)</source>
+        <translation>Prints a worksheet with this picture on A4 or saves it as PDF (%1)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -129,7 +134,7 @@
 <context>
     <name>Ausfuhr</name>
     <message>
-        <location filename="../labor/ausfuhr.cpp" line="+38"/>
+        <location filename="../labor/ausfuhr.cpp" line="+39"/>
         <source>„%1“ konnte nicht gespeichert werden: nicht genug Speicher für das Bild</source>
         <translation>“%1” could not be saved: not enough memory for the picture</translation>
     </message>
@@ -388,7 +393,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
     </message>
     <message>
         <location line="+1"/>
-        <source>Gruppe &amp;entfernen</source>
+        <source>Gruppe entfer&amp;nen</source>
         <translation>Re&amp;move group</translation>
     </message>
     <message>
@@ -413,7 +418,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
     </message>
     <message>
         <location line="+1"/>
-        <source>Zurück&amp;nehmen</source>
+        <source>Zurückne&amp;hmen</source>
         <translation>Take &amp;back</translation>
     </message>
     <message>
@@ -460,7 +465,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
     <message>
         <location line="+2"/>
         <source>Würfe &amp;je Versuch:</source>
-        <translation>Thro&amp;ws per trial:</translation>
+        <translation>Thr&amp;ows per trial:</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -478,7 +483,12 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>Group %1</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+58"/>
+        <source>Die Zeile zählt zur Klasse, sobald Versuche und Treffer eingetragen sind.</source>
+        <translation>The row counts for the class once its trials and hits are entered.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Versuchsart der Zeile %1</source>
         <translation>Kind of trial of row %1</translation>
     </message>
@@ -727,14 +737,24 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>Throws per trial</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Versuchsart</source>
+        <translation>Kind of trial</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Stand</source>
         <translation>As of</translation>
     </message>
     <message>
         <location line="+22"/>
-        <source>%1 mit %2, Startwert %3, Theorie %4</source>
-        <translation>%1 with %2, seed %3, theory %4</translation>
+        <source>%1 mit %2, %3, Startwert %4</source>
+        <translation>%1 with %2, %3, seed %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, Theorie %2</source>
+        <translation>%1, theory %2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1078,8 +1098,8 @@ and the theory.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Zwei Wetten</source>
-        <translation>Two bets</translation>
+        <source>Zw&amp;ei Wetten</source>
+        <translation>T&amp;wo bets</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1204,6 +1224,11 @@ and the theory.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Arbeitsblatt der Ansicht drucken oder als PDF speichern</source>
+        <translation>Print the view’s worksheet or save it as PDF</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Beenden</source>
         <translation>Quit</translation>
     </message>
@@ -1231,7 +1256,7 @@ and the theory.</translation>
 <context>
     <name>Theorieansicht</name>
     <message>
-        <location filename="../labor/theorieansicht.cpp" line="+47"/>
+        <location filename="../labor/theorieansicht.cpp" line="+49"/>
         <source>%1 Würfe: %2</source>
         <translation>%1 throws: %2</translation>
     </message>
@@ -1328,7 +1353,7 @@ and the theory.</translation>
         <translation>Only the throws around the crossing and the shares from 40% to 60%</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+143"/>
         <source>Klasse, %1: %2 in %3</source>
         <translation>Class, %1: %2 in %3</translation>
     </message>
@@ -1368,7 +1393,7 @@ and the theory.</translation>
         <translation>P(K)</translation>
     </message>
     <message>
-        <location line="-328"/>
+        <location line="-334"/>
         <location line="+2"/>
         <source>%1 und %2 Würfe</source>
         <translation>%1 and %2 throws</translation>
@@ -1384,7 +1409,7 @@ and the theory.</translation>
         <translation>P(at least one six in &lt;i&gt;K&lt;/i&gt; throws of one die) =&amp;nbsp;1&amp;nbsp;−&amp;nbsp;(5/6)&lt;sup&gt;&lt;i&gt;K&lt;/i&gt;&lt;/sup&gt;</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+39"/>
         <source>%1 in %2</source>
         <translation>%1 in %2</translation>
     </message>
@@ -1399,12 +1424,22 @@ and the theory.</translation>
         <source>%1, 2σ-Balken %2 bis %3</source>
         <translation>%1, 2σ bar %2 to %3</translation>
     </message>
+    <message>
+        <location line="+0"/>
+        <source>Versuchsart</source>
+        <translation>Kind of trial</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stand</source>
+        <translation>As of</translation>
+    </message>
 </context>
 <context>
     <name>Verlaufsansicht</name>
     <message>
         <location filename="../labor/verlaufsansicht.cpp" line="+40"/>
-        <source>y-Achse &amp;eng um die Theorie</source>
+        <source>&amp;y-Achse eng um die Theorie</source>
         <translation>&amp;y-axis close around the theory</translation>
     </message>
     <message>
@@ -1451,6 +1486,11 @@ and the theory.</translation>
         <location line="+0"/>
         <source>Reihen</source>
         <translation>Series</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stand</source>
+        <translation>As of</translation>
     </message>
 </context>
 <context>
@@ -1575,8 +1615,43 @@ and the theory.</translation>
     </message>
     <message>
         <location line="+37"/>
-        <source>Die ersten Versuche Wurf für Wurf („6-2“: erst eine Sechs, dann der zweite Würfel; eine Zahl allein: keine Sechs, der zweite Würfel wird nicht geworfen)</source>
-        <translation>The first trials throw by throw (“6-2”: a six first, then the second die; a number alone: no six, the second die is not thrown)</translation>
+        <source>Die ersten Versuche Wurf für Wurf</source>
+        <translation>The first trials throw by throw</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Die letzten Versuche Wurf für Wurf</source>
+        <translation>The last trials throw by throw</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(„6-2“: erst eine Sechs, dann der zweite Würfel; eine Zahl allein: keine Sechs, der zweite Würfel wird nicht geworfen)</source>
+        <translation>(“6-2”: a six first, then the second die; a number alone: no six, the second die is not thrown)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sechs</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Versuchsart</source>
+        <translation>Kind of trial</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Würfe je Versuch</source>
+        <translation>Throws per trial</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Startwert</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stand</source>
+        <translation>As of</translation>
     </message>
 </context>
 <context>
