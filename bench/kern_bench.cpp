@@ -141,7 +141,8 @@ WUERFEL_MIT_AVX512 std::uint64_t paareMitDoppelsechsAvx512(std::uint32_t zustand
         anfang[l] = SprungUm(64 * woerterJeDurchlauf / anfang.size() * l)(zustand);
     }
     using Spur = stapel::sechserbits::Vektor<16>::Spur;
-    stapel::sechserbits::SechzehnFolgen<Zaehlung> folgen(anfang);
+    typename stapel::sechserbits::SechzehnFolgen<Zaehlung>::Ring ring;
+    stapel::sechserbits::SechzehnFolgen<Zaehlung> folgen(anfang, ring);
     std::uint64_t paare = 0;
     for (std::size_t s = 0; s < 2 * woerterJeDurchlauf / anfang.size(); ++s) {
         const __m512i sechsen = folgen.naechstesHalbwort();

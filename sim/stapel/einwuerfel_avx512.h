@@ -222,7 +222,8 @@ zaehleSechzehnFolgenImTaktEinesWuerfels(const std::array<std::uint32_t, folgenAv
                                         const WurfzahlEinesWuerfels& wuerfe)
 {
     using Zaehler = SechzehnfolgenzaehlerEinesWuerfels<Laenge, Zaehlung>;
-    sechserbits::SechzehnFolgen<Zaehlung> ziehungen(anfang);
+    typename sechserbits::SechzehnFolgen<Zaehlung>::Ring ring;
+    sechserbits::SechzehnFolgen<Zaehlung> ziehungen(anfang, ring);
     Zaehler imTakt(folgen, wuerfe);
     const std::size_t schritte = 2 * woerter;
     for (std::size_t s = 0; s < schritte;) {

@@ -70,7 +70,12 @@ protected:
 // vectors apart, which are then shifted together (Bitzaehlung::tabelle).
 class SechzehnFolgenMitMasken : public Zustandsstaffel {
 public:
-    using Zustandsstaffel::Zustandsstaffel;
+    struct Ring {};  // none
+
+    WUERFEL_MIT_AVX512 SechzehnFolgenMitMasken(const std::array<std::uint32_t, folgenAvx512>& zustaende, Ring&)
+        : Zustandsstaffel(zustaende)
+    {
+    }
 
     [[gnu::always_inline]] WUERFEL_MIT_AVX512 __m512i naechstesHalbwort()
     {
@@ -112,11 +117,21 @@ public:
 // which turns each 8 × 8 block of bits in a 64-bit lane over, between two
 // byte permutations (Bitzaehlung::vpopcnt, whose processors have GFNI).
 class SechzehnFolgenMitGfni : public Zustandsstaffel {
+    // Steps made ahead: the ring's bytes are read only once their stores
+    // have long left the processor's queue, as a load from several stores
+    // waits for them.
+    static constexpr unsigned plaetze = 4;
+
 public:
-    WUERFEL_MIT_AVX512 explicit SechzehnFolgenMitGfni(const std::array<std::uint32_t, folgenAvx512>& zustaende)
-        : Zustandsstaffel(zustaende)
+    // The ring, apart from the states, so that these stay in registers.
+    struct Ring {
+        alignas(64) std::array<std::array<std::uint64_t, 8>, plaetze> schritte;
+    };
+
+    WUERFEL_MIT_AVX512 SechzehnFolgenMitGfni(const std::array<std::uint32_t, folgenAvx512>& zustaende, Ring& ring)
+        : Zustandsstaffel(zustaende), ring_(ring.schritte)
     {
-        for (unsigned s = 0; s + 1 < ring; ++s) erzeuge(s);
+        for (unsigned s = 0; s + 1 < plaetze; ++s) erzeuge(s);
     }
 
     [[gnu::always_inline]] WUERFEL_MIT_AVX512 __m512i naechstesHalbwort()
@@ -143,10 +158,10 @@ public:
                         static_cast<std::uint8_t>(8 * (2 * block + spur / 8) + spur % 8);
             return index;
         }();
-        erzeuge((schritt_ + ring - 1) % ring);
+        erzeuge((schritt_ + plaetze - 1) % plaetze);
         const __m512i bloecke = _mm512_maskz_permutexvar_epi8(~__mmask64{0}, _mm512_load_si512(inBloecke.data()),
-                                                              _mm512_load_si512(ring_[schritt_ % ring].data()));
-        schritt_ = (schritt_ + 1) % ring;
+                                                              _mm512_load_si512(ring_[schritt_].data()));
+        schritt_ = (schritt_ + 1) % plaetze;
         // Byte i of the result has bit r from bit i of byte 7 − r.
         const __m512i einheit = _mm512_set1_epi64(static_cast<long long>(0x8040201008040201ull));
         __m512i gedreht;
@@ -155,11 +170,6 @@ public:
     }
 
 private:
-    // Steps made ahead: the ring's bytes are read only once their stores
-    // have long left the processor's queue, as a load from several stores
-    // waits for them.
-    static constexpr unsigned ring = 4;
-
     // The next 32 draws of every sequence into `ring_[platz]`.
     [[gnu::always_inline]] WUERFEL_MIT_AVX512 void erzeuge(unsigned platz)
     {
@@ -180,7 +190,7 @@ private:
         }
     }
 
-    alignas(64) std::array<std::array<std::uint64_t, 8>, ring> ring_{};
+    std::array<std::array<std::uint64_t, 8>, plaetze>& ring_;
     unsigned schritt_ = 0;
 };
 

@@ -33,7 +33,8 @@ WUERFEL_MIT_AVX512 inline void zaehleSechzehnStreckenImTaktAvx512(Strecke* strec
 {
     std::array<std::uint32_t, folgenAvx512> zustaende{};
     for (std::size_t l = 0; l < folgenAvx512; ++l) zustaende[l] = strecken[l].zustand;
-    sechserbits::SechzehnFolgen<Zaehlung> ziehungen(zustaende);
+    typename sechserbits::SechzehnFolgen<Zaehlung>::Ring ring;
+    sechserbits::SechzehnFolgen<Zaehlung> ziehungen(zustaende, ring);
     Zaehler zaehler(folgen, wuerfe);
     for (std::size_t w = 0; w < imTakt; w += woerterJeMarke) {
         for (std::size_t i = 0; i < 2 * woerterJeMarke; ++i) zaehler.zaehle(ziehungen.naechstesHalbwort());
