@@ -117,10 +117,10 @@ public:
 // which turns each 8 × 8 block of bits in a 64-bit lane over, between two
 // byte permutations (Bitzaehlung::vpopcnt, whose processors have GFNI).
 class SechzehnFolgenMitGfni : public Zustandsstaffel {
-    // Steps made ahead: the ring's bytes are read only once their stores
-    // have long left the processor's queue, as a load from several stores
-    // waits for them.
-    static constexpr unsigned plaetze = 4;
+    // Places of the ring, one step made ahead: a load from several stores
+    // waits until they have left the processor's queue, which a step's time
+    // covers (more steps ahead measured slower, none far slower).
+    static constexpr unsigned plaetze = 2;
 
 public:
     // The ring, apart from the states, so that these stay in registers.

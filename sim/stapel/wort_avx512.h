@@ -167,17 +167,19 @@ public:
         // Bitwise functions of three operands by their truth tables, the
         // operands' own being 0xF0, 0xCC and 0xAA; shifts of the generic
         // vector (GCC 12 warns of the intrinsics' undefined start value).
+        // The first operand is one that is not needed afterwards, as the
+        // result takes its register.
         const __m512i frei = _mm512_ternarylogic_epi32(zweiter_, sechsen, sechsen, 0x0C);  // ~a & b
         const __m512i streifen =
             _mm512_sub_epi32(_mm512_or_si512((__m512i)((SechzehnHalbwoerter)frei << 1), ungerade), frei);
-        const __m512i ersteSechsen = _mm512_ternarylogic_epi32(sechsen, streifen, ungerade, 0x60);  // a & (b ^ c)
-        const __m512i doppelsechsen = _mm512_ternarylogic_epi32(ersteSechsen, sechsen, sechsen, 0x0C);
+        const __m512i ersteSechsen = _mm512_ternarylogic_epi32(streifen, sechsen, ungerade, 0x48);  // b & (a ^ c)
+        const __m512i doppelsechsen = _mm512_ternarylogic_epi32(sechsen, ersteSechsen, ersteSechsen, 0x30);  // a & ~b
         zweiter_ = (__m512i)((SechzehnHalbwoerter)ersteSechsen >> 31);
-        zaehleTreffer(doppelsechsen);
+        const __m512i treffer = zaehleTreffer(doppelsechsen);
         if constexpr (Laenge == Versuchslaenge::kurz) {
             zaehleJedeDoppelsechs(ersteSechsen, doppelsechsen);
         } else {
-            zaehleErsteUndLetzte(ersteSechsen, doppelsechsen);
+            zaehleErsteUndLetzte(ersteSechsen, doppelsechsen, treffer);
         }
     }
 
@@ -205,15 +207,19 @@ public:
     }
 
 private:
-    // The hits, by VPOPCNTD, or counted in bytes and summed into lanes every
-    // 63 steps (a byte holds at most four, as two are never next to each other).
-    [[gnu::always_inline]] WUERFEL_MIT_AVX512 void zaehleTreffer(const __m512i& doppelsechsen)
+    // The hits, by VPOPCNTD, which returns each lane's, or counted in bytes
+    // and summed into lanes every 63 steps (a byte holds at most four, as two
+    // are never next to each other).
+    [[gnu::always_inline]] WUERFEL_MIT_AVX512 __m512i zaehleTreffer(const __m512i& doppelsechsen)
     {
         if constexpr (Zaehlung == Bitzaehlung::vpopcnt) {
-            treffer_ = _mm512_add_epi32(treffer_, bitsGezaehlt(doppelsechsen));
+            const __m512i treffer = bitsGezaehlt(doppelsechsen);
+            treffer_ = _mm512_add_epi32(treffer_, treffer);
+            return treffer;
         } else {
             trefferJeByte_ = _mm512_add_epi8(trefferJeByte_, BitsJeByteAvx512(doppelsechsen));
             if (++schritteOhneSumme_ == 63) summiereTreffer();
+            return _mm512_setzero_si512();
         }
     }
 
@@ -253,10 +259,11 @@ private:
                                                                            __m512i& ende)
     {
         const __m512i vorher = _mm512_sub_epi32(offen, _mm512_set1_epi32(1));
-        const __m512i bis = bisZurNiedrigsten(ersteSechsen, offen, vorher);
+        const __m512i weiter = _mm512_and_si512(offen, vorher);
+        const __m512i bis = bitsGezaehlt(_mm512_ternarylogic_epi32(vorher, ersteSechsen, offen, 0x12));  // ~b & (a ^ c)
         versuche_ = _mm512_add_epi32(versuche_, NachTabelleAvx512(_mm512_sub_epi32(bis, ende), nebentabelle_));
         ende = bis;
-        offen = _mm512_and_si512(offen, vorher);
+        offen = weiter;
     }
 
     // The throws after the last double six, where there is one; else those
@@ -269,40 +276,47 @@ private:
         const __m512i bisZurLetzten =
             _mm512_maskz_srlv_epi32(alleSpuren, _mm512_set1_epi32(-1), _mm512_lzcnt_epi32(doppelsechsen));
         const __m512i nachDerLetzten =
-            bitsGezaehlt(_mm512_ternarylogic_epi32(ersteSechsen, bisZurLetzten, bisZurLetzten, 0x03));  // ~a & ~b
+            bitsGezaehlt(_mm512_ternarylogic_epi32(bisZurLetzten, ersteSechsen, ersteSechsen, 0x03));  // ~a & ~b
         return _mm512_mask_add_epi32(nachDerLetzten, _mm512_testn_epi32_mask(doppelsechsen, doppelsechsen),
                                      nachDerLetzten, unterwegs_);
     }
 
-    [[gnu::always_inline]] WUERFEL_MIT_AVX512 void zaehleErsteUndLetzte(const __m512i& ersteSechsen,
-                                                                        const __m512i& doppelsechsen)
+    // `mittel` and `lang`; `treffer`: each lane's hits with VPOPCNTD.
+    [[gnu::always_inline]] WUERFEL_MIT_AVX512 void
+    zaehleErsteUndLetzte(const __m512i& ersteSechsen, const __m512i& doppelsechsen, const __m512i& treffer)
     {
         const __m512i vorDerErsten = _mm512_sub_epi32(doppelsechsen, _mm512_set1_epi32(1));
         const __mmask16 mitTreffer = _mm512_test_epi32_mask(doppelsechsen, doppelsechsen);
+        // Shifting by the leading zeros of the double sixes keeps the bits
+        // up to and with the last (none where there is none).
+        __m512i bisZurLetzten =
+            _mm512_maskz_srlv_epi32(alleSpuren, _mm512_set1_epi32(-1), _mm512_lzcnt_epi32(doppelsechsen));
+        if constexpr (Laenge == Versuchslaenge::mittel) {
+            zaehleZwischenErsterUndLetzter(ersteSechsen, doppelsechsen, vorDerErsten, bisZurLetzten, treffer);
+        }
         // Before the first, the misses of the trial under way: ⌊n / K⌋ for
         // its n throws, those of the half word below the first's bit (all of
         // them where it has none) and those under way.
         const __m512i davor = _mm512_add_epi32(
-            unterwegs_, bitsGezaehlt(_mm512_ternarylogic_epi32(ersteSechsen, doppelsechsen, vorDerErsten, 0x02)));
+            unterwegs_, bitsGezaehlt(_mm512_ternarylogic_epi32(vorDerErsten, ersteSechsen, doppelsechsen,
+                                                               0x10)));  // a & ~b & ~c
         // After the last: the throws above its bit; where there is none, the
         // trial under way is `davor`.
-        const __m512i bisZurLetzten =
-            _mm512_maskz_srlv_epi32(alleSpuren, _mm512_set1_epi32(-1), _mm512_lzcnt_epi32(doppelsechsen));
-        const __m512i offen = _mm512_mask_mov_epi32(
-            davor, mitTreffer,
-            bitsGezaehlt(_mm512_ternarylogic_epi32(ersteSechsen, bisZurLetzten, bisZurLetzten, 0x03)));  // ~a & ~b
+        const __m512i nachDerLetzten =
+            bitsGezaehlt(_mm512_ternarylogic_epi32(bisZurLetzten, ersteSechsen, ersteSechsen, 0x03));  // ~a & ~b
         if constexpr (Laenge == Versuchslaenge::lang) {
             // Fewer than 2K throws each: a miss at most.
             const __m512i eins = _mm512_set1_epi32(1);
-            const __mmask16 vorher = _mm512_mask_cmpge_epu32_mask(mitTreffer, davor, wuerfe_);
+            versuche_ = _mm512_mask_add_epi32(versuche_, _mm512_mask_cmpge_epu32_mask(mitTreffer, davor, wuerfe_),
+                                              versuche_, eins);
+            const __m512i offen = _mm512_mask_mov_epi32(davor, mitTreffer, nachDerLetzten);
             const __mmask16 nachher = _mm512_cmpge_epu32_mask(offen, wuerfe_);
-            versuche_ = _mm512_mask_add_epi32(versuche_, vorher, versuche_, eins);
             versuche_ = _mm512_mask_add_epi32(versuche_, nachher, versuche_, eins);
             unterwegs_ = _mm512_mask_sub_epi32(offen, nachher, offen, wuerfe_);
         } else {
             versuche_ =
                 _mm512_mask_add_epi32(versuche_, mitTreffer, versuche_, NachTabelleAvx512(davor, teilung_.quotient));
-            zaehleZwischenErsterUndLetzter(ersteSechsen, doppelsechsen, vorDerErsten, bisZurLetzten);
+            const __m512i offen = _mm512_mask_mov_epi32(davor, mitTreffer, nachDerLetzten);
             versuche_ = _mm512_add_epi32(versuche_, NachTabelleAvx512(offen, teilung_.quotient));
             unterwegs_ = NachTabelleAvx512(offen, teilung_.rest);
         }
@@ -315,31 +329,35 @@ private:
     // more, such a miss needs more than K of them (the double sixes between
     // are throws too), which at 24 throws happens in about one step of 140:
     // there zaehleZwischen counts one double six after another instead.
-    [[gnu::always_inline]] WUERFEL_MIT_AVX512 void zaehleZwischenErsterUndLetzter(const __m512i& ersteSechsen,
-                                                                                  const __m512i& doppelsechsen,
-                                                                                  const __m512i& vorDerErsten,
-                                                                                  const __m512i& bisZurLetzten)
+    [[gnu::always_inline]] WUERFEL_MIT_AVX512 void
+    zaehleZwischenErsterUndLetzter(const __m512i& ersteSechsen, const __m512i& doppelsechsen,
+                                   const __m512i& vorDerErsten, const __m512i& bisZurLetzten, const __m512i& treffer)
     {
         static_assert(2 * mittlereVersucheAb >= 32);
+        __mmask16 mehr = 0;  // three double sixes or more
+        if constexpr (Zaehlung == Bitzaehlung::vpopcnt) {
+            mehr = _mm512_cmpgt_epu32_mask(treffer, _mm512_set1_epi32(2));
+        } else {
+            const __m512i ohneErste = _mm512_and_si512(doppelsechsen, vorDerErsten);
+            mehr = _mm512_test_epi32_mask(ohneErste, _mm512_sub_epi32(ohneErste, _mm512_set1_epi32(1)));
+        }
         const __m512i bisZurErsten = _mm512_xor_si512(doppelsechsen, vorDerErsten);
         const __m512i dazwischen =
-            bitsGezaehlt(_mm512_ternarylogic_epi32(ersteSechsen, bisZurLetzten, bisZurErsten, 0x04));  // ~a & b & ~c
+            bitsGezaehlt(_mm512_ternarylogic_epi32(bisZurErsten, ersteSechsen, bisZurLetzten, 0x02));  // ~a & ~b & c
         const __m512i zwischenZwei = NachTabelleAvx512(dazwischen, nebentabelle_);
         versuche_ = _mm512_add_epi32(versuche_, zwischenZwei);
-        const __m512i ohneErste = _mm512_and_si512(doppelsechsen, vorDerErsten);
-        const __mmask16 mehr = _mm512_test_epi32_mask(ohneErste, _mm512_sub_epi32(ohneErste, _mm512_set1_epi32(1)));
         const __mmask16 weit = _mm512_mask_cmpgt_epu32_mask(mehr, dazwischen, wuerfe_);
         if (__builtin_expect(weit != 0, 0)) {
             versuche_ = _mm512_mask_sub_epi32(versuche_, weit, versuche_, zwischenZwei);
-            zaehleZwischen(ersteSechsen, doppelsechsen, vorDerErsten, weit);
+            zaehleZwischen(ersteSechsen, doppelsechsen, weit);
         }
     }
 
     // The misses between consecutive double sixes of the lanes `weit`.
     [[gnu::always_inline]] WUERFEL_MIT_AVX512 void zaehleZwischen(const __m512i& ersteSechsen,
-                                                                  const __m512i& doppelsechsen,
-                                                                  const __m512i& vorDerErsten, __mmask16 weit)
+                                                                  const __m512i& doppelsechsen, __mmask16 weit)
     {
+        const __m512i vorDerErsten = _mm512_sub_epi32(doppelsechsen, _mm512_set1_epi32(1));
         __m512i bis = bisZurNiedrigsten(ersteSechsen, doppelsechsen, vorDerErsten);
         __m512i offen = _mm512_and_si512(doppelsechsen, vorDerErsten);
         for (__mmask16 mit = _mm512_mask_test_epi32_mask(weit, offen, offen); mit != 0;
