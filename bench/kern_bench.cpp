@@ -114,7 +114,7 @@ void EinFadenEinWuerfel(benchmark::State& state)
 // uses: the draws made as bits and each pair of neighbours tested for a
 // double six, nothing else. With AVX2 a word of one sequence at a time, as
 // the sequential batch makes them; with AVX-512 half words of sixteen
-// sequences in registers, as its chunk summaries make them. The rate is in
+// sequences, as its chunk summaries make them. The rate is in
 // trials of 24 throws (20.6 draws on average).
 constexpr std::size_t woerterJeDurchlauf = std::size_t{1} << 20;
 

@@ -8,7 +8,7 @@
 #include "wort_avx512.h"
 
 // The chunk summary of abschnitt.h with the sixteen-sequence kernel of
-// wort_avx512.h, its draws made in registers as they are counted. Held
+// wort_avx512.h, its draws made as they are counted. Held
 // against following the draws one by one by AbschnittTest in
 // tests/versuchsstapel_test.cpp, which forces each instruction set.
 

@@ -22,7 +22,7 @@
 namespace wuerfel::stapel {
 
 // The lanes go in step as far as the shortest stretch reaches in whole
-// waymarks, their draws made in registers as the chunk summary makes them
+// waymarks, their draws made as the chunk summary makes them
 // (abschnitt_avx512.h), one counter for the whole way: it keeps its tables
 // and its sequences in registers and only puts them aside at each waymark.
 // `Zaehler`: the kernel's counter for the kind of trial and K's length.

@@ -35,14 +35,16 @@ using SechzehnHalbwoerter = std::uint32_t __attribute__((vector_size(64)));
 // double six ends a trial; between two, and before the first and after the
 // last, a trial ends after each K throws without one.
 // - `kurz` (K < 20): one double six after another, ⌈n / K⌉ trials for the n
-//   throws up to each since the one before, four in every lane without a
-//   branch (the fifth comes in one half word of 700).
+//   throws up to each since the one before, four rounds in every lane
+//   without a branch, enough for three double sixes (a fourth comes in one
+//   half word of 190).
 // - `mittel` (20 ≤ K < 32) and `lang` (K ≥ 32): before the first and after
 //   the last double six; between them a trial ends by its K throws only
 //   where K throws without a double six lie there, so more than K throws lie
 //   from the first to the last: impossible for K ≥ 32 (a half word has 32
 //   draws), and for `mittel` counted without a branch where there are two
-//   and one after another in the rare lanes with more.
+//   and one after another in the rare lanes with more. Below 20 throws
+//   those lanes would come in every tenth step.
 // Every division of `kurz` and `mittel` meets a number below 64 (at most the
 // throws of a trial under way and of a half word), which a table in one
 // register answers; `lang` divides by comparing.
@@ -323,12 +325,13 @@ private:
     }
 
     // The misses between the first and the last double six, for `mittel`:
-    // with K ≥ 16 at most one between two (2K ≥ 32 throws). The throws after
+    // at most one between two (2K ≥ 32 throws). The throws after
     // the first up to and with the last are one more than those between
     // where there are two (`nebentabelle_`: ⌊(x − 1) / K⌋); where there are
     // more, such a miss needs more than K of them (the double sixes between
-    // are throws too), which at 24 throws happens in about one step of 140:
-    // there zaehleZwischen counts one double six after another instead.
+    // are throws too), which at 24 throws happens in about one step of 70 (at
+    // 20 in one of 11): there zaehleZwischen counts one double six after
+    // another instead.
     [[gnu::always_inline]] WUERFEL_MIT_AVX512 void
     zaehleZwischenErsterUndLetzter(const __m512i& ersteSechsen, const __m512i& doppelsechsen,
                                    const __m512i& vorDerErsten, const __m512i& bisZurLetzten, const __m512i& treffer)
