@@ -33,7 +33,8 @@
 // such end from the waymark before it, or from the end before it where that
 // is nearer. A run between two ends in one stretch is counted by the thread
 // that found them, one across stretches when the groups are closed in order.
-// Memory holds a ring of groups and each thread's counts, whatever the runs.
+// Memory holds a ring of groups, kept for the next call, and each thread's
+// counts, whatever the runs.
 
 namespace wuerfel {
 namespace stapel {

@@ -203,7 +203,8 @@ inline constexpr int doppelsechsenOhneVerzweigung = 4;
         const int versuche = teile(bis - ende + wuerfe.anzahl - 1, wuerfe).quotient;
         if (uebrig == versuche && offen != 0) {
             ++stand.treffer;
-            return std::countr_zero(offen);
+            // Its place by counting bits: the portable build has no instruction for trailing zeros.
+            return std::popcount(offen ^ (offen - 1)) - 1;
         }
         if (uebrig <= versuche) return stelleDesBits(wurfenden, ende + uebrig * wuerfe.anzahl - 1);
         uebrig -= versuche;
