@@ -44,8 +44,8 @@ QImage Druckbild(Laboransicht& ansicht, int breite, double dpi);
 // The same drawn from `maler`'s origin (none: only measured), for any device;
 // the size both take.
 QSizeF ZeichneMitBeschriftung(Laboransicht& ansicht, QPainter* maler, double breite, double dpi);
-// The picture of a view whose picture is its table ("Echte Würfe"): the
-// table's title, the table and the caption beneath, `breite` pixels wide at `dpi`.
+// The picture of a view whose table is all it shows ("Echte Würfe"): its
+// caption, then the table under its title, `breite` pixels wide at `dpi`.
 QImage Tabellenbild(const Blattinhalt& inhalt, int breite, double dpi);
 inline constexpr int druckbreite = 2480;
 inline constexpr double druckaufloesung = 300;
