@@ -66,9 +66,13 @@ fenster_namens() {
 kein_fenster_namens() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 
 # Where a program whose window does not come stands: alive or not, its
-# state, and where its threads wait (with gdb).
+# state, and where its threads wait (with gdb); and whether the window
+# manager, which maps the window, still lives.
 zustand_von() {
     ps -o pid=,stat=,etime=,wchan=,args= -p "$1" 2>/dev/null || echo "das Programm ($1) lebt nicht mehr"
+    if [ -n "${FENSTERMANAGER:-}" ] && ! kill -0 "$FENSTERMANAGER" 2>/dev/null; then
+        echo "openbox ($FENSTERMANAGER) lebt nicht mehr"
+    fi
     if command -v gdb >/dev/null; then
         timeout 30 gdb -batch -p "$1" -ex 'thread apply all bt' 2>/dev/null | grep '^#\|^Thread'
     fi
