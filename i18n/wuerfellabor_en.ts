@@ -129,7 +129,7 @@
 <context>
     <name>Ausfuhr</name>
     <message>
-        <location filename="../labor/ausfuhr.cpp" line="+38"/>
+        <location filename="../labor/ausfuhr.cpp" line="+39"/>
         <source>„%1“ konnte nicht gespeichert werden: nicht genug Speicher für das Bild</source>
         <translation>“%1” could not be saved: not enough memory for the picture</translation>
     </message>
@@ -388,7 +388,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
     </message>
     <message>
         <location line="+1"/>
-        <source>Gruppe &amp;entfernen</source>
+        <source>Gruppe entfer&amp;nen</source>
         <translation>Re&amp;move group</translation>
     </message>
     <message>
@@ -413,7 +413,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
     </message>
     <message>
         <location line="+1"/>
-        <source>Zurück&amp;nehmen</source>
+        <source>Zurückne&amp;hmen</source>
         <translation>Take &amp;back</translation>
     </message>
     <message>
@@ -460,7 +460,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
     <message>
         <location line="+2"/>
         <source>Würfe &amp;je Versuch:</source>
-        <translation>Thro&amp;ws per trial:</translation>
+        <translation>Thr&amp;ows per trial:</translation>
     </message>
     <message>
         <location line="+49"/>
@@ -478,7 +478,12 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>Group %1</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+58"/>
+        <source>Die Zeile zählt zur Klasse, sobald Versuche und Treffer eingetragen sind.</source>
+        <translation>The row counts for the class once its trials and hits are entered.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Versuchsart der Zeile %1</source>
         <translation>Kind of trial of row %1</translation>
     </message>
@@ -1078,8 +1083,8 @@ and the theory.</translation>
     </message>
     <message>
         <location line="+5"/>
-        <source>Zwei Wetten</source>
-        <translation>Two bets</translation>
+        <source>Zw&amp;ei Wetten</source>
+        <translation>T&amp;wo bets</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1231,7 +1236,7 @@ and the theory.</translation>
 <context>
     <name>Theorieansicht</name>
     <message>
-        <location filename="../labor/theorieansicht.cpp" line="+47"/>
+        <location filename="../labor/theorieansicht.cpp" line="+49"/>
         <source>%1 Würfe: %2</source>
         <translation>%1 throws: %2</translation>
     </message>
@@ -1328,7 +1333,7 @@ and the theory.</translation>
         <translation>Only the throws around the crossing and the shares from 40% to 60%</translation>
     </message>
     <message>
-        <location line="+137"/>
+        <location line="+143"/>
         <source>Klasse, %1: %2 in %3</source>
         <translation>Class, %1: %2 in %3</translation>
     </message>
@@ -1368,7 +1373,7 @@ and the theory.</translation>
         <translation>P(K)</translation>
     </message>
     <message>
-        <location line="-328"/>
+        <location line="-334"/>
         <location line="+2"/>
         <source>%1 und %2 Würfe</source>
         <translation>%1 and %2 throws</translation>
@@ -1384,7 +1389,7 @@ and the theory.</translation>
         <translation>P(at least one six in &lt;i&gt;K&lt;/i&gt; throws of one die) =&amp;nbsp;1&amp;nbsp;−&amp;nbsp;(5/6)&lt;sup&gt;&lt;i&gt;K&lt;/i&gt;&lt;/sup&gt;</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+39"/>
         <source>%1 in %2</source>
         <translation>%1 in %2</translation>
     </message>
@@ -1404,7 +1409,7 @@ and the theory.</translation>
     <name>Verlaufsansicht</name>
     <message>
         <location filename="../labor/verlaufsansicht.cpp" line="+40"/>
-        <source>y-Achse &amp;eng um die Theorie</source>
+        <source>&amp;y-Achse eng um die Theorie</source>
         <translation>&amp;y-axis close around the theory</translation>
     </message>
     <message>

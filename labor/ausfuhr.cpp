@@ -5,6 +5,7 @@
 #include "anteilsdiagramm.h"
 #include "arbeitsblatt.h"
 #include "diagrammachsen.h"
+#include "klassenbogen.h"
 #include "laboransicht.h"
 #include "zahlen.h"
 #include "zieldatei.h"
@@ -200,7 +201,8 @@ QString SpeichereSvg(Anteilsdiagramm& diagramm, const QString& pfad, const QStri
     return fehler;
 }
 
-QString CsvText(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::vector<int>& nummern)
+QString CsvText(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::vector<int>& nummern,
+                const wuerfel::Klassenbogen* klasse)
 {
     std::string text = wuerfel::CsvKopf();
     for (std::size_t i = 0; i < reihen.size(); ++i) {
@@ -208,14 +210,28 @@ QString CsvText(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::v
             text += wuerfel::CsvZeile(reihennummer(nummern, i), reihen[i], punkt);
         }
     }
+    if (klasse) {
+        for (const auto& [art, wuerfe] : klasse->arten()) {
+            for (const wuerfel::Verlaufspunkt& punkt : klasse->verlauf(art, wuerfe))
+                text += wuerfel::CsvZeileDerKlasse(art, wuerfe, punkt);
+        }
+    }
     return QString::fromStdString(text);
 }
 
-QList<QStringList> Reihentabelle(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::vector<int>& nummern)
+QList<QStringList> Reihentabelle(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::vector<int>& nummern,
+                                 const wuerfel::Klassenbogen* klasse)
 {
     QList<QStringList> tabelle{felder(wuerfel::CsvKopf())};
     for (std::size_t i = 0; i < reihen.size(); ++i) {
         tabelle.append(felder(wuerfel::CsvZeile(reihennummer(nummern, i), reihen[i], reihen[i].stand())));
+    }
+    if (klasse) {
+        for (const auto& [art, wuerfe] : klasse->arten()) {
+            const wuerfel::Klassenergebnis stand = klasse->ergebnis(art, wuerfe);
+            if (stand.versuche > 0)
+                tabelle.append(felder(wuerfel::CsvZeileDerKlasse(art, wuerfe, {stand.versuche, stand.treffer})));
+        }
     }
     return tabelle;
 }

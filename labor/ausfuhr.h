@@ -11,6 +11,10 @@
 #include <functional>
 #include <vector>
 
+namespace wuerfel {
+class Klassenbogen;
+}
+
 class Anteilsdiagramm;
 class Laboransicht;
 class QChartView;
@@ -60,14 +64,16 @@ QString SpeichereSvg(Anteilsdiagramm& diagramm, const QString& pfad, const QStri
 
 // Every point of every series, one line each, as German spreadsheets read them;
 // `nummern[i]` is the place of `reihen[i]` in the lab (from 0), which the
-// table names it by.
-QString CsvText(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::vector<int>& nummern);
+// table names it by. After them the class's own throws, where `klasse` has any.
+QString CsvText(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::vector<int>& nummern,
+                const wuerfel::Klassenbogen* klasse = nullptr);
 // Saved in UTF-8 with a byte-order mark, without which Excel takes the umlauts
 // and σ for another encoding.
 QString SpeichereCsv(const QString& text, const QString& pfad);
 
 // The series as they stand, one row each below the CSV's header, in the CSV's fields.
-QList<QStringList> Reihentabelle(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::vector<int>& nummern);
+QList<QStringList> Reihentabelle(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::vector<int>& nummern,
+                                 const wuerfel::Klassenbogen* klasse = nullptr);
 // The table as text with tabs, which a spreadsheet splits into cells, and as
 // HTML, which a word processor pastes as a table.
 QString TabelleAlsText(const QList<QStringList>& tabelle);

@@ -104,7 +104,7 @@ Klassenansicht::Klassenansicht(QWidget* parent)
             [this](QTableWidgetItem* feld) { uebernimmZeile(feld->row()); });
 
     auto* neueGruppe = NeuerKnopf(tr("Neue Gr&uppe"), QStringLiteral("neueGruppe"));
-    auto* entferne = NeuerKnopf(tr("Gruppe &entfernen"), QStringLiteral("entferneGruppe"));
+    auto* entferne = NeuerKnopf(tr("Gruppe entfer&nen"), QStringLiteral("entferneGruppe"));
     connect(neueGruppe, &QPushButton::clicked, this, &Klassenansicht::fuegeGruppeHinzu);
     connect(entferne, &QPushButton::clicked, this, &Klassenansicht::entferneGruppe);
 
@@ -125,7 +125,7 @@ Klassenansicht::Klassenansicht(QWidget* parent)
     connect(zurufwuerfe_, &QSpinBox::valueChanged, this, &Klassenansicht::zeigeErgebnis);
     auto* treffer = NeuerKnopf(tr("T&reffer"), QStringLiteral("treffer"));
     auto* niete = NeuerKnopf(tr("&kein Treffer"), QStringLiteral("keinTreffer"));
-    auto* zurueck = NeuerKnopf(tr("Zurück&nehmen"), QStringLiteral("zuruecknehmen"));
+    auto* zurueck = NeuerKnopf(tr("Zurückne&hmen"), QStringLiteral("zuruecknehmen"));
     treffer->setToolTip(tr("Taste %1").arg(Tastenname(Taste::Treffer)));
     niete->setToolTip(tr("Taste %1").arg(Tastenname(Taste::KeinTreffer)));
     zurueck->setToolTip(Wirkung(Belegung(Taste::Zuruecknehmen)) + QStringLiteral(": ") +
@@ -281,7 +281,7 @@ void Klassenansicht::fuegeGruppeHinzu()
 {
     const wuerfel::Zuruf wahl = zurufWahl();
     const QString name = tr("Gruppe %1").arg(bogen_.gruppen().size() + 1);
-    sage(QString::fromStdString(bogen_.fuegeHinzu({name.toStdString(), wahl.art, wahl.wuerfe, 0, 0})));
+    sage(QString::fromStdString(bogen_.fuegeHinzu({name.toStdString(), wahl.art, wahl.wuerfe, {}, {}})));
     bewahre();
     zeigeTabelle();
     zeigeErgebnis();
@@ -303,12 +303,15 @@ void Klassenansicht::entferneGruppe()
 void Klassenansicht::uebernimmZeile(int zeile)
 {
     const auto* art = qobject_cast<QComboBox*>(tabelle_->cellWidget(zeile, ArtSpalte));
-    const auto zahl = [&](int spalte) { return tabelle_->item(zeile, spalte)->data(Qt::EditRole).toLongLong(); };
-    const wuerfel::Gruppenzeile gruppe{
-        tabelle_->item(zeile, NameSpalte)->text().trimmed().toStdString(), ArtDerWahl(*art),
-        static_cast<int>(std::clamp<qlonglong>(zahl(WuerfeSpalte), -1, wuerfel::hoechsteWuerfezahl + 1)),
-        zahl(VersucheSpalte), zahl(TrefferSpalte)};
-    const std::string fehler = bogen_.aendere(static_cast<std::size_t>(zeile), gruppe);
+    const auto zahl = [&](int spalte) {
+        return tabelle_->item(zeile, spalte)->data(Qt::EditRole).toString().toStdString();
+    };
+    const auto gelesen = wuerfel::GruppenzeileAus(
+        static_cast<std::size_t>(zeile) + 1, tabelle_->item(zeile, NameSpalte)->text().trimmed().toStdString(),
+        ArtDerWahl(*art), zahl(WuerfeSpalte), zahl(VersucheSpalte), zahl(TrefferSpalte));
+    const auto* gruppe = std::get_if<wuerfel::Gruppenzeile>(&gelesen);
+    const std::string fehler =
+        gruppe ? bogen_.aendere(static_cast<std::size_t>(zeile), *gruppe) : std::get<std::string>(gelesen);
     sage(QString::fromStdString(fehler));
     if (fehler.empty()) bewahre();
     // A refused entry goes back to what the sheet holds; an accepted one brings its share.
@@ -326,13 +329,18 @@ void Klassenansicht::zeigeZeile(int zeile)
     };
     feld(NameSpalte)->setText(QString::fromStdString(gruppe.name));
     feld(WuerfeSpalte)->setData(Qt::EditRole, gruppe.wuerfe);
-    feld(VersucheSpalte)->setData(Qt::EditRole, static_cast<int>(gruppe.versuche));
-    feld(TrefferSpalte)->setData(Qt::EditRole, static_cast<int>(gruppe.treffer));
+    // A count not yet typed stays an empty cell.
+    const auto zahl = [](std::optional<std::int64_t> wert) { return wert ? QVariant(qlonglong{*wert}) : QVariant(); };
+    feld(VersucheSpalte)->setData(Qt::EditRole, zahl(gruppe.versuche));
+    feld(TrefferSpalte)->setData(Qt::EditRole, zahl(gruppe.treffer));
     QTableWidgetItem* anteil = feld(AnteilSpalte);
     anteil->setFlags(anteil->flags() & ~Qt::ItemIsEditable);
-    anteil->setText(gruppe.versuche > 0
-                        ? Prozent(static_cast<double>(gruppe.treffer) / static_cast<double>(gruppe.versuche))
-                        : QStringLiteral("–"));
+    const bool gezaehlt = gruppe.vollstaendig() && *gruppe.versuche > 0;
+    anteil->setText(gezaehlt ? Prozent(static_cast<double>(*gruppe.treffer) / static_cast<double>(*gruppe.versuche))
+                             : QStringLiteral("–"));
+    anteil->setToolTip(gruppe.vollstaendig() ? QString()
+                                             : tr("Die Zeile zählt zur Klasse, sobald Versuche und Treffer "
+                                                  "eingetragen sind."));
     auto* art = qobject_cast<QComboBox*>(tabelle_->cellWidget(zeile, ArtSpalte));
     if (art == nullptr) {
         art = NeueArtwahl();

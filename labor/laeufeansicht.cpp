@@ -185,8 +185,8 @@ void Laeufeansicht::zeichne()
     std::vector<std::int64_t> gruppentreffer;
     for (const wuerfel::Gruppenzeile& gruppe : klasse_ ? klasse_->gruppen() : std::vector<wuerfel::Gruppenzeile>{}) {
         if (gruppe.art == wuerfel::Versuchsart::Wuerfelpaar && gruppe.wuerfe == bild_->wuerfe &&
-            gruppe.versuche == bild_->versucheJeLauf) {
-            gruppentreffer.push_back(gruppe.treffer);
+            gruppe.vollstaendig() && gruppe.versuche == bild_->versucheJeLauf) {
+            gruppentreffer.push_back(*gruppe.treffer);
         }
     }
     diagramm_->zeige(*bild_, gruppentreffer);

@@ -130,7 +130,7 @@ Reihenspalte::Reihenspalte(QWidget* parent) : QScrollArea(parent)
     gleicheFolge_->setAccessibleDescription(erklaerung);
     for (Reihenfelder& felder : reihen_) felder.ergebnis->setToolTip(sigma);
     connect(gleicheFolge_, &QCheckBox::toggled, this, &Reihenspalte::waehleGleicheFolge);
-    zweiWetten_ = NeuerKnopf(tr("Zwei Wetten"), QStringLiteral("zweiWetten"));
+    zweiWetten_ = NeuerKnopf(tr("Zw&ei Wetten"), QStringLiteral("zweiWetten"));
     zweiWetten_->setToolTip(tr("Reihe 1: ein Würfel, 4 Würfe (eine Sechs); Reihe 2: Würfelpaar, 24 Würfe "
                                "(eine Doppelsechs)"));
     connect(zweiWetten_, &QPushButton::clicked, this, &Reihenspalte::waehleZweiWetten);

@@ -466,7 +466,20 @@ Blattinhalt Theorieansicht::blattinhalt() const
     for (const QLabel* satz : {schluss_, schlussEinWuerfel_, verhaeltnisSatz_, summenSatz_}) {
         if (!satz->isHidden() && !satz->text().isEmpty()) inhalt.beschriftung << satz->text().split(u'\n');
     }
-    for (const std::string& zeile : wuerfel::Beschriftung(wuerfel::Verlaufsreihen(reihen, lage_.nummern), uhr_())) {
+    // The lab's series, then the class's own throws where they stand, as the chart marks them.
+    std::vector<wuerfel::Verlaufsreihe> gezeigt = wuerfel::Verlaufsreihen(reihen, lage_.nummern);
+    const auto klassenarten = lage_.klasse->arten();
+    std::vector<wuerfel::Verlaufspunkt> klassenstand;
+    for (const auto& [klassenart, wuerfe] : klassenarten) {
+        const wuerfel::Klassenergebnis klasse = lage_.klasse->ergebnis(klassenart, wuerfe);
+        klassenstand.push_back({klasse.versuche, klasse.treffer});
+    }
+    for (std::size_t i = 0, nummer = 0; i < klassenarten.size(); ++i) {
+        if (klassenstand[i].versuche == 0) continue;
+        gezeigt.push_back({static_cast<int>(nummer++), klassenarten[i].second, 0, std::span(&klassenstand[i], 1),
+                           klassenarten[i].first, true});
+    }
+    for (const std::string& zeile : wuerfel::Beschriftung(gezeigt, uhr_())) {
         inhalt.beschriftung << QString::fromStdString(zeile);
     }
     // The chances around the crossing, for the class to compare with its own.

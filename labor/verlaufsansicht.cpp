@@ -37,7 +37,7 @@ Verlaufsansicht::Verlaufsansicht(QWidget* parent, std::function<wuerfel::Zeitpun
       legende_(new Legende),
       bedienung_(new QWidget)
 {
-    eng_ = new QCheckBox(tr("y-Achse &eng um die Theorie"));
+    eng_ = new QCheckBox(tr("&y-Achse eng um die Theorie"));
     eng_->setObjectName(QStringLiteral("eng"));
     eng_->setAccessibleName(tr("y-Achse eng um die Theorie"));
     connect(eng_, &QCheckBox::toggled, this, [this](bool eng) {
@@ -150,7 +150,9 @@ std::optional<Ausfuhrnamen> Verlaufsansicht::ausfuhrnamen() const
 
 QString Verlaufsansicht::speichere(Ausfuhrformat format, const QString& pfad)
 {
-    if (format == Ausfuhrformat::Csv) return SpeichereCsv(CsvText(lage_.reihen(), lage_.nummern), pfad);
+    if (format == Ausfuhrformat::Csv) {
+        return SpeichereCsv(CsvText(lage_.reihen(), lage_.nummern, lage_.klasse.get()), pfad);
+    }
     QString fehler;
     diagramm_->mitBeschriftung(uhr_(), [&] {
         fehler = format == Ausfuhrformat::Png ? SpeicherePng(*diagramm_, pfad)
@@ -164,7 +166,8 @@ Blattinhalt Verlaufsansicht::blattinhalt() const
     const std::vector<Anteilsverlauf>& reihen = lage_.reihen();
     Blattinhalt inhalt;
     inhalt.frage = Lektionsfrage(reihen.empty() ? wuerfel::Versuchsart::Wuerfelpaar : reihen.front().art());
-    for (const std::string& zeile : wuerfel::Beschriftung(wuerfel::Verlaufsreihen(reihen, lage_.nummern), uhr_())) {
+    // The series as the chart draws them, the class's after the lab's.
+    for (const std::string& zeile : wuerfel::Beschriftung(diagramm_->reihen(), uhr_())) {
         inhalt.beschriftung << QString::fromStdString(zeile);
     }
     inhalt.bild = diagramm_->size();
@@ -180,5 +183,5 @@ void Verlaufsansicht::kopiere()
 {
     QImage bild;
     diagramm_->mitBeschriftung(uhr_(), [&] { bild = Bild(*diagramm_); });
-    Kopiere(bild, Reihentabelle(lage_.reihen(), lage_.nummern));
+    Kopiere(bild, Reihentabelle(lage_.reihen(), lage_.nummern, lage_.klasse.get()));
 }

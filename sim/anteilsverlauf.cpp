@@ -108,19 +108,33 @@ std::string CsvKopf()
            '\n';
 }
 
-std::string CsvZeile(int reihe, const Anteilsverlauf& verlauf, const Verlaufspunkt& punkt)
+namespace {
+
+std::string csvZeile(const std::string& reihe, Versuchsart art, int wuerfe, const std::string& start,
+                     const Verlaufspunkt& punkt)
 {
-    const double p = verlauf.theorie();
+    const double p = Trefferwahrscheinlichkeit(art, wuerfe);
     const Band band = ZweiSigmaBand(p, punkt.versuche);
     const double anteil = static_cast<double>(punkt.treffer) / static_cast<double>(punkt.versuche);
     std::string zeile;
-    for (const std::string& feld :
-         {Zahltext(reihe), Zahltext(verlauf.wuerfe()), Zahltext(verlauf.start()), Zahltext(punkt.versuche),
-          Zahltext(punkt.treffer), CsvProzent(anteil), CsvProzent(p), CsvProzent(band.unten), CsvProzent(band.oben)}) {
+    for (const std::string& feld : {reihe, Zahltext(wuerfe), start, Zahltext(punkt.versuche), Zahltext(punkt.treffer),
+                                    CsvProzent(anteil), CsvProzent(p), CsvProzent(band.unten), CsvProzent(band.oben)}) {
         zeile += feld + CsvTrenner();
     }
-    return zeile + CsvZahl(Abweichung(punkt.treffer, punkt.versuche, p), 2) + CsvTrenner() +
-           Versuchsartname(verlauf.art()) + '\n';
+    return zeile + CsvZahl(Abweichung(punkt.treffer, punkt.versuche, p), 2) + CsvTrenner() + Versuchsartname(art) +
+           '\n';
+}
+
+}  // namespace
+
+std::string CsvZeile(int reihe, const Anteilsverlauf& verlauf, const Verlaufspunkt& punkt)
+{
+    return csvZeile(Zahltext(reihe), verlauf.art(), verlauf.wuerfe(), Zahltext(verlauf.start()), punkt);
+}
+
+std::string CsvZeileDerKlasse(Versuchsart art, int wuerfe, const Verlaufspunkt& punkt)
+{
+    return csvZeile(Wortlaut("Klasse"), art, wuerfe, {}, punkt);
 }
 
 }  // namespace wuerfel

@@ -99,5 +99,8 @@ private:
 std::string CsvKopf();
 // One line (with its "\n") for a point of series number `reihe` (from 1).
 std::string CsvZeile(int reihe, const Anteilsverlauf& verlauf, const Verlaufspunkt& punkt);
+// The same for a point of the class's own throws of a kind and number of
+// throws (Klassenbogen::verlauf): named "Klasse", without a start value.
+std::string CsvZeileDerKlasse(Versuchsart art, int wuerfe, const Verlaufspunkt& punkt);
 
 }  // namespace wuerfel

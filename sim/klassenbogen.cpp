@@ -131,18 +131,39 @@ std::optional<Versuchsart> VersuchsartAus(std::string_view name)
 std::string Zeilenfehler(std::size_t zeile, const Gruppenzeile& gruppe)
 {
     std::string grund;
-    if (gruppe.versuche < 0 || gruppe.treffer < 0) {
+    if (gruppe.versuche.value_or(0) < 0 || gruppe.treffer.value_or(0) < 0) {
         grund = Wortlaut("Versuche und Treffer können nicht negativ sein");
     } else if (gruppe.wuerfe < 1 || gruppe.wuerfe > hoechsteWuerfezahl) {
         grund = ausgefuellt(Wortlaut("%1 Würfe je Versuch gehen nicht, erlaubt sind 1 bis %2"),
                             {Ganzzahl(gruppe.wuerfe), Ganzzahl(hoechsteWuerfezahl)});
-    } else if (gruppe.versuche > hoechstensVersucheJeGruppe) {
+    } else if (gruppe.versuche.value_or(0) > hoechstensVersucheJeGruppe) {
         grund = ausgefuellt(Wortlaut("mehr als %1 Versuche"), {Ganzzahl(hoechstensVersucheJeGruppe)});
-    } else if (gruppe.treffer > gruppe.versuche) {
+    } else if (gruppe.vollstaendig() && *gruppe.treffer > *gruppe.versuche) {
         grund = ausgefuellt(Wortlaut("%1 Treffer bei nur %2 Versuchen"),
-                            {Ganzzahl(gruppe.treffer), Ganzzahl(gruppe.versuche)});
+                            {Ganzzahl(*gruppe.treffer), Ganzzahl(*gruppe.versuche)});
     }
     return grund.empty() ? grund : Zeilenanfang(zeile, gruppe.name) + grund;
+}
+
+std::variant<Gruppenzeile, std::string> GruppenzeileAus(std::size_t zeile, const std::string& name, Versuchsart art,
+                                                        std::string_view wuerfe, std::string_view versuche,
+                                                        std::string_view treffer)
+{
+    const auto scheitere = [&](const std::string& grund) { return Zeilenanfang(zeile, name) + grund; };
+    wuerfe = OhneRand(wuerfe);
+    if (wuerfe.empty()) return scheitere(Wortlaut("die Zahl der Würfe fehlt"));
+    std::optional<std::int64_t> zahlen[3];
+    const std::string_view felder[] = {wuerfe, OhneRand(versuche), OhneRand(treffer)};
+    for (std::size_t j = 0; j < 3; ++j) {
+        if (felder[j].empty()) continue;
+        zahlen[j] = Ganzzahlfeld(felder[j]);
+        if (!zahlen[j]) return scheitere(ausgefuellt(Wortlaut("„%1“ ist keine ganze Zahl"), {std::string(felder[j])}));
+    }
+    const Gruppenzeile gruppe{name, art,
+                              static_cast<int>(std::clamp<std::int64_t>(*zahlen[0], -1, hoechsteWuerfezahl + 1)),
+                              zahlen[1], zahlen[2]};
+    if (std::string fehler = Zeilenfehler(zeile, gruppe); !fehler.empty()) return fehler;
+    return gruppe;
 }
 
 std::string Klassenbogen::fuegeHinzu(const Gruppenzeile& gruppe)
@@ -188,9 +209,9 @@ std::vector<Verlaufspunkt> Klassenbogen::verlauf(Versuchsart art, int wuerfe) co
     std::vector<Verlaufspunkt> punkte;
     Verlaufspunkt stand;
     for (const Gruppenzeile& gruppe : gruppen_) {
-        if (gruppe.art != art || gruppe.wuerfe != wuerfe || gruppe.versuche == 0) continue;
-        stand.versuche += gruppe.versuche;
-        stand.treffer += gruppe.treffer;
+        if (gruppe.art != art || gruppe.wuerfe != wuerfe || !gruppe.vollstaendig() || *gruppe.versuche == 0) continue;
+        stand.versuche += *gruppe.versuche;
+        stand.treffer += *gruppe.treffer;
         punkte.push_back(stand);
     }
     for (const Zuruf& zuruf : zurufe_) {
@@ -226,10 +247,12 @@ std::optional<Beobachtung> Klassenbogen::beobachtung(Versuchsart art, int wuerfe
 
 std::string CsvAusKlassenbogen(const Klassenbogen& bogen)
 {
-    const auto zeile = [](const std::string& name, Versuchsart art, int wuerfe, std::int64_t versuche,
-                          std::int64_t treffer, const std::string& zurufe) {
-        return Zeile({name, Versuchsartname(art), Zahltext(wuerfe), Zahltext(versuche), Zahltext(treffer),
-                      CsvProzent(Anteil(treffer, versuche)), zurufe});
+    // A count not yet typed stays an empty field, and so does the share it lacks.
+    const auto zeile = [](const std::string& name, Versuchsart art, int wuerfe, std::optional<std::int64_t> versuche,
+                          std::optional<std::int64_t> treffer, const std::string& zurufe) {
+        const auto zahl = [](std::optional<std::int64_t> wert) { return wert ? Zahltext(*wert) : std::string(); };
+        return Zeile({name, Versuchsartname(art), Zahltext(wuerfe), zahl(versuche), zahl(treffer),
+                      versuche && treffer ? CsvProzent(Anteil(*treffer, *versuche)) : std::string(), zurufe});
     };
     std::string kopf = Kopf();
     std::replace(kopf.begin(), kopf.end(), ';', CsvTrenner());
@@ -294,24 +317,17 @@ std::variant<Klassenbogen, std::string> KlassenbogenAusCsv(std::string_view text
                 Wortlaut("„%1“ ist keine Versuchsart (%2 oder %3)"),
                 {(*felder)[1], Versuchsartname(Versuchsart::Wuerfelpaar), Versuchsartname(Versuchsart::EinWuerfel)}));
         }
-        std::int64_t zahlen[3];
-        const std::string fehlt[] = {Wortlaut("die Zahl der Würfe fehlt"), Wortlaut("die Zahl der Versuche fehlt"),
-                                     Wortlaut("die Zahl der Treffer fehlt")};
-        for (std::size_t j = 0; j < 3; ++j) {
-            const std::string& feld = (*felder)[2 + j];
-            if (feld.empty()) return scheitere(fehlt[j]);
-            const auto zahl = Ganzzahlfeld(feld);
-            if (!zahl) return scheitere(ausgefuellt(Wortlaut("„%1“ ist keine ganze Zahl"), {feld}));
-            zahlen[j] = *zahl;
-        }
-        const Gruppenzeile gruppe{name, *art,
-                                  static_cast<int>(std::clamp<std::int64_t>(zahlen[0], -1, hoechsteWuerfezahl + 1)),
-                                  zahlen[1], zahlen[2]};
-        if (std::string fehler = Zeilenfehler(nummer, gruppe); !fehler.empty()) return fehler;
+        auto gelesen = GruppenzeileAus(nummer, name, *art, (*felder)[2], (*felder)[3], (*felder)[4]);
+        if (auto* fehler = std::get_if<std::string>(&gelesen)) return std::move(*fehler);
+        const Gruppenzeile& gruppe = std::get<Gruppenzeile>(gelesen);
         const std::string zurufe = felder->size() == spalten ? (*felder)[6] : std::string();
         if (zurufe.empty()) {
             bogen.fuegeHinzu(gruppe);
             continue;
+        }
+        if (!gruppe.vollstaendig()) {
+            return scheitere(gruppe.versuche ? Wortlaut("die Zahl der Treffer fehlt")
+                                             : Wortlaut("die Zahl der Versuche fehlt"));
         }
         std::int64_t anzahl = 0;
         std::int64_t treffer = 0;
@@ -324,10 +340,10 @@ std::variant<Klassenbogen, std::string> KlassenbogenAusCsv(std::string_view text
             ++anzahl;
             treffer += gross == trefferZeichen ? 1 : 0;
         }
-        if (anzahl != gruppe.versuche || treffer != gruppe.treffer) {
+        if (anzahl != *gruppe.versuche || treffer != *gruppe.treffer) {
             return scheitere(ausgefuellt(
                 Wortlaut("die Zurufe zählen %1 Versuche und %2 Treffer, die Zeile %3 und %4"),
-                {Ganzzahl(anzahl), Ganzzahl(treffer), Ganzzahl(gruppe.versuche), Ganzzahl(gruppe.treffer)}));
+                {Ganzzahl(anzahl), Ganzzahl(treffer), Ganzzahl(*gruppe.versuche), Ganzzahl(*gruppe.treffer)}));
         }
         for (const char zeichen : zurufe) {
             if (zeichen != ' ')

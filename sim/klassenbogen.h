@@ -25,13 +25,16 @@ inline constexpr std::size_t hoechstensGruppen = 10'000;
 
 // What the class threw in one group (or, for the calls, in the whole class),
 // as the teacher types it: the group's name, its kind of trial and throws,
-// its trials and hits.
+// its trials and hits. A count not yet typed is empty; the row enters the
+// class's result once both are there, so that the pooled share does not drop
+// between the trials and the hits typed.
 struct Gruppenzeile {
     std::string name;
     Versuchsart art = Versuchsart::Wuerfelpaar;
     int wuerfe = wuerfeProVersuch;
-    std::int64_t versuche = 0;
-    std::int64_t treffer = 0;
+    std::optional<std::int64_t> versuche;
+    std::optional<std::int64_t> treffer;
+    bool vollstaendig() const { return versuche && treffer; }
     bool operator==(const Gruppenzeile&) const = default;
 };
 
@@ -61,6 +64,12 @@ struct Klassenergebnis {
 // Why a row cannot be taken, in the user's language, naming the row: "Zeile 3
 // (Gruppe „Anna“): 12 Treffer bei nur 10 Versuchen". Empty where it can.
 std::string Zeilenfehler(std::size_t zeile, const Gruppenzeile& gruppe);
+// Row `zeile` from its fields as typed, the counts as text (an empty one not
+// yet typed), or why not, naming the row: a count that is no whole number,
+// no throws, or what Zeilenfehler names.
+std::variant<Gruppenzeile, std::string> GruppenzeileAus(std::size_t zeile, const std::string& name, Versuchsart art,
+                                                        std::string_view wuerfe, std::string_view versuche,
+                                                        std::string_view treffer);
 
 // The kind a name as the sheet writes it stands for (Versuchsartname in
 // worte.h: "Würfelpaar", "ein Würfel"), in the chosen language or in German.

@@ -22,6 +22,8 @@ constexpr std::int64_t linearBis = 1000;
 // overlapping bands apart.
 constexpr double bandDeckkraft = 90 / 255.0;
 constexpr double bandDeckkraftImVortrag = 110 / 255.0;
+// The class's band lies over the lab's series, which stay as they are beneath it.
+constexpr double klassenbandDeckkraft = 40 / 255.0;
 
 // A step of 1, 2 or 5 times a power of ten that cuts 0 … `ende` into at most
 // `hoechstens` parts.
@@ -138,9 +140,9 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
         const Verlaufspunkt stand = standVon(reihe);
         hoechste = std::max(hoechste, stand.versuche);
         theorien.push_back(100 * Trefferwahrscheinlichkeit(reihe.art, reihe.wuerfe));
-        if (wahl.theorie) {
-            mitten.push_back(theorien.back());
-        } else if (stand.versuche > 0) {
+        if (wahl.theorie) mitten.push_back(theorien.back());
+        // The class's few trials may lie far from the theory: its share stays in sight.
+        if ((!wahl.theorie || reihe.klasse) && stand.versuche > 0) {
             mitten.push_back(100 * static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche));
         }
     }
@@ -159,8 +161,12 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
     for (std::size_t i = 0; i < reihen.size(); ++i) {
         const Verlaufsreihe& reihe = reihen[i];
         const Farbe farbe = (reihe.klasse ? Klassenfarbe : Reihenfarbe)(reihe.nummer.value_or(0));
-        // The class's few trials: its theory and band where its share is, not over the lab's billions.
+        // The class's few trials: its theory and band over its own entries, from
+        // the first to the last, not over the lab's billions nor over its first
+        // trial's band, which fills the whole height.
         const std::int64_t klassenversuche = std::max<std::int64_t>(1, standVon(reihe).versuche);
+        const std::int64_t ersteKlassenversuche = reihe.punkte.empty() ? 1 : reihe.punkte.front().versuche;
+        const double links = reihe.klasse ? xWert(ersteKlassenversuche) : bild.x.von;
         const double rechts = reihe.klasse ? xWert(klassenversuche) : bild.x.bis;
         const std::string name = namensanfang(reihe);
         const double p = theorien[i] / 100;
@@ -168,16 +174,20 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
 
         linien.band = {name + Wortlaut("2σ-Bereich"),
                        farbe,
-                       wahl.vortrag ? bandDeckkraftImVortrag : bandDeckkraft,
+                       reihe.klasse   ? klassenbandDeckkraft
+                       : wahl.vortrag ? bandDeckkraftImVortrag
+                                      : bandDeckkraft,
                        {farbe, breite / 2, Strichart::gepunktet},
                        {},
                        {}};
         std::vector<std::int64_t> bandZahlen;
+        if (reihe.klasse) bandZahlen.push_back(ersteKlassenversuche);
         for (const std::int64_t versuche : x.bandZahlen) {
+            if (reihe.klasse && versuche <= ersteKlassenversuche) continue;
             if (reihe.klasse && versuche >= klassenversuche) break;
             bandZahlen.push_back(versuche);
         }
-        if (reihe.klasse) bandZahlen.push_back(klassenversuche);
+        if (reihe.klasse && klassenversuche > ersteKlassenversuche) bandZahlen.push_back(klassenversuche);
         for (const std::int64_t versuche : bandZahlen) {
             const Band band = ZweiSigmaBand(p, versuche);
             linien.band.oben.push_back({xWert(versuche), 100 * band.oben});
@@ -185,14 +195,16 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
         }
         linien.theorie = {name + ausgefuellt(Wortlaut("Theorie %1"), {Prozent(p)}),
                           {farbe, breite, Strichart::gestrichelt},
-                          {{bild.x.von, theorien[i]}, {rechts, theorien[i]}}};
+                          {{links, theorien[i]}, {rechts, theorien[i]}}};
         if (!wahl.theorie) {
             linien.band = {{}, farbe, linien.band.deckkraft, linien.band.rand, {}, {}};
             linien.theorie = {{}, linien.theorie.stift, {}};
         }
+        // Each of the class's entries a mark: a single group's row is a point, not a line.
         linien.kurve = {name + Wuerfeanzahl(reihe.art, reihe.wuerfe),
                         {farbe, 1.5 * breite, Reihenstrich(reihe.nummer.value_or(0))},
-                        {}};
+                        {},
+                        reihe.klasse ? 2 * breite : 0};
         for (const Verlaufspunkt& punkt : reihe.punkte) {
             linien.kurve.punkte.push_back({xWert(punkt.versuche), 100 * static_cast<double>(punkt.treffer) /
                                                                       static_cast<double>(punkt.versuche)});

@@ -32,8 +32,10 @@ struct Verlaufsreihe {
     Versuchsart art = Versuchsart::Wuerfelpaar;
     // The class's own throws (Klassenbogen::verlauf), not a series of the
     // lab: named "Klasse", in a colour of its own (`nummer` counts the
-    // class's kinds and throws), without a start value, its theory and band
-    // only as far as its trials, and never past the generator's period.
+    // class's kinds and throws), without a start value, a mark at each
+    // entry, its theory and band only from its first entry to its last (the
+    // band lighter, over the lab's series), its share within a narrowed
+    // y-axis, and never past the generator's period.
     bool klasse = false;
 };
 

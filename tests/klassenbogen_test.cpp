@@ -12,7 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,6 +104,50 @@ TEST(Klassenbogen, falscheZeileWirdNichtGenommenUndNichtsGehtVerloren)
     }
 }
 
+// A row the teacher is still typing is kept as typed, in the file too, but
+// enters the class's result only once its trials and its hits are both there.
+TEST(Klassenbogen, halbGetippteZeileZaehltErstGanz)
+{
+    Klassenbogen bogen = Beispiel();
+    const Klassenergebnis vorher = bogen.ergebnis(paar, 24);
+    const std::size_t punkte = bogen.verlauf(paar, 24).size();
+    ASSERT_EQ(bogen.fuegeHinzu({"Emil", paar, 24, {}, {}}), "");
+    const struct {
+        std::optional<std::int64_t> versuche, treffer;
+        std::string fehler;
+    } halb[] = {{10, {}, ""}, {{}, 4, ""}, {{}, 12, ""}, {10, 12, "Zeile 4 („Emil“): 12 Treffer bei nur 10 Versuchen"}};
+    for (const auto& fall : halb) {
+        EXPECT_EQ(bogen.aendere(3, {"Emil", paar, 24, fall.versuche, fall.treffer}), fall.fehler);
+        EXPECT_EQ(bogen.ergebnis(paar, 24).versuche, vorher.versuche);
+        EXPECT_EQ(bogen.ergebnis(paar, 24).treffer, vorher.treffer);
+        EXPECT_EQ(bogen.verlauf(paar, 24).size(), punkte);
+    }
+    const std::string csv = CsvAusKlassenbogen(bogen);
+    EXPECT_NE(csv.find("\nEmil;Würfelpaar;24;;12;;\n"), std::string::npos) << csv;
+    const auto gelesen = KlassenbogenAusCsv(csv);
+    ASSERT_TRUE(std::holds_alternative<Klassenbogen>(gelesen)) << std::get<std::string>(gelesen);
+    EXPECT_EQ(std::get<Klassenbogen>(gelesen), bogen);
+    EXPECT_EQ(bogen.aendere(3, {"Emil", paar, 24, 10, 4}), "");
+    EXPECT_EQ(bogen.ergebnis(paar, 24).versuche, vorher.versuche + 10);
+    EXPECT_EQ(bogen.ergebnis(paar, 24).treffer, vorher.treffer + 4);
+
+    // The table's cells as typed: an empty count is not yet typed, anything else a whole number.
+    const struct {
+        const char *wuerfe, *versuche, *treffer;
+        std::variant<Gruppenzeile, std::string> erwartet;
+    } felder[] = {
+        {"24", " 10 ", "", Gruppenzeile{"Emil", paar, 24, 10, {}}},
+        {"24", "", "", Gruppenzeile{"Emil", paar, 24, {}, {}}},
+        {"", "10", "4", "Zeile 4 („Emil“): die Zahl der Würfe fehlt"},
+        {"24", "zehn", "", "Zeile 4 („Emil“): „zehn“ ist keine ganze Zahl"},
+        {"24", "", "-1", "Zeile 4 („Emil“): Versuche und Treffer können nicht negativ sein"},
+    };
+    for (const auto& fall : felder) {
+        EXPECT_EQ(GruppenzeileAus(4, "Emil", paar, fall.wuerfe, fall.versuche, fall.treffer), fall.erwartet)
+            << fall.versuche;
+    }
+}
+
 TEST(Klassenbogen, csvGeschriebenUndGelesenGleich)
 {
     const Klassenbogen bogen = Beispiel();
@@ -159,7 +203,8 @@ TEST(Klassenbogen, kaputteOderFeindlicheCsvWirdMitIhrerZeileAbgelehnt)
         {kopf + "\"A;Würfelpaar;24;10;4\n", "Zeile 2: ein Anführungszeichen wird nicht geschlossen"},
         {kopf + "A;Dreier;24;10;4\n", "Zeile 2 („A“): „Dreier“ ist keine Versuchsart (Würfelpaar oder ein Würfel)"},
         {kopf + "A;Würfelpaar;24;1e3;4\n", "Zeile 2 („A“): „1e3“ ist keine ganze Zahl"},
-        {kopf + "A;Würfelpaar;24;10;\n", "Zeile 2 („A“): die Zahl der Treffer fehlt"},
+        {kopf + "A;Würfelpaar;;10;4\n", "Zeile 2 („A“): die Zahl der Würfe fehlt"},
+        {kopf + "Zurufe;Würfelpaar;24;3;;;TNN\n", "Zeile 2 („Zurufe“): die Zahl der Treffer fehlt"},
         {kopf + "Zurufe;Würfelpaar;24;3;1;;TNX\n",
          "Zeile 2 („Zurufe“): die Zurufe sind nur T (Treffer) und N (kein Treffer)"},
         {kopf + "Zurufe;Würfelpaar;24;3;2;;TNN\n",
@@ -187,10 +232,21 @@ TEST(Klassenbogen, nebenDenReihen)
     const Verlaufsbild::Reihe& klasse = verlauf.reihen[1];
     EXPECT_EQ(klasse.kurve.name, "Klasse: 24 Würfe");
     EXPECT_EQ(klasse.kurve.stift.farbe, Klassenfarbe(0));
-    // Its band and theory end at its last trial.
+    // Its band and theory over its own entries only, from the first row's 20
+    // trials to its last trial: not from the first trial, whose band fills the
+    // chart's height over the lab's series.
+    EXPECT_DOUBLE_EQ(klasse.theorie.punkte.front().x, std::log10(20.0));
+    EXPECT_DOUBLE_EQ(klasse.band.oben.front().x, std::log10(20.0));
+    EXPECT_DOUBLE_EQ(klasse.band.unten.front().x, std::log10(20.0));
     EXPECT_DOUBLE_EQ(klasse.theorie.punkte.back().x, std::log10(56.0));
     EXPECT_DOUBLE_EQ(klasse.band.oben.back().x, std::log10(56.0));
+    EXPECT_EQ(verlauf.reihen[0].theorie.punkte.front().x, verlauf.x.von);
     EXPECT_EQ(verlauf.reihen[0].theorie.punkte.back().x, verlauf.x.bis);
+    // Drawn over the lab's series, its fill is far lighter than theirs.
+    EXPECT_LT(klasse.band.deckkraft, verlauf.reihen[0].band.deckkraft / 2);
+    // Each entry a mark, so that a single group's row is seen; the lab's series have none.
+    EXPECT_GT(klasse.kurve.marke, 0);
+    EXPECT_EQ(verlauf.reihen[0].kurve.marke, 0);
     EXPECT_EQ(klasse.theorie.name, "Klasse: Theorie 49,14 %");
     ASSERT_EQ(klasse.kurve.punkte.size(), punkte.size());
     EXPECT_DOUBLE_EQ(klasse.kurve.punkte.back().y, 50.0);
@@ -208,6 +264,23 @@ TEST(Klassenbogen, nebenDenReihen)
     EXPECT_EQ(theorie.reihen[0].punkt.stift.farbe, Klassenfarbe(0));
     ASSERT_EQ(theorie.reihen[0].punkt.punkte.size(), 1u);
     EXPECT_EQ(theorie.reihen[0].punkt.punkte[0].x, 24);
+}
+
+// A y-axis narrowed around the theory widens to keep the class's share in
+// sight, however far from the theory it lies, with the theory shown or hidden.
+TEST(Klassenbogen, engeAchseZeigtDenAnteilDerKlasse)
+{
+    const std::vector<Verlaufspunkt> reihe = {{1'000'000, 491'404}};
+    const std::vector<Verlaufspunkt> klasse = {{20, 14}, {60, 39}};  // 65 %
+    for (const bool theorie : {true, false}) {
+        Verlaufswahl wahl;
+        wahl.eng = true;
+        wahl.theorie = theorie;
+        EXPECT_LT(VerlaufsbildAus({{0, 24, 0, reihe, paar}}, wahl).y.bis, 65) << theorie;
+        const Verlaufsbild bild = VerlaufsbildAus({{0, 24, 0, reihe, paar}, {0, 24, 0, klasse, paar, true}}, wahl);
+        EXPECT_GE(bild.y.bis, 65) << theorie;
+        EXPECT_LE(bild.y.von, 49) << theorie;
+    }
 }
 
 // Among many runs of as many trials, each group's share a mark on the bar it falls in.

@@ -13,6 +13,10 @@
 class LaborKlasseTest : public Laborpruefung {
     Q_OBJECT
 
+    // The line of an export's caption for the class's calls T, N, N, T of a pair's 24 throws.
+    const QString klassenstand =
+        QStringLiteral("Klasse: 24 Würfe, 4 Versuche, 2 Treffer, Anteil 50,00 %, Theorie 49,14 %");
+
     QString klassendatei() const { return einstellungsordner.filePath(QStringLiteral("wuerfel/klasse.csv")); }
 
     static wuerfel::Klassenergebnis paar24(const Klassenansicht& ansicht)
@@ -77,21 +81,38 @@ private slots:
         QCOMPARE(editor->text(), QStringLiteral("t"));
     }
 
-    // A group's row refused with its line and kept as it was; the sheet
-    // written after each entry, read at the next start, and a file that cannot
-    // be read left as it is.
+    // A group's row refused with its line and kept as it was; one half typed
+    // kept in the file but not yet in the class's result; the sheet written
+    // after each entry, read at the next start, and a file that cannot be read
+    // left as it is.
     void gruppenUndDatei()
     {
+        const auto gruppenzeile = [this] {
+            QFile datei(klassendatei());
+            return datei.open(QIODevice::ReadOnly) ? QString::fromUtf8(datei.readAll()).section(u'\n', 1, 1)
+                                                   : QString();
+        };
         {
             Klassenansicht ansicht;
+            ansicht.rufe(true);
             teil<QPushButton>(ansicht, QStringLiteral("neueGruppe"))->click();
             auto* tabelle = teil<QTableWidget>(ansicht, QStringLiteral("gruppen"));
             tabelle->item(0, 0)->setText(QStringLiteral("Anna und Ben"));
             tabelle->item(0, 3)->setData(Qt::EditRole, 10);
+            // Its trials typed, its hits not yet: the class's share stays as it was.
+            QCOMPARE(paar24(ansicht).versuche, 1);
+            QCOMPARE(paar24(ansicht).treffer, 1);
+            QCOMPARE(gruppenzeile(), QStringLiteral("Anna und Ben;Würfelpaar;24;10;;;"));
+            QCOMPARE(tabelle->item(0, 5)->text(), QStringLiteral("–"));
+            tabelle->item(0, 4)->setData(Qt::EditRole, QStringLiteral("vier"));
+            QCOMPARE(ansicht.hinweis(), QStringLiteral("Zeile 1 („Anna und Ben“): „vier“ ist keine ganze Zahl"));
             tabelle->item(0, 4)->setData(Qt::EditRole, 12);
             QCOMPARE(ansicht.hinweis(), QStringLiteral("Zeile 1 („Anna und Ben“): 12 Treffer bei nur 10 Versuchen"));
-            QCOMPARE(tabelle->item(0, 4)->data(Qt::EditRole).toInt(), 0);
+            QVERIFY(!tabelle->item(0, 4)->data(Qt::EditRole).isValid());
+            QCOMPARE(paar24(ansicht).versuche, 1);
             tabelle->item(0, 4)->setData(Qt::EditRole, 4);
+            QCOMPARE(paar24(ansicht).versuche, 11);
+            ansicht.nimmZurueck();
             QCOMPARE(ansicht.hinweis(), QString());
             QCOMPARE(tabelle->item(0, 5)->text(), QStringLiteral("40,00 %"));
             ansicht.rufe(true);
@@ -203,11 +224,15 @@ private slots:
         const wuerfel::Band balken = wuerfel::ZweiSigmaBandUm(0.5, wuerfel::Trefferwahrscheinlichkeit(24), 4);
         QCOMPARE(theorie->balken(0)->points().at(2), QPointF(24, 100 * balken.unten));
         QCOMPARE(theorie->balken(0)->points().at(3), QPointF(24, 100 * balken.oben));
+        // Its worksheet lists the class after the lab's series.
+        const QStringList zeilen = theorie->blattinhalt().beschriftung;
+        QVERIFY2(zeilen.contains(klassenstand), qPrintable(zeilen.join(u'\n')));
     }
 
     // Beside the lab's series, the running share shows the class's as a
     // series of its own: its share as each trial came in, against the theory
-    // of its kind and throws.
+    // of its kind and throws; and names it "Klasse" in every export that
+    // lists the series: the CSV, the table copied, the worksheet's lines.
     void verlaufZeigtDieKlasse()
     {
         Laborfenster fenster;
@@ -222,6 +247,22 @@ private slots:
         QCOMPARE(diagramm.kurve(reihen)->points().last().y(), 50.0);
         QCOMPARE(diagramm.theorie(reihen)->name(), QStringLiteral("Klasse: Theorie 49,14 %"));
         QCOMPARE(diagramm.kurve(0)->name(), QStringLiteral("Reihe 1: 24 Würfe"));
+
+        const QString klassenzeile = QStringLiteral("Klasse;24;;4;2;50,0000;49,1404;0,0000;99,1330;0,03;Würfelpaar");
+        const QString csv = einstellungsordner.filePath(QStringLiteral("verlauf.csv"));
+        QCOMPARE(verlauf(fenster).speichere(Ausfuhrformat::Csv, csv), QString());
+        QFile datei(csv);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QStringList zeilen = QString::fromUtf8(datei.readAll()).split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(zeilen.filter(QRegularExpression(QStringLiteral("^Klasse;"))).size(), 4);
+        QCOMPARE(zeilen.last(), klassenzeile);
+        QVERIFY(zeilen.at(1).startsWith(QStringLiteral("1;24;0;")));
+        verlauf(fenster).kopiere();
+        const QStringList kopiert = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(kopiert.size(), static_cast<qsizetype>(reihen) + 2);
+        QCOMPARE(kopiert.last(), QString(klassenzeile).replace(u';', u'\t'));
+        QVERIFY2(verlauf(fenster).blattinhalt().beschriftung.contains(klassenstand),
+                 qPrintable(verlauf(fenster).blattinhalt().beschriftung.join(u'\n')));
     }
 
     // A presentation shows the class's result beneath the chart as a series' readout.

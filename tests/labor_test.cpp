@@ -709,7 +709,7 @@ private slots:
     }
 
     // No two controls in sight share a mnemonic, whichever view is in front
-    // and however the run stands, and a presentation shows none; the letter
+    // and however the run stands ("Zwei Wetten" among them), and a presentation shows none; the letter
     // of Weiter goes on after a pause, Ctrl+Q ends the lab.
     void tastenEindeutig()
     {
@@ -744,6 +744,8 @@ private slots:
             }
             fenster.zeigeAnsicht(QStringLiteral("verlauf"));
         };
+        // The ready choice of the two bets too has its letter.
+        QVERIFY(!taste(teil<QPushButton>(fenster, QStringLiteral("zweiWetten"))->text()).isNull());
         pruefeJedeAnsicht("vor dem Lauf");
         auto* tempo = teil<QSlider>(fenster, QStringLiteral("tempo"));
         tempo->setValue(tempo->maximum());
