@@ -8,7 +8,8 @@
 //
 //   labor_messung leer SEKUNDEN   (any platform, e.g. QT_QPA_PLATFORM=offscreen)
 //   labor_messung voll SEKUNDEN
-//   labor_messung bis VERSUCHE [REIHEN]   with REIHEN series of the four (default: as set)
+//   labor_messung bis VERSUCHE [REIHEN]   from Start to VERSUCHE trials a series, one of the
+//                                 window's goals, with REIHEN series of the four (default: as set)
 //   labor_messung halt MAL        how long the window's calls to pause and reset
 //                                 its run hold the event loop at the top speed, MAL times each
 //   labor_messung ansichten SEKUNDEN
@@ -165,14 +166,19 @@ struct Ansichtenrunde {
     bool misst = false;
 };
 
-void starteVoll(Laborfenster& fenster)
+// At the top speed up to `versuche` trials a series, one of the goals the
+// window offers; 0 past the generator's period too: the measure is the speed,
+// not the lesson. False where the window offers no such goal.
+bool starteVoll(Laborfenster& fenster, std::int64_t versuche = 0)
 {
     auto* tempo = fenster.findChild<QSlider*>(QStringLiteral("tempo"));
     tempo->setValue(tempo->maximum());
-    // Past the generator's period too: the measure is the speed, not the lesson.
     auto* ziel = fenster.findChild<QComboBox*>(QStringLiteral("ziel"));
-    ziel->setCurrentIndex(ziel->findData(QVariant::fromValue<qlonglong>(0)));
+    const int stelle = ziel->findData(QVariant::fromValue<qlonglong>(versuche));
+    if (stelle < 0) return false;
+    ziel->setCurrentIndex(stelle);
     fenster.findChild<QPushButton*>(QStringLiteral("start"))->click();
+    return true;
 }
 
 void zeigeReihen(const std::vector<wuerfel::Anteilsverlauf>& reihen)
@@ -257,15 +263,22 @@ int main(int argc, char* argv[])
             fenster.findChild<QGroupBox*>(QStringLiteral("reihe%1").arg(reihe))
                 ->setChecked(reihe <= std::atoi(argv[3]));
         }
-        starteVoll(fenster);
-        QObject::connect(&blick, &QTimer::timeout, [&] {
-            const auto reihen = fenster.stand().reihen;
-            if (wenigste(reihen) < zahl) return;
+        // The run stops at the goal by itself, so that the time and the
+        // processor time are taken at its last trial, not some time after.
+        const auto versuche = static_cast<std::int64_t>(zahl);
+        if (!starteVoll(fenster, versuche)) {
+            std::fprintf(stderr, "labor_messung: %s Versuche sind kein Ziel des Fensters\n",
+                         qPrintable(Ganzzahl(versuche)));
+            return 2;
+        }
+        QObject::connect(&fenster.lauf(), &Laborlauf::zielErreicht, [&, versuche] {
             const double prozessor = prozessorsekunden() - cpuVorher;
+            const double sekunden = uhr.nsecsElapsed() / 1e9;
+            const auto reihen = fenster.stand().reihen;
             std::printf("  %s Versuche in jeder von %zu Reihen nach %.2f s, %.1f %% eines Kerns, %.1f Mio. Versuche "
                         "je Prozessorsekunde\n",
-                        qPrintable(Ganzzahl(static_cast<std::int64_t>(zahl))), reihen.size(), uhr.nsecsElapsed() / 1e9,
-                        anteil(), static_cast<double>(reihen.size()) * zahl / prozessor / 1e6);
+                        qPrintable(Ganzzahl(wenigste(reihen))), reihen.size(), sekunden, 100.0 * prozessor / sekunden,
+                        static_cast<double>(reihen.size()) * static_cast<double>(versuche) / prozessor / 1e6);
             anwendung.quit();
         });
     } else if (art == "halt") {

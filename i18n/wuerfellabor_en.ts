@@ -56,6 +56,11 @@
     </message>
     <message>
         <location line="+10"/>
+        <source>Worauf wettet man besser: auf mindestens eine Sechs in %1 Würfen eines Würfels oder auf mindestens eine Doppelsechs in %2 Würfen zweier Würfel?</source>
+        <translation>Which is the better bet: at least one six in %1 throws of one die, or at least one double six in %2 throws of two dice?</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <location line="+42"/>
         <source>Das Arbeitsblatt konnte nicht gedruckt werden.</source>
         <translation>The worksheet could not be printed.</translation>
@@ -112,8 +117,8 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>Druckt ein Arbeitsblatt mit diesem Bild auf A4 oder speichert es als PDF (Strg+P)</source>
-        <translation>Prints a worksheet with this picture on A4 or saves it as PDF (Ctrl+P)</translation>
+        <source>Druckt ein Arbeitsblatt mit diesem Bild auf A4 oder speichert es als PDF (%1)</source>
+        <translation>Prints a worksheet with this picture on A4 or saves it as PDF (%1)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -732,14 +737,24 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>Throws per trial</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Versuchsart</source>
+        <translation>Kind of trial</translation>
+    </message>
+    <message>
         <location line="+4"/>
         <source>Stand</source>
         <translation>As of</translation>
     </message>
     <message>
         <location line="+22"/>
-        <source>%1 mit %2, Startwert %3, Theorie %4</source>
-        <translation>%1 with %2, seed %3, theory %4</translation>
+        <source>%1 mit %2, %3, Startwert %4</source>
+        <translation>%1 with %2, %3, seed %4</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1, Theorie %2</source>
+        <translation>%1, theory %2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1209,6 +1224,11 @@ and the theory.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Arbeitsblatt der Ansicht drucken oder als PDF speichern</source>
+        <translation>Print the view’s worksheet or save it as PDF</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>Beenden</source>
         <translation>Quit</translation>
     </message>
@@ -1404,6 +1424,16 @@ and the theory.</translation>
         <source>%1, 2σ-Balken %2 bis %3</source>
         <translation>%1, 2σ bar %2 to %3</translation>
     </message>
+    <message>
+        <location line="+0"/>
+        <source>Versuchsart</source>
+        <translation>Kind of trial</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stand</source>
+        <translation>As of</translation>
+    </message>
 </context>
 <context>
     <name>Verlaufsansicht</name>
@@ -1456,6 +1486,11 @@ and the theory.</translation>
         <location line="+0"/>
         <source>Reihen</source>
         <translation>Series</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stand</source>
+        <translation>As of</translation>
     </message>
 </context>
 <context>
@@ -1580,8 +1615,43 @@ and the theory.</translation>
     </message>
     <message>
         <location line="+37"/>
-        <source>Die ersten Versuche Wurf für Wurf („6-2“: erst eine Sechs, dann der zweite Würfel; eine Zahl allein: keine Sechs, der zweite Würfel wird nicht geworfen)</source>
-        <translation>The first trials throw by throw (“6-2”: a six first, then the second die; a number alone: no six, the second die is not thrown)</translation>
+        <source>Die ersten Versuche Wurf für Wurf</source>
+        <translation>The first trials throw by throw</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Die letzten Versuche Wurf für Wurf</source>
+        <translation>The last trials throw by throw</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>(„6-2“: erst eine Sechs, dann der zweite Würfel; eine Zahl allein: keine Sechs, der zweite Würfel wird nicht geworfen)</source>
+        <translation>(“6-2”: a six first, then the second die; a number alone: no six, the second die is not thrown)</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Sechs</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Versuchsart</source>
+        <translation>Kind of trial</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Würfe je Versuch</source>
+        <translation>Throws per trial</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Startwert</source>
+        <translation>Seed</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Stand</source>
+        <translation>As of</translation>
     </message>
 </context>
 <context>

@@ -5,6 +5,7 @@
 #include "ausfuhr.h"
 #include "knopf.h"
 #include "laboransicht.h"
+#include "tasten.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QCoreApplication>
@@ -18,11 +19,12 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QShortcut>
+#include <QRegularExpression>
 #include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -49,10 +51,15 @@ QString tabelleAlsHtml(const QList<QStringList>& tabelle, const QString& zellenr
 
 QString zeilenAlsHtml(const QStringList& zeilen)
 {
+    // An exponent written after a ^ in the plain text ("(35/36)^K"), raised.
+    static const QRegularExpression hochgestellt(QStringLiteral("\\^(\\w+)"));
     QStringList sicher;
     // A share never parts from its percent sign at the end of a line.
-    for (const QString& zeile : zeilen)
-        sicher << zeile.toHtmlEscaped().replace(QStringLiteral(" %"), QStringLiteral("&nbsp;%"));
+    for (const QString& zeile : zeilen) {
+        sicher << zeile.toHtmlEscaped()
+                      .replace(QStringLiteral(" %"), QStringLiteral("&nbsp;%"))
+                      .replace(hochgestellt, QStringLiteral("<sup>\\1</sup>"));
+    }
     return sicher.join(QStringLiteral("<br>"));
 }
 
@@ -108,6 +115,21 @@ QString Lektionsfrage(wuerfel::Versuchsart art)
                      .arg(wuerfel::Standardwuerfe(art));
 }
 
+QString Lektionsfrage(const std::vector<wuerfel::Anteilsverlauf>& reihen)
+{
+    const auto hat = [&](wuerfel::Versuchsart art) {
+        return std::any_of(reihen.begin(), reihen.end(),
+                           [art](const wuerfel::Anteilsverlauf& reihe) { return reihe.art() == art; });
+    };
+    if (hat(wuerfel::Versuchsart::EinWuerfel) && hat(wuerfel::Versuchsart::Wuerfelpaar)) {
+        return Arbeitsblatt::tr("Worauf wettet man besser: auf mindestens eine Sechs in %1 Würfen eines Würfels "
+                                "oder auf mindestens eine Doppelsechs in %2 Würfen zweier Würfel?")
+            .arg(wuerfel::Standardwuerfe(wuerfel::Versuchsart::EinWuerfel))
+            .arg(wuerfel::Standardwuerfe(wuerfel::Versuchsart::Wuerfelpaar));
+    }
+    return Lektionsfrage(reihen.empty() ? wuerfel::Versuchsart::Wuerfelpaar : reihen.front().art());
+}
+
 QString SchreibeArbeitsblatt(Laboransicht& ansicht, QPagedPaintDevice& blatt)
 {
     blatt.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 12, 15, 12),
@@ -158,38 +180,77 @@ QString SchreibeArbeitsblatt(Laboransicht& ansicht, QPagedPaintDevice& blatt)
     return maler.end() ? QString() : Arbeitsblatt::tr("Das Arbeitsblatt konnte nicht gedruckt werden.");
 }
 
+namespace {
+
+// The picture `breite` device pixels wide at `dpi` and its caption beneath, as laid out for both.
+class BeschriftetesBild {
+public:
+    BeschriftetesBild(Laboransicht& ansicht, double breite, double dpi)
+        : ansicht_(ansicht),
+          inhalt_(ansicht.blattinhalt()),
+          breite_(breite),
+          dpi_(dpi),
+          bildhoehe_(std::round(breite * bildform(inhalt_).height() / bildform(inhalt_).width())),
+          rand_(std::round(dpi / 6)),  // beside the caption, a sixth of an inch
+          messung_(1, 1, QImage::Format_RGB32)
+    {
+        messung_.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
+        messung_.setDotsPerMeterY(messung_.dotsPerMeterX());
+        beschriftung_.emplace(zeilenAlsHtml(inhalt_.beschriftung), &messung_, breite - 2 * rand_, 9);
+    }
+    double hoehe() const
+    {
+        return bildhoehe_ + (inhalt_.beschriftung.isEmpty() ? 0 : std::ceil(beschriftung_->hoehe() + 2 * rand_));
+    }
+    int punkteJeMeter() const { return messung_.dotsPerMeterX(); }
+    void zeichne(QPainter& maler)
+    {
+        zeichneInGroesse(ansicht_, maler, QRectF(0, 0, breite_, bildhoehe_), dpi_);
+        maler.save();
+        maler.translate(rand_, 0);
+        beschriftung_->zeichne(maler, bildhoehe_ + rand_);
+        maler.restore();
+    }
+
+private:
+    Laboransicht& ansicht_;
+    Blattinhalt inhalt_;
+    double breite_;
+    double dpi_;
+    double bildhoehe_;
+    double rand_;
+    QImage messung_;  // gives the caption's letters their size at `dpi`
+    std::optional<Textblock> beschriftung_;
+};
+
+}  // namespace
+
 QImage Druckbild(Laboransicht& ansicht, int breite, double dpi)
 {
-    const Blattinhalt inhalt = ansicht.blattinhalt();
-    const QSizeF form = bildform(inhalt);
-    const double hoehe = std::round(breite * form.height() / form.width());
-    QImage messung(1, 1, QImage::Format_RGB32);
-    messung.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
-    messung.setDotsPerMeterY(messung.dotsPerMeterX());
-    const double rand = std::round(dpi / 6);  // beside the caption, a sixth of an inch
-    Textblock beschriftung(zeilenAlsHtml(inhalt.beschriftung), &messung, breite - 2 * rand, 9);
-    const double unten = inhalt.beschriftung.isEmpty() ? 0 : beschriftung.hoehe() + 2 * rand;
-    QImage bild(breite, static_cast<int>(hoehe + std::ceil(unten)), QImage::Format_RGB32);
+    BeschriftetesBild beschriftet(ansicht, breite, dpi);
+    QImage bild(breite, static_cast<int>(beschriftet.hoehe()), QImage::Format_RGB32);
     if (bild.isNull()) return bild;
-    bild.setDotsPerMeterX(messung.dotsPerMeterX());
-    bild.setDotsPerMeterY(messung.dotsPerMeterY());
+    bild.setDotsPerMeterX(beschriftet.punkteJeMeter());
+    bild.setDotsPerMeterY(beschriftet.punkteJeMeter());
     bild.fill(Qt::white);
     QPainter maler(&bild);
     maler.setRenderHint(QPainter::Antialiasing);
-    zeichneInGroesse(ansicht, maler, QRectF(0, 0, breite, hoehe), dpi);
-    maler.translate(rand, 0);
-    beschriftung.zeichne(maler, hoehe + rand);
+    beschriftet.zeichne(maler);
     return bild;
+}
+
+QSizeF ZeichneMitBeschriftung(Laboransicht& ansicht, QPainter* maler, double breite, double dpi)
+{
+    BeschriftetesBild beschriftet(ansicht, breite, dpi);
+    if (maler) beschriftet.zeichne(*maler);
+    return {breite, beschriftet.hoehe()};
 }
 
 QPushButton* NeuerArbeitsblattknopf(Laboransicht* ansicht)
 {
     auto* knopf = NeuerKnopf(Arbeitsblatt::tr("Arbeitsblatt &drucken …"), QStringLiteral("arbeitsblatt"));
-    // Beside its letter, the key every program prints by; only while its view is shown.
-    auto* taste = new QShortcut(QKeySequence::Print, knopf);
-    QObject::connect(taste, &QShortcut::activated, knopf, &QPushButton::click);
-    knopf->setToolTip(
-        Arbeitsblatt::tr("Druckt ein Arbeitsblatt mit diesem Bild auf A4 oder speichert es als PDF (Strg+P)"));
+    knopf->setToolTip(Arbeitsblatt::tr("Druckt ein Arbeitsblatt mit diesem Bild auf A4 oder speichert es als PDF (%1)")
+                          .arg(Tastenname(Taste::Arbeitsblatt)));
     QObject::connect(knopf, &QPushButton::clicked, ansicht, [ansicht] {
         QPrinter drucker(QPrinter::HighResolution);
         drucker.setDocName(Arbeitsblatt::tr("Würfellabor – Arbeitsblatt"));

@@ -2,13 +2,18 @@
 
 #pragma once
 
+#include "anteilsverlauf.h"
 #include "versuchsregel.h"
 
 #include <QImage>
+#include <QSizeF>
 #include <QString>
+
+#include <vector>
 
 class Laboransicht;
 class QPagedPaintDevice;
+class QPainter;
 class QPushButton;
 
 // The worksheet of the view in front, one A4 page for the class: the
@@ -20,6 +25,9 @@ class QPushButton;
 // The lesson's question for trials of this kind: how likely at least one
 // double six is in 24 throws of a pair, or one six in 4 throws of one die.
 QString Lektionsfrage(wuerfel::Versuchsart art);
+// The question of the series shown: their kind's, or where both kinds are
+// among them (as in "Zwei Wetten"), which of the two bets is the better one.
+QString Lektionsfrage(const std::vector<wuerfel::Anteilsverlauf>& reihen);
 
 // The worksheet on `blatt` (a printer or a PDF writer), set to A4 here; an
 // empty text, or why it could not be drawn.
@@ -29,9 +37,12 @@ QString SchreibeArbeitsblatt(Laboransicht& ansicht, QPagedPaintDevice& blatt);
 // its caption beneath it: an export for print (300 dpi over the width of A4
 // is 2480 pixels).
 QImage Druckbild(Laboransicht& ansicht, int breite, double dpi);
+// The same drawn from `maler`'s origin (none: only measured), for any device;
+// the size both take.
+QSizeF ZeichneMitBeschriftung(Laboransicht& ansicht, QPainter* maler, double breite, double dpi);
 inline constexpr int druckbreite = 2480;
 inline constexpr double druckaufloesung = 300;
 
-// The button "Arbeitsblatt …" (object arbeitsblatt, Ctrl+P while its view
-// is shown): Qt's print dialog for the worksheet, on paper or into a PDF file.
+// The button "Arbeitsblatt …" (object arbeitsblatt): Qt's print dialog for
+// the worksheet, on paper or into a PDF file.
 QPushButton* NeuerArbeitsblattknopf(Laboransicht* ansicht);

@@ -14,6 +14,7 @@
 #include <QBuffer>
 #include <QChartView>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -26,6 +27,7 @@
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
+#include <cmath>
 #include <functional>
 #include <stdexcept>
 
@@ -90,15 +92,11 @@ void ZeichneDiagramm(QChartView& diagramm, QPainter& maler, const QRectF& ziel, 
 
 QImage Ansichtsbild(Laboransicht& ansicht)
 {
-    const QSizeF groesse = ansicht.blattinhalt().bild;
+    // As sharp as the screen shows it, at its pixel ratio.
     const qreal verhaeltnis = ansicht.devicePixelRatioF();
-    QImage bild((groesse * verhaeltnis).toSize(), QImage::Format_RGB32);
-    if (bild.isNull()) return bild;
+    QImage bild = Druckbild(ansicht, static_cast<int>(std::lround(ansicht.blattinhalt().bild.width() * verhaeltnis)),
+                            ansicht.logicalDpiX() * verhaeltnis);
     bild.setDevicePixelRatio(verhaeltnis);
-    bild.fill(Qt::white);
-    QPainter maler(&bild);
-    maler.setRenderHint(QPainter::Antialiasing);
-    ansicht.zeichneBild(maler, QRectF(QPointF(0, 0), groesse), groesse);
     return bild;
 }
 
@@ -114,7 +112,9 @@ QString SpeicherePng(Laboransicht& ansicht, const QString& pfad)
 QString SpeichereSvg(Laboransicht& ansicht, const QString& pfad, const QString& titel)
 {
     return SpeichereDatei(pfad, "svg", [&] {
-        const QSizeF groesse = ansicht.blattinhalt().bild;
+        // The picture at its size on the screen, its caption beneath.
+        const double breite = ansicht.blattinhalt().bild.width();
+        const QSizeF groesse = ZeichneMitBeschriftung(ansicht, nullptr, breite, ansicht.logicalDpiX());
         QBuffer puffer;
         puffer.open(QIODevice::WriteOnly);
         QSvgGenerator zeichnung;
@@ -126,7 +126,7 @@ QString SpeichereSvg(Laboransicht& ansicht, const QString& pfad, const QString& 
         zeichnung.setDescription(QCoreApplication::translate("Ausfuhr", "Gezeichnet mit dem Würfellabor"));
         {
             QPainter maler(&zeichnung);
-            ansicht.zeichneBild(maler, QRectF(QPointF(0, 0), groesse), groesse);
+            ZeichneMitBeschriftung(ansicht, &maler, breite, ansicht.logicalDpiX());
         }
         return puffer.data();
     });
@@ -153,9 +153,27 @@ QString SpeichereArbeitsblatt(Laboransicht& ansicht, const QString& pfad)
             pdf.setTitle(QCoreApplication::translate("Ausfuhr", "Würfellabor – Arbeitsblatt"));
             fehler = SchreibeArbeitsblatt(ansicht, pdf);
         }
-        return fehler.isEmpty() ? puffer.data() : QByteArray();
+        if (!fehler.isEmpty()) return QByteArray();
+        const std::optional<std::time_t> festgelegt = wuerfel::FestgelegteZeit();
+        return festgelegt ? MitErstellungsdatum(puffer.data(), *festgelegt) : puffer.data();
     });
     return fehler.isEmpty() ? gespeichert : fehler;
+}
+
+QByteArray MitErstellungsdatum(QByteArray pdf, std::time_t sekunden)
+{
+    // Qt writes "/CreationDate (D:20270104214850Z)", or "+01'00'" in place of the Z in
+    // another zone; the moment in UTC, with spaces after it, is never longer.
+    const QByteArray schluessel = "/CreationDate (D:";
+    const qsizetype anfang = pdf.indexOf(schluessel);
+    const qsizetype ende = anfang < 0 ? -1 : pdf.indexOf(')', anfang);
+    if (ende < 0) return pdf;
+    const QByteArray datum =
+        schluessel +
+        QDateTime::fromSecsSinceEpoch(sekunden, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() + "Z)";
+    const qsizetype laenge = ende + 1 - anfang;
+    if (datum.size() <= laenge) pdf.replace(anfang, laenge, datum.leftJustified(laenge, ' '));
+    return pdf;
 }
 
 QImage Bild(QChartView& diagramm)
@@ -217,6 +235,13 @@ QString CsvText(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::v
         }
     }
     return QString::fromStdString(text);
+}
+
+QString CsvAngaben(const QList<QStringList>& angaben)
+{
+    QString text = QStringLiteral("\n");
+    for (const QStringList& angabe : angaben) text += angabe.join(QChar(wuerfel::CsvTrenner())) + u'\n';
+    return text;
 }
 
 QList<QStringList> Reihentabelle(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::vector<int>& nummern,

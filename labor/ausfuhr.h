@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -47,8 +48,13 @@ QImage Bild(QChartView& diagramm);
 QString SpeicherePng(QChartView& diagramm, const QString& pfad);
 // A view's picture for print (`Druckbild`: 2480 pixels wide, 300 dpi, its caption beneath).
 QString SpeichereDruckPng(Laboransicht& ansicht, const QString& pfad);
-// Its worksheet as a PDF of one A4 page.
+// Its worksheet as a PDF of one A4 page, dated by SOURCE_DATE_EPOCH where
+// that is set, so that a build makes it again byte for byte.
 QString SpeichereArbeitsblatt(Laboransicht& ansicht, const QString& pfad);
+// The PDF with the moment `sekunden` (after 1970, UTC) as its creation date in
+// place of the one Qt wrote, which has no setting for it; its length kept, so
+// that the offsets in its cross-reference table stay right.
+QByteArray MitErstellungsdatum(QByteArray pdf, std::time_t sekunden);
 // A view's picture drawn through its `zeichneBild`, at its size on the screen:
 // as an image, and as a vector drawing with `titel` as the drawing's title.
 QImage Ansichtsbild(Laboransicht& ansicht);
@@ -67,6 +73,10 @@ QString SpeichereSvg(Anteilsdiagramm& diagramm, const QString& pfad, const QStri
 // table names it by. After them the class's own throws, where `klasse` has any.
 QString CsvText(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::vector<int>& nummern,
                 const wuerfel::Klassenbogen* klasse = nullptr);
+// The settings an export was made with, beneath its table after an empty
+// line, a "name;value" line each, so that a spreadsheet still reads the
+// table's header first.
+QString CsvAngaben(const QList<QStringList>& angaben);
 // Saved in UTF-8 with a byte-order mark, without which Excel takes the umlauts
 // and σ for another encoding.
 QString SpeichereCsv(const QString& text, const QString& pfad);

@@ -200,6 +200,12 @@ void Laborlauf::wecke()
 
 void Laborlauf::melde(unsigned was)
 {
+    // An answer brings the series as they stand.
+    if (standZurueck_ && (was & ~textMeldung) != 0) was |= standMeldung;
+    if ((was & standMeldung) != 0) {
+        standZurueck_ = false;
+        standGemeldetUm_ = Uhr::now();
+    }
     if (!zustellungUnterwegs_) {
         QMetaObject::invokeMethod(this, &Laborlauf::stelleZu, Qt::QueuedConnection);
         zustellungUnterwegs_ = true;
@@ -232,6 +238,7 @@ void Laborlauf::veroeffentliche()
         const std::lock_guard sperre(mutex_);
         // What a delivery on its way would bring is brought now.
         ausstehendeMeldungen_ &= ~standMeldung;
+        standZurueck_ = false;
         veroeffentlicht_ = std::make_shared<const Laborstand>(stand_);
     }
     emit neuerStand(veroeffentlicht_);
@@ -263,8 +270,20 @@ void Laborlauf::arbeiteImFenster()
     if (warte != Uhr::duration::max()) imFenster_.start(std::chrono::ceil<std::chrono::milliseconds>(warte));
 }
 
+void Laborlauf::meldeStandImTakt()
+{
+    // Twice a frame: the window's frame timer, started by a delivery, finds
+    // one at most half a frame old, and draws as often as with one a portion.
+    if (Uhr::now() - standGemeldetUm_ >= Bildabstand / 2) {
+        melde(standMeldung);
+    } else {
+        standZurueck_ = true;
+    }
+}
+
 Laborlauf::Uhr::duration Laborlauf::arbeiteEinmal(std::unique_lock<std::mutex>& sperre)
 {
+    if (standZurueck_) meldeStandImTakt();
     // Between two turns no portion is under way: a reset is done.
     if (zuruecksetzenGewuenscht_) {
         zuruecksetzenGewuenscht_ = false;
@@ -282,6 +301,7 @@ Laborlauf::Uhr::duration Laborlauf::arbeiteEinmal(std::unique_lock<std::mutex>& 
             pauseGewuenscht_ = false;
             melde(angehaltenMeldung);
         }
+        if (standZurueck_) melde(standMeldung);
         return Uhr::duration::max();
     }
 
@@ -314,15 +334,18 @@ Laborlauf::Uhr::duration Laborlauf::arbeiteEinmal(std::unique_lock<std::mutex>& 
     const std::uint64_t generation = generation_;
     sperre.unlock();
     const auto beginn = Uhr::now();
-    const std::int64_t gerechnet =
-        reihe.rechne(std::min(portion_.groesse(), bis - versuche), faeden_,
-                     [this](unsigned vorher, unsigned nachher) { sageWenigerFaeden(vorher, nachher); });
+    std::int64_t gerechnet = 0;
+    {
+        const wuerfel::Faedengruppe::Bindung aufDerGruppe(gruppe_);
+        gerechnet = reihe.rechne(std::min(portion_.groesse(), bis - versuche), faeden_,
+                                 [this](unsigned vorher, unsigned nachher) { sageWenigerFaeden(vorher, nachher); });
+    }
     portion_.gemessen(gerechnet, Uhr::now() - beginn);
     sperre.lock();
 
     if (generation == generation_) {
         stand_.reihen[naechste] = std::move(reihe);
-        melde(standMeldung);
+        meldeStandImTakt();
     }
     return Uhr::duration::zero();
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "anteilsverlauf.h"
+#include "faedengruppe.h"
 #include "rechenfaeden.h"
 #include "takt.h"
 
@@ -54,9 +55,11 @@ std::int64_t LetzterVersuchDerPeriode(wuerfel::Versuchsart art, int wuerfe);
 // fluid at any speed and never waits for it. Everything the window asks is a
 // request that returns at once; the answers come as signals in the window's
 // thread, emitted with no lock held. `neuerStand` brings the series as they
-// stand, at once for a request that changes them and after the work's
-// portions; while one is on its way to the window, further portions only
-// update what it will bring, so that a fast run never floods the event loop.
+// stand, at once for a request that changes them or an answer, and after the
+// work's portions at most twice a frame (`Bildabstand`), often enough for the
+// window to draw each frame; while one is on its way to the window, further
+// portions only update what it will bring, so that a fast run never floods
+// the event loop.
 class Laborlauf : public QObject {
     Q_OBJECT
 
@@ -126,6 +129,9 @@ private:
     // Under the mutex: adds to what the next delivery brings, and posts it
     // unless one is on its way.
     void melde(unsigned was);
+    // Under the mutex, after a portion: the series as they stand for the
+    // window, at most twice a frame; else kept back for the next turn or answer.
+    void meldeStandImTakt();
     // In the window's thread: emits what the work has to tell.
     void stelleZu();
     // In the window's thread, after a request: the state as it stands now.
@@ -146,9 +152,12 @@ private:
     Takt takt_;
     unsigned ausstehendeMeldungen_ = 0;
     bool zustellungUnterwegs_ = false;  // a delivery is posted and has not yet begun
+    bool standZurueck_ = false;         // the series changed since they were last told
+    Uhr::time_point standGemeldetUm_{};
     QStringList texte_;
     std::shared_ptr<const Laborstand> veroeffentlicht_ = std::make_shared<const Laborstand>();
     wuerfel::Rechenfaeden faeden_;  // the work's alone
+    wuerfel::Faedengruppe gruppe_;  // the batch's threads, kept from portion to portion
     wuerfel::Portionsgroesse portion_;
     QTimer imFenster_;  // the turns of the work where it has no thread
     std::thread faden_;

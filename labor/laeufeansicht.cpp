@@ -149,7 +149,8 @@ bool Laeufeansicht::gehoertZurWahl(const wuerfel::Laeufebild& bild) const
 {
     if (bild.geplant == 0) return true;
     const auto i = static_cast<std::size_t>(reihe_->currentIndex());
-    return i < wahl_.size() && wahl_[i].wuerfe == bild.wuerfe && wahl_[i].start == bild.start;
+    return i < wahl_.size() && wahl_[i].wuerfe == bild.wuerfe && wahl_[i].start == bild.start &&
+           wahl_[i].art == bild.art;
 }
 
 void Laeufeansicht::verwirfVeraltetes()
@@ -165,9 +166,20 @@ QString Laeufeansicht::angaben() const
 {
     const auto i = static_cast<std::size_t>(std::max(0, reihe_->currentIndex()));
     const int nummer = i < nummern_.size() ? nummern_[i] : 0;
+    const Laeufeplan gezeigt = plan();
     return tr("%1 · Startwert %2 · Stand: %3")
-        .arg(QString::fromStdString(wuerfel::ReiheMitWuerfen(nummer, bild_->wuerfe)), QString::number(bild_->start),
-             QString::fromStdString(wuerfel::Datumstext(wuerfel::Jetzt())));
+        .arg(QString::fromStdString(wuerfel::ReiheMitWuerfen(nummer, gezeigt.art, gezeigt.wuerfe)),
+             QString::number(gezeigt.start), QString::fromStdString(wuerfel::Datumstext(datum_())));
+}
+
+Laeufeplan Laeufeansicht::plan() const
+{
+    if (bild_->versucheJeLauf > 0) {
+        return {bild_->wuerfe, bild_->start, bild_->versucheJeLauf, bild_->geplant, bild_->art};
+    }
+    const auto i = static_cast<std::size_t>(std::max(0, reihe_->currentIndex()));
+    const Reihenwahl gewaehlt = i < wahl_.size() ? wahl_[i] : Reihenwahl{wuerfel::wuerfeProVersuch, 0};
+    return {gewaehlt.wuerfe, gewaehlt.start, versucheJeLauf_->value(), laeufe_->value(), gewaehlt.art};
 }
 
 void Laeufeansicht::setzeZeichenmass(const Zeichenmass& mass)
@@ -184,8 +196,8 @@ void Laeufeansicht::zeichne()
     // The class's groups of a pair with as many trials and throws as these runs, among them.
     std::vector<std::int64_t> gruppentreffer;
     for (const wuerfel::Gruppenzeile& gruppe : klasse_ ? klasse_->gruppen() : std::vector<wuerfel::Gruppenzeile>{}) {
-        if (gruppe.art == wuerfel::Versuchsart::Wuerfelpaar && gruppe.wuerfe == bild_->wuerfe &&
-            gruppe.vollstaendig() && gruppe.versuche == bild_->versucheJeLauf) {
+        if (gruppe.art == bild_->art && gruppe.wuerfe == bild_->wuerfe && gruppe.vollstaendig() &&
+            gruppe.versuche == bild_->versucheJeLauf) {
             gruppentreffer.push_back(*gruppe.treffer);
         }
     }
@@ -247,18 +259,18 @@ std::optional<Ausfuhrnamen> Laeufeansicht::ausfuhrnamen() const
 QString Laeufeansicht::speichere(Ausfuhrformat format, const QString& pfad)
 {
     if (format == Ausfuhrformat::Csv) {
-        // The settings after the table, so that a spreadsheet still reads its header first.
-        const QChar trenner = QLatin1Char(wuerfel::CsvTrenner());
-        QStringList zeilen{QString(),
-                           tr("Würfe je Versuch") + trenner + QString::number(bild_->wuerfe),
-                           tr("Startwert") + trenner + QString::number(bild_->start),
-                           tr("Läufe") + trenner + QString::number(bild_->geplant),
-                           tr("Versuche je Lauf") + trenner + QString::number(bild_->versucheJeLauf),
-                           tr("Stand") + trenner + QString::fromStdString(wuerfel::Datumstext(wuerfel::Jetzt()))};
-        return SpeichereCsv(QString::fromStdString(wuerfel::LaeufeCsv(*bild_)) + zeilen.join(u'\n') + u'\n', pfad);
+        const QString angaben =
+            CsvAngaben({{tr("Versuchsart"), QString::fromStdString(wuerfel::Versuchsartname(bild_->art))},
+                        {tr("Würfe je Versuch"), QString::number(bild_->wuerfe)},
+                        {tr("Startwert"), QString::number(bild_->start)},
+                        {tr("Läufe"), QString::number(bild_->geplant)},
+                        {tr("Versuche je Lauf"), QString::number(bild_->versucheJeLauf)},
+                        {tr("Stand"), QString::fromStdString(wuerfel::Datumstext(datum_()))}});
+        return SpeichereCsv(QString::fromStdString(wuerfel::LaeufeCsv(*bild_)) + angaben, pfad);
     }
     QString fehler;
-    diagramm_->mitZeile(bild_->geplant > 0 ? angaben() : QString(), [&] {
+    // The settings beneath, of the runs to come before any is made.
+    diagramm_->mitZeile(angaben(), [&] {
         fehler = format == Ausfuhrformat::Png ? SpeicherePng(*diagramm_, pfad)
                                               : SpeichereSvg(*diagramm_, pfad, window()->windowTitle());
     });
@@ -267,23 +279,24 @@ QString Laeufeansicht::speichere(Ausfuhrformat format, const QString& pfad)
 
 Blattinhalt Laeufeansicht::blattinhalt() const
 {
-    // The runs as made; before any, as chosen.
-    const auto i = static_cast<std::size_t>(std::max(0, reihe_->currentIndex()));
-    const bool gemacht = bild_->versucheJeLauf > 0;
-    const std::int64_t laeufe = gemacht ? bild_->geplant : laeufe_->value();
-    const std::int64_t versuche = gemacht ? bild_->versucheJeLauf : versucheJeLauf_->value();
-    const int wuerfe = gemacht ? bild_->wuerfe : (i < wahl_.size() ? wahl_[i].wuerfe : wuerfel::wuerfeProVersuch);
-    const std::uint32_t start = gemacht ? bild_->start : (i < wahl_.size() ? wahl_[i].start : 0);
+    const auto [wuerfe, start, versuche, laeufe, art] = plan();
     Blattinhalt inhalt;
-    inhalt.frage = Lektionsfrage(wuerfel::Versuchsart::Wuerfelpaar);
-    inhalt.beschriftung << tr("%1 mit %2, Startwert %3, Theorie %4")
-                               .arg(Laeufetext(laeufe, versuche), WuerfenDativ(wuerfe), QString::number(start),
-                                    Prozent(wuerfel::Trefferwahrscheinlichkeit(wuerfe)))
-                        << tr("%1 von %2 Läufen fertig").arg(Ganzzahl(bild_->laeufe), Ganzzahl(laeufe))
-                        << tr("Stand: %1").arg(QString::fromStdString(wuerfel::Datumstext(datum_())));
+    inhalt.frage = Lektionsfrage(art);
+    // The theory only where shown: a sheet made while it is hidden leaves the class to guess.
+    const QString vorhaben =
+        tr("%1 mit %2, %3, Startwert %4")
+            .arg(Laeufetext(laeufe, versuche), WuerfenDativ(wuerfe),
+                 QString::fromStdString(wuerfel::VersuchsartMitTreffer(art)), QString::number(start));
+    inhalt.beschriftung
+        << (theorie_ ? tr("%1, Theorie %2").arg(vorhaben, Prozent(wuerfel::Trefferwahrscheinlichkeit(art, wuerfe)))
+                     : vorhaben)
+        << tr("%1 von %2 Läufen fertig").arg(Ganzzahl(bild_->laeufe), Ganzzahl(laeufe))
+        << tr("Stand: %1").arg(QString::fromStdString(wuerfel::Datumstext(datum_())));
     inhalt.tabellentitel = tr("Die Läufe");
-    inhalt.tabelle = {{tr("Läufe (M)"), tr("Versuche je Lauf (n)"), tr("Würfe je Versuch (K)"), tr("Startwert")},
-                      {Ganzzahl(laeufe), Ganzzahl(versuche), Ganzzahl(wuerfe), QString::number(start)}};
+    inhalt.tabelle = {
+        {tr("Läufe (M)"), tr("Versuche je Lauf (n)"), tr("Würfe je Versuch (K)"), tr("Startwert"), tr("Versuchsart")},
+        {Ganzzahl(laeufe), Ganzzahl(versuche), Ganzzahl(wuerfe), QString::number(start),
+         QString::fromStdString(wuerfel::Versuchsartname(art))}};
     inhalt.bild = diagramm_->size();
     return inhalt;
 }

@@ -58,6 +58,8 @@ private:
     void verwirfVeraltetes();
     // What an export names besides the title: the series, its start value, the day.
     QString angaben() const;
+    // The runs as made; before any, as the fields and the series chosen have them.
+    Laeufeplan plan() const;
     void passeKnopfAn();
 
     std::function<wuerfel::Zeitpunkt()> datum_;        // the moment a worksheet names

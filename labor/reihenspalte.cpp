@@ -208,8 +208,38 @@ void Reihenspalte::waehleGleicheFolge(bool gleich)
     setzeLauf(hatLauf_);
 }
 
+namespace {
+
+void lasseGroesseFrei(QLabel& feld)
+{
+    feld.setMinimumSize(0, 0);
+    feld.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+// A result's new text. While `haelt`, a text as high as the one before it
+// keeps the label at the size the column gave it: a label of a fixed size
+// asks for no new layout of the column, which would lay out the rich text of
+// every result again, each frame.
+void setzeErgebnis(QLabel& feld, const QString& text, bool haelt)
+{
+    if (haelt && feld.isVisible() && feld.width() == feld.parentWidget()->width()) {
+        feld.setFixedSize(feld.size());
+    } else {
+        lasseGroesseFrei(feld);
+    }
+    if (text == feld.text()) return;
+    feld.setText(text);
+    if (feld.minimumSize() == feld.maximumSize() && feld.heightForWidth(feld.width()) != feld.height()) {
+        lasseGroesseFrei(feld);
+    }
+}
+
+}  // namespace
+
 void Reihenspalte::zeigeErgebnisse(const Laborlage& lage)
 {
+    // While the run goes on, in a column as wide as its room.
+    const bool haelt = lage.laeuft() && widget()->width() <= viewport()->width();
     for (int i = 0; i < hoechstensReihen; ++i) {
         Reihenfelder& felder = reihen_[static_cast<std::size_t>(i)];
         QStringList zeilen;
@@ -221,7 +251,7 @@ void Reihenspalte::zeigeErgebnisse(const Laborlage& lage)
         } else if (static_cast<std::size_t>(platz) < lage.reihen().size()) {
             zeilen = Ergebniszeilen(lage.reihen()[static_cast<std::size_t>(platz)], lage.theorie);
         }
-        felder.ergebnis->setText(Farbfeld(i) + zeilen.join(QStringLiteral("<br>")));
+        setzeErgebnis(*felder.ergebnis, Farbfeld(i) + zeilen.join(QStringLiteral("<br>")), haelt);
         beschreibe(felder.ergebnis, zeilen.join(QStringLiteral(", ")));
     }
 }

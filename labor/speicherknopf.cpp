@@ -7,11 +7,13 @@
 #include "grenzen.h"
 #include "knopf.h"
 #include "laboransicht.h"
+#include "tasten.h"
 #include "zieldatei.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 
 #include <algorithm>
 
@@ -44,6 +46,17 @@ QString bildschirmPng()
 QString druckPng()
 {
     return QCoreApplication::translate("Speicherknopf", "PNG-Bild für den Druck, 300 dpi (*.png)");
+}
+
+// The button's keys, its letter and `weitere`, work wherever its view is shown,
+// also where the view keeps its buttons hidden (Theorie lists them in a menu):
+// they belong to the view, and the button keeps its letter only to show it.
+void tastenDerAnsicht(Laboransicht* ansicht, QPushButton* knopf, const QList<QKeySequence>& weitere = {})
+{
+    auto* taste = new QShortcut(ansicht);
+    taste->setKeys(QList<QKeySequence>{QKeySequence::mnemonic(knopf->text())} + weitere);
+    knopf->setShortcut(QKeySequence());
+    QObject::connect(taste, &QShortcut::activated, knopf, &QPushButton::click);
 }
 
 }  // namespace
@@ -88,6 +101,7 @@ QList<QPushButton*> NeueSpeicherknoepfe(Laboransicht* ansicht)
                     QMessageBox::warning(ansicht, ansicht->window()->windowTitle(), fehler);
                 }
             });
+        tastenDerAnsicht(ansicht, knopf);
         knoepfe.append(knopf);
     }
     // Kopieren and the worksheet show the view's picture: none without one.
@@ -96,5 +110,8 @@ QList<QPushButton*> NeueSpeicherknoepfe(Laboransicht* ansicht)
     kopieren->setToolTip(
         QCoreApplication::translate("Speicherknopf", "Legt das Bild und die Tabelle in die Zwischenablage"));
     QObject::connect(kopieren, &QPushButton::clicked, ansicht, &Laboransicht::kopiere);
-    return QList<QPushButton*>{kopieren} + knoepfe + QList<QPushButton*>{NeuerArbeitsblattknopf(ansicht)};
+    tastenDerAnsicht(ansicht, kopieren);
+    QPushButton* arbeitsblatt = NeuerArbeitsblattknopf(ansicht);
+    tastenDerAnsicht(ansicht, arbeitsblatt, Belegung(Taste::Arbeitsblatt).folgen);
+    return QList<QPushButton*>{kopieren} + knoepfe + QList<QPushButton*>{arbeitsblatt};
 }

@@ -53,6 +53,9 @@ const std::vector<Tastenbelegung>& Tasten()
          QT_TRANSLATE_NOOP("Tasten", "Theorie verbergen oder zeigen"),
          {QKeySequence(Qt::CTRL | Qt::Key_T)},
          false},
+        // In every view with a picture, also where its buttons are hidden.
+        {Taste::Arbeitsblatt, QT_TRANSLATE_NOOP("Tasten", "Arbeitsblatt der Ansicht drucken oder als PDF speichern"),
+         Tastenfolgen(QKeySequence::Print), false},
         {Taste::Beenden, QT_TRANSLATE_NOOP("Tasten", "Beenden"), {QKeySequence(Qt::CTRL | Qt::Key_Q)}, false},
         {Taste::PraesentationBeenden,
          QT_TRANSLATE_NOOP("Tasten", "Präsentation beenden"),

@@ -24,6 +24,7 @@ enum class Taste {
     NaechsteAnsicht,
     VorigeAnsicht,
     TheorieVerbergen,
+    Arbeitsblatt,
     Beenden,
 };
 

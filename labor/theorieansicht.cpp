@@ -17,6 +17,7 @@
 #include "theoriebild.h"
 #include "verlaufsbild.h"
 #include "worte.h"
+#include "zahlen.h"
 
 #include <QAction>
 #include <QAreaSeries>
@@ -443,8 +444,9 @@ std::optional<Ausfuhrnamen> Theorieansicht::ausfuhrnamen() const
 QString Theorieansicht::speichere(Ausfuhrformat format, const QString& pfad)
 {
     switch (format) {
-    case Ausfuhrformat::Png: return SpeicherePng(*diagramm_, pfad);
-    case Ausfuhrformat::Svg: return SpeichereSvg(*diagramm_, pfad, window()->windowTitle());
+    // The curves with their caption beneath: the series' settings, and the moment.
+    case Ausfuhrformat::Png: return SpeicherePng(*this, pfad);
+    case Ausfuhrformat::Svg: return SpeichereSvg(*this, pfad, window()->windowTitle());
     case Ausfuhrformat::Csv: break;
     }
     const QChar trenner(wuerfel::CsvTrenner());
@@ -452,7 +454,11 @@ QString Theorieansicht::speichere(Ausfuhrformat format, const QString& pfad)
     for (const wuerfel::Punkt& punkt : bild_.kurve.punkte) {
         text += QString::number(punkt.x) + trenner + QString::fromStdString(wuerfel::CsvZahl(punkt.y, 4)) + u'\n';
     }
-    return SpeichereCsv(text, pfad);
+    // The pair's curve, and when it was saved.
+    return SpeichereCsv(text + CsvAngaben({{tr("Versuchsart"), QString::fromStdString(wuerfel::Versuchsartname(
+                                                                   wuerfel::Versuchsart::Wuerfelpaar))},
+                                           {tr("Stand"), QString::fromStdString(wuerfel::Datumstext(uhr_()))}}),
+                        pfad);
 }
 
 Blattinhalt Theorieansicht::blattinhalt() const
@@ -460,9 +466,15 @@ Blattinhalt Theorieansicht::blattinhalt() const
     const std::vector<wuerfel::Anteilsverlauf>& reihen = lage_.reihen();
     const wuerfel::Versuchsart art = reihen.empty() ? wuerfel::Versuchsart::Wuerfelpaar : reihen.front().art();
     Blattinhalt inhalt;
-    inhalt.frage = Lektionsfrage(art);
-    // The formula and the sentences as the view shows them.
-    inhalt.beschriftung << QTextDocumentFragment::fromHtml(formel_->text()).toPlainText().split(u'\n');
+    inhalt.frage = Lektionsfrage(reihen);
+    // The formula and the sentences as the view shows them, none while the theory is hidden; the
+    // power's exponent after a ^, which print sets raised.
+    if (!formel_->isHidden()) {
+        inhalt.beschriftung << QTextDocumentFragment::fromHtml(
+                                   QString(formel_->text()).replace(QStringLiteral("<sup>"), QStringLiteral("^")))
+                                   .toPlainText()
+                                   .split(u'\n');
+    }
     for (const QLabel* satz : {schluss_, schlussEinWuerfel_, verhaeltnisSatz_, summenSatz_}) {
         if (!satz->isHidden() && !satz->text().isEmpty()) inhalt.beschriftung << satz->text().split(u'\n');
     }
@@ -479,9 +491,11 @@ Blattinhalt Theorieansicht::blattinhalt() const
         gezeigt.push_back({static_cast<int>(nummer++), klassenarten[i].second, 0, std::span(&klassenstand[i], 1),
                            klassenarten[i].first, true});
     }
-    for (const std::string& zeile : wuerfel::Beschriftung(gezeigt, uhr_())) {
+    for (const std::string& zeile : wuerfel::Beschriftung(gezeigt, uhr_(), theorie_)) {
         inhalt.beschriftung << QString::fromStdString(zeile);
     }
+    inhalt.bild = diagramm_->size();
+    if (!theorie_) return inhalt;
     // The chances around the crossing, for the class to compare with its own.
     const int guenstig = wuerfel::KleinsteGuenstigeWuerfezahl(art);
     inhalt.tabellentitel = tr("Die Wahrscheinlichkeit um %1 Würfe").arg(guenstig);
@@ -492,7 +506,6 @@ Blattinhalt Theorieansicht::blattinhalt() const
         chancen << Prozent(wuerfel::Trefferwahrscheinlichkeit(art, k));
     }
     inhalt.tabelle = {wuerfe, chancen};
-    inhalt.bild = diagramm_->size();
     return inhalt;
 }
 

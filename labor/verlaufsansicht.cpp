@@ -151,7 +151,9 @@ std::optional<Ausfuhrnamen> Verlaufsansicht::ausfuhrnamen() const
 QString Verlaufsansicht::speichere(Ausfuhrformat format, const QString& pfad)
 {
     if (format == Ausfuhrformat::Csv) {
-        return SpeichereCsv(CsvText(lage_.reihen(), lage_.nummern, lage_.klasse.get()), pfad);
+        return SpeichereCsv(CsvText(lage_.reihen(), lage_.nummern, lage_.klasse.get()) +
+                                CsvAngaben({{tr("Stand"), QString::fromStdString(wuerfel::Datumstext(uhr_()))}}),
+                            pfad);
     }
     QString fehler;
     diagramm_->mitBeschriftung(uhr_(), [&] {
@@ -165,9 +167,9 @@ Blattinhalt Verlaufsansicht::blattinhalt() const
 {
     const std::vector<Anteilsverlauf>& reihen = lage_.reihen();
     Blattinhalt inhalt;
-    inhalt.frage = Lektionsfrage(reihen.empty() ? wuerfel::Versuchsart::Wuerfelpaar : reihen.front().art());
-    // The series as the chart draws them, the class's after the lab's.
-    for (const std::string& zeile : wuerfel::Beschriftung(diagramm_->reihen(), uhr_())) {
+    inhalt.frage = Lektionsfrage(reihen);
+    // The series as the chart draws them, the class's after the lab's; the theory only where shown.
+    for (const std::string& zeile : wuerfel::Beschriftung(diagramm_->reihen(), uhr_(), lage_.theorie)) {
         inhalt.beschriftung << QString::fromStdString(zeile);
     }
     inhalt.bild = diagramm_->size();

@@ -321,9 +321,12 @@ QString Versuchsansicht::speichere(Ausfuhrformat format, const QString& pfad)
     case Ausfuhrformat::Csv: break;
     }
     const std::optional<std::size_t> platz = gezeigtePlatz();
+    const bool mitReihe = platz && *platz < zuletzt_.reihen().size();
+    const wuerfel::Versuchsart art = mitReihe ? zuletzt_.reihen()[*platz].art() : wuerfel::Versuchsart::Wuerfelpaar;
+    const bool einWuerfel = art == wuerfel::Versuchsart::EinWuerfel;
     const QChar trenner(wuerfel::CsvTrenner());
     QString text = QStringList{tr("Reihe"),         tr("Versuch"),        tr("Wurf"),
-                               tr("erster Würfel"), tr("zweiter Würfel"), tr("Doppelsechs")}
+                               tr("erster Würfel"), tr("zweiter Würfel"), einWuerfel ? tr("Sechs") : tr("Doppelsechs")}
                        .join(trenner) +
                    u'\n';
     for (const Einzelversuch& versuch : letzte_) {
@@ -335,12 +338,21 @@ QString Versuchsansicht::speichere(Ausfuhrformat format, const QString& pfad)
                                 QString::number(i + 1),
                                 QString::number(wurf.erster),
                                 wurf.zweiter == 0 ? QString() : QString::number(wurf.zweiter),
-                                wurf.erster == 6 && wurf.zweiter == 6 ? tr("ja") : tr("nein")}
+                                wurf.erster == 6 && (einWuerfel || wurf.zweiter == 6) ? tr("ja") : tr("nein")}
                         .join(trenner) +
                     u'\n';
         }
     }
-    return SpeichereCsv(text, pfad);
+    // The series' settings beneath, and the moment.
+    QList<QStringList> angaben;
+    if (mitReihe) {
+        const wuerfel::Anteilsverlauf& reihe = zuletzt_.reihen()[*platz];
+        angaben = {{tr("Versuchsart"), QString::fromStdString(wuerfel::Versuchsartname(art))},
+                   {tr("Würfe je Versuch"), QString::number(reihe.wuerfe())},
+                   {tr("Startwert"), QString::number(reihe.start())}};
+    }
+    angaben.append(QStringList{tr("Stand"), QString::fromStdString(wuerfel::Datumstext(uhr_()))});
+    return SpeichereCsv(text + CsvAngaben(angaben), pfad);
 }
 
 Blattinhalt Versuchsansicht::blattinhalt() const
@@ -356,14 +368,22 @@ Blattinhalt Versuchsansicht::blattinhalt() const
         const wuerfel::Anteilsverlauf& gezeigt = zuletzt_.reihen()[*platz];
         reihe.push_back({zuletzt_.nummern[*platz], gezeigt.wuerfe(), gezeigt.start(), gezeigt.punkte(), gezeigt.art()});
     }
-    for (const std::string& zeile : wuerfel::Beschriftung(reihe, uhr_())) {
+    for (const std::string& zeile : wuerfel::Beschriftung(reihe, uhr_(), zuletzt_.theorie)) {
         inhalt.beschriftung << QString::fromStdString(zeile);
     }
+    // The first trials while the series keeps them from its first on, else the newest; a pair's
+    // throws explained, one die's need no words.
+    const bool vomAnfang = letzte_.empty() || letzte_.front().nummer == 1;
+    const std::size_t ab = vomAnfang ? 0 : letzte_.size() - std::min(letzte_.size(), versucheAufDemBlatt);
+    const bool einWuerfel = mitReihe && zuletzt_.reihen()[*platz].art() == wuerfel::Versuchsart::EinWuerfel;
     inhalt.tabellentitel =
-        tr("Die ersten Versuche Wurf für Wurf („6-2“: erst eine Sechs, dann der zweite Würfel; eine Zahl allein: "
-           "keine Sechs, der zweite Würfel wird nicht geworfen)");
+        vomAnfang ? tr("Die ersten Versuche Wurf für Wurf") : tr("Die letzten Versuche Wurf für Wurf");
+    if (!einWuerfel) {
+        inhalt.tabellentitel += u' ' + tr("(„6-2“: erst eine Sechs, dann der zweite Würfel; eine Zahl allein: "
+                                          "keine Sechs, der zweite Würfel wird nicht geworfen)");
+    }
     inhalt.tabelle = {{tr("Versuch"), tr("Würfe"), tr("Treffer")}};
-    for (std::size_t i = 0; i < letzte_.size() && i < versucheAufDemBlatt; ++i) {
+    for (std::size_t i = ab; i < letzte_.size() && i < ab + versucheAufDemBlatt; ++i) {
         const Einzelversuch& versuch = letzte_[i];
         inhalt.tabelle.append({Ganzzahl(versuch.nummer), QString::fromStdString(wuerfel::Wurftext(versuch)),
                                versuch.treffer ? tr("ja") : tr("nein")});

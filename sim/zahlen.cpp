@@ -365,13 +365,19 @@ Zeitpunkt WeltzeitAus(std::time_t sekunden)
     return zeitpunktAus(zeit);
 }
 
-Zeitpunkt Jetzt()
+std::optional<std::time_t> FestgelegteZeit()
 {
     const char* festgelegt = std::getenv("SOURCE_DATE_EPOCH");
     char* ende = nullptr;
     const long long sekunden = festgelegt != nullptr ? std::strtoll(festgelegt, &ende, 10) : 0;
-    if (festgelegt != nullptr && *festgelegt != '\0' && *ende == '\0') return WeltzeitAus(sekunden);
-    return OrtszeitAus(std::time(nullptr));
+    if (festgelegt != nullptr && *festgelegt != '\0' && *ende == '\0') return sekunden;
+    return std::nullopt;
+}
+
+Zeitpunkt Jetzt()
+{
+    const std::optional<std::time_t> festgelegt = FestgelegteZeit();
+    return festgelegt ? WeltzeitAus(*festgelegt) : OrtszeitAus(std::time(nullptr));
 }
 
 std::string Datumstext(const Zeitpunkt& zeitpunkt)

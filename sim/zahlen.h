@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -84,8 +85,10 @@ struct Zeitpunkt {
 // The moment `sekunden` after 1970 began (UTC), in the local time zone or in UTC.
 Zeitpunkt OrtszeitAus(std::time_t sekunden);
 Zeitpunkt WeltzeitAus(std::time_t sekunden);
-// Now, in the local time zone; where SOURCE_DATE_EPOCH gives a moment (in
-// seconds after 1970), that moment in UTC, so that a picture can be made again the same.
+// The moment SOURCE_DATE_EPOCH gives (in seconds after 1970), if it gives one.
+std::optional<std::time_t> FestgelegteZeit();
+// Now, in the local time zone; where SOURCE_DATE_EPOCH gives a moment, that
+// moment in UTC, so that a picture can be made again the same.
 Zeitpunkt Jetzt();
 // "14.03.2025, 09:05 Uhr".
 std::string Datumstext(const Zeitpunkt& zeitpunkt);

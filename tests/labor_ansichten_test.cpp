@@ -553,11 +553,11 @@ private slots:
         const QStringList zeilen = teile[0].split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(zeilen.size(), 1 + static_cast<int>(bild.klassen.size()));
         const QStringList angaben = teile[1].split(u'\n', Qt::SkipEmptyParts);
-        QCOMPARE(angaben.mid(0, 4),
-                 (QStringList{QStringLiteral("Würfe je Versuch;25"), QStringLiteral("Startwert;3491"),
-                              QStringLiteral("Läufe;%1").arg(laeufe),
+        QCOMPARE(angaben.mid(0, 5),
+                 (QStringList{QStringLiteral("Versuchsart;Würfelpaar"), QStringLiteral("Würfe je Versuch;25"),
+                              QStringLiteral("Startwert;3491"), QStringLiteral("Läufe;%1").arg(laeufe),
                               QStringLiteral("Versuche je Lauf;%1").arg(versucheJeLauf)}));
-        QVERIFY(angaben.value(4).startsWith(QStringLiteral("Stand;")));
+        QVERIFY(angaben.value(5).startsWith(QStringLiteral("Stand;")));
         std::int64_t inDerTabelle = 0;
         for (const QString& zeile : zeilen.mid(1)) inDerTabelle += zeile.split(u';').value(4).toLongLong();
         QCOMPARE(inDerTabelle, std::int64_t{laeufe});
@@ -581,6 +581,8 @@ private slots:
         QTest::newRow("unverändert") << vorher << 0 << true;
         QTest::newRow("Startwert 2024") << std::vector<Reihenwahl>{{24, 2024}, {25, 3491}} << 0 << false;
         QTest::newRow("12 Würfe") << std::vector<Reihenwahl>{{12, 0}, {25, 3491}} << 0 << false;
+        QTest::newRow("ein Würfel") << std::vector<Reihenwahl>{{24, 0, wuerfel::Versuchsart::EinWuerfel}, {25, 3491}}
+                                    << 0 << false;
         QTest::newRow("andere Reihe geändert") << std::vector<Reihenwahl>{{24, 0}, {12, 5}} << 0 << true;
         QTest::newRow("andere Reihe gewählt") << vorher << 1 << false;
     }
@@ -605,6 +607,29 @@ private slots:
         const QString titel = ansicht.diagramm().chart()->title();
         QCOMPARE(titel == mitLaeufen, bleibt);
         if (!bleibt) QVERIFY2(titel.contains(QStringLiteral("Noch keine Läufe")), qPrintable(titel));
+    }
+
+    // Runs of one die name their kind wherever they leave the view, and their
+    // worksheet asks the one die's question with its theory.
+    void laeufeEinesWuerfels()
+    {
+        Laeufeansicht ansicht;
+        ansicht.zeige(Lage({0}, {{4, 0, wuerfel::Versuchsart::EinWuerfel}}, {}, false));
+        ansicht.setzeTempo(0);
+        QTest::mouseClick(teil<QPushButton>(ansicht, QStringLiteral("wuerfeln")), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!ansicht.rechner().laeuft(), 60'000);
+        const Blattinhalt inhalt = ansicht.blattinhalt();
+        QVERIFY2(inhalt.frage.contains(QStringLiteral("mindestens eine Sechs")), qPrintable(inhalt.frage));
+        QVERIFY2(inhalt.beschriftung.value(0).contains(QStringLiteral("4 Würfen, ein Würfel (Sechs), Startwert 0, "
+                                                                      "Theorie 51,77 %")),
+                 qPrintable(inhalt.beschriftung.join(u'\n')));
+        QCOMPARE(inhalt.tabelle.value(1).value(4), QStringLiteral("ein Würfel"));
+        QTemporaryDir ordner;
+        const QString csv = ordner.filePath(QStringLiteral("laeufe.csv"));
+        QCOMPARE(ansicht.speichere(Ausfuhrformat::Csv, csv), QString());
+        QFile datei(csv);
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(datei.readAll()).contains(QStringLiteral("\nVersuchsart;ein Würfel\n")));
     }
 
     // At a slow speed the runs appear one by one, by a clock of the test's own:

@@ -11,6 +11,16 @@
 
 #include <regex>
 
+namespace {
+
+QByteArray dateiinhalt(const QString& pfad)
+{
+    QFile datei(pfad);
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+}  // namespace
+
 class LaborausfuhrTest : public Laborpruefung {
     Q_OBJECT
 
@@ -57,7 +67,11 @@ private slots:
         QVERIFY(csvDatei.open(QIODevice::ReadOnly));
         QByteArray inhalt = csvDatei.readAll();
         QVERIFY(inhalt.startsWith("\xEF\xBB\xBF"));
-        const QStringList zeilen = QString::fromUtf8(inhalt.mid(3)).split(u'\n', Qt::SkipEmptyParts);
+        // The table, then after an empty line the moment it was made.
+        const QStringList csvTeile = QString::fromUtf8(inhalt.mid(3)).split(QStringLiteral("\n\n"));
+        QCOMPARE(csvTeile.size(), 2);
+        QVERIFY(csvTeile[1].startsWith(QStringLiteral("Stand;")));
+        const QStringList zeilen = csvTeile[0].split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(zeilen.first() + u'\n', QString::fromStdString(wuerfel::CsvKopf()));
         const QLocale deutsch(QLocale::German, QLocale::Germany);
         QStringList letzteZeilen{zeilen.first()};
@@ -116,11 +130,15 @@ private slots:
         const QString frage =
             QStringLiteral("Wie wahrscheinlich ist mindestens eine Doppelsechs, wenn man zwei Würfel 24-mal wirft?");
         const wuerfel::Einzelversuch& erster = reihen[0].letzteVersuche().front();
-        const QString ersterVersuch =
-            Ganzzahl(erster.nummer) + u' ' + QString::fromStdString(wuerfel::Wurftext(erster));
+        // The sheet shows the first trials while the series keeps them, else the newest.
+        const wuerfel::Einzelversuch& neuester = reihen[0].letzteVersuche().back();
+        const QString neuesterVersuch =
+            Ganzzahl(neuester.nummer) + u' ' + QString::fromStdString(wuerfel::Wurftext(neuester));
+        const QString versuchstitel = erster.nummer == 1 ? QStringLiteral("Die ersten Versuche Wurf für Wurf")
+                                                         : QStringLiteral("Die letzten Versuche Wurf für Wurf");
         const std::map<QString, QStringList> erwartet = {
             {QStringLiteral("verlauf"), {QStringLiteral("Reihe 2: 25 Würfe, Startwert 3491")}},
-            {QStringLiteral("versuche"), {QStringLiteral("Die ersten Versuche Wurf für Wurf"), ersterVersuch}},
+            {QStringLiteral("versuche"), {versuchstitel, neuesterVersuch}},
             {QStringLiteral("laeufe"),
              {QStringLiteral("Läufe (M) Versuche je Lauf (n) Würfe je Versuch (K) Startwert"),
               QStringLiteral("30 100 24 0")}},
@@ -136,8 +154,15 @@ private slots:
             if (!ansicht.ausfuhrnamen() || ansicht.ausfuhrnamen()->bild.isEmpty()) continue;  // no picture, no sheet
             const QString pdf = ordner.filePath(name + QStringLiteral(".pdf"));
             QCOMPARE(SpeichereArbeitsblatt(ansicht, pdf), QString());
-            const Programmlauf info = fuehreAus({"pdfinfo", {QFile::encodeName(pdf).toStdString()}, eigeneUmgebung()});
+            const Programmlauf info =
+                fuehreAus({"pdfinfo", {"-isodates", QFile::encodeName(pdf).toStdString()}, eigeneUmgebung()});
             QVERIFY2(info.status == 0, info.fehler.c_str());
+            // Dated by SOURCE_DATE_EPOCH, not by the clock: made again, the same bytes.
+            QVERIFY2(std::regex_search(info.ausgabe, std::regex("CreationDate: +2027-01-01T08:00:00Z\n")),
+                     info.ausgabe.c_str());
+            const QString nochmal = ordner.filePath(name + QStringLiteral("-nochmal.pdf"));
+            QCOMPARE(SpeichereArbeitsblatt(ansicht, nochmal), QString());
+            QCOMPARE(dateiinhalt(nochmal), dateiinhalt(pdf));
             QVERIFY2(std::regex_search(info.ausgabe, std::regex("Pages: +1\n")), info.ausgabe.c_str());
             QVERIFY2(std::regex_search(info.ausgabe,
                                        std::regex("Page size: +595(\\.\\d+)? x 84[12](\\.\\d+)? pts \\(A4\\)")),
@@ -160,7 +185,12 @@ private slots:
                 QCOMPARE(ansicht.speichere(Ausfuhrformat::Csv, csv), QString());
                 QFile datei(csv);
                 QVERIFY(datei.open(QIODevice::ReadOnly));
-                const QStringList zeilen = QString::fromUtf8(datei.readAll().mid(3)).split(u'\n', Qt::SkipEmptyParts);
+                // The throws, then after an empty line the series' settings and the moment.
+                const QStringList teile = QString::fromUtf8(datei.readAll().mid(3)).split(QStringLiteral("\n\n"));
+                QCOMPARE(teile.size(), 2);
+                QCOMPARE(teile[1], QStringLiteral("Versuchsart;Würfelpaar\nWürfe je Versuch;24\nStartwert;0\n"
+                                                  "Stand;01.01.2027, 08:00 Uhr\n"));
+                const QStringList zeilen = teile[0].split(u'\n', Qt::SkipEmptyParts);
                 std::size_t wuerfe = 0;
                 for (const wuerfel::Einzelversuch& versuch : reihen[0].letzteVersuche())
                     wuerfe += versuch.wuerfe.size();
@@ -174,14 +204,93 @@ private slots:
                                                                                    : QStringLiteral("nein")));
                 const QString bild = ordner.filePath(QStringLiteral("wuerfel.png"));
                 QCOMPARE(ansicht.speichere(Ausfuhrformat::Png, bild), QString());
-                QCOMPARE(QImage(bild).size(), ansicht.findChild<Wuerfelbild*>()->size() * ansicht.devicePixelRatio());
+                // As wide as on the screen, its caption beneath.
+                const QSize wuerfel = ansicht.findChild<Wuerfelbild*>()->size() * ansicht.devicePixelRatio();
+                QCOMPARE(QImage(bild).width(), wuerfel.width());
+                QVERIFY(QImage(bild).height() > wuerfel.height());
             }
+            // Every picture names the settings it was made with, and when.
+            const QString svg = ordner.filePath(name + QStringLiteral(".svg"));
+            QCOMPARE(ansicht.speichere(Ausfuhrformat::Svg, svg), QString());
+            const QString zeichnung = QString::fromUtf8(dateiinhalt(svg));
+            for (const QString& teil : {QStringLiteral("Startwert"), QStringLiteral("Stand: 01.01.2027")})
+                QVERIFY2(zeichnung.contains(teil), qPrintable(name + u':' + teil));
             const QString png = ordner.filePath(name + QStringLiteral(".png"));
             QCOMPARE(SpeichereDruckPng(ansicht, png), QString());
             const QImage bild(png);
             QCOMPARE(bild.width(), 2480);
             QCOMPARE(std::lround(bild.dotsPerMeterX() * 0.0254), 300L);
         }
+    }
+
+    // One die's single trials in their CSV: a six is its hit, and the kind is named.
+    void versucheEinesWuerfels()
+    {
+        Anteilsverlauf reihe(wuerfel::Versuchsart::EinWuerfel, 4, 7);
+        reihe.behalteLetzteVersuche(50);
+        wuerfel::Rechenfaeden faeden(1);
+        reihe.rechne(50, faeden);
+        Versuchsansicht ansicht;
+        ansicht.resize(800, 600);
+        ansicht.show();
+        ansicht.zeige(LageMit({reihe}));
+        QTemporaryDir ordner;
+        const QString csv = ordner.filePath(QStringLiteral("versuche.csv"));
+        QCOMPARE(ansicht.speichere(Ausfuhrformat::Csv, csv), QString());
+        const QStringList teile = QString::fromUtf8(dateiinhalt(csv).mid(3)).split(QStringLiteral("\n\n"));
+        QCOMPARE(teile.size(), 2);
+        QVERIFY2(teile[1].startsWith(QStringLiteral("Versuchsart;ein Würfel\nWürfe je Versuch;4\nStartwert;7\n")),
+                 qPrintable(teile[1]));
+        const QStringList zeilen = teile[0].split(u'\n', Qt::SkipEmptyParts);
+        QVERIFY(zeilen.first().endsWith(QStringLiteral(";Sechs")));
+        int sechsen = 0;
+        for (const QString& zeile : zeilen.mid(1)) {
+            const QStringList felder = zeile.split(u';');
+            QCOMPARE(felder[5], felder[3] == QStringLiteral("6") ? QStringLiteral("ja") : QStringLiteral("nein"));
+            sechsen += felder[3] == QStringLiteral("6");
+        }
+        QVERIFY2(sechsen > 0, qPrintable(teile[0]));  // among 50 trials of 4 throws
+    }
+
+    // While the teacher hides the theory, no view's worksheet gives it away:
+    // neither a series' theory, nor a formula, nor a table of chances.
+    void arbeitsblattOhneTheorie()
+    {
+        Laborfenster fenster;
+        fenster.resize(1000, 700);
+        fenster.show();
+        laufeBisMindestens(fenster, 30);
+        const QRegularExpression theorie(QStringLiteral("Theorie \\d|P\\("));
+        for (const bool verborgen : {false, true}) {
+            teil<QCheckBox>(fenster, QStringLiteral("theorieVerborgen"))->setChecked(verborgen);
+            for (const Ansichtsart& art : Ansichten()) {
+                fenster.zeigeAnsicht(art.name);
+                Laboransicht& ansicht = *fenster.ansicht(art.name);
+                if (!ansicht.ausfuhrnamen() || ansicht.ausfuhrnamen()->bild.isEmpty()) continue;
+                const Blattinhalt inhalt = ansicht.blattinhalt();
+                QStringList text = inhalt.beschriftung;
+                for (const QStringList& zeile : inhalt.tabelle) text << zeile;
+                // Shown, the theory is there: the check would see it.
+                QVERIFY2(text.join(u'\n').contains(theorie) != verborgen,
+                         qPrintable(art.name + u'\n' + text.join(u'\n')));
+            }
+        }
+    }
+
+    // Qt's creation date, in UTC or with the local zone's offset, gives way
+    // to the moment given, the PDF's length and every offset kept.
+    void erstellungsdatum()
+    {
+        const QByteArray vorn = "%PDF-1.4\n1 0 obj\n<<\n/Producer (Qt)\n/CreationDate (D:";
+        const QByteArray hinten = ")\n>>\nendobj\nxref\n";
+        for (const QByteArray& zone : {QByteArray("Z"), QByteArray("+01'00'"), QByteArray("-09'30'")}) {
+            const QByteArray pdf = vorn + "20270104214850" + zone + hinten;
+            const QByteArray fest = MitErstellungsdatum(pdf, 1798790400);
+            QCOMPARE(fest.size(), pdf.size());
+            QCOMPARE(fest, vorn + "20270101080000Z)" + QByteArray(zone.size() - 1, ' ') + hinten.mid(1));
+        }
+        const QByteArray ohneDatum = "%PDF-1.4\n<< /Producer (Qt) >>\n";
+        QCOMPARE(MitErstellungsdatum(ohneDatum, 1798790400), ohneDatum);
     }
 
     // Each export over a path that must not or cannot take it: the message
@@ -275,17 +384,20 @@ private slots:
         }
     }
 
-    // Every view has "Kopieren", a PNG for print and the worksheet: its
-    // button and Ctrl+P open Qt's print dialog, the PNG's dialog offers the
-    // screen's size and 300 dpi, and "Kopieren" puts the view's picture and
-    // its caption or table on the clipboard.
-    void knoepfeJederAnsicht()
+    // Every view with a picture has "Kopieren", a PNG for print and the
+    // worksheet, by the same keys in each, also in Theorie, whose buttons are
+    // hidden in its menu: Ctrl+P and the worksheet's letter open Qt's print
+    // dialog, the PNG's and SVG's letters their dialog (the PNG's offers the
+    // screen's size and 300 dpi), the CSV's its own, and the letter of
+    // "Kopieren" puts the view's picture and its caption or table on the clipboard.
+    void tastenJederAnsicht()
     {
         Laborfenster fenster;
         fenster.show();
         fenster.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&fenster));
         QString gedruckt;
+        QString dateidialog;
         QStringList filter;
         const auto schliesse = [&] {
             QWidget* oben = QApplication::activeModalWidget();
@@ -293,34 +405,55 @@ private slots:
                 gedruckt = druck->windowTitle();
                 druck->reject();
             } else if (auto* dialog = qobject_cast<QFileDialog*>(oben)) {
+                dateidialog = dialog->windowTitle();
                 filter = dialog->nameFilters();
                 dialog->reject();
             }
         };
-        QTimer::singleShot(0, schliesse);
-        QTest::keyClick(&fenster, Qt::Key_P, Qt::ControlModifier);
-        QCOMPARE(gedruckt, QStringLiteral("Arbeitsblatt drucken"));
+        // A key as the user presses it, the dialog it opens closed at once.
+        // (Keys reach the window once it is active again after the dialog before.)
+        const auto aktiv = [&] {
+            QApplication::setActiveWindow(&fenster);
+            QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        };
+        const auto druecke = [&](const QKeySequence& folge) {
+            aktiv();
+            gedruckt.clear();
+            dateidialog.clear();
+            QTimer::singleShot(0, schliesse);
+            QTest::keySequence(&fenster, folge);
+        };
+        int mitBild = 0;
         for (const Ansichtsart& art : Ansichten()) {
             fenster.zeigeAnsicht(art.name);
             Laboransicht& ansicht = *fenster.ansicht(art.name);
             if (!ansicht.ausfuhrnamen() || ansicht.ausfuhrnamen()->bild.isEmpty()) continue;
+            ++mitBild;
             ansicht.zeige(LageMit(vierReihenEineUeberDiePeriode()));
-            gedruckt.clear();
-            QTimer::singleShot(0, schliesse);
-            teil<QPushButton>(ansicht, QStringLiteral("arbeitsblatt"))->click();
-            QCOMPARE(gedruckt, QStringLiteral("Arbeitsblatt drucken"));
-            filter.clear();
-            QTimer::singleShot(0, schliesse);
-            teil<QPushButton>(ansicht, QStringLiteral("png"))->click();
+            const auto buchstabe = [&](const char* knopf) {
+                return QKeySequence::mnemonic(teil<QPushButton>(ansicht, QString::fromLatin1(knopf))->text());
+            };
+            for (const QKeySequence& folge : {QKeySequence(QKeySequence::Print), buchstabe("arbeitsblatt")}) {
+                druecke(folge);
+                QVERIFY2(gedruckt == QStringLiteral("Arbeitsblatt drucken"), qPrintable(art.name + folge.toString()));
+            }
+            druecke(buchstabe("png"));
+            QVERIFY2(dateidialog.endsWith(QStringLiteral("als PNG speichern")), qPrintable(art.name));
             QCOMPARE(filter, (QStringList{QStringLiteral("PNG-Bild wie auf dem Bildschirm (*.png)"),
                                           QStringLiteral("PNG-Bild für den Druck, 300 dpi (*.png)")}));
+            druecke(buchstabe("svg"));
+            QVERIFY2(dateidialog.endsWith(QStringLiteral("als SVG speichern")), qPrintable(art.name));
+            druecke(buchstabe("csv"));
+            QVERIFY2(dateidialog.endsWith(QStringLiteral("als CSV speichern")), qPrintable(art.name));
 
             QApplication::clipboard()->clear();
-            teil<QPushButton>(ansicht, QStringLiteral("kopieren"))->click();
+            aktiv();
+            QTest::keySequence(&fenster, buchstabe("kopieren"));
             const QMimeData* ablage = QApplication::clipboard()->mimeData();
             QVERIFY2(ablage != nullptr && ablage->hasImage() && !ablage->text().isEmpty(), qPrintable(art.name));
             QVERIFY2(!qvariant_cast<QImage>(ablage->imageData()).isNull(), qPrintable(art.name));
         }
+        QCOMPARE(mitBild, 4);
     }
 
     // With too few descriptors left for the dialog's thread and the writer
@@ -398,7 +531,8 @@ private slots:
         QFile datei(csv);
         QVERIFY(datei.open(QIODevice::ReadOnly));
         std::map<QString, int> zeilenJeReihe;
-        for (const QString& zeile : QString::fromUtf8(datei.readAll().mid(3)).split(u'\n', Qt::SkipEmptyParts).mid(1))
+        const QString tabelle = QString::fromUtf8(datei.readAll().mid(3)).section(QStringLiteral("\n\n"), 0, 0);
+        for (const QString& zeile : tabelle.split(u'\n', Qt::SkipEmptyParts).mid(1))
             ++zeilenJeReihe[zeile.section(u';', 0, 0)];
         QCOMPARE(zeilenJeReihe,
                  (std::map<QString, int>{{QStringLiteral("1"), static_cast<int>(reihen[0].punkte().size())},

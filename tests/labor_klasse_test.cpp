@@ -255,7 +255,9 @@ private slots:
         QVERIFY(datei.open(QIODevice::ReadOnly));
         const QStringList zeilen = QString::fromUtf8(datei.readAll()).split(u'\n', Qt::SkipEmptyParts);
         QCOMPARE(zeilen.filter(QRegularExpression(QStringLiteral("^Klasse;"))).size(), 4);
-        QCOMPARE(zeilen.last(), klassenzeile);
+        // The class's rows end the table, the moment beneath it.
+        QCOMPARE(zeilen.at(zeilen.size() - 2), klassenzeile);
+        QVERIFY(zeilen.last().startsWith(QStringLiteral("Stand;")));
         QVERIFY(zeilen.at(1).startsWith(QStringLiteral("1;24;0;")));
         verlauf(fenster).kopiere();
         const QStringList kopiert = QApplication::clipboard()->text().split(u'\n', Qt::SkipEmptyParts);

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wuerfel {
@@ -299,6 +300,66 @@ std::vector<int> phasenZumPruefen(int wuerfe)
     for (int phase = 0; phase < 2 * wuerfe; phase += schritt) phasen.push_back(phase);
     if (phasen.back() != 2 * wuerfe - 1) phasen.push_back(2 * wuerfe - 1);
     return phasen;
+}
+
+// The end of the k-th trial a word ends, for every k, against following its
+// draws one by one: where the batch stops within a word and where a run's end
+// is found again from a waymark. Words of patterns at the edges (sixes
+// throughout, double sixes at the word's end, throws across it, misses only)
+// and of uniform and drawn bits, entered in each phase.
+TEST(BeendeImWort, jedesEndeWieZugUmZug)
+{
+    std::mt19937_64 zufall(11);
+    std::vector<std::uint64_t> woerter = {0,
+                                          ~std::uint64_t{0},
+                                          std::uint64_t{3} << 62,
+                                          std::uint64_t{1} << 63,
+                                          0x5555555555555555u,
+                                          0x30000000000000C3u,
+                                          std::uint64_t{0xF} << 30};
+    for (int i = 0; i < 40; ++i) woerter.push_back(zufall());
+    std::vector<std::uint64_t> gezogen(40);
+    stapel::sechserbits::erzeuge<4>(4711u, gezogen.data(), gezogen.size());
+    woerter.insert(woerter.end(), gezogen.begin(), gezogen.end());
+    for (const int wuerfe : wurfzahlen) {
+        const stapel::Wurfzahl wurfzahl(wuerfe);
+        for (const int phase : phasenZumPruefen(wuerfe)) {
+            for (const std::uint64_t wort : woerter) {
+                // Each trial's end draw by draw: its position and the sequence after it.
+                std::vector<std::pair<int, stapel::Folgenstand>> enden;
+                stapel::Folgenstand stand = stapel::StandInPhase(phase);
+                for (int stelle = 0; stelle < 64; ++stelle) {
+                    const bool zeigtSechs = (wort >> stelle) & 1;
+                    if (!stand.zweiterWuerfel && zeigtSechs) {
+                        stand.zweiterWuerfel = true;
+                        continue;
+                    }
+                    const bool doppelsechs = stand.zweiterWuerfel && zeigtSechs;
+                    stand.zweiterWuerfel = false;
+                    if (doppelsechs || ++stand.wuerfeOhneDoppelsechs == wuerfe) {
+                        stand.treffer += doppelsechs ? 1 : 0;
+                        stand.versuche += 1;
+                        stand.wuerfeOhneDoppelsechs = 0;
+                        enden.emplace_back(stelle, stand);
+                    }
+                }
+                for (std::size_t k = 1; k <= enden.size(); ++k) {
+                    stapel::Folgenstand beendet = stapel::StandInPhase(phase);
+                    const int stelle = stapel::beendeImWort(wort, beendet, static_cast<std::int64_t>(k), wurfzahl);
+                    const auto& [erwartetBei, erwartet] = enden[k - 1];
+                    const auto wie = [&] {
+                        return "word " + std::to_string(wort) + ", phase " + std::to_string(phase) + ", trial " +
+                               std::to_string(k) + ", " + std::to_string(wuerfe) + " throws";
+                    };
+                    ASSERT_EQ(stelle, erwartetBei) << wie();
+                    ASSERT_EQ(beendet.versuche, erwartet.versuche) << wie();
+                    ASSERT_EQ(beendet.treffer, erwartet.treffer) << wie();
+                    ASSERT_EQ(beendet.wuerfeOhneDoppelsechs, 0) << wie();
+                    ASSERT_FALSE(beendet.zweiterWuerfel) << wie();
+                }
+            }
+        }
+    }
 }
 
 // Chunk summaries, for every phase (a spread of them beyond 25 throws),

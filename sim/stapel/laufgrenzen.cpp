@@ -21,6 +21,7 @@
 #include <mutex>
 #include <system_error>
 #include <thread>
+#include <utility>
 #include <vector>
 
 // Many runs one after the other, at about the cost of one series of as many
@@ -32,7 +33,8 @@
 // such end from the waymark before it, or from the end before it where that
 // is nearer. A run between two ends in one stretch is counted by the thread
 // that found them, one across stretches when the groups are closed in order.
-// Memory holds a ring of groups and each thread's counts, whatever the runs.
+// Memory holds a ring of groups, kept for the next call, and each thread's
+// counts, whatever the runs.
 
 namespace wuerfel {
 namespace stapel {
@@ -89,6 +91,42 @@ struct Laufenden {
     std::int64_t letztes = 0;
 };
 
+// The waymarks of a stretch, written by another thread and so read as few as
+// can be: the one before a trial guessed from the stretch's trials a waymark
+// and then stepped to. The guesses for a group's ends are read ahead all at
+// once, so that the waits for memory overlap.
+class Markensuche {
+public:
+    explicit Markensuche(const Strecke& strecke)
+        : marken_(strecke.marken),
+          jeVersuch_(
+              (strecke.ziehungen << 32) /
+              (64 * woerterJeMarke * static_cast<std::uint64_t>(std::max<std::int64_t>(strecke.summe.versuche, 1))))
+    {
+    }
+
+    // The last waymark before trial `versuch`, from waymark `ab` on.
+    std::size_t vor(std::int64_t versuch, std::size_t ab) const
+    {
+        std::size_t marke = std::max(geschaetzt(versuch), ab);
+        while (marke > ab && marken_[marke].versuche >= versuch) --marke;
+        while (marke + 1 < marken_.size() && marken_[marke + 1].versuche < versuch) ++marke;
+        return marke;
+    }
+
+    void liesVoraus(std::int64_t versuch) const { __builtin_prefetch(&marken_[geschaetzt(versuch)]); }
+
+private:
+    std::size_t geschaetzt(std::int64_t versuch) const
+    {
+        return std::min(static_cast<std::size_t>((static_cast<std::uint64_t>(versuch - 1) * jeVersuch_) >> 32),
+                        marken_.size() - 1);
+    }
+
+    const std::vector<Folgenstand>& marken_;
+    std::uint64_t jeVersuch_;  // waymarks a trial, times 2^32
+};
+
 // Finds the ends of runs in a stretch that begins after `versucheDavor` trials
 // with `trefferDavor` hits: each run ends with a trial whose number is a
 // multiple of `versucheJeLauf`, up to `gesamt`. The runs between two of these
@@ -106,12 +144,11 @@ Laufenden findeLaufenden(Befehlssatz befehlssatz, Versuchsart art, const std::ve
     Zufallsquelle quelle;
     std::int64_t voriges = 0;  // the trial of the end before, within the stretch; 0 for none
     std::int64_t trefferBisDahin = 0;
+    const Markensuche suche(strecke);
     for (std::int64_t ende = (versucheDavor / versucheJeLauf + 1) * versucheJeLauf; ende <= bis;
          ende += versucheJeLauf) {
         const std::int64_t versuch = ende - versucheDavor;
-        // The waymarks are read in order, as they lie in memory: a search
-        // jumping among them waits for memory written by another thread.
-        while (marke + 1 < strecke.marken.size() && strecke.marken[marke + 1].versuche < versuch) ++marke;
+        marke = suche.vor(versuch, marke);
         const Folgenstand& vonDort = strecke.marken[marke];
         std::int64_t treffer = 0;
         if (voriges > vonDort.versuche) {
@@ -134,6 +171,68 @@ Laufenden findeLaufenden(Befehlssatz befehlssatz, Versuchsart art, const std::ve
     enden.letztes = trefferDavor + trefferBisDahin;
     return enden;
 }
+
+// A group of stretches in the ring of zaehleLaeufe.
+struct Gruppe {
+    std::vector<Strecke> strecken;
+    std::vector<std::int64_t> versucheDavor;
+    std::vector<std::int64_t> trefferDavor;
+    std::vector<Laufenden> enden;
+    std::uint64_t suche = 0;  // draws before its first stretch's search for a boundary
+    std::size_t woerter = 0;  // of each stretch, as planned
+    bool gezaehlt = false;
+    bool geloest = false;
+};
+
+// The ring's memory, kept from one call to the next: callers make their runs
+// in portions (wuerfel-sim between its reports, the lab a frame's worth), and
+// memory given back to the system at each would come back as fresh pages,
+// each cleared by the system and faulted in again by all threads at once.
+// Holds the largest ring lent out, one at a time; a call while it is out has
+// a ring of its own.
+class Ringvorrat {
+public:
+    class Leihe {
+    public:
+        Leihe(std::size_t plaetze, std::size_t streckenJeGruppe)
+        {
+            {
+                const std::lock_guard gesperrt(vorrat().sperre_);
+                ring_ = std::exchange(vorrat().ring_, {});
+            }
+            // Places beyond those used keep their memory for a later call with more threads.
+            if (ring_.size() < plaetze) ring_.resize(plaetze);
+            for (Gruppe& gruppe : ring_) {
+                gruppe.strecken.resize(streckenJeGruppe);
+                gruppe.versucheDavor.resize(streckenJeGruppe);
+                gruppe.trefferDavor.resize(streckenJeGruppe);
+                gruppe.enden.resize(streckenJeGruppe);
+            }
+        }
+        ~Leihe()
+        {
+            const std::lock_guard gesperrt(vorrat().sperre_);
+            if (ring_.size() >= vorrat().ring_.size()) vorrat().ring_ = std::move(ring_);
+        }
+        Leihe(const Leihe&) = delete;
+        Leihe& operator=(const Leihe&) = delete;
+
+        std::vector<Gruppe>& ring() { return ring_; }
+
+    private:
+        std::vector<Gruppe> ring_;
+    };
+
+private:
+    static Ringvorrat& vorrat()
+    {
+        static Ringvorrat einziger;
+        return einziger;
+    }
+
+    std::mutex sperre_;
+    std::vector<Gruppe> ring_;
+};
 
 }  // namespace
 }  // namespace stapel
@@ -177,24 +276,9 @@ void zaehleLaeufe(Befehlssatz befehlssatz, Versuchsart art, std::int64_t laeufe,
     // matters and on whichever thread is free where it does not. No thread
     // waits for the others at a common point; one only waits when the ring
     // is full behind the oldest group still being worked on.
-    struct Gruppe {
-        std::vector<Strecke> strecken;
-        std::vector<std::int64_t> versucheDavor;
-        std::vector<std::int64_t> trefferDavor;
-        std::vector<Laufenden> enden;
-        std::uint64_t suche = 0;  // draws before its first stretch's search for a boundary
-        std::size_t woerter = 0;  // of each stretch, as planned
-        bool gezaehlt = false;
-        bool geloest = false;
-    };
     const std::size_t plaetze = gruppenJeFaden * arbeiter;
-    std::vector<Gruppe> ring(plaetze);
-    for (Gruppe& gruppe : ring) {
-        gruppe.strecken.resize(jeAufruf);
-        gruppe.versucheDavor.resize(jeAufruf);
-        gruppe.trefferDavor.resize(jeAufruf);
-        gruppe.enden.resize(jeAufruf);
-    }
+    Ringvorrat::Leihe leihe(plaetze, jeAufruf);
+    std::vector<Gruppe>& ring = leihe.ring();
     std::vector<Trefferfenster> fenster(arbeiter);
     // The runs across stretches. Like the threads' windows, added to
     // `verteilung` only at the end: a call that fails leaves it as it was.
@@ -279,6 +363,14 @@ void zaehleLaeufe(Befehlssatz befehlssatz, Versuchsart art, std::int64_t laeufe,
     // `bisLetzte`: `letzte` as the group was handed out; it stands for the group's stretches once it is in order.
     const auto loese = [&](std::size_t nummer, std::size_t bisLetzte, Trefferfenster& eigenes) {
         Gruppe& gruppe = ring[nummer % plaetze];
+        for (std::size_t s = 0; s < jeAufruf && nummer * jeAufruf + s <= bisLetzte; ++s) {
+            // The first few ends of each stretch (all of them unless the runs are very short).
+            const Markensuche suche(gruppe.strecken[s]);
+            const std::int64_t davor = gruppe.versucheDavor[s];
+            for (std::int64_t ende = (davor / versucheJeLauf + 1) * versucheJeLauf, n = 0;
+                 ende <= davor + gruppe.strecken[s].summe.versuche && n < 64; ende += versucheJeLauf, ++n)
+                suche.liesVoraus(ende - davor);
+        }
         for (std::size_t s = 0; s < jeAufruf && nummer * jeAufruf + s <= bisLetzte; ++s) {
             gruppe.enden[s] =
                 findeLaufenden(befehlssatz, art, zurMarke, gruppe.strecken[s], gruppe.versucheDavor[s],

@@ -29,12 +29,17 @@ inline constexpr std::int64_t stapelAb = 4;
 inline constexpr std::size_t woerterJeBlock = 32;
 inline constexpr std::int64_t versucheJeWort = 3;  // 64 draws, about 21 a trial
 
-// The jump past `woerter` words of draws: for a whole block, as nearly always,
-// worked out when the program is built rather than at every block.
-inline constexpr Sprung sprungUmEinenBlock = SprungUm(64 * woerterJeBlock);
+// The jumps past up to a block's words and past the draws of a part word,
+// worked out when the program is built rather than at every block or trial.
+template <std::size_t Anzahl, std::uint64_t Schritt>
+inline constexpr std::array<Sprung, Anzahl + 1> sprungtafel = [] {
+    std::array<Sprung, Anzahl + 1> tafel{};
+    for (std::size_t i = 1; i <= Anzahl; ++i) tafel[i] = tafel[i - 1].dann(SprungUm(Schritt));
+    return tafel;
+}();
 inline Sprung sprungUmWoerter(std::size_t woerter)
 {
-    return woerter == woerterJeBlock ? sprungUmEinenBlock : SprungUm(64 * woerter);
+    return woerter <= woerterJeBlock ? sprungtafel<woerterJeBlock, 64>[woerter] : SprungUm(64 * woerter);
 }
 
 // The next `anzahl` words of each of Spuren sequences as half words side by
@@ -68,7 +73,7 @@ template <int ZustaendeJeVektor, typename Wuerfe>
             zaehleWort(block[w], danach, wuerfe);
             if (danach.versuche >= anzahl) {
                 const int letzte = beendeImWort(block[w], stand, anzahl - stand.versuche, wuerfe);
-                quelle.zustand = SprungUm(64 * w + static_cast<std::uint64_t>(letzte) + 1)(zustand);
+                quelle.zustand = sprungtafel<64, 1>[static_cast<std::size_t>(letzte) + 1](sprungUmWoerter(w)(zustand));
                 return stand.treffer;
             }
             stand = danach;

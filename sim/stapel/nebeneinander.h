@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ersterfehler.h"
+#include "faedengruppe.h"
 #include "folgenstand.h"
 #include "nacheinander.h"
 #include "sprung.h"
@@ -13,7 +14,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <thread>
 #include <vector>
 
 // The batch in chunks, side by side on threads: each chunk summarised for
@@ -58,17 +58,11 @@ template <int ZustaendeJeVektor, typename Wuerfe>
             festeAbschnitte != 0 ? festeAbschnitte : static_cast<std::size_t>(woerterGeschaetzt);
         std::vector<std::vector<Folgenstand>> abschnitte(faedenDerRunde);
         ErsterFehler fehler;
-        {
-            // Started before the calling thread's own chunk: one that cannot
-            // start throws with the source left as it was.
-            std::vector<std::jthread> arbeiter;
-            for (unsigned f = 1; f < faedenDerRunde; ++f) {
-                const std::uint32_t anfang = SprungUm(64 * woerter * f)(zustand);
-                arbeiter.emplace_back(
-                    [&, f, anfang] { fehler.fange([&] { abschnitte[f] = fasse(anfang, woerter, wuerfe.anzahl); }); });
-            }
-            fehler.fange([&] { abschnitte[0] = fasse(zustand, woerter, wuerfe.anzahl); });
-        }
+        // The other threads start before the calling thread's own chunk: one
+        // that cannot start throws with the source left as it was.
+        Nebeneinander(faedenDerRunde, [&](unsigned f) {
+            fehler.fange([&] { abschnitte[f] = fasse(SprungUm(64 * woerter * f)(zustand), woerter, wuerfe.anzahl); });
+        });
         fehler.wirfWeiter();  // the source as it was
         for (const std::vector<Folgenstand>& abschnitt : abschnitte) {
             const Folgenstand& ende = abschnitt[static_cast<std::size_t>(Phase(stand))];

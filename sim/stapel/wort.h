@@ -166,34 +166,50 @@ inline constexpr int doppelsechsenOhneVerzweigung = 4;
     stand.zweiterWuerfel = zweiteWuerfel.naechstesWortBeginntDamit != 0;
 }
 
-// Goes draw by draw through a word until `fehlend` more trials have ended and
-// returns the position of the last draw of the last of them.
+// The position of bit `rang` (counted from 0) among the set bits of `bits`,
+// which has more: halving the range six times, without a branch.
+[[gnu::always_inline]] inline int stelleDesBits(std::uint64_t bits, int rang)
+{
+    int stelle = 0;
+    for (int breite = 32; breite > 0; breite /= 2) {
+        const int unten = std::popcount(bits & ((std::uint64_t{1} << breite) - 1));
+        const int weiter = rang >= unten ? breite : 0;
+        rang -= weiter != 0 ? unten : 0;
+        bits >>= weiter;
+        stelle += weiter;
+    }
+    return stelle;
+}
+
+// Counts the trials of a word until `fehlend` more have ended (they do within
+// it) and returns the position of the last draw of the last of them. As in
+// zaehleWort, from one double six to the next; the trial sought is either a
+// double six or the end of a multiple of K throws, found among the throws'
+// ends by its rank.
 [[gnu::always_inline]] inline int beendeImWort(std::uint64_t sechsen, Folgenstand& stand, std::int64_t fehlend,
                                                const Wurfzahl& wuerfe)
 {
-    for (int stelle = 0;; ++stelle) {
-        const bool zeigtSechs = (sechsen >> stelle) & 1;
-        if (!stand.zweiterWuerfel && zeigtSechs) {
-            stand.zweiterWuerfel = true;
-            continue;
-        }
-        const bool doppelsechs = stand.zweiterWuerfel && zeigtSechs;
-        stand.zweiterWuerfel = false;
-        bool versuchEndet = false;
-        if (doppelsechs) {
+    ZweiteWuerfel<std::uint64_t> zweiteWuerfel;
+    findeZweiteWuerfel(sechsen, std::uint64_t{stand.zweiterWuerfel}, zweiteWuerfel);
+    const std::uint64_t wurfenden = zweiteWuerfel.stellen | ~sechsen;
+    std::uint64_t offen = zweiteWuerfel.stellen & sechsen;
+    auto uebrig = static_cast<int>(fehlend);
+    int ende = -stand.wuerfeOhneDoppelsechs;
+    stand.versuche += uebrig;
+    stand.wuerfeOhneDoppelsechs = 0;
+    stand.zweiterWuerfel = false;
+    for (;; offen &= offen - 1) {
+        const int bis = std::popcount(wurfenden & (offen ^ (offen - 1)));
+        const int versuche = teile(bis - ende + wuerfe.anzahl - 1, wuerfe).quotient;
+        if (uebrig == versuche && offen != 0) {
             ++stand.treffer;
-            stand.wuerfeOhneDoppelsechs = 0;
-            versuchEndet = true;
-        } else if (++stand.wuerfeOhneDoppelsechs == wuerfe.anzahl) {
-            stand.wuerfeOhneDoppelsechs = 0;
-            versuchEndet = true;
+            // Its place by counting bits: the portable build has no instruction for trailing zeros.
+            return std::popcount(offen ^ (offen - 1)) - 1;
         }
-        if (versuchEndet) {
-            ++stand.versuche;
-            if (--fehlend == 0) {
-                return stelle;
-            }
-        }
+        if (uebrig <= versuche) return stelleDesBits(wurfenden, ende + uebrig * wuerfe.anzahl - 1);
+        uebrig -= versuche;
+        ++stand.treffer;
+        ende = bis;
     }
 }
 
