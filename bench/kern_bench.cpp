@@ -114,7 +114,7 @@ void EinFadenEinWuerfel(benchmark::State& state)
 // uses: the draws made as bits and each pair of neighbours tested for a
 // double six, nothing else. With AVX2 a word of one sequence at a time, as
 // the sequential batch makes them; with AVX-512 half words of sixteen
-// sequences in registers, as its chunk summaries make them. The rate is in
+// sequences, as its chunk summaries make them. The rate is in
 // trials of 24 throws (20.6 draws on average).
 constexpr std::size_t woerterJeDurchlauf = std::size_t{1} << 20;
 
@@ -131,7 +131,9 @@ WUERFEL_MIT_AVX2 std::uint64_t paareMitDoppelsechsAvx2(std::uint32_t zustand)
     return paare;
 }
 
-// Counts the lanes whose half word has a pair, sixteen half words a step.
+// Counts the lanes whose half word has a pair, sixteen half words a step,
+// made as the set's kernel makes them.
+template <stapel::Bitzaehlung Zaehlung>
 WUERFEL_MIT_AVX512 std::uint64_t paareMitDoppelsechsAvx512(std::uint32_t zustand)
 {
     std::array<std::uint32_t, stapel::folgenAvx512> anfang{};
@@ -139,7 +141,8 @@ WUERFEL_MIT_AVX512 std::uint64_t paareMitDoppelsechsAvx512(std::uint32_t zustand
         anfang[l] = SprungUm(64 * woerterJeDurchlauf / anfang.size() * l)(zustand);
     }
     using Spur = stapel::sechserbits::Vektor<16>::Spur;
-    stapel::sechserbits::SechzehnFolgen folgen(anfang);
+    typename stapel::sechserbits::SechzehnFolgen<Zaehlung>::Ring ring;
+    stapel::sechserbits::SechzehnFolgen<Zaehlung> folgen(anfang, ring);
     std::uint64_t paare = 0;
     for (std::size_t s = 0; s < 2 * woerterJeDurchlauf / anfang.size(); ++s) {
         const __m512i sechsen = folgen.naechstesHalbwort();
@@ -160,7 +163,9 @@ void Erzeugungsgrenze(benchmark::State& state)
     double ziehungen = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(satz == Befehlssatz::Avx2 ? paareMitDoppelsechsAvx2(zustand)
-                                                           : paareMitDoppelsechsAvx512(zustand));
+                                 : satz == Befehlssatz::Avx512
+                                     ? paareMitDoppelsechsAvx512<stapel::Bitzaehlung::tabelle>(zustand)
+                                     : paareMitDoppelsechsAvx512<stapel::Bitzaehlung::vpopcnt>(zustand));
         zustand = SprungUm(64 * woerterJeDurchlauf)(zustand);
         ziehungen += 64.0 * woerterJeDurchlauf;
     }

@@ -32,7 +32,7 @@
 <context>
     <name>Anteilsdiagramm</name>
     <message>
-        <location filename="../labor/anteilsdiagramm.cpp" line="+60"/>
+        <location filename="../labor/anteilsdiagramm.cpp" line="+61"/>
         <source>Diagramm: Anteil der Treffer</source>
         <translation>Chart: share of hits</translation>
     </message>
@@ -40,6 +40,16 @@
         <location line="+9"/>
         <source>50 %</source>
         <translation>50%</translation>
+    </message>
+    <message>
+        <location line="+67"/>
+        <source>Theorie</source>
+        <translation>Theory</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>2σ-Bereich</source>
+        <translation>2σ range</translation>
     </message>
 </context>
 <context>
@@ -483,7 +493,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>Group %1</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>Die Zeile zählt zur Klasse, sobald Versuche und Treffer eingetragen sind.</source>
         <translation>The row counts for the class once its trials and hits are entered.</translation>
     </message>
@@ -837,7 +847,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <translation>%1 of %2 each</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Diagramm: Anteil der Treffer in vielen Läufen</source>
         <translation>Chart: share of hits in many runs</translation>
     </message>
@@ -997,7 +1007,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
 <context>
     <name>Legende</name>
     <message>
-        <location filename="../labor/legende.cpp" line="+106"/>
+        <location filename="../labor/legende.cpp" line="+113"/>
         <source>Legende</source>
         <translation>Legend</translation>
     </message>
@@ -1261,17 +1271,17 @@ and the theory.</translation>
         <translation>%1 throws: %2</translation>
     </message>
     <message>
-        <location line="+204"/>
+        <location line="+206"/>
         <source>P(mindestens eine Doppelsechs in &lt;i&gt;K&lt;/i&gt; Würfen) =&amp;nbsp;1&amp;nbsp;−&amp;nbsp;(35/36)&lt;sup&gt;&lt;i&gt;K&lt;/i&gt;&lt;/sup&gt;</source>
         <translation>P(at least one double six in &lt;i&gt;K&lt;/i&gt; throws) =&amp;nbsp;1&amp;nbsp;−&amp;nbsp;(35/36)&lt;sup&gt;&lt;i&gt;K&lt;/i&gt;&lt;/sup&gt;</translation>
     </message>
     <message>
-        <location line="-160"/>
+        <location line="-161"/>
         <source>P(mindestens eine Doppelsechs in K Würfen) = 1 − (35/36) hoch K</source>
         <translation>P(at least one double six in K throws) = 1 − (35/36) to the power K</translation>
     </message>
     <message>
-        <location line="-20"/>
+        <location line="-21"/>
         <source>Würfelpaar (&amp;Doppelsechs)</source>
         <translation>pair of dice (dou&amp;ble six)</translation>
     </message>
@@ -1296,7 +1306,7 @@ and the theory.</translation>
         <translation>&amp;y-axis close around 50%</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Ab %1 Würfen ist mindestens eine Doppelsechs wahrscheinlicher als keine.
 %2 · %3</source>
         <translation>From %1 throws on, at least one double six is more likely than none.
@@ -1353,12 +1363,12 @@ and the theory.</translation>
         <translation>Only the throws around the crossing and the shares from 40% to 60%</translation>
     </message>
     <message>
-        <location line="+143"/>
+        <location line="+187"/>
         <source>Klasse, %1: %2 in %3</source>
         <translation>Class, %1: %2 in %3</translation>
     </message>
     <message>
-        <location line="+125"/>
+        <location line="+138"/>
         <source>Theorie</source>
         <translation>Theory</translation>
     </message>
@@ -1378,7 +1388,7 @@ and the theory.</translation>
         <translation>Chance in %</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+36"/>
         <source>Die Wahrscheinlichkeit um %1 Würfe</source>
         <translation>The chance around %1 throws</translation>
     </message>
@@ -1393,7 +1403,7 @@ and the theory.</translation>
         <translation>P(K)</translation>
     </message>
     <message>
-        <location line="-334"/>
+        <location line="-404"/>
         <location line="+2"/>
         <source>%1 und %2 Würfe</source>
         <translation>%1 and %2 throws</translation>
@@ -1404,12 +1414,12 @@ and the theory.</translation>
         <translation>Curves</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>P(mindestens eine Sechs in &lt;i&gt;K&lt;/i&gt; Würfen eines Würfels) =&amp;nbsp;1&amp;nbsp;−&amp;nbsp;(5/6)&lt;sup&gt;&lt;i&gt;K&lt;/i&gt;&lt;/sup&gt;</source>
         <translation>P(at least one six in &lt;i&gt;K&lt;/i&gt; throws of one die) =&amp;nbsp;1&amp;nbsp;−&amp;nbsp;(5/6)&lt;sup&gt;&lt;i&gt;K&lt;/i&gt;&lt;/sup&gt;</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+82"/>
         <source>%1 in %2</source>
         <translation>%1 in %2</translation>
     </message>
@@ -1657,7 +1667,7 @@ and the theory.</translation>
 <context>
     <name>Wuerfelbild</name>
     <message>
-        <location filename="../labor/wuerfelbild.cpp" line="+75"/>
+        <location filename="../labor/wuerfelbild.cpp" line="+78"/>
         <source>Treffer nach %1</source>
         <translation>Hit after %1</translation>
     </message>

@@ -4,6 +4,7 @@
 
 #include "deutsch.h"
 #include "diagrammachsen.h"
+#include "legende.h"
 
 #include <QAreaSeries>
 #include <QCategoryAxis>
@@ -132,6 +133,9 @@ void Anteilsdiagramm::baueLinien()
             linie->attachAxis(xAchse_);
             linie->attachAxis(yAchse_);
         }
+        // One entry each in a presentation's legend: the series' own lines say whose colour is whose.
+        SetzeKurzname(linien.theorie, tr("Theorie"));
+        SetzeKurzname(linien.band, tr("2σ-Bereich"));
         linien_.push_back(linien);
     }
 }

@@ -2,6 +2,8 @@
 
 #include "diagrammachsen.h"
 
+#include "legende.h"
+
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
@@ -138,6 +140,7 @@ void gestalteDiagramm(QChart* diagramm, const QFont& schrift, bool vortrag)
     diagramm->legend()->setFont(schrift);
     diagramm->legend()->setLabelColor(Farbe(wuerfel::schwarz));
     setzeLegendeImDiagramm(diagramm, false);
+    SetzeKompakteLegende(diagramm, vortrag);
     for (QAbstractAxis* achse : diagramm->axes()) {
         achse->setLabelsFont(schrift);
         achse->setTitleFont(schrift);

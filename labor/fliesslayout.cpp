@@ -41,6 +41,7 @@ QLayoutItem* Fliesslayout::takeAt(int index)
     if (index < 0 || index >= count()) return nullptr;
     QLayoutItem* teil = teile_[static_cast<std::size_t>(index)];
     teile_.erase(teile_.begin() + index);
+    invalidate();  // the height for a width is one line less, perhaps
     return teil;
 }
 

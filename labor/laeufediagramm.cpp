@@ -65,7 +65,8 @@ Laeufediagramm::Laeufediagramm(QWidget* parent)
       gruppen_(new QScatterSeries),
       xAchse_(NeueAchse()),
       yAchse_(NeueAchse()),
-      mass_(Fenstermass(font()))
+      mass_(Fenstermass(font())),
+      standardrand_(chart()->margins())
 {
     setAccessibleName(tr("Diagramm: Anteil der Treffer in vielen Läufen"));
     setRenderHint(QPainter::Antialiasing);
@@ -146,9 +147,46 @@ void Laeufediagramm::zeige(const Laeufebild& bild, const std::vector<std::int64_
                           Prozent(bild.streuung, Stellen(bild)),
                           Prozent(wuerfel::Standardfehler(bild.theorie, bild.versucheJeLauf), Stellen(bild)));
     }
-    chart()->setTitle(QStringLiteral("<b>") + titel + QStringLiteral("</b><br>") + laeufeImBereich(bild, theorie_) +
-                      mittel);
+    chart()->setTitle(umbrochen(QStringLiteral("<b>") + titel + QStringLiteral("</b><br>") +
+                                laeufeImBereich(bild, theorie_) + mittel));
     beschreibeTitel();
+}
+
+QString Laeufediagramm::umbrochen(const QString& titel) const
+{
+    // Qt elides a title line wider than the chart, and the title with it.
+    qreal links = 0, oben = 0, rechts = 0, unten = 0;
+    chart()->layout()->getContentsMargins(&links, &oben, &rechts, &unten);
+    const double breite = width() - chart()->margins().left() - chart()->margins().right() - links - rechts -
+                          2 * QFontMetricsF(chart()->titleFont()).averageCharWidth();
+    QFont fett = chart()->titleFont();
+    fett.setBold(true);
+    QStringList zeilen;
+    for (const QString& zeile : titel.split(QStringLiteral("<br>"))) {
+        const bool istFett = zeile.startsWith(QStringLiteral("<b>"));
+        QString rest = QString(zeile).remove(QStringLiteral("<b>")).remove(QStringLiteral("</b>"));
+        const QFontMetricsF mass(istFett ? fett : chart()->titleFont());
+        const auto nimm = [&](const QString& teil) {
+            zeilen << (istFett ? QStringLiteral("<b>") + teil + QStringLiteral("</b>") : teil);
+        };
+        while (mass.horizontalAdvance(rest) > breite) {
+            qsizetype bruch = rest.lastIndexOf(u' ');
+            while (bruch > 0 && mass.horizontalAdvance(rest.left(bruch)) > breite) {
+                bruch = rest.lastIndexOf(u' ', bruch - 1);
+            }
+            if (bruch <= 0) break;
+            nimm(rest.left(bruch));
+            rest = rest.mid(bruch + 1);
+        }
+        nimm(rest);
+    }
+    return zeilen.join(QStringLiteral("<br>"));
+}
+
+void Laeufediagramm::resizeEvent(QResizeEvent* ereignis)
+{
+    QChartView::resizeEvent(ereignis);
+    zeige(bild_, gruppentreffer_);
 }
 
 void Laeufediagramm::mitZeile(const QString& zeile, const std::function<void()>& zeichnen)
@@ -187,4 +225,8 @@ void Laeufediagramm::setzeZeichenmass(const Zeichenmass& mass)
 {
     mass_ = mass;
     gestalteDiagramm(chart(), mass_.schrift, mass_.vortrag);
+    // The last label of the shares' axis, centred on the plot's right edge, needs half its width beyond it.
+    QMargins rand = standardrand_;
+    rand.setRight(std::max(rand.right(), QFontMetrics(mass_.schrift).horizontalAdvance(Prozent(1, 0)) / 2 + 4));
+    chart()->setMargins(rand);
 }

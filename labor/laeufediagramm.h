@@ -45,7 +45,13 @@ public:
     QScatterSeries* gruppen() const { return gruppen_; }
     QCategoryAxis* xAchse() const { return xAchse_; }
 
+protected:
+    // The title's lines broken anew for the width.
+    void resizeEvent(QResizeEvent* ereignis) override;
+
 private:
+    // `titel`'s lines ("<br>" between them, the first bold) broken at spaces where they are wider than the chart.
+    QString umbrochen(const QString& titel) const;
     // The title as a screen reader reads it, in one line.
     void beschreibeTitel();
     // Its lines as wide as the window or presentation asks, its axes in as
@@ -61,6 +67,7 @@ private:
     QCategoryAxis* xAchse_;
     QCategoryAxis* yAchse_;
     Zeichenmass mass_;
+    QMargins standardrand_;  // the chart's margins as Qt has them
     bool theorie_ = true;
     wuerfel::Laeufebild bild_;         // as last shown, for a new label of the axes
     wuerfel::Zeichenraum raum_;        // raum() as the axes were last labelled

@@ -2,6 +2,7 @@
 
 #include "legende.h"
 
+#include "diagrammachsen.h"
 #include "fliesslayout.h"
 
 #include <QAreaSeries>
@@ -22,7 +23,10 @@
 
 namespace {
 
-// The line, area or point of one entry, a line of text high and two and a half wide.
+const char* const kurznamenfeld = "legendenkurzname";
+const char* const kompaktfeld = "kompakteLegende";
+
+// The line, area or point of one entry, a line of text high and two wide (a mark one).
 using Muster = Legende::Muster;
 
 class Musterbild : public QWidget {
@@ -31,8 +35,11 @@ public:
 
     QSize sizeHint() const override
     {
+        // A line needs its length to show its dashes; a mark, its own width.
         const int zeile = fontMetrics().height();
-        return {zeile * 5 / 2, zeile};
+        const bool linie = muster_.art == Muster::Art::Linie || muster_.art == Muster::Art::LinieMitPunkten ||
+                           muster_.art == Muster::Art::Flaeche;
+        return {linie ? zeile * 2 : zeile, zeile};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -113,6 +120,7 @@ void Legende::folge(const QChart* diagramm)
     // A series just added hides every entry until the legend is laid out anew.
     if (diagramm && diagramm->legend()->layout()) diagramm->legend()->layout()->activate();
     const QList<QLegendMarker*> marken = diagramm ? diagramm->legend()->markers() : QList<QLegendMarker*>();
+    const bool kompakt = diagramm && diagramm->property(kompaktfeld).toBool();
     for (QLegendMarker* marke : marken) {
         if (!marke->isVisible() || marke->label().isEmpty()) continue;  // a line without a name explains nothing
         const QAbstractSeries* linie = marke->series();
@@ -131,8 +139,23 @@ void Legende::folge(const QChart* diagramm)
         } else if (const auto* flaeche = qobject_cast<const QAreaSeries*>(linie)) {
             muster = {Muster::Art::Flaeche, flaeche->pen(), flaeche->brush()};
         }
-        // A line break for the chart's own legend beside the plot; here the line wraps where it must.
-        eintraege.push_back({QString(marke->label()).replace(QStringLiteral("<br>"), QStringLiteral(" ")), muster});
+        const QString kurzname = kompakt ? linie->property(kurznamenfeld).toString() : QString();
+        if (kurzname.isEmpty()) {
+            // A line break for the chart's own legend beside the plot; here the line wraps where it must.
+            eintraege.push_back({QString(marke->label()).replace(QStringLiteral("<br>"), QStringLiteral(" ")), muster});
+            continue;
+        }
+        const auto gleich = std::find_if(eintraege.begin(), eintraege.end(),
+                                         [&](const Eintrag& eintrag) { return eintrag.text == kurzname; });
+        if (gleich == eintraege.end()) {
+            eintraege.push_back({kurzname, muster});
+        } else if (gleich->muster.stift.color() != muster.stift.color()) {
+            // Lines of several series: their look in black, their colours are the series' entries'.
+            gleich->muster.stift.setColor(Farbe(wuerfel::schwarz));
+            if (gleich->muster.pinsel.style() != Qt::NoBrush) {
+                gleich->muster.pinsel.setColor(Farbe(wuerfel::schwarz, gleich->muster.pinsel.color().alphaF()));
+            }
+        }
     }
     if (eintraege == eintraege_) return;
     eintraege_ = std::move(eintraege);
@@ -154,4 +177,14 @@ QStringList Legende::texte() const
     QStringList texte;
     for (const Eintrag& eintrag : eintraege_) texte << eintrag.text;
     return texte;
+}
+
+void SetzeKurzname(QAbstractSeries* linie, const QString& kurzname)
+{
+    linie->setProperty(kurznamenfeld, kurzname);
+}
+
+void SetzeKompakteLegende(QChart* diagramm, bool kompakt)
+{
+    diagramm->setProperty(kompaktfeld, kompakt);
 }

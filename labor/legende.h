@@ -9,11 +9,16 @@
 #include <vector>
 
 class Fliesslayout;
+class QAbstractSeries;
 class QChart;
 
 // A chart's legend as a widget of its own, for beneath the chart: each entry
 // its line, area or point drawn as the chart draws it and its words, as many
 // entries to a line as fit and the rest on further lines, none cut.
+// Compact, as a presentation has it (`SetzeKompakteLegende`), an entry with a
+// short name (`SetzeKurzname`) shows that, and the entries of one short name
+// show once, in black where their colours differ: "Theorie" for every
+// series' theory line, drawn as they are drawn.
 class Legende : public QWidget {
     Q_OBJECT
 
@@ -44,3 +49,8 @@ private:
     std::vector<Eintrag> eintraege_;
     Fliesslayout* fluss_;
 };
+
+// The words of `linie`'s entry in a compact legend; lines of the same short name share one entry.
+void SetzeKurzname(QAbstractSeries* linie, const QString& kurzname);
+// Whether the legend beneath `diagramm` is compact.
+void SetzeKompakteLegende(QChart* diagramm, bool kompakt);

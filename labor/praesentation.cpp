@@ -16,7 +16,7 @@
 namespace {
 
 // Shares of the screen's height, read from the back of a classroom.
-constexpr double beschriftungsanteil = 0.025;
+constexpr double beschriftungsanteil = 0.03;
 constexpr double anzeigeanteil = 0.04;
 constexpr double linienanteil = 0.004;
 
@@ -69,6 +69,8 @@ void Praesentation::setzeHoehe(int hoehe)
 
 void Praesentation::zeige(const Laborlage& lage, const Laboransicht& ansicht)
 {
+    lage_ = lage;
+    ansicht_ = &ansicht;
     const std::size_t reihen = ansicht.zeigtReihen() ? lage.nummern.size() : 0;
     // The class's own results after the series, each kind and throws it has.
     std::vector<wuerfel::Klassenergebnis> klasse;
@@ -84,14 +86,43 @@ void Praesentation::zeige(const Laborlage& lage, const Laboransicht& ansicht)
         delete teil;
     }
     while (static_cast<std::size_t>(anzeigenfluss_->count()) < anzahl) anzeigenfluss_->addWidget(new Reihenanzeige);
+    // Without readouts no room beneath the view, however high they stood before.
+    anzeigen_->setVisible(anzahl > 0);
+    anzeigen_->updateGeometry();
     const auto anzeige = [this](std::size_t i) {
         return static_cast<Reihenanzeige*>(anzeigenfluss_->itemAt(static_cast<int>(i))->widget());
     };
-    for (std::size_t i = 0; i < reihen; ++i) {
-        anzeige(i)->zeige(lage.nummern[i], lage.wahl[i].wuerfe, i < lage.reihen().size() ? &lage.reihen()[i] : nullptr,
-                          lage.wahl[i].art, zahlenschrift_, screen()->geometry().width());
+    // Before it is laid out, the width of the screen it fills. A readout too
+    // wide for a line: two readouts a line, each broken, which is fewer lines in all.
+    const int ganz = testAttribute(Qt::WA_Resized) ? width() : screen()->geometry().width();
+    const auto zeigeAlle = [&](int breite) {
+        bool passt = true;
+        for (std::size_t i = 0; i < reihen; ++i) {
+            anzeige(i)->zeige(lage.nummern[i], lage.wahl[i].wuerfe,
+                              i < lage.reihen().size() ? &lage.reihen()[i] : nullptr, lage.wahl[i].art, zahlenschrift_,
+                              breite);
+            passt = passt && !anzeige(i)->text().contains(QStringLiteral("<br>"));
+        }
+        return passt;
+    };
+    if (const int halb = (ganz - QFontMetrics(anzeigen_->font()).averageCharWidth() * 2) / 2 - 1;
+        !zeigeAlle(ganz) && reihen > 1) {
+        zeigeAlle(halb);
+        // Counts too long even for that: one readout a line after all.
+        for (std::size_t i = 0; i < reihen; ++i) {
+            if (anzeige(i)->sizeHint().width() > halb) {
+                zeigeAlle(ganz);
+                break;
+            }
+        }
     }
     for (std::size_t j = 0; j < klasse.size(); ++j) anzeige(reihen + j)->zeigeKlasse(static_cast<int>(j), klasse[j]);
+}
+
+void Praesentation::resizeEvent(QResizeEvent* ereignis)
+{
+    QWidget::resizeEvent(ereignis);
+    if (lage_ && ansicht_) zeige(*lage_, *ansicht_);
 }
 
 std::vector<Reihenanzeige*> Praesentation::anzeigen() const

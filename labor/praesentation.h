@@ -2,16 +2,16 @@
 
 #pragma once
 
+#include "laboransicht.h"
 #include "zeichenmass.h"
 
 #include <QWidget>
 
+#include <optional>
 #include <vector>
 
 class Fliesslayout;
-class Laboransicht;
 class Reihenanzeige;
-struct Laborlage;
 
 // What a presentation shows beneath the view in front (whose legend is the
 // view's own): where the view shows the series, each one's share in large letters.
@@ -28,15 +28,21 @@ public:
 
     std::vector<Reihenanzeige*> anzeigen() const;
 
+protected:
+    // The readouts broken anew for the width they have.
+    void resizeEvent(QResizeEvent* ereignis) override;
+
 private:
     QWidget* anzeigen_;
     Fliesslayout* anzeigenfluss_;
     QFont zahlenschrift_;  // the readouts' words and counts, as large as the charts' labels
     int hoehe_ = 0;
+    std::optional<Laborlage> lage_;          // as last shown
+    const Laboransicht* ansicht_ = nullptr;  // in front then
 };
 
 // The letters and lines of a presentation on a screen `hoehe` pixels high,
-// in the face of `schrift`: a chart's labels with digits 2.5 % of it high,
+// in the face of `schrift`: a chart's labels with digits 3 % of it high,
 // its lines 0.4 % of it wide.
 Zeichenmass Vortragsmass(int hoehe, const QFont& schrift);
 // The readouts' letters there, with digits 4 % of the screen high.

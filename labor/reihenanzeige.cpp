@@ -53,19 +53,30 @@ void Reihenanzeige::zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf*
 {
     zahlenschrift_ = zahlenschrift;
     const Anzeigeteile teile = TeileDerAnzeige(nummer, wuerfe, reihe, false, art);
-    // One line where it fits `breite`; else the counts on a line of their own, never broken inside.
+    // One line where it fits `breite`; else the counts and the share on a line of their own.
     const QFontMetrics klein(zahlenschrift);
     QFont fett = font();
     fett.setBold(true);
-    const int zeile = klein.horizontalAdvance(QStringLiteral("■ ") + teile.anfang + teile.zahlen) +
-                      QFontMetrics(fett).horizontalAdvance(teile.anteil);
+    const int anteil = QFontMetrics(fett).horizontalAdvance(teile.anteil);
+    const int zeile = klein.horizontalAdvance(QStringLiteral("■ ") + teile.anfang + teile.zahlen) + anteil;
     const auto ungebrochen = [](const QString& text) {
         return text.toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;"));
     };
+    // The counts and the share too wide for `breite`: broken at the last space of the counts that fits.
+    QString zahlen = ungebrochen(teile.zahlen);
+    if (klein.horizontalAdvance(teile.zahlen) + anteil > breite) {
+        const QString text = teile.zahlen.trimmed();
+        for (qsizetype bruch = text.lastIndexOf(u' '); bruch > 0; bruch = text.lastIndexOf(u' ', bruch - 1)) {
+            if (klein.horizontalAdvance(text.left(bruch)) <= breite) {
+                zahlen =
+                    ungebrochen(text.left(bruch)) + QStringLiteral("<br>") + ungebrochen(text.mid(bruch + 1) + u' ');
+                break;
+            }
+        }
+    }
     setText(QStringLiteral("<span style=\"font-size:%1px\">").arg(QFontInfo(zahlenschrift).pixelSize()) +
             Farbfeld(nummer) + teile.anfang.toHtmlEscaped() + (zeile <= breite ? QString() : QStringLiteral("<br>")) +
-            ungebrochen(teile.zahlen) + QStringLiteral("</span><b>") + ungebrochen(teile.anteil) +
-            QStringLiteral("</b>"));
+            zahlen + QStringLiteral("</span><b>") + ungebrochen(teile.anteil) + QStringLiteral("</b>"));
     setAccessibleName(Anzeigetext(nummer, wuerfe, reihe, true, art));
 }
 

@@ -87,7 +87,8 @@ Theorieansicht::Theorieansicht(QWidget* parent, std::function<wuerfel::Zeitpunkt
       luecke_(new QLineSeries),
       xAchse_(NeueAchse()),
       yAchse_(NeueAchse()),
-      mass_(Fenstermass(font()))
+      mass_(Fenstermass(font())),
+      standardrand_(diagramm_->chart()->margins())
 {
     formel_->setObjectName(QStringLiteral("formel"));
     // A screen reader reads the label's text without its superscript.
@@ -207,6 +208,7 @@ Theorieansicht::Theorieansicht(QWidget* parent, std::function<wuerfel::Zeitpunkt
     connect(
         diagramm, &QChart::plotAreaChanged, this,
         [this] {
+            raeumeFuerDasDiagramm();
             if (Markenplatz(diagramm_->chart()->plotArea().height(), yAchse_->labelsFont()) != anteilsteile_) {
                 zeichne(gezeigt_);
             }
@@ -267,6 +269,48 @@ void Theorieansicht::schreibeSaetze()
     verborgen_->setVisible(!theorie_);
 }
 
+void Theorieansicht::passeSaetzeEin()
+{
+    if (!mass_.vortrag) return;
+    schreibeSaetze();
+    const int breite = width();
+    const auto hoch = [breite](const QWidget* teil) { return teil->isHidden() ? 0 : teil->heightForWidth(breite); };
+    // Beside the plot its axes' labels and title: as laid out, or about four lines of the chart's letters.
+    const QChart* diagramm = diagramm_->chart();
+    const int achsen = diagramm->plotArea().isEmpty()
+                           ? QFontMetrics(yAchse_->labelsFont()).height() * 4
+                           : static_cast<int>(std::ceil(diagramm_->height() - diagramm->plotArea().height()));
+    int frei = height() - static_cast<int>(std::ceil(0.5 * screen()->geometry().height())) - achsen - hoch(formel_) -
+               hoch(legende_) - hoch(periode_);
+    for (QLabel* satz : {schluss_, schlussEinWuerfel_, verhaeltnisSatz_, summenSatz_, verborgen_}) {
+        const int noetig = hoch(satz) + layout()->spacing();
+        if (satz->isHidden()) continue;
+        if (noetig > frei) {
+            satz->hide();
+        } else {
+            frei -= noetig;
+        }
+    }
+}
+
+void Theorieansicht::raeumeFuerDasDiagramm()
+{
+    // What the estimate of `passeSaetzeEin` missed, as laid out: the last sentence goes.
+    if (!mass_.vortrag || diagramm_->chart()->plotArea().height() >= 0.5 * screen()->geometry().height()) return;
+    for (QLabel* satz : {verborgen_, summenSatz_, verhaeltnisSatz_, schlussEinWuerfel_, schluss_}) {
+        if (!satz->isHidden()) {
+            satz->hide();
+            return;
+        }
+    }
+}
+
+void Theorieansicht::resizeEvent(QResizeEvent* ereignis)
+{
+    Laboransicht::resizeEvent(ereignis);
+    passeSaetzeEin();
+}
+
 void Theorieansicht::zeige(const Laborlage& lage)
 {
     lage_ = lage;
@@ -279,6 +323,7 @@ void Theorieansicht::zeige(const Laborlage& lage)
     if (lage.theorie != theorie_) {
         theorie_ = lage.theorie;
         schreibeSaetze();
+        passeSaetzeEin();
     }
     std::vector<wuerfel::Theoriereihe> reihen;
     QStringList beschreibung;
@@ -339,19 +384,28 @@ void Theorieansicht::setzeZeichenmass(const Zeichenmass& mass)
     // In a presentation every chart's letters are large: there the chart's
     // are as large as the others', the formula a little larger.
     const bool vortrag = mass_.vortrag;
-    formel_->setFont(Skaliert(mass_.schrift, vortrag ? 1.25 : 1.5));
+    formel_->setFont(Skaliert(mass_.schrift, vortrag ? 1 : 1.5));
     const QFont satzschrift = Skaliert(mass_.schrift, vortrag ? 1.1 : 1.3);
     for (QLabel* satz : {schluss_, verborgen_}) satz->setFont(satzschrift);
     const QFont diagrammschrift = Skaliert(mass_.schrift, vortrag ? 1 : 1.2);
     // The companion bet and the rules in the chart's letters: with all of them
     // the chart keeps its room at 1024 × 768.
     for (QLabel* satz : {schlussEinWuerfel_, verhaeltnisSatz_, summenSatz_}) satz->setFont(diagrammschrift);
-    // However many sentences stand beneath it, the chart keeps room for its axes.
-    diagramm_->setMinimumHeight(QFontMetrics(diagrammschrift).height() * 12);
+    // However many sentences stand beneath it, the chart keeps room for its axes;
+    // in a presentation the sentences give way to it (`passeSaetzeEin`).
+    diagramm_->setMinimumHeight(QFontMetrics(diagrammschrift).height() * (vortrag ? 6 : 12));
     gestalteDiagramm(diagramm_->chart(), diagrammschrift, vortrag);
+    // The last label of the throws' axis, centred on the plot's right edge, needs
+    // half its width beyond it, the top one of the shares' half its height.
+    const QFontMetrics marken(diagrammschrift);
+    QMargins rand = standardrand_;
+    rand.setRight(std::max(rand.right(), marken.horizontalAdvance(QStringLiteral("100")) / 2 + 4));
+    rand.setTop(std::max(rand.top(), marken.height() / 2 + 2));
+    diagramm_->chart()->setMargins(rand);
     legende_->setFont(diagrammschrift);
     periode_->setFont(diagrammschrift);
     schalter_->setVisible(!vortrag);
+    schreibeSaetze();
     zeichne(gezeigt_);
 }
 
@@ -434,6 +488,10 @@ void Theorieansicht::zeichne(std::vector<wuerfel::Theoriereihe> reihen)
     }
     bild_ = std::move(bild);
     legende_->folge(diagramm);
+    if (const int hoehe = legende_->heightForWidth(width()); mass_.vortrag && hoehe != legendenhoehe_) {
+        legendenhoehe_ = hoehe;
+        passeSaetzeEin();
+    }
 }
 
 std::optional<Ausfuhrnamen> Theorieansicht::ausfuhrnamen() const

@@ -39,7 +39,11 @@ public:
     void setzeZeichenmass(const Zeichenmass& mass) override;
     void setzeZurueck() override;
     const QChart* legendenquelle() const override;
+    void resizeEvent(QResizeEvent* ereignis) override;
     Legende* legende() const override { return legende_; }
+    // A presentation shows no readouts beneath: the legend names each series'
+    // share, and the plot keeps half the screen's height with four series too.
+    bool zeigtReihen() const override { return !mass_.vortrag; }
     // The chart as a picture (PNG, SVG), the chance for each K as a table (CSV).
     std::optional<Ausfuhrnamen> ausfuhrnamen() const override;
     QString speichere(Ausfuhrformat format, const QString& pfad) override;
@@ -82,6 +86,11 @@ private:
     void zeichne(std::vector<wuerfel::Theoriereihe> reihen);
     // The formula and the sentences of what is drawn.
     void schreibeSaetze();
+    // In a presentation the plot keeps half the screen's height: the sentences
+    // beneath it stand as far as they leave it that, the first first.
+    void passeSaetzeEin();
+    // As laid out, with the plot lower than that: one sentence fewer.
+    void raeumeFuerDasDiagramm();
     QAction* neuerSchalter(const QString& text, const QString& name, bool an);
 
     std::function<wuerfel::Zeitpunkt()> uhr_;
@@ -116,5 +125,7 @@ private:
     bool theorie_ = true;           // as the window last showed it
     wuerfel::Theoriebild bild_;     // as drawn now
     int anteilsteile_ = 0;          // the parts of the share's axis as last labelled
+    int legendenhoehe_ = -1;        // the legend's height as the sentences were last fitted
     Zeichenmass mass_;
+    QMargins standardrand_;  // the chart's margins as Qt has them
 };

@@ -6,6 +6,9 @@
 #include "laborworte.h"
 #include "laborzugang.h"
 
+#include <QEvent>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -116,10 +119,16 @@ QSize Wuerfelbild::minimumSizeHint() const
 void Wuerfelbild::paintEvent(QPaintEvent* /*ereignis*/)
 {
     QPainter maler(this);
-    male(maler, rect(), devicePixelRatioF());
+    male(maler, rect(), devicePixelRatioF(), &raster_);
 }
 
-void Wuerfelbild::male(QPainter& maler, const QRectF& ziel, qreal verhaeltnis)
+void Wuerfelbild::changeEvent(QEvent* ereignis)
+{
+    if (ereignis->type() == QEvent::FontChange) raster_ = {};
+    QWidget::changeEvent(ereignis);
+}
+
+void Wuerfelbild::male(QPainter& maler, const QRectF& ziel, qreal verhaeltnis, Raster* raster)
 {
     const int gemacht = static_cast<int>(versuch_.wuerfe.size());
     const int plaetze = std::max({gemacht, 1, hoechstens_ <= meisteLeerePlaetze ? hoechstens_ : gemacht});
@@ -128,34 +137,44 @@ void Wuerfelbild::male(QPainter& maler, const QRectF& ziel, qreal verhaeltnis)
     const QRectF flaeche = ziel.marginsRemoved(QMarginsF(6, 6, 6, 6));
     maler.fillRect(ziel, papier);
 
-    // As many throws a row as make the dice largest.
+    // The throws' numbers at least in the widget's letters, a presentation's
+    // large ones too: a place is as high as its die and the line beneath.
+    const int nummernpixel = QFontInfo(font()).pixelSize();
+    const double nummernzeile = QFontMetricsF(font()).height();
+    const auto platzhoehe = [&](double kante) { return std::max(platzHoehe * kante, 1.15 * kante + nummernzeile); };
+    // As many throws a row as make the dice largest, or as the trial had so far.
+    const bool gewaehlt = raster && raster->versuch == versuch_.nummer && raster->plaetze == plaetze;
     double kante = 0;
     int spalten = 1;
-    for (int versuchteSpalten = 1; versuchteSpalten <= plaetze; ++versuchteSpalten) {
+    for (int versuchteSpalten = gewaehlt ? raster->spalten : 1;
+         versuchteSpalten <= (gewaehlt ? raster->spalten : plaetze); ++versuchteSpalten) {
         const int zeilen = (plaetze + versuchteSpalten - 1) / versuchteSpalten;
+        const double hoch = flaeche.height() / zeilen;
         const double moeglich =
-            std::min(flaeche.width() / (versuchteSpalten * breite), flaeche.height() / (zeilen * platzHoehe));
+            std::min({flaeche.width() / (versuchteSpalten * breite), hoch / platzHoehe, (hoch - nummernzeile) / 1.15});
         if (moeglich > kante) {
             kante = moeglich;
             spalten = versuchteSpalten;
         }
     }
+    if (raster) *raster = {versuch_.nummer, plaetze, spalten};
     kante = std::floor(std::min(kante, groessterWuerfelInZeilen * fontMetrics().height()));
     if (kante < 4) return;
 
     QColor blass = tinte;
     blass.setAlphaF(0.35);
     QFont schrift = font();
-    schrift.setPixelSize(std::max(8, static_cast<int>(kante * 0.38)));
+    schrift.setPixelSize(std::max(nummernpixel, static_cast<int>(kante * 0.38)));
     maler.setFont(schrift);
 
     const int zeilen = (plaetze + spalten - 1) / spalten;
+    const double hoehe = platzhoehe(kante);
     const QPointF ursprung = flaeche.topLeft() + QPointF((flaeche.width() - spalten * breite * kante) / 2,
-                                                         (flaeche.height() - zeilen * platzHoehe * kante) / 2);
+                                                         (flaeche.height() - zeilen * hoehe) / 2);
     const int bildrand = Bildrand(kante);
     for (int i = 0; i < plaetze; ++i) {
-        const QPointF ecke = ursprung + QPointF((i % spalten) * breite * kante, (i / spalten) * platzHoehe * kante);
-        const QRectF platz(ecke, QSizeF(breite * kante, platzHoehe * kante));
+        const QPointF ecke = ursprung + QPointF((i % spalten) * breite * kante, (i / spalten) * hoehe);
+        const QRectF platz(ecke, QSizeF(breite * kante, hoehe));
         const double rand = (einzeln ? breite - 1 : breite - 2 - luecke) / 2 * kante;
         const QRectF erster(ecke + QPointF(rand, 0.15 * kante), QSizeF(kante, kante));
         const QRectF zweiter = erster.translated((1 + luecke) * kante, 0);

@@ -34,15 +34,28 @@ public:
 
     // Paints the trial into `ziel` of `maler`, the dice's pictures made
     // `verhaeltnis` times as fine as the logical pixels: a printer's finer.
-    void male(QPainter& maler, const QRectF& ziel, qreal verhaeltnis);
+    void male(QPainter& maler, const QRectF& ziel, qreal verhaeltnis) { male(maler, ziel, verhaeltnis, nullptr); }
+    // The throws a row last painted on the screen.
+    int spalten() const { return raster_.spalten; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* ereignis) override;
+    // Other letters, another trial's grid: a presentation's begins anew.
+    void changeEvent(QEvent* ereignis) override;
 
 private:
+    // The columns a trial of `plaetze` places was given: it keeps them from
+    // its first throw to its last, however the words beside it change its room.
+    struct Raster {
+        std::int64_t versuch = -1;
+        int plaetze = 0;
+        int spalten = 0;
+    };
+    void male(QPainter& maler, const QRectF& ziel, qreal verhaeltnis, Raster* raster);
+
     // What a place shows, painted once for each die's edge and blitted: the
     // outlines with their dashes and dots cost most of a frame's paint at
     // full speed, when every throw changes every frame.
@@ -55,6 +68,7 @@ private:
     int hoechstens_ = 0;
     int gezeigt_ = 0;
     wuerfel::Versuchsart art_ = wuerfel::Versuchsart::Wuerfelpaar;
+    Raster raster_;  // on the screen
 };
 
 // What a trial came to, as the view writes it: "Treffer nach 17 Würfen",

@@ -57,6 +57,8 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QLocale>
@@ -322,15 +324,21 @@ inline QString bandmaengel(const Anteilsdiagramm& diagramm, std::size_t reihen)
     return maengel.join(QStringLiteral("; "));
 }
 
-// The texts of a chart that Qt elided ("...") or that reach beyond the chart,
-// of those in sight (a presentation's chart has its own legend out of sight).
+// The texts of a chart that Qt elided ("...") or that reach beyond the chart
+// or the part of it its view shows, of those in sight (a presentation's chart
+// has its own legend out of sight).
 inline QStringList gekuerzteTexte(const QChart& diagramm)
 {
     QStringList maengel;
-    const QRectF flaeche = diagramm.scene()->sceneRect();
+    QRectF flaeche = diagramm.scene()->sceneRect();
+    for (const QGraphicsView* ansicht : diagramm.scene()->views()) {
+        flaeche &= ansicht->mapToScene(ansicht->viewport()->rect()).boundingRect();
+    }
     for (const QGraphicsItem* teil : diagramm.scene()->items()) {
         const auto* text = dynamic_cast<const QGraphicsTextItem*>(teil);
-        if (text == nullptr || !text->isVisible() || text->effectiveOpacity() == 0) continue;
+        if (text == nullptr || !text->isVisible() || text->effectiveOpacity() == 0 || text->toPlainText().isEmpty()) {
+            continue;
+        }
         if (text->toPlainText().endsWith(QStringLiteral("..."))) {
             maengel << QStringLiteral("gekürzt: ") + text->toPlainText();
         } else if (!flaeche.contains(text->sceneBoundingRect())) {
@@ -363,19 +371,56 @@ inline QStringList abgeschnitten(Laborfenster& fenster, const Laboransicht& ansi
         if (!passt) maengel << QStringLiteral("abgeschnitten: ") + text->text();
     }
     if (const QChart* diagramm = ansicht.legendenquelle()) {
-        if (ansicht.legende() == nullptr || ansicht.legende()->texte().isEmpty()) {
+        // A chart without a named line yet (before the first trial) has nothing to explain.
+        const QList<QLegendMarker*> marken = diagramm->legend()->markers();
+        const bool benannt = std::any_of(marken.begin(), marken.end(), [](const QLegendMarker* marke) {
+            return marke->isVisible() && !marke->label().isEmpty();
+        });
+        if (benannt && (ansicht.legende() == nullptr || ansicht.legende()->texte().isEmpty())) {
             maengel << QStringLiteral("keine Legende");
+        } else if (const QGraphicsView* bild = diagramm->scene()->views().value(0);
+                   bild &&
+                   QRect(bild->mapTo(&fenster, QPoint()), bild->size())
+                       .intersects(QRect(ansicht.legende()->mapTo(&fenster, QPoint()), ansicht.legende()->size()))) {
+            maengel << QStringLiteral("Legende über dem Diagramm");
         }
         maengel << gekuerzteTexte(*diagramm);
     }
     return maengel;
 }
 
+// The height of the smallest digits the window shows of the view in front:
+// its labels' (a readout's words and counts), its chart's title and axes'.
+inline double kleinsteZiffern(const Laborfenster& fenster, const Laboransicht& ansicht)
+{
+    double kleinste = std::numeric_limits<double>::max();
+    const auto nimm = [&](const QFont& schrift) { kleinste = std::min(kleinste, Ziffernhoehe(schrift)); };
+    for (const QLabel* text : fenster.findChildren<QLabel*>()) {
+        if (!text->isVisible() || text->size().isEmpty() || text->text().isEmpty()) continue;
+        const auto* anzeige = qobject_cast<const Reihenanzeige*>(text);
+        nimm(anzeige ? anzeige->zahlenschrift() : text->font());
+    }
+    // The throws' numbers beneath the dice stand at least in the picture's letters.
+    for (const Wuerfelbild* bild : fenster.findChildren<Wuerfelbild*>()) {
+        if (bild->isVisible()) nimm(bild->font());
+    }
+    if (const QChart* diagramm = ansicht.legendenquelle()) {
+        if (!diagramm->title().isEmpty()) nimm(diagramm->titleFont());
+        for (const QAbstractAxis* achse : diagramm->axes()) {
+            if (achse->labelsVisible()) nimm(achse->labelsFont());
+            if (achse->isTitleVisible() && !achse->titleText().isEmpty()) nimm(achse->titleFont());
+        }
+    }
+    return kleinste;
+}
+
 // Where a presentation on a screen `bildschirm` high and wide falls short, in
 // the view in front: digits of the readouts 4 % of its height, of every other
-// text 2.5 %, lines 0.4 %, the plot 60 % of its width, and nothing cut, off
-// the screen, or (in a chart) elided.
-inline QString praesentationsmaengel(Laborfenster& fenster, Laboransicht& ansicht, QSize bildschirm)
+// text 3 %, lines 0.4 %, the plot 60 % of its width (`theorieHalbHoch`: in
+// the theory of the pair alone half its height), and nothing cut, covered,
+// off the screen, or (in a chart) elided.
+inline QString praesentationsmaengel(Laborfenster& fenster, Laboransicht& ansicht, QSize bildschirm,
+                                     bool theorieHalbHoch = false)
 {
     QStringList maengel = abgeschnitten(fenster, ansicht);
     const double hoehe = bildschirm.height();
@@ -387,16 +432,26 @@ inline QString praesentationsmaengel(Laborfenster& fenster, Laboransicht& ansich
     if (fenster.size() != bildschirm) maengel << QStringLiteral("Fenster nicht bildschirmfüllend");
     for (const QLabel* text : fenster.findChildren<QLabel*>()) {
         if (!text->isVisible() || text->size().isEmpty() || text->text().isEmpty()) continue;
-        klein(text->text(), text->font(), qobject_cast<const Reihenanzeige*>(text) ? 0.04 : 0.025);
+        const auto* anzeige = qobject_cast<const Reihenanzeige*>(text);
+        klein(text->text(), text->font(), anzeige ? 0.04 : 0.03);
+        if (anzeige) klein(text->text(), anzeige->zahlenschrift(), 0.03);
     }
     if (ansicht.zeigtReihen() && fenster.praesentation().anzeigen().empty()) maengel << QStringLiteral("keine Anzeige");
+    for (const Wuerfelbild* bild : fenster.findChildren<Wuerfelbild*>()) {
+        if (bild->isVisible()) klein(QStringLiteral("Wurfnummern"), bild->font(), 0.03);
+    }
 
     if (const QChart* diagramm = ansicht.legendenquelle()) {
         if (diagramm->plotArea().width() < 0.6 * bildschirm.width()) {
             maengel << QStringLiteral("Diagramm %1 px breit").arg(diagramm->plotArea().width());
         }
-        klein(QStringLiteral("Titel"), diagramm->titleFont(), 0.025);
-        for (const QAbstractAxis* achse : diagramm->axes()) klein(achse->titleText(), achse->labelsFont(), 0.025);
+        // The pair's curve alone, as many series as there are: the plot half the screen's height.
+        if (const auto* theorie = qobject_cast<const Theorieansicht*>(&ansicht);
+            theorieHalbHoch && theorie && !theorie->wahl().einWuerfel && diagramm->plotArea().height() < 0.5 * hoehe) {
+            maengel << QStringLiteral("Diagramm %1 px hoch").arg(diagramm->plotArea().height());
+        }
+        klein(QStringLiteral("Titel"), diagramm->titleFont(), 0.03);
+        for (const QAbstractAxis* achse : diagramm->axes()) klein(achse->titleText(), achse->labelsFont(), 0.03);
         for (const QAbstractSeries* linie : diagramm->series()) {
             const auto* kurve = qobject_cast<const QLineSeries*>(linie);
             if (kurve && kurve->pen().widthF() < 0.004 * hoehe) {

@@ -231,24 +231,35 @@ private slots:
     void praesentationsmasse_data()
     {
         QTest::addColumn<int>("bildschirm");
+        QTest::addColumn<bool>("zweiWetten");
         const QList<QScreen*> bildschirme = QGuiApplication::screens();
-        for (int i = 0; i < bildschirme.size(); ++i) QTest::addRow("%s", qPrintable(bildschirme[i]->name())) << i;
+        for (int i = 0; i < bildschirme.size(); ++i) {
+            QTest::addRow("%s, vier Reihen", qPrintable(bildschirme[i]->name())) << i << false;
+            QTest::addRow("%s, Zwei Wetten", qPrintable(bildschirme[i]->name())) << i << true;
+        }
     }
 
     // On every screen from 1024 × 768 to 3840 × 2160, at any scale, each view
-    // of a presentation of four series is read from the back of a classroom:
-    // large readouts, labels, legend and lines, a wide plot, nothing cut.
+    // of a presentation of four series, or of the two bets, is read from the
+    // back of a classroom, before the first trial and after the run, the many
+    // runs' figures and the right-click menu too: large readouts, labels,
+    // legend and lines, a wide plot, nothing cut or covered.
     void praesentationsmasse()
     {
         QFETCH(int, bildschirm);
+        QFETCH(bool, zweiWetten);
         QScreen* schirm = QGuiApplication::screens().at(bildschirm);
         const QSize punkte = schirm->geometry().size() * schirm->devicePixelRatio();
         if (punkte.width() < 1024 || punkte.height() < 768 || punkte.width() > 3840 || punkte.height() > 2160) {
             QSKIP("kein Bildschirm von 1024 × 768 bis 3840 × 2160");
         }
         Laborfenster fenster;
-        for (int reihe = 2; reihe <= Reihenspalte::hoechstensReihen; ++reihe)
-            teil<QGroupBox>(fenster, QStringLiteral("reihe%1").arg(reihe))->setChecked(true);
+        if (zweiWetten) {
+            QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("zweiWetten")), Qt::LeftButton);
+        } else {
+            for (int reihe = 2; reihe <= Reihenspalte::hoechstensReihen; ++reihe)
+                teil<QGroupBox>(fenster, QStringLiteral("reihe%1").arg(reihe))->setChecked(true);
+        }
         auto* ziel = teil<QComboBox>(fenster, QStringLiteral("ziel"));
         ziel->setCurrentIndex(ziel->findData(qlonglong{10'000}));
         auto* tempo = teil<QSlider>(fenster, QStringLiteral("tempo"));
@@ -257,24 +268,64 @@ private slots:
         fenster.move(schirm->availableGeometry().topLeft());
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        fenster.setzePraesentation(true);
+        QCOMPARE(fenster.screen(), schirm);
+        const double hoehe = schirm->geometry().height();
+        // The theory's plot half the screen's height, at the scale and letters of the screen as it comes;
+        // with larger letters or a scale it is not (yet).
+        const bool halbHoch = schirm->devicePixelRatio() == 1 && qEnvironmentVariableIsEmpty("QT_FONT_DPI");
+        // The smallest text's digits of each view, as a share of the screen's height.
+        std::map<QString, double> kleinste;
+        const auto pruefeJedeAnsicht = [&](const QString& wann) {
+            for (const Ansichtsart& art : Ansichten()) {
+                fenster.zeigeAnsicht(art.name);
+                Laboransicht* ansicht = fenster.ansicht(art.name);
+                QTRY_VERIFY2_WITH_TIMEOUT(
+                    praesentationsmaengel(fenster, *ansicht, schirm->geometry().size(), halbHoch).isEmpty(),
+                    qPrintable(wann + u' ' + art.titel + u'\n' +
+                               praesentationsmaengel(fenster, *ansicht, schirm->geometry().size(), halbHoch)),
+                    10'000);
+                kleinste[wann + u' ' + art.titel] = kleinsteZiffern(fenster, *ansicht) / hoehe;
+            }
+        };
+        pruefeJedeAnsicht(QStringLiteral("vor dem ersten Versuch:"));
+        if (QTest::currentTestFailed()) return;
+
+        // The right-click menu in the presentation's letters, whole on the screen.
+        QFont menueschrift;
+        QRect menuerahmen;
+        QTimer::singleShot(0, &fenster, [&] {
+            if (QWidget* menue = QApplication::activePopupWidget()) {
+                menueschrift = menue->font();
+                menuerahmen = menue->geometry();
+                menue->close();
+            }
+        });
+        const QPoint mitte = fenster.rect().center();
+        QContextMenuEvent rechtsklick(QContextMenuEvent::Mouse, mitte, fenster.mapToGlobal(mitte));
+        QApplication::sendEvent(&fenster, &rechtsklick);
+        QVERIFY2(Ziffernhoehe(menueschrift) >= 0.03 * hoehe, qPrintable(QString::number(Ziffernhoehe(menueschrift))));
+        QVERIFY(schirm->geometry().contains(menuerahmen));
+        kleinste[QStringLiteral("Kontextmenü")] = Ziffernhoehe(menueschrift) / hoehe;
+
+        fenster.setzePraesentation(false);
+        fenster.zeigeAnsicht(QStringLiteral("verlauf"));
         const QSignalSpy erreicht(&fenster.lauf(), &Laborlauf::zielErreicht);
         QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("start")), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(erreicht.count(), 1, 60'000);
-
         fenster.setzePraesentation(true);
-        QCOMPARE(fenster.screen(), schirm);
-        for (const Ansichtsart& art : Ansichten()) {
-            fenster.zeigeAnsicht(art.name);
-            Laboransicht* ansicht = fenster.ansicht(art.name);
-            QTRY_VERIFY2_WITH_TIMEOUT(
-                praesentationsmaengel(fenster, *ansicht, schirm->geometry().size()).isEmpty(),
-                qPrintable(art.titel + u'\n' + praesentationsmaengel(fenster, *ansicht, schirm->geometry().size())),
-                10'000);
-        }
-        // What a teacher reads off: the readouts' digits and the plot's share of the screen.
+        // The many runs with their figures: "29 von 30 Läufen …", mean and spread.
+        fenster.zeigeAnsicht(QStringLiteral("laeufe"));
+        Laeuferechner& laeufe = fenster.findChild<Laeufeansicht*>()->rechner();
+        teil<QPushButton>(fenster, QStringLiteral("wuerfeln"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!laeufe.laeuft() && laeufe.bild()->laeufe == laeufe.bild()->geplant, 60'000);
+        QTRY_VERIFY(fenster.findChild<Laeufediagramm*>()->chart()->title().contains(QStringLiteral("σ")));
+        pruefeJedeAnsicht(QStringLiteral("nach dem Lauf:"));
+        if (QTest::currentTestFailed()) return;
+
+        // What a teacher reads off: the readouts' digits, the smallest text's, the plot's share of the screen.
         fenster.zeigeAnsicht(QStringLiteral("verlauf"));
         fenster.zeichne();
-        const double hoehe = schirm->geometry().height();
         qInfo("%d × %d: Ziffern der Anzeigen %.0f px (%.1f %%), der Achsen %.0f px (%.1f %%), Diagramm %.0f %% der "
               "Breite",
               punkte.width(), punkte.height(), Ziffernhoehe(fenster.praesentation().anzeigen().front()->font()),
@@ -282,6 +333,13 @@ private slots:
               Ziffernhoehe(verlauf(fenster).diagramm().xAchse()->labelsFont()),
               100 * Ziffernhoehe(verlauf(fenster).diagramm().xAchse()->labelsFont()) / hoehe,
               100 * verlauf(fenster).diagramm().chart()->plotArea().width() / schirm->geometry().width());
+        for (const auto& [wo, anteil] : kleinste) qInfo("  kleinste Ziffern %s: %.2f %%", qPrintable(wo), 100 * anteil);
+        fenster.zeigeAnsicht(QStringLiteral("theorie"));
+        QTRY_VERIFY(praesentationsmaengel(fenster, *fenster.ansicht(QStringLiteral("theorie")),
+                                          schirm->geometry().size(), halbHoch)
+                        .isEmpty());
+        qInfo("  Theorie: Diagramm %.0f %% der Höhe",
+              100 * fenster.findChild<Theorieansicht*>()->diagramm().chart()->plotArea().height() / hoehe);
         fenster.setzePraesentation(false);
         QTRY_VERIFY(!fenster.windowState().testFlag(Qt::WindowFullScreen));
         QVERIFY(fenster.findChild<Reihenspalte*>()->isVisible());
@@ -337,6 +395,45 @@ private slots:
         QVERIFY(teil<QLabel>(fenster, QStringLiteral("hinweis"))->text().isEmpty());
         QTest::mouseClick(weiter, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(wenigsteVersuche(fenster) > ziel, 60'000);
+    }
+
+    void wuerfelspalten_data()
+    {
+        QTest::addColumn<int>("breite");
+        QTest::addColumn<bool>("vortrag");
+        QTest::newRow("Präsentation") << 0 << true;
+        for (const int breite : {1024, 1200, 1600}) QTest::addRow("Fenster %d", breite) << breite << false;
+    }
+
+    // A trial shown throw by throw keeps its dice's columns from its first
+    // throw to its last, in a presentation and in a window of any width,
+    // whatever the line beneath says meanwhile.
+    void wuerfelspalten()
+    {
+        QFETCH(int, breite);
+        QFETCH(bool, vortrag);
+        Laborfenster fenster;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        if (breite > 0) fenster.resize(breite, fenster.height());
+        fenster.setzePraesentation(vortrag);
+        fenster.zeigeAnsicht(QStringLiteral("versuche"));
+        Wuerfelbild& bild = fenster.findChild<Versuchsansicht*>()->wuerfelbild();
+        std::map<std::int64_t, std::set<int>> spalten;
+        // Up to trial 6, the first hit of series 1: its 13th throw.
+        while (bild.versuch().nummer < 6 || bild.gezeigt() < static_cast<int>(bild.versuch().wuerfe.size())) {
+            QTest::keyClick(&fenster, Qt::Key_F9);
+            QApplication::processEvents();
+            bild.grab();
+            spalten[bild.versuch().nummer].insert(bild.spalten());
+        }
+        for (const auto& [versuch, zahlen] : spalten) {
+            QVERIFY2(zahlen.size() == 1,
+                     qPrintable(
+                         QStringLiteral("Versuch %1: %2 verschiedene Spaltenzahlen").arg(versuch).arg(zahlen.size())));
+        }
+        fenster.setzePraesentation(false);
+        vergiss();
     }
 
     // "Einzelschritt" runs exactly one trial of each series, by its button and
@@ -820,7 +917,7 @@ private slots:
         });
         QContextMenuEvent rechtsklick(QContextMenuEvent::Mouse, QPoint(10, 10), fenster.mapToGlobal(QPoint(10, 10)));
         QApplication::sendEvent(&fenster, &rechtsklick);
-        QVERIFY2(Ziffernhoehe(menueschrift) >= 0.025 * fenster.screen()->geometry().height(),
+        QVERIFY2(Ziffernhoehe(menueschrift) >= 0.03 * fenster.screen()->geometry().height(),
                  qPrintable(QString::number(Ziffernhoehe(menueschrift))));
         // "Strg+Umschalt+Tab" in German, never Qt's name of the key X sends, "Rück-Tab".
         QStringList tasten;

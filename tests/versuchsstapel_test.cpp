@@ -41,10 +41,11 @@ Ergebnis einzeln(std::uint32_t start, std::int64_t anzahl, int wuerfe = wuerfePr
 }
 
 // The numbers of throws the tables run through: the window's 24 and its
-// neighbours, the smallest, 16 (the fewest for which the AVX-512 kernel
-// follows only the first and the last double six of half a word, in a way
-// of its own below 20), a hundred and the largest.
-constexpr int wurfzahlen[] = {1, 2, 16, 23, 24, 25, 100, 1000};
+// neighbours, the smallest, each side of the AVX-512 kernel's bounds (19 and
+// 20: up to 19 it follows every double six of half a word, from 20 only the
+// first and the last; 31 and 32: from 32 it divides by comparing), a
+// hundred and the largest.
+constexpr int wurfzahlen[] = {1, 2, 19, 20, 23, 24, 25, 31, 32, 100, 1000};
 
 // Why a set's test is skipped: the build has no code for it, or the
 // processor lacks it; empty where it runs.

@@ -8,7 +8,7 @@
 #include "wort_avx512.h"
 
 // The chunk summary of abschnitt.h with the sixteen-sequence kernel of
-// wort_avx512.h, its draws made in registers as they are counted. Held
+// wort_avx512.h, its draws made as they are counted. Held
 // against following the draws one by one by AbschnittTest in
 // tests/versuchsstapel_test.cpp, which forces each instruction set.
 
@@ -22,7 +22,8 @@ WUERFEL_MIT_AVX512 inline void
 zaehleSechzehnImTaktAvx512(const std::array<std::uint32_t, folgenAvx512>& anfang, std::size_t woerter,
                            std::array<Folgenstand, folgenAvx512>& folgen, const Wurfzahl& wuerfe)
 {
-    sechserbits::SechzehnFolgen ziehungen(anfang);
+    typename sechserbits::SechzehnFolgen<Zaehlung>::Ring ring;
+    sechserbits::SechzehnFolgen<Zaehlung> ziehungen(anfang, ring);
     Sechzehnfolgenzaehler<Laenge, Zaehlung> imTakt(folgen, wuerfe);
     for (std::size_t w = 0; w < woerter;) {
         const std::size_t bis = std::min(woerter, w + Sechzehnfolgenzaehler<Laenge, Zaehlung>::schritteJeAblage / 2);

@@ -77,14 +77,15 @@ bool verfuegbar(Befehlssatz befehlssatz)
     return gebaut(befehlssatz);
 #else
     // The features named in WUERFEL_MIT_AVX2 and WUERFEL_MIT_AVX512, and
-    // VPOPCNTDQ for the kernel's VPOPCNTD (wort_avx512.h).
+    // VPOPCNTDQ and GFNI for the kernel's VPOPCNTD and GF2P8AFFINEQB (avx512.h).
     static const bool avx2 = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("popcnt") &&
                              __builtin_cpu_supports("bmi") && __builtin_cpu_supports("bmi2");
     static const bool avx512 = avx2 && systemSichertZmm() && __builtin_cpu_supports("avx512f") &&
                                __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512cd") &&
                                __builtin_cpu_supports("avx512dq") && __builtin_cpu_supports("avx512vl") &&
                                __builtin_cpu_supports("avx512vbmi");
-    static const bool avx512Vpopcnt = avx512 && __builtin_cpu_supports("avx512vpopcntdq");
+    static const bool avx512Vpopcnt =
+        avx512 && __builtin_cpu_supports("avx512vpopcntdq") && __builtin_cpu_supports("gfni");
     switch (befehlssatz) {
     case Befehlssatz::Avx512Vpopcnt: return avx512Vpopcnt;
     case Befehlssatz::Avx512: return avx512;

@@ -63,16 +63,7 @@ public:
             unterwegs[l] = static_cast<std::uint32_t>(folgen[l].wuerfeOhneDoppelsechs);
         }
         unterwegs_ = _mm512_load_si512(unterwegs.data());
-        if constexpr (!Lang) {
-            alignas(64) std::array<std::uint8_t, sizeof(__m512i)> quotient{};
-            alignas(64) std::array<std::uint8_t, sizeof(__m512i)> rest{};
-            for (std::size_t x = 0; x < quotient.size(); ++x) {
-                quotient[x] = static_cast<std::uint8_t>(x / static_cast<std::size_t>(wurfzahl.anzahl));
-                rest[x] = static_cast<std::uint8_t>(x % static_cast<std::size_t>(wurfzahl.anzahl));
-            }
-            quotient_ = _mm512_load_si512(quotient.data());
-            rest_ = _mm512_load_si512(rest.data());
-        }
+        if constexpr (!Lang) teilung_ = TeilungstabellenAvx512(wurfzahl.anzahl);
     }
 
     [[gnu::always_inline]] WUERFEL_MIT_AVX512 void zaehle(__m512i sechsen)
@@ -106,7 +97,7 @@ public:
             unterwegs_ = _mm512_mask_sub_epi32(danach, mitFehlschlag, danach, wuerfe_);
         } else {
             versuche_ = _mm512_add_epi32(versuche_, quotientVon(danach));
-            unterwegs_ = _mm512_maskz_permutexvar_epi8(alleBytes, danach, rest_);
+            unterwegs_ = NachTabelleAvx512(danach, teilung_.rest);
         }
     }
 
@@ -196,7 +187,7 @@ private:
         if constexpr (Lang) {
             return _mm512_maskz_mov_epi32(_mm512_cmpge_epu32_mask(x, wuerfe_), _mm512_set1_epi32(1));
         } else {
-            return _mm512_maskz_permutexvar_epi8(alleBytes, x, quotient_);
+            return NachTabelleAvx512(x, teilung_.quotient);
         }
     }
 
@@ -207,8 +198,7 @@ private:
     __m512i treffer_ = _mm512_setzero_si512();
     __m512i trefferJeByte_ = _mm512_setzero_si512();  // with the table: the hits since summiereTreffer
     unsigned schritteOhneSumme_ = 0;
-    __m512i quotient_ = _mm512_setzero_si512();  // ⌊x / K⌋ and x mod K for x below 64, below 32 throws
-    __m512i rest_ = _mm512_setzero_si512();
+    QuotientUndRestAvx512 teilung_{_mm512_setzero_si512(), _mm512_setzero_si512()};  // below 32 throws
 };
 
 // Counts `schritte` half words for each lane, half word s of lane l at
@@ -232,7 +222,8 @@ zaehleSechzehnFolgenImTaktEinesWuerfels(const std::array<std::uint32_t, folgenAv
                                         const WurfzahlEinesWuerfels& wuerfe)
 {
     using Zaehler = SechzehnfolgenzaehlerEinesWuerfels<Laenge, Zaehlung>;
-    sechserbits::SechzehnFolgen ziehungen(anfang);
+    typename sechserbits::SechzehnFolgen<Zaehlung>::Ring ring;
+    sechserbits::SechzehnFolgen<Zaehlung> ziehungen(anfang, ring);
     Zaehler imTakt(folgen, wuerfe);
     const std::size_t schritte = 2 * woerter;
     for (std::size_t s = 0; s < schritte;) {

@@ -22,18 +22,19 @@
 namespace wuerfel::stapel {
 
 // The lanes go in step as far as the shortest stretch reaches in whole
-// waymarks, their draws made in registers as the chunk summary makes them
+// waymarks, their draws made as the chunk summary makes them
 // (abschnitt_avx512.h), one counter for the whole way: it keeps its tables
 // and its sequences in registers and only puts them aside at each waymark.
 // `Zaehler`: the kernel's counter for the kind of trial and K's length.
-template <typename Zaehler, typename Wuerfe>
+template <typename Zaehler, Bitzaehlung Zaehlung, typename Wuerfe>
 WUERFEL_MIT_AVX512 inline void zaehleSechzehnStreckenImTaktAvx512(Strecke* strecken, std::size_t imTakt,
                                                                   std::array<Folgenstand, folgenAvx512>& folgen,
                                                                   const Wuerfe& wuerfe)
 {
     std::array<std::uint32_t, folgenAvx512> zustaende{};
     for (std::size_t l = 0; l < folgenAvx512; ++l) zustaende[l] = strecken[l].zustand;
-    sechserbits::SechzehnFolgen ziehungen(zustaende);
+    typename sechserbits::SechzehnFolgen<Zaehlung>::Ring ring;
+    sechserbits::SechzehnFolgen<Zaehlung> ziehungen(zustaende, ring);
     Zaehler zaehler(folgen, wuerfe);
     for (std::size_t w = 0; w < imTakt; w += woerterJeMarke) {
         for (std::size_t i = 0; i < 2 * woerterJeMarke; ++i) zaehler.zaehle(ziehungen.naechstesHalbwort());
@@ -50,15 +51,15 @@ WUERFEL_MIT_AVX512 inline void zaehleImTaktNachLaenge(Strecke* strecken, std::si
 {
     switch (LaengeDerVersuche(wuerfe)) {
     case Versuchslaenge::kurz:
-        return zaehleSechzehnStreckenImTaktAvx512<Sechzehnfolgenzaehler<Versuchslaenge::kurz, Zaehlung>>(
+        return zaehleSechzehnStreckenImTaktAvx512<Sechzehnfolgenzaehler<Versuchslaenge::kurz, Zaehlung>, Zaehlung>(
             strecken, imTakt, folgen, wuerfe);
     case Versuchslaenge::mittel:
-        return zaehleSechzehnStreckenImTaktAvx512<Sechzehnfolgenzaehler<Versuchslaenge::mittel, Zaehlung>>(
+        return zaehleSechzehnStreckenImTaktAvx512<Sechzehnfolgenzaehler<Versuchslaenge::mittel, Zaehlung>, Zaehlung>(
             strecken, imTakt, folgen, wuerfe);
     case Versuchslaenge::lang: break;
     }
-    zaehleSechzehnStreckenImTaktAvx512<Sechzehnfolgenzaehler<Versuchslaenge::lang, Zaehlung>>(strecken, imTakt, folgen,
-                                                                                              wuerfe);
+    zaehleSechzehnStreckenImTaktAvx512<Sechzehnfolgenzaehler<Versuchslaenge::lang, Zaehlung>, Zaehlung>(
+        strecken, imTakt, folgen, wuerfe);
 }
 
 // … and one die's.
@@ -70,15 +71,16 @@ WUERFEL_MIT_AVX512 inline void zaehleImTaktNachLaenge(Strecke* strecken, std::si
     switch (LaengeDerWuerfe(wuerfe)) {
     case LaengeEinesWuerfels::kurz:
         return zaehleSechzehnStreckenImTaktAvx512<
-            SechzehnfolgenzaehlerEinesWuerfels<LaengeEinesWuerfels::kurz, Zaehlung>>(strecken, imTakt, folgen, wuerfe);
+            SechzehnfolgenzaehlerEinesWuerfels<LaengeEinesWuerfels::kurz, Zaehlung>, Zaehlung>(strecken, imTakt, folgen,
+                                                                                               wuerfe);
     case LaengeEinesWuerfels::mittel:
         return zaehleSechzehnStreckenImTaktAvx512<
-            SechzehnfolgenzaehlerEinesWuerfels<LaengeEinesWuerfels::mittel, Zaehlung>>(strecken, imTakt, folgen,
-                                                                                       wuerfe);
+            SechzehnfolgenzaehlerEinesWuerfels<LaengeEinesWuerfels::mittel, Zaehlung>, Zaehlung>(strecken, imTakt,
+                                                                                                 folgen, wuerfe);
     case LaengeEinesWuerfels::lang: break;
     }
-    zaehleSechzehnStreckenImTaktAvx512<SechzehnfolgenzaehlerEinesWuerfels<LaengeEinesWuerfels::lang, Zaehlung>>(
-        strecken, imTakt, folgen, wuerfe);
+    zaehleSechzehnStreckenImTaktAvx512<SechzehnfolgenzaehlerEinesWuerfels<LaengeEinesWuerfels::lang, Zaehlung>,
+                                       Zaehlung>(strecken, imTakt, folgen, wuerfe);
 }
 
 template <Bitzaehlung Zaehlung, typename Wuerfe>
