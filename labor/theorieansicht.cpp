@@ -458,12 +458,8 @@ void Theorieansicht::zeichne(std::vector<wuerfel::Theoriereihe> reihen)
         }
     }
     gezeigt_ = std::move(reihen);
-    // The series' marks as large as a line of the chart's letters.
-    const double zeile = QFontInfo(yAchse_->labelsFont()).pixelSize();
     anteilsteile_ = Markenplatz(diagramm->plotArea().height(), yAchse_->labelsFont());
-    wuerfel::Theoriebild bild = wuerfel::TheoriebildAus(
-        gezeigt_, wahl(),
-        {.linie = mass_.linie, .marke = 0.7 * zeile, .xTeile = mass_.vortrag ? 5 : 10, .yTeile = anteilsteile_});
+    wuerfel::Theoriebild bild = bildMit(anteilsteile_);
     // Relabelling an axis makes the chart lay itself out anew: only when its ticks change.
     if (bild.x != bild_.x) setzeAchse(xAchse_, bild.x);
     if (bild.y != bild_.y) setzeAchse(yAchse_, bild.y);
@@ -492,6 +488,15 @@ void Theorieansicht::zeichne(std::vector<wuerfel::Theoriereihe> reihen)
         legendenhoehe_ = hoehe;
         passeSaetzeEin();
     }
+}
+
+wuerfel::Theoriebild Theorieansicht::bildMit(int yTeile) const
+{
+    // The series' marks as large as a line of the chart's letters.
+    const double zeile = QFontInfo(yAchse_->labelsFont()).pixelSize();
+    return wuerfel::TheoriebildAus(
+        gezeigt_, wahl(),
+        {.linie = mass_.linie, .marke = 0.7 * zeile, .xTeile = mass_.vortrag ? 5 : 10, .yTeile = yTeile});
 }
 
 std::optional<Ausfuhrnamen> Theorieansicht::ausfuhrnamen() const
@@ -569,5 +574,12 @@ Blattinhalt Theorieansicht::blattinhalt() const
 
 void Theorieansicht::zeichneBild(QPainter& maler, const QRectF& ziel, const QSizeF& groesse)
 {
+    // Labels a line apart at the picture's height too: a sheet's chart lower than the
+    // screen's would elide each of the screen's many labels to "…".
+    const QChart* diagramm = diagramm_->chart();
+    const double raender = diagramm->size().height() - diagramm->plotArea().height();
+    const int teile = Markenplatz(groesse.height() - raender, yAchse_->labelsFont());
+    if (teile != anteilsteile_) setzeAchse(yAchse_, bildMit(teile).y);
     ZeichneDiagramm(*diagramm_, maler, ziel, groesse);
+    if (teile != anteilsteile_) setzeAchse(yAchse_, bild_.y);
 }

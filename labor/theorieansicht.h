@@ -70,6 +70,8 @@ public:
     wuerfel::Theoriewahl wahl() const;
 
 private:
+    // The chart's description with the share's axis cut into `yTeile` parts.
+    wuerfel::Theoriebild bildMit(int yTeile) const;
     struct Reihenlinien {
         QScatterSeries* punkt;
         QLineSeries* balken;

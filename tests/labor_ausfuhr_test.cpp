@@ -124,7 +124,8 @@ private slots:
         qputenv("SOURCE_DATE_EPOCH", "1798790400");
         const auto zurueck = qScopeGuard([] { qunsetenv("SOURCE_DATE_EPOCH"); });
         Laborfenster fenster;
-        fenster.resize(1000, 700);
+        // Wide as on a large screen: the sheet's chart is lower than the screen's.
+        fenster.resize(1600, 700);
         fenster.show();
         laufeBisMindestens(fenster, 30);
         const std::vector<Anteilsverlauf> reihen = fenster.stand().reihen;
@@ -179,6 +180,10 @@ private slots:
             gesucht << erwartet.at(name);
             for (const QString& teil : gesucht)
                 QVERIFY2(woerter.contains(teil), qPrintable(name + u':' + teil + u'\n' + woerter));
+            // An axis' labels whole: an axis short of room elides each of them to "…".
+            QVERIFY2(!woerter.contains(u'…'), qPrintable(name + u'\n' + woerter));
+            if (name == QStringLiteral("theorie"))
+                QVERIFY2(woerter.contains(QStringLiteral("50 %")), qPrintable(woerter));
 
             if (name == QStringLiteral("versuche")) {
                 // The single trials' CSV: a line a throw of every trial kept, the second die empty where not thrown.
@@ -258,7 +263,8 @@ private slots:
     void arbeitsblattOhneTheorie()
     {
         Laborfenster fenster;
-        fenster.resize(1000, 700);
+        // Wide as on a large screen: the sheet's chart is lower than the screen's.
+        fenster.resize(1600, 700);
         fenster.show();
         laufeBisMindestens(fenster, 30);
         const QRegularExpression theorie(QStringLiteral("Theorie \\d|P\\("));
