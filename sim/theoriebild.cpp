@@ -101,11 +101,12 @@ bool LiegtUmFuenfzig(const std::vector<Theoriereihe>& reihen)
     for (const Theoriereihe& reihe : reihen) {
         if (!reihe.beobachtung) continue;
         const Beobachtung& b = *reihe.beobachtung;
-        if (std::abs(b.wuerfe - guenstig) > engeWuerfe || 100 * b.balken.unten < engVon ||
-            100 * b.balken.oben > engBis) {
-            return false;
-        }
-        eine = true;
+        // The class's few trials give a bar far wider than the window: its share in sight is
+        // enough, its bar cut at the edge. The simulated series decide, bars and all.
+        const double unten = reihe.klasse ? b.anteil : b.balken.unten;
+        const double oben = reihe.klasse ? b.anteil : b.balken.oben;
+        if (std::abs(b.wuerfe - guenstig) > engeWuerfe || 100 * unten < engVon || 100 * oben > engBis) return false;
+        eine = eine || !reihe.klasse;
     }
     return eine;
 }
@@ -186,8 +187,16 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Theori
             if (beobachtung->periodeVerbraucht) {
                 linien.gefuellt = false;
             } else if (wahl.theorie) {
-                linien.balken.punkte = {{k - 0.4, unten}, {k + 0.4, unten}, {k, unten},
-                                        {k, hoch},        {k - 0.4, hoch},  {k + 0.4, hoch}};
+                // A cap at either end; where the axis cuts the bar, an arrow tip at its edge says it goes on.
+                if (unten >= yVon) {
+                    linien.balken.punkte = {{k - 0.4, unten}, {k + 0.4, unten}, {k, unten}};
+                } else {
+                    linien.balken.punkte = {{k - 0.4, yVon + 1}, {k, yVon}, {k + 0.4, yVon + 1}, {k, yVon}};
+                }
+                const std::vector<Punkt> spitze =
+                    hoch <= oben ? std::vector<Punkt>{{k, hoch}, {k - 0.4, hoch}, {k + 0.4, hoch}}
+                                 : std::vector<Punkt>{{k, oben}, {k - 0.4, oben - 1}, {k, oben}, {k + 0.4, oben - 1}};
+                linien.balken.punkte.insert(linien.balken.punkte.end(), spitze.begin(), spitze.end());
             }
             linien.punkt.punkte = {{k, 100 * beobachtung->anteil}};
             linien.punkt.name += ausgefuellt(Wortlaut("Anteil %1"), {Prozent(beobachtung->anteil)});

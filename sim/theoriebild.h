@@ -89,7 +89,8 @@ double Summenregel(Versuchsart art, int wuerfe);
 int SummenregelUeberSicher(Versuchsart art);
 
 // Whether the series' shares and bars lie in the narrow window, every one
-// that has a share: then the chart narrows by itself.
+// that has a share, and the class's shares (their bars may reach out of it,
+// cut at its edge with an arrow tip): then the chart narrows by itself.
 bool LiegtUmFuenfzig(const std::vector<Theoriereihe>& reihen);
 
 // Lines, marks and labels as `raum` asks: the curves half as wide again as its lines.

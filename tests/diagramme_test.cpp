@@ -333,6 +333,11 @@ TEST(Theoriebild, engUmDenSchnitt)
     const auto beobachtet = [](int wuerfe, double anteil, double halbeBreite) {
         return Theoriereihe{0, wuerfe, Beobachtung{wuerfe, anteil, {anteil - halbeBreite, anteil + halbeBreite}}};
     };
+    const auto klasse = [&](double anteil, double halbeBreite) {
+        Theoriereihe reihe = beobachtet(24, anteil, halbeBreite);
+        reihe.klasse = true;
+        return reihe;
+    };
     const struct {
         const char* name;
         std::vector<Theoriereihe> reihen;
@@ -344,8 +349,20 @@ TEST(Theoriebild, engUmDenSchnitt)
         {"ein Balken zu breit", {beobachtet(24, 0.49, 0.03), beobachtet(25, 0.51, 0.2)}, false},
         {"12 Würfe", {beobachtet(24, 0.49, 0.01), beobachtet(12, 0.285, 0.01)}, false},
         {"30 Würfe", {beobachtet(30, 0.57, 0.02), {1, 24, std::nullopt}}, true},
+        {"die Klasse mit breitem Balken", {beobachtet(24, 0.49, 0.01), klasse(0.4458, 0.115)}, true},
+        {"die Klasse weit unter 50 %", {beobachtet(24, 0.49, 0.01), klasse(0.35, 0.1)}, false},
+        {"die Klasse allein", {klasse(0.4458, 0.115)}, false},
     };
     for (const auto& fall : faelle) EXPECT_EQ(LiegtUmFuenfzig(fall.reihen), fall.eng) << fall.name;
+    // The class's bar, 33 to 56 %, cut at 40 % with a tip pointing out and capped at 56 %.
+    const Theoriebild klassenbild = TheoriebildAus({klasse(0.4458, 0.115)}, {.eng = true});
+    EXPECT_EQ(klassenbild.reihen[0].balken.punkte, (std::vector<Punkt>{{23.6, 41},
+                                                                       {24, 40},
+                                                                       {24.4, 41},
+                                                                       {24, 40},
+                                                                       {24, 100 * (0.4458 + 0.115)},
+                                                                       {23.6, 100 * (0.4458 + 0.115)},
+                                                                       {24.4, 100 * (0.4458 + 0.115)}}));
 }
 
 // The cases wuerfel-sim's SVG and the lab's chart are held against, in the model itself.
