@@ -108,10 +108,15 @@ Laeufezeichnung LaeufezeichnungAus(const Laeufebild& bild, const Zeichenraum& ra
         hoechste = std::max({hoechste, laeufe, theorie ? klasse.erwartet : 0.0});
     }
     const double schritt = Teilungsschritt(1.08 * hoechste, 1, raum.yTeile);
-    const double oben = std::ceil(1.08 * hoechste / schritt) * schritt;
+    // Half a step above the last label: a label stands centred on its tick, and at the plot's top
+    // edge it would reach into the title's last line.
+    const double oben = (std::ceil(1.08 * hoechste / schritt) + 0.5) * schritt;
     zeichnung.y = Teilung(yTitel, 0, oben, {}, 1, raum.yTeile);
     zeichnung.x = Teilung(xTitel, zeichnung.balken.oben.front().x, zeichnung.balken.oben.back().x, Prozentzeichen(), 0,
                           raum.xTeile);
+    // Few parts over most of the range (short runs, large letters) may leave a single label
+    // ("50 %"): then the whole range, labelled at its ends too.
+    if (zeichnung.x.marken.size() < 3) zeichnung.x = Teilung(xTitel, 0, 100, Prozentzeichen(), 0, raum.xTeile);
     if (!theorie) return zeichnung;
     const double unten = 100 * bild.bereich.unten;
     const double ende = 100 * bild.bereich.oben;

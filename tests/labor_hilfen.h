@@ -334,6 +334,7 @@ inline QStringList gekuerzteTexte(const QChart& diagramm)
     for (const QGraphicsView* ansicht : diagramm.scene()->views()) {
         flaeche &= ansicht->mapToScene(ansicht->viewport()->rect()).boundingRect();
     }
+    std::vector<const QGraphicsTextItem*> gesehen;
     for (const QGraphicsItem* teil : diagramm.scene()->items()) {
         const auto* text = dynamic_cast<const QGraphicsTextItem*>(teil);
         if (text == nullptr || !text->isVisible() || text->effectiveOpacity() == 0 || text->toPlainText().isEmpty()) {
@@ -343,6 +344,24 @@ inline QStringList gekuerzteTexte(const QChart& diagramm)
             maengel << QStringLiteral("gekürzt: ") + text->toPlainText();
         } else if (!flaeche.contains(text->sceneBoundingRect())) {
             maengel << QStringLiteral("angeschnitten: ") + text->toPlainText();
+        }
+        gesehen.push_back(text);
+    }
+    // A text above the plot (the title's lines) over another, their letters' boxes (without the
+    // items' margins) meeting.
+    const auto buchstaben = [](const QGraphicsTextItem* text) {
+        const double rand = text->document()->documentMargin();
+        return text->sceneBoundingRect().adjusted(rand, rand, -rand, -rand);
+    };
+    const double plotOben = diagramm.mapToScene(diagramm.plotArea().topLeft()).y();
+    for (std::size_t i = 0; i < gesehen.size(); ++i) {
+        for (std::size_t j = i + 1; j < gesehen.size(); ++j) {
+            const bool oben = gesehen[i]->sceneBoundingRect().center().y() < plotOben ||
+                              gesehen[j]->sceneBoundingRect().center().y() < plotOben;
+            if (oben && buchstaben(gesehen[i]).intersects(buchstaben(gesehen[j]))) {
+                maengel
+                    << QStringLiteral("überdeckt: %1 / %2").arg(gesehen[i]->toPlainText(), gesehen[j]->toPlainText());
+            }
         }
     }
     return maengel;

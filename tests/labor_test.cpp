@@ -8,6 +8,7 @@
 
 #include "labor_hilfen.h"
 
+#include <QCategoryAxis>
 #include <QContextMenuEvent>
 
 #include <algorithm>
@@ -322,6 +323,21 @@ private slots:
         QTRY_VERIFY(fenster.findChild<Laeufediagramm*>()->chart()->title().contains(QStringLiteral("σ")));
         pruefeJedeAnsicht(QStringLiteral("nach dem Lauf:"));
         if (QTest::currentTestFailed()) return;
+        // Short runs: their shares' axis has labels enough, and none of them in the figures above.
+        teil<QSpinBox>(fenster, QStringLiteral("versucheJeLauf"))->setValue(25);
+        teil<QPushButton>(fenster, QStringLiteral("wuerfeln"))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!laeufe.laeuft() && laeufe.bild()->versucheJeLauf == 25 &&
+                                     laeufe.bild()->laeufe == laeufe.bild()->geplant,
+                                 60'000);
+        QTRY_VERIFY(fenster.findChild<Laeufediagramm*>()->chart()->title().contains(QStringLiteral("σ")));
+        QTRY_VERIFY2(
+            praesentationsmaengel(fenster, *fenster.ansicht(QStringLiteral("laeufe")), schirm->geometry().size())
+                .isEmpty(),
+            qPrintable(
+                praesentationsmaengel(fenster, *fenster.ansicht(QStringLiteral("laeufe")), schirm->geometry().size())));
+        auto* anteile =
+            qobject_cast<QCategoryAxis*>(fenster.findChild<Laeufediagramm*>()->chart()->axes(Qt::Horizontal).front());
+        QVERIFY2(anteile->count() >= 3, qPrintable(anteile->categoriesLabels().join(u' ')));
 
         // What a teacher reads off: the readouts' digits, the smallest text's, the plot's share of the screen.
         fenster.zeigeAnsicht(QStringLiteral("verlauf"));
