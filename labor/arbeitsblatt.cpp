@@ -284,6 +284,15 @@ QImage Tabellenbild(const Blattinhalt& inhalt, int breite, double dpi)
     return bild;
 }
 
+QString Arbeitsblattdatei(const Laboransicht& ansicht)
+{
+    QString teil = ansicht.ausfuhrnamen().value_or(Ausfuhrnamen{}).datei;
+    if (teil.startsWith(QStringLiteral("wuerfellabor"))) teil.remove(0, QStringLiteral("wuerfellabor").size());
+    if (teil.startsWith(u'-')) teil.remove(0, 1);
+    return QStringLiteral("wuerfellabor-arbeitsblatt") + (teil.isEmpty() ? QString() : u'-' + teil) +
+           QStringLiteral(".pdf");
+}
+
 QPushButton* NeuerArbeitsblattknopf(Laboransicht* ansicht)
 {
     auto* knopf = NeuerKnopf(Arbeitsblatt::tr("Arbeitsblatt &drucken …"), QStringLiteral("arbeitsblatt"));
@@ -293,9 +302,10 @@ QPushButton* NeuerArbeitsblattknopf(Laboransicht* ansicht)
         QPrinter drucker(QPrinter::HighResolution);
         drucker.setDocName(Arbeitsblatt::tr("Würfellabor – Arbeitsblatt"));
         drucker.setPageSize(QPageSize(QPageSize::A4));
-        // Without a printer the dialog offers the file, in the home folder.
+        // Without a printer the dialog offers the file, in the home folder, named after the view
+        // (the dialog asks before it overwrites one).
         if (QPrinterInfo::availablePrinters().isEmpty()) {
-            drucker.setOutputFileName(QDir::home().filePath(QStringLiteral("wuerfellabor-arbeitsblatt.pdf")));
+            drucker.setOutputFileName(QDir::home().filePath(Arbeitsblattdatei(*ansicht)));
         }
         QPrintDialog dialog(&drucker, ansicht);
         dialog.setWindowTitle(Arbeitsblatt::tr("Arbeitsblatt drucken"));

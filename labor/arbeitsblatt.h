@@ -50,6 +50,10 @@ QImage Tabellenbild(const Blattinhalt& inhalt, int breite, double dpi);
 inline constexpr int druckbreite = 2480;
 inline constexpr double druckaufloesung = 300;
 
+// The worksheet's file a view's print dialog offers, after the view's exports'
+// names: "wuerfellabor-arbeitsblatt-theorie.pdf", the chart of the series'
+// "wuerfellabor-arbeitsblatt.pdf".
+QString Arbeitsblattdatei(const Laboransicht& ansicht);
 // The button "Arbeitsblatt …" (object arbeitsblatt): Qt's print dialog for
 // the worksheet, on paper or into a PDF file.
 QPushButton* NeuerArbeitsblattknopf(Laboransicht* ansicht);

@@ -154,6 +154,10 @@ private slots:
             fenster.zeigeAnsicht(name);
             Laboransicht& ansicht = *fenster.ansicht(name);
             if (!ansicht.ausfuhrnamen() || ansicht.ausfuhrnamen()->bild.isEmpty()) continue;  // no picture, no sheet
+            // Each view's sheet a file of its own, the series' chart the lab's plain name as its exports.
+            QCOMPARE(Arbeitsblattdatei(ansicht), name == QStringLiteral("verlauf")
+                                                     ? QStringLiteral("wuerfellabor-arbeitsblatt.pdf")
+                                                     : QStringLiteral("wuerfellabor-arbeitsblatt-%1.pdf").arg(name));
             const QString pdf = ordner.filePath(name + QStringLiteral(".pdf"));
             QCOMPARE(SpeichereArbeitsblatt(ansicht, pdf), QString());
             const Programmlauf info =
