@@ -21,6 +21,7 @@ const QString ansichtSchluessel = QStringLiteral("ansicht/seite");
 const QString rahmenSchluessel = QStringLiteral("fenster/rahmen");
 const QString laeufeSchluessel = QStringLiteral("laeufe/anzahl");
 const QString versucheJeLaufSchluessel = QStringLiteral("laeufe/versucheJeLauf");
+const QString laeufeReiheSchluessel = QStringLiteral("laeufe/reihe");
 const QString theorieVerborgenSchluessel = QStringLiteral("theorie/verborgen");
 const QString paarSchluessel = QStringLiteral("theorie/paar");
 const QString einWuerfelSchluessel = QStringLiteral("theorie/einWuerfel");
@@ -87,6 +88,7 @@ Laboreinstellungen Laboreinstellungen::lies(const Einstellungsdatei& datei)
     gelesen.rahmen = datei.value(rahmenSchluessel, gelesen.rahmen).toByteArray();
     gelesen.laeufe = ::lies(datei, laeufeSchluessel, gelesen.laeufe);
     gelesen.versucheJeLauf = ::lies(datei, versucheJeLaufSchluessel, gelesen.versucheJeLauf);
+    gelesen.laeufeReihe = ::lies(datei, laeufeReiheSchluessel, gelesen.laeufeReihe);
     gelesen.theorieVerborgen = ::lies(datei, theorieVerborgenSchluessel, gelesen.theorieVerborgen);
     Theoriekurven& kurven = gelesen.theoriekurven;
     kurven.paar = ::lies(datei, paarSchluessel, kurven.paar);
@@ -112,6 +114,7 @@ void Laboreinstellungen::schreibe(Einstellungsdatei& datei) const
     datei.setValue(rahmenSchluessel, rahmen);
     datei.setValue(laeufeSchluessel, laeufe);
     datei.setValue(versucheJeLaufSchluessel, versucheJeLauf);
+    datei.setValue(laeufeReiheSchluessel, laeufeReihe);
     datei.setValue(theorieVerborgenSchluessel, theorieVerborgen);
     datei.setValue(paarSchluessel, theoriekurven.paar);
     datei.setValue(einWuerfelSchluessel, theoriekurven.einWuerfel);

@@ -50,6 +50,7 @@ struct Laboreinstellungen {
     QByteArray rahmen;  // the window's place and size, as QWidget::saveGeometry has them
     int laeufe = 30;    // many runs: a class of 30, each pupil with 100 trials
     int versucheJeLauf = 100;
+    int laeufeReihe = 0;            // the series whose runs they are, by its number from 0
     bool theorieVerborgen = false;  // every theory value hidden until the teacher reveals it
     // What the view "Theorie" draws besides the series' shares.
     struct Theoriekurven {

@@ -134,7 +134,7 @@ void Laeufeansicht::zeige(const Laborlage& lage)
     nummern_ = lage.nummern;
     wahl_ = lage.wahl;
     // The same series stays chosen while it is offered.
-    const int gewaehlt = reihe_->currentIndex() < 0 ? -1 : reihe_->currentData().toInt();
+    const int gewaehlt = reihe_->currentIndex() < 0 ? gewuenschteReihe_ : reihe_->currentData().toInt();
     const QSignalBlocker still(reihe_);
     reihe_->clear();
     for (std::size_t i = 0; i < nummern_.size() && i < wahl_.size(); ++i) {
@@ -225,12 +225,15 @@ void Laeufeansicht::stelleWiederHer(const Laboreinstellungen& einstellungen)
 {
     nimmImBereich(laeufe_, einstellungen.laeufe);
     nimmImBereich(versucheJeLauf_, einstellungen.versucheJeLauf);
+    gewuenschteReihe_ = einstellungen.laeufeReihe;
+    if (const int i = reihe_->findData(gewuenschteReihe_); i >= 0) reihe_->setCurrentIndex(i);
 }
 
 void Laeufeansicht::merke(Laboreinstellungen& einstellungen) const
 {
     einstellungen.laeufe = laeufe_->value();
     einstellungen.versucheJeLauf = versucheJeLauf_->value();
+    einstellungen.laeufeReihe = reihe_->currentIndex() < 0 ? gewuenschteReihe_ : reihe_->currentData().toInt();
 }
 
 void Laeufeansicht::wuerfleOderHalteAn()

@@ -69,6 +69,7 @@ private:
     Laeufediagramm* diagramm_;
     Legende* legende_;
     QComboBox* reihe_;
+    int gewuenschteReihe_ = 0;  // the series restored, chosen once it is offered
     QSpinBox* laeufe_;
     QSpinBox* versucheJeLauf_;
     QPushButton* wuerfeln_;

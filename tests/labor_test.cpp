@@ -558,6 +558,8 @@ private slots:
         fenster->zeigeAnsicht(QStringLiteral("laeufe"));
         teil<QSpinBox>(*fenster, QStringLiteral("laeufe"))->setValue(12);
         teil<QSpinBox>(*fenster, QStringLiteral("versucheJeLauf"))->setValue(250);
+        auto* laeufeReihe = teil<QComboBox>(*fenster, QStringLiteral("laeufeReihe"));
+        laeufeReihe->setCurrentIndex(laeufeReihe->findData(1));
         // The two bets, the theory hidden, one die's curve in the theory view.
         QTest::mouseClick(teil<QPushButton>(*fenster, QStringLiteral("zweiWetten")), Qt::LeftButton);
         QCOMPARE(fenster->findChild<Reihenspalte*>()->wahl().front(),
@@ -584,6 +586,7 @@ private slots:
             QCOMPARE(fenster->vorn(), QStringLiteral("laeufe"));
             QCOMPARE(teil<QSpinBox>(*fenster, QStringLiteral("laeufe"))->value(), 12);
             QCOMPARE(teil<QSpinBox>(*fenster, QStringLiteral("versucheJeLauf"))->value(), 250);
+            QCOMPARE(teil<QComboBox>(*fenster, QStringLiteral("laeufeReihe"))->currentData().toInt(), 1);
             const std::vector<Reihenwahl> wahl = fenster->findChild<Reihenspalte*>()->wahl();
             QCOMPARE(wahl.at(0).art, wuerfel::Versuchsart::EinWuerfel);
             QCOMPARE(wahl.at(0).wuerfe, 4);
