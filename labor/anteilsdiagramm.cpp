@@ -9,7 +9,6 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QGraphicsLayout>
-#include <QGraphicsTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
 
@@ -27,19 +26,6 @@ qreal aussenrandVon(QChart* diagramm)
     qreal links = 0, oben = 0, rechts = 0, unten = 0;
     diagramm->layout()->getContentsMargins(&links, &oben, &rechts, &unten);
     return oben;
-}
-
-// `name` in two lines, broken at the space nearest its middle, as Qt Charts'
-// legend reads a line break.
-std::string inZweiZeilen(std::string name)
-{
-    const std::size_t mitte = name.size() / 2;
-    const std::size_t vorn = name.rfind(' ', mitte);
-    const std::size_t hinten = name.find(' ', mitte);
-    const std::size_t bruch =
-        vorn == std::string::npos || (hinten != std::string::npos && hinten - mitte < mitte - vorn) ? hinten : vorn;
-    if (bruch != std::string::npos) name.replace(bruch, 1, "<br>");
-    return name;
 }
 
 }  // namespace
@@ -163,12 +149,7 @@ void Anteilsdiagramm::zeichne()
         setzeFlaeche(diagramm, linien_[i].band, reihe.band);
         setzeLinie(diagramm, linien_[i].theorie, reihe.theorie);
         setzeLinie(diagramm, linien_[i].kurve, reihe.kurve);
-        // The chart's own legend beside the plot, as an export draws it, takes
-        // 40 % of the chart's width at most and elides a longer entry; the
-        // `Legende` beneath the chart on screen wraps it by itself.
-        wuerfel::Linie periodenende = reihe.periodenende;
-        periodenende.name = inZweiZeilen(periodenende.name);
-        setzeLinie(diagramm, linien_[i].periodenende, periodenende);
+        setzeLinie(diagramm, linien_[i].periodenende, reihe.periodenende);
     }
     bild_ = std::move(bild);
 }
@@ -251,31 +232,6 @@ void Anteilsdiagramm::ohneUeberstand(const std::function<void()>& zeichnen)
     }
     zeichnen();
     for (std::size_t i = 0; i < linien.size(); ++i) linien[i]->replace(vorher[i]);
-}
-
-void Anteilsdiagramm::mitBeschriftung(const wuerfel::Zeitpunkt& zeitpunkt, const std::function<void()>& zeichnen)
-{
-    QStringList zeilen;
-    for (const std::string& zeile : wuerfel::Beschriftung(reihen(), zeitpunkt, wahl_.theorie))
-        zeilen << QString::fromStdString(zeile);
-    QChart* diagramm = chart();
-    const QMargins vorher = diagramm->margins();
-    // Lines too long for the chart's width wrap rather than being cut, but
-    // never between a share and its percent sign.
-    QGraphicsTextItem text(diagramm);
-    text.setFont(diagramm->legend()->font());
-    text.setDefaultTextColor(Farbe(wuerfel::schwarz));
-    text.setPlainText(zeilen.join(u'\n').replace(QStringLiteral(" %"), QStringLiteral("\u00a0%")));
-    text.setTextWidth(diagramm->size().width() - 2 * vorher.left());
-    // The chart makes room below itself and lays itself out at once, so that
-    // the picture taken next shows it so.
-    const int hoehe = static_cast<int>(std::ceil(text.boundingRect().height()));
-    diagramm->setMargins(vorher + QMargins(0, 0, 0, hoehe));
-    diagramm->layout()->activate();
-    text.setPos(vorher.left(), diagramm->size().height() - vorher.bottom() - hoehe);
-    zeichnen();
-    diagramm->setMargins(vorher);
-    diagramm->layout()->activate();
 }
 
 QLineSeries* Anteilsdiagramm::kurve(std::size_t reihe) const

@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QPen>
+#include <QPolygonF>
 #include <QWidget>
 
 #include <vector>
@@ -32,7 +33,7 @@ public:
 
     // What an entry draws before its words.
     struct Muster {
-        enum class Art { Linie, LinieMitPunkten, Flaeche, Punkt, Quadrat, Dreieck, Stern, Raute, Fuenfeck };
+        enum class Art { Linie, LinieMitPunkten, Flaeche, Punkt, Quadrat, Dreieck, Stern, Raute, Fuenfeck, Sechseck };
         Art art;
         QPen stift;
         QBrush pinsel;
@@ -49,6 +50,9 @@ private:
     std::vector<Eintrag> eintraege_;
     Fliesslayout* fluss_;
 };
+
+// A mark's outline around `mitte`, `halb` from it at most, as the chart and its legend draw it.
+QPolygonF Markenumriss(Legende::Muster::Art art, QPointF mitte, double halb);
 
 // The words of `linie`'s entry in a compact legend; lines of the same short name share one entry.
 void SetzeKurzname(QAbstractSeries* linie, const QString& kurzname);

@@ -97,26 +97,29 @@ void Praesentation::zeige(const Laborlage& lage, const Laboransicht& ansicht)
     const int ganz = testAttribute(Qt::WA_Resized) ? width() : screen()->geometry().width();
     const auto zeigeAlle = [&](int breite) {
         bool passt = true;
-        for (std::size_t i = 0; i < reihen; ++i) {
-            anzeige(i)->zeige(lage.nummern[i], lage.wahl[i].wuerfe,
-                              i < lage.reihen().size() ? &lage.reihen()[i] : nullptr, lage.wahl[i].art, zahlenschrift_,
-                              breite);
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            if (i < reihen) {
+                anzeige(i)->zeige(lage.nummern[i], lage.wahl[i].wuerfe,
+                                  i < lage.reihen().size() ? &lage.reihen()[i] : nullptr, lage.wahl[i].art,
+                                  zahlenschrift_, breite);
+            } else {
+                anzeige(i)->zeigeKlasse(static_cast<int>(i - reihen), klasse[i - reihen], zahlenschrift_, breite);
+            }
             passt = passt && !anzeige(i)->text().contains(QStringLiteral("<br>"));
         }
         return passt;
     };
     if (const int halb = (ganz - QFontMetrics(anzeigen_->font()).averageCharWidth() * 2) / 2 - 1;
-        !zeigeAlle(ganz) && reihen > 1) {
+        !zeigeAlle(ganz) && anzahl > 1) {
         zeigeAlle(halb);
         // Counts too long even for that: one readout a line after all.
-        for (std::size_t i = 0; i < reihen; ++i) {
+        for (std::size_t i = 0; i < anzahl; ++i) {
             if (anzeige(i)->sizeHint().width() > halb) {
                 zeigeAlle(ganz);
                 break;
             }
         }
     }
-    for (std::size_t j = 0; j < klasse.size(); ++j) anzeige(reihen + j)->zeigeKlasse(static_cast<int>(j), klasse[j]);
 }
 
 void Praesentation::resizeEvent(QResizeEvent* ereignis)

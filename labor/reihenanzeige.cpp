@@ -11,19 +11,12 @@
 
 namespace {
 
-// The readout's figures after the series' name: "36 von 100 Versuchen, 36,00 %",
-// the share apart as the part the class reads first.
-struct Anzeigeteile {
-    QString anfang;
-    QString zahlen;
-    QString anteil;
-};
-
-Anzeigeteile TeileDerAnzeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, bool vorlesbar,
-                             wuerfel::Versuchsart art)
+Reihenanzeige::Anzeigeteile TeileDerAnzeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe,
+                                            bool vorlesbar, wuerfel::Versuchsart art)
 {
     const wuerfel::Verlaufspunkt stand = reihe ? reihe->stand() : wuerfel::Verlaufspunkt{};
-    Anzeigeteile teile{QString::fromStdString(wuerfel::Reihenanzeigeanfang(nummer, art, wuerfe)), {}, {}};
+    Reihenanzeige::Anzeigeteile teile{
+        QString::fromStdString(wuerfel::Reihenanzeigeanfang(nummer, art, wuerfe)), {}, {}};
     if (stand.versuche > 0) {
         teile.zahlen = TrefferVonVersuchen(stand.treffer, stand.versuche) + QStringLiteral(", ");
         teile.anteil = Prozent(static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche));
@@ -38,7 +31,7 @@ Anzeigeteile TeileDerAnzeige(int nummer, int wuerfe, const wuerfel::Anteilsverla
 QString Anzeigetext(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, bool vorlesbar,
                     wuerfel::Versuchsart art)
 {
-    const Anzeigeteile teile = TeileDerAnzeige(nummer, wuerfe, reihe, vorlesbar, art);
+    const Reihenanzeige::Anzeigeteile teile = TeileDerAnzeige(nummer, wuerfe, reihe, vorlesbar, art);
     return teile.anfang + teile.zahlen + teile.anteil;
 }
 
@@ -51,8 +44,26 @@ Reihenanzeige::Reihenanzeige(QWidget* parent) : QLabel(parent)
 void Reihenanzeige::zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, wuerfel::Versuchsart art,
                           const QFont& zahlenschrift, int breite)
 {
+    zeigeTeile(TeileDerAnzeige(nummer, wuerfe, reihe, false, art), Farbfeld(nummer), zahlenschrift, breite);
+    setAccessibleName(Anzeigetext(nummer, wuerfe, reihe, true, art));
+}
+
+void Reihenanzeige::zeigeKlasse(int nummer, const wuerfel::Klassenergebnis& klasse, const QFont& zahlenschrift,
+                                int breite)
+{
+    const Anzeigeteile teile{
+        tr("Klasse · %1: ").arg(QString::fromStdString(wuerfel::Wuerfeanzahl(klasse.art, klasse.wuerfe))),
+        TrefferVonVersuchen(klasse.treffer, klasse.versuche) + QStringLiteral(", "), Prozent(klasse.anteil)};
+    const QString farbfeld = QStringLiteral("<span style=\"color:%1\">■</span> ")
+                                 .arg(QString::fromStdString(wuerfel::Hexfarbe(wuerfel::Klassenfarbe(nummer))));
+    zeigeTeile(teile, farbfeld, zahlenschrift, breite);
+    setAccessibleName(teile.anfang + teile.zahlen + teile.anteil);
+}
+
+void Reihenanzeige::zeigeTeile(const Anzeigeteile& teile, const QString& farbfeld, const QFont& zahlenschrift,
+                               int breite)
+{
     zahlenschrift_ = zahlenschrift;
-    const Anzeigeteile teile = TeileDerAnzeige(nummer, wuerfe, reihe, false, art);
     // One line where it fits `breite`; else the counts and the share on a line of their own.
     const QFontMetrics klein(zahlenschrift);
     QFont fett = font();
@@ -74,28 +85,7 @@ void Reihenanzeige::zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf*
             }
         }
     }
-    setText(QStringLiteral("<span style=\"font-size:%1px\">").arg(QFontInfo(zahlenschrift).pixelSize()) +
-            Farbfeld(nummer) + teile.anfang.toHtmlEscaped() + (zeile <= breite ? QString() : QStringLiteral("<br>")) +
-            zahlen + QStringLiteral("</span><b>") + ungebrochen(teile.anteil) + QStringLiteral("</b>"));
-    setAccessibleName(Anzeigetext(nummer, wuerfe, reihe, true, art));
-}
-
-void Reihenanzeige::zeigeKlasse(int nummer, const wuerfel::Klassenergebnis& klasse)
-{
-    const QString text =
-        tr("Klasse · %1: %2")
-            .arg(QString::fromStdString(wuerfel::Wuerfeanzahl(klasse.art, klasse.wuerfe)), Prozent(klasse.anteil));
-    const QString farbfeld = QStringLiteral("<span style=\"color:%1\">■</span> ")
-                                 .arg(QString::fromStdString(wuerfel::Hexfarbe(wuerfel::Klassenfarbe(nummer))));
-    setzeText(text, farbfeld, text);
-}
-
-void Reihenanzeige::setzeText(const QString& text, const QString& farbfeld, const QString& vorlesbar)
-{
-    // The share in bold: what the class reads first.
-    QString fett = text.toHtmlEscaped();
-    const qsizetype teiler = fett.lastIndexOf(QStringLiteral(": ")) + 2;
-    fett.insert(teiler, QStringLiteral("<b>")).append(QStringLiteral("</b>"));
-    setText(farbfeld + fett);
-    setAccessibleName(vorlesbar);
+    setText(QStringLiteral("<span style=\"font-size:%1px\">").arg(QFontInfo(zahlenschrift).pixelSize()) + farbfeld +
+            teile.anfang.toHtmlEscaped() + (zeile <= breite ? QString() : QStringLiteral("<br>")) + zahlen +
+            QStringLiteral("</span><b>") + ungebrochen(teile.anteil) + QStringLiteral("</b>"));
 }

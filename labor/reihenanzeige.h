@@ -26,14 +26,24 @@ public:
     {
         zeige(nummer, wuerfe, reihe, art, font());
     }
-    // The class's own result of its `nummer`-th kind and throws (from 0), in the class's colour.
-    void zeigeKlasse(int nummer, const wuerfel::Klassenergebnis& klasse);
+    // The class's own result of its `nummer`-th kind and throws (from 0), in the class's
+    // colour, in the same letters and form: "Klasse · 24 Würfe: 6 von 13 Versuchen, 46,15 %".
+    void zeigeKlasse(int nummer, const wuerfel::Klassenergebnis& klasse, const QFont& zahlenschrift,
+                     int breite = QWIDGETSIZE_MAX);
     // The letters of its words and counts.
     const QFont& zahlenschrift() const { return zahlenschrift_; }
 
+    // The readout's words before its figures, the counts "36 von 100 Versuchen, ",
+    // and the share apart, as the part the class reads first.
+    struct Anzeigeteile {
+        QString anfang;
+        QString zahlen;
+        QString anteil;
+    };
+
 private:
-    // The text with its share in bold, after the square in `farbe`; `vorlesbar` for a screen reader.
-    void setzeText(const QString& text, const QString& farbfeld, const QString& vorlesbar);
+    // The parts after the square `farbfeld`, the share in bold, within `breite` where they can.
+    void zeigeTeile(const Anzeigeteile& teile, const QString& farbfeld, const QFont& zahlenschrift, int breite);
 
     QFont zahlenschrift_;
 };
