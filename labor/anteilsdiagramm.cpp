@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 using wuerfel::Anteilsverlauf;
 
@@ -119,9 +120,11 @@ void Anteilsdiagramm::baueLinien()
             linie->attachAxis(xAchse_);
             linie->attachAxis(yAchse_);
         }
-        // One entry each in a presentation's legend: the series' own lines say whose colour is whose.
+        // One entry each in a presentation's legend: the series' readouts draw their lines
+        // and say whose colour is whose.
         SetzeKurzname(linien.theorie, tr("Theorie"));
         SetzeKurzname(linien.band, tr("2σ-Bereich"));
+        OhneKompaktenEintrag(linien.kurve);
         linien_.push_back(linien);
     }
 }
@@ -132,6 +135,9 @@ void Anteilsdiagramm::zeichne()
     // Qt cuts a label short that stands less than a line and a half from the next.
     wahl_.anteilsplatz = Markenplatz(chart()->plotArea().height() / 1.2, yAchse_->labelsFont(), 20);
     wuerfel::Verlaufsbild bild = wuerfel::VerlaufsbildAus(reihen(), wahl_);
+    // On a projector the title runs up the y-axis: the line it would take above
+    // the plot is the plot's, which the readouts and legend beneath leave short.
+    if (mass_.vortrag) bild.y.titel = std::exchange(bild.titel, {});
     // Relabelling an axis makes the chart lay itself out anew: only when its ticks change.
     if (bild.x != bild_.x) {
         bild_.x = bild.x;
@@ -211,7 +217,11 @@ void Anteilsdiagramm::gestalte()
     rand.setRight(std::max(rand.right(), QFontMetrics(mass_.schrift).horizontalAdvance(Zehnerpotenz(11)) / 2 + 4));
     // On a projector's screen the legend and the readouts beneath the chart
     // need its height: below it no more room than a hair.
-    if (mass_.vortrag) rand.setBottom(std::min(rand.bottom(), 4));
+    // Without a title above it, the top label of the y-axis, centred on the plot's edge, needs half its height.
+    if (mass_.vortrag) {
+        rand.setBottom(std::min(rand.bottom(), 4));
+        rand.setTop(std::max(rand.top(), QFontMetrics(mass_.schrift).height() / 2 + 2));
+    }
     const qreal aussen = mass_.vortrag ? 0 : standardaussenrand_;
     diagramm->layout()->setContentsMargins(standardaussenrand_, aussen, standardaussenrand_, aussen);
     diagramm->setMargins(rand);

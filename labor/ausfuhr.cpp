@@ -89,7 +89,7 @@ void richteEin(Legende& legende, const QChart* chart)
     farben.setColor(QPalette::WindowText, Farbe(wuerfel::schwarz));
     legende.setPalette(farben);
     legende.setContentsMargins(chart->margins().left(), 0, chart->margins().right(), 0);
-    legende.folge(chart);
+    legende.folge(chart, true);
 }
 
 // The chart laid out `groesse` large, its `Legende` beneath as on the screen

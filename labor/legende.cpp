@@ -25,6 +25,7 @@ namespace {
 
 const char* const kurznamenfeld = "legendenkurzname";
 const char* const kompaktfeld = "kompakteLegende";
+const char* const ohneEintragFeld = "ohneKompaktenEintrag";
 
 // The line, area or point of one entry, a line of text high and two wide (a mark one).
 using Muster = Legende::Muster;
@@ -116,16 +117,17 @@ Legende::Legende(QWidget* parent) : QWidget(parent), fluss_(new Fliesslayout(thi
     fluss_->setContentsMargins(0, 0, 0, 0);
 }
 
-void Legende::folge(const QChart* diagramm)
+void Legende::folge(const QChart* diagramm, bool vollstaendig)
 {
     std::vector<Eintrag> eintraege;
     // A series just added hides every entry until the legend is laid out anew.
     if (diagramm && diagramm->legend()->layout()) diagramm->legend()->layout()->activate();
     const QList<QLegendMarker*> marken = diagramm ? diagramm->legend()->markers() : QList<QLegendMarker*>();
-    const bool kompakt = diagramm && diagramm->property(kompaktfeld).toBool();
+    const bool kompakt = diagramm && !vollstaendig && diagramm->property(kompaktfeld).toBool();
     for (QLegendMarker* marke : marken) {
         if (!marke->isVisible() || marke->label().isEmpty()) continue;  // a line without a name explains nothing
         const QAbstractSeries* linie = marke->series();
+        if (kompakt && linie->property(ohneEintragFeld).toBool()) continue;
         Muster muster{Muster::Art::Linie, {}, {}};
         if (const auto* punkte = qobject_cast<const QScatterSeries*>(linie)) {
             static const std::map<QScatterSeries::MarkerShape, Muster::Art> arten = {
@@ -187,6 +189,11 @@ QStringList Legende::texte() const
 void SetzeKurzname(QAbstractSeries* linie, const QString& kurzname)
 {
     linie->setProperty(kurznamenfeld, kurzname);
+}
+
+void OhneKompaktenEintrag(QAbstractSeries* linie)
+{
+    linie->setProperty(ohneEintragFeld, true);
 }
 
 void SetzeKompakteLegende(QChart* diagramm, bool kompakt)

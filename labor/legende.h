@@ -27,7 +27,8 @@ public:
     explicit Legende(QWidget* parent = nullptr);
 
     // The entries `diagramm`'s own legend shows now; none without a chart.
-    void folge(const QChart* diagramm);
+    // `vollstaendig`: each entry of its own, compact or not, as an export beside no readouts has them.
+    void folge(const QChart* diagramm, bool vollstaendig = false);
     // The entries' words, in order.
     QStringList texte() const;
 
@@ -56,5 +57,7 @@ QPolygonF Markenumriss(Legende::Muster::Art art, QPointF mitte, double halb);
 
 // The words of `linie`'s entry in a compact legend; lines of the same short name share one entry.
 void SetzeKurzname(QAbstractSeries* linie, const QString& kurzname);
+// `linie` without an entry in a compact legend: a presentation's readout draws it beside its figures.
+void OhneKompaktenEintrag(QAbstractSeries* linie);
 // Whether the legend beneath `diagramm` is compact.
 void SetzeKompakteLegende(QChart* diagramm, bool kompakt);

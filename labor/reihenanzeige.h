@@ -5,10 +5,14 @@
 #include "anteilsverlauf.h"
 #include "klassenbogen.h"
 
-#include <QLabel>
+#include "diagramm.h"
 
-// One series' share in large letters, for a presentation, with a square in
-// its colour: "Reihe 1 · 24 Würfe: 36 von 100 Versuchen, 36,00 %".
+#include <QLabel>
+#include <QPen>
+
+// One series' share in large letters, for a presentation, after a sample of
+// its line, in its colour and dashes as the chart draws it (which a legend
+// then need not repeat): "Reihe 1 · 24 Würfe: 36 von 100 Versuchen, 36,00 %".
 class Reihenanzeige : public QLabel {
     Q_OBJECT
 
@@ -41,9 +45,18 @@ public:
         QString anteil;
     };
 
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
 private:
-    // The parts after the square `farbfeld`, the share in bold, within `breite` where they can.
-    void zeigeTeile(const Anzeigeteile& teile, const QString& farbfeld, const QFont& zahlenschrift, int breite);
+    // The parts after a sample of the line in `farbe` and `strich`, the share in
+    // bold, within `breite` where they can.
+    void zeigeTeile(const Anzeigeteile& teile, wuerfel::Farbe farbe, wuerfel::Strichart strich,
+                    const QFont& zahlenschrift, int breite);
+    double musterbreite() const;
+
+    QPen linie_;
+    int ersteZeile_ = 0;  // the first line's height
 
     QFont zahlenschrift_;
 };

@@ -122,7 +122,7 @@ Laeufezeichnung LaeufezeichnungAus(const Laeufebild& bild, const Zeichenraum& ra
     zeichnung.gruppen = {gruppentreffer.empty() ? std::string() : Wortlaut("Gruppen der Klasse"),
                          {Klassenfarbe(0), breite},
                          {},
-                         4 * breite,
+                         6 * breite,
                          Markenform::Fuenfeck};
     for (const std::int64_t treffer : gruppentreffer) {
         const auto klasse = std::find_if(bild.klassen.begin(), bild.klassen.end(),

@@ -271,8 +271,8 @@ private slots:
         fenster.setzePraesentation(true);
         QCOMPARE(fenster.screen(), schirm);
         const double hoehe = schirm->geometry().height();
-        // The theory's plot half the screen's height, at the scale and letters of the screen as it comes;
-        // with larger letters or a scale it is not (yet).
+        // The theory's plot half the screen's height, the running shares' 40 %, at the scale and letters of the screen
+        // as it comes; with larger letters or a scale it is not (yet).
         const bool halbHoch = schirm->devicePixelRatio() == 1 && qEnvironmentVariableIsEmpty("QT_FONT_DPI");
         // The smallest text's digits of each view, as a share of the screen's height.
         std::map<QString, double> kleinste;
@@ -340,6 +340,11 @@ private slots:
                         .isEmpty());
         qInfo("  Theorie: Diagramm %.0f %% der Höhe",
               100 * fenster.findChild<Theorieansicht*>()->diagramm().chart()->plotArea().height() / hoehe);
+        fenster.zeigeAnsicht(QStringLiteral("verlauf"));
+        QTRY_VERIFY(praesentationsmaengel(fenster, verlauf(fenster), schirm->geometry().size(), halbHoch).isEmpty());
+        fenster.grab().save(QStringLiteral("/tmp/h27-p-%1-%2.png").arg(punkte.width()).arg(zweiWetten));
+        qInfo("  Verlauf: Diagramm %.0f %% der Höhe",
+              100 * verlauf(fenster).diagramm().chart()->plotArea().height() / hoehe);
         fenster.setzePraesentation(false);
         QTRY_VERIFY(!fenster.windowState().testFlag(Qt::WindowFullScreen));
         QVERIFY(fenster.findChild<Reihenspalte*>()->isVisible());
