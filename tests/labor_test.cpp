@@ -342,7 +342,8 @@ private slots:
               100 * fenster.findChild<Theorieansicht*>()->diagramm().chart()->plotArea().height() / hoehe);
         fenster.zeigeAnsicht(QStringLiteral("verlauf"));
         QTRY_VERIFY(praesentationsmaengel(fenster, verlauf(fenster), schirm->geometry().size(), halbHoch).isEmpty());
-        fenster.grab().save(QStringLiteral("/tmp/h27-p-%1-%2.png").arg(punkte.width()).arg(zweiWetten));
+        // Each readout draws its series' line: the legend names only the theory and the band.
+        QCOMPARE(verlauf(fenster).legende()->texte().size(), 2);
         qInfo("  Verlauf: Diagramm %.0f %% der Höhe",
               100 * verlauf(fenster).diagramm().chart()->plotArea().height() / hoehe);
         fenster.setzePraesentation(false);
