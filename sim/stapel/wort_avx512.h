@@ -35,9 +35,9 @@ using SechzehnHalbwoerter = std::uint32_t __attribute__((vector_size(64)));
 // double six ends a trial; between two, and before the first and after the
 // last, a trial ends after each K throws without one.
 // - `kurz` (K < 20): one double six after another, ⌊n / K⌋ misses for the n
-//   throws before each since the one before, five rounds in every lane
-//   without a branch, enough for four double sixes (a fifth comes in one
-//   half word of about 1600, in one step of 100).
+//   throws before each since the one before, four rounds in every lane
+//   and the throws after the last without a branch, enough for four double
+//   sixes (a fifth comes in one half word of about 1600, in one step of 100).
 // - `mittel` (20 ≤ K < 32) and `lang` (K ≥ 32): before the first and after
 //   the last double six; between them a trial ends by its K throws only
 //   where K throws without a double six lie there, so more than K throws lie
@@ -241,21 +241,31 @@ private:
     {
         __m512i ende = _mm512_sub_epi32(_mm512_set1_epi32(-1), unterwegs_);  // −1 − the throws under way
         __m512i offen = doppelsechsen;
-        // The rounds' trials summed in pairs, so that no chain of additions
+        // The rounds' misses summed in pairs, so that no chain of additions
         // runs through all of them.
         __m512i runden[4];
-#pragma GCC unroll 4
-        for (int i = 0; i < 4; ++i) runden[i] = versucheBisZurNiedrigsten(ersteSechsen, offen, ende);
-        __mmask16 weiter = _mm512_test_epi32_mask(offen, offen);  // a fifth double six, so a sixth round
-        const __m512i fuenfte = versucheBisZurNiedrigsten(ersteSechsen, offen, ende);
-        versuche_ = _mm512_add_epi32(
-            versuche_, _mm512_add_epi32(_mm512_add_epi32(runden[0], runden[1]),
-                                        _mm512_add_epi32(_mm512_add_epi32(runden[2], runden[3]), fuenfte)));
-        while (weiter != 0) {
-            weiter = _mm512_test_epi32_mask(offen, offen);
-            versuche_ = _mm512_add_epi32(versuche_, versucheBisZurNiedrigsten(ersteSechsen, offen, ende));
+#pragma GCC unroll 3
+        for (int i = 0; i < 3; ++i) runden[i] = versucheBisZurNiedrigsten(ersteSechsen, offen, ende);
+        const __mmask16 mitVierter = _mm512_test_epi32_mask(offen, offen);
+        runden[3] = versucheBisZurNiedrigsten(ersteSechsen, offen, ende);
+        __mmask16 weiter = _mm512_test_epi32_mask(offen, offen);  // a fifth double six
+        versuche_ = _mm512_add_epi32(versuche_, _mm512_add_epi32(_mm512_add_epi32(runden[0], runden[1]),
+                                                                 _mm512_add_epi32(runden[2], runden[3])));
+        const __m512i nachDerLetzten = danach(ersteSechsen, doppelsechsen);
+        if (__builtin_expect(weiter != 0, 0)) {
+            // Rounds until every lane's throws after its last are counted.
+            do {
+                weiter = _mm512_test_epi32_mask(offen, offen);
+                versuche_ = _mm512_add_epi32(versuche_, versucheBisZurNiedrigsten(ersteSechsen, offen, ende));
+            } while (weiter != 0);
+        } else {
+            // No lane has a fifth, so the four rounds counted the throws
+            // after the last everywhere but where the fourth was the last,
+            // and there a fifth round would find the throws after it.
+            versuche_ = _mm512_mask_add_epi32(versuche_, mitVierter, versuche_,
+                                              NachTabelleAvx512(nachDerLetzten, teilung_.quotient));
         }
-        unterwegs_ = NachTabelleAvx512(danach(ersteSechsen, doppelsechsen), teilung_.rest);
+        unterwegs_ = NachTabelleAvx512(nachDerLetzten, teilung_.rest);
     }
 
     // One round of `kurz`: the misses before the lowest double six of `offen`
