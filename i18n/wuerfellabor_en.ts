@@ -127,8 +127,8 @@
     </message>
     <message>
         <location line="+5"/>
-        <source>Druckt ein Arbeitsblatt mit diesem Bild auf A4 oder speichert es als PDF (%1)</source>
-        <translation>Prints a worksheet with this picture on A4 or saves it as PDF (%1)</translation>
+        <source>Druckt ein Arbeitsblatt dieser Ansicht auf A4 oder speichert es als PDF (%1)</source>
+        <translation>Prints a worksheet of this view on A4 or saves it as PDF (%1)</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -423,13 +423,13 @@ system gave it too little or it lost its display; 2 for a wrong call.
     </message>
     <message>
         <location line="+1"/>
-        <source>&amp;kein Treffer</source>
-        <translation>&amp;No hit</translation>
+        <source>kein Treffer</source>
+        <translation>No hit</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Zurückne&amp;hmen</source>
-        <translation>Take &amp;back</translation>
+        <translation>U&amp;ndo</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -470,7 +470,7 @@ system gave it too little or it lost its display; 2 for a wrong call.
     <message>
         <location line="+3"/>
         <source>&amp;Versuchsart:</source>
-        <translation>&amp;Kind:</translation>
+        <translation>Kind o&amp;f trial:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -592,6 +592,41 @@ system gave it too little or it lost its display; 2 for a wrong call.
         <location line="+33"/>
         <source>Die Einträge der Klasse werden nicht gespeichert: %1</source>
         <translation>The class’s entries are not saved: %1</translation>
+    </message>
+    <message>
+        <location filename="../labor/klassenblatt.cpp" line="+0"/>
+        <source>Noch keine Würfe der Klasse.</source>
+        <translation>No throws of the class yet.</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Die Würfe der Klasse</source>
+        <translation>The class’s throws</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Theorie</source>
+        <translation>Theory</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2σ-Bereich</source>
+        <translation>2σ range</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Zurufe</source>
+        <translation>Calls</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Ganze Klasse</source>
+        <translation>Whole class</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>%1 bis %2</source>
+        <translation>%1 to %2</translation>
     </message>
 </context>
 <context>
@@ -1183,6 +1218,11 @@ and the theory.</translation>
         <location line="+22"/>
         <source>&amp;Kopieren</source>
         <translation>Clip&amp;board</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Legt die Tabelle in die Zwischenablage, als Text und als Bild</source>
+        <translation>Puts the table on the clipboard, as text and as a picture</translation>
     </message>
     <message>
         <location line="+2"/>

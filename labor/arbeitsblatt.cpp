@@ -90,6 +90,27 @@ private:
     QTextDocument dokument_;
 };
 
+// What gives a text laid out for an image its letters' size at `dpi`.
+QImage messgeraet(double dpi)
+{
+    QImage messung(1, 1, QImage::Format_RGB32);
+    messung.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
+    messung.setDotsPerMeterY(messung.dotsPerMeterX());
+    return messung;
+}
+
+// The caption, then the view's table under its title.
+QString beschriftungUndTabelle(const Blattinhalt& inhalt)
+{
+    QString html =
+        QStringLiteral("<p style=\"font-size:small\">") + zeilenAlsHtml(inhalt.beschriftung) + QStringLiteral("</p>");
+    if (!inhalt.tabelle.isEmpty()) {
+        html += QStringLiteral("<p><b>") + inhalt.tabellentitel.toHtmlEscaped() + QStringLiteral("</b></p>") +
+                tabelleAlsHtml(inhalt.tabelle, QStringLiteral("2"));
+    }
+    return html;
+}
+
 QSizeF bildform(const Blattinhalt& inhalt)
 {
     return inhalt.bild.isEmpty() ? QSizeF(4, 3) : inhalt.bild;
@@ -115,11 +136,10 @@ QString Lektionsfrage(wuerfel::Versuchsart art)
                      .arg(wuerfel::Standardwuerfe(art));
 }
 
-QString Lektionsfrage(const std::vector<wuerfel::Anteilsverlauf>& reihen)
+QString Lektionsfrage(const std::vector<wuerfel::Versuchsart>& arten)
 {
     const auto hat = [&](wuerfel::Versuchsart art) {
-        return std::any_of(reihen.begin(), reihen.end(),
-                           [art](const wuerfel::Anteilsverlauf& reihe) { return reihe.art() == art; });
+        return std::find(arten.begin(), arten.end(), art) != arten.end();
     };
     if (hat(wuerfel::Versuchsart::EinWuerfel) && hat(wuerfel::Versuchsart::Wuerfelpaar)) {
         return Arbeitsblatt::tr("Worauf wettet man besser: auf mindestens eine Sechs in %1 Würfen eines Würfels "
@@ -127,7 +147,14 @@ QString Lektionsfrage(const std::vector<wuerfel::Anteilsverlauf>& reihen)
             .arg(wuerfel::Standardwuerfe(wuerfel::Versuchsart::EinWuerfel))
             .arg(wuerfel::Standardwuerfe(wuerfel::Versuchsart::Wuerfelpaar));
     }
-    return Lektionsfrage(reihen.empty() ? wuerfel::Versuchsart::Wuerfelpaar : reihen.front().art());
+    return Lektionsfrage(arten.empty() ? wuerfel::Versuchsart::Wuerfelpaar : arten.front());
+}
+
+QString Lektionsfrage(const std::vector<wuerfel::Anteilsverlauf>& reihen)
+{
+    std::vector<wuerfel::Versuchsart> arten;
+    for (const wuerfel::Anteilsverlauf& reihe : reihen) arten.push_back(reihe.art());
+    return Lektionsfrage(arten);
 }
 
 QString SchreibeArbeitsblatt(Laboransicht& ansicht, QPagedPaintDevice& blatt)
@@ -151,12 +178,7 @@ QString SchreibeArbeitsblatt(Laboransicht& ansicht, QPagedPaintDevice& blatt)
                        .arg(feld(Arbeitsblatt::tr("Name:"), 20), feld(Arbeitsblatt::tr("Klasse:"), 8),
                             feld(Arbeitsblatt::tr("Datum:"), 12), inhalt.frage.toHtmlEscaped()),
                    &blatt, breite, 11);
-    QString unten =
-        QStringLiteral("<p style=\"font-size:small\">") + zeilenAlsHtml(inhalt.beschriftung) + QStringLiteral("</p>");
-    if (!inhalt.tabelle.isEmpty()) {
-        unten += QStringLiteral("<p><b>") + inhalt.tabellentitel.toHtmlEscaped() + QStringLiteral("</b></p>") +
-                 tabelleAlsHtml(inhalt.tabelle, QStringLiteral("2"));
-    }
+    QString unten = beschriftungUndTabelle(inhalt);
     QList<QStringList> strichliste{
         {Arbeitsblatt::tr("Gruppe"), Arbeitsblatt::tr("Versuche"), Arbeitsblatt::tr("Treffer")}};
     for (int gruppe = 1; gruppe <= gruppen; ++gruppe)
@@ -168,15 +190,17 @@ QString SchreibeArbeitsblatt(Laboransicht& ansicht, QPagedPaintDevice& blatt)
         QStringLiteral("</b></p>") + tabelleAlsHtml(strichliste, QStringLiteral("7"));
     Textblock fuss(unten, &blatt, breite, 10);
 
-    // The picture takes what the texts leave, in the shape it has on the screen.
+    // The picture takes what the texts leave, in the shape it has on the screen; a view
+    // without one (its table is its picture) has the texts beneath the question.
     const QSizeF form = bildform(inhalt);
     const double frei = blatt.height() - kopf.hoehe() - fuss.hoehe() - 2 * abstand;
-    const double hoehe = std::clamp(breite * form.height() / form.width(), 0.0, std::max(frei, 0.0));
+    const double hoehe =
+        inhalt.bild.isEmpty() ? 0 : std::clamp(breite * form.height() / form.width(), 0.0, std::max(frei, 0.0));
     const double bildbreite = std::min(breite, hoehe * form.width() / form.height());
     kopf.zeichne(maler, 0);
     const QRectF ziel((breite - bildbreite) / 2, kopf.hoehe() + abstand, bildbreite, hoehe);
     if (hoehe > 0) zeichneInGroesse(ansicht, maler, ziel, dpi);
-    fuss.zeichne(maler, ziel.bottom() + abstand);
+    fuss.zeichne(maler, hoehe > 0 ? ziel.bottom() + abstand : ziel.top());
     return maler.end() ? QString() : Arbeitsblatt::tr("Das Arbeitsblatt konnte nicht gedruckt werden.");
 }
 
@@ -192,10 +216,8 @@ public:
           dpi_(dpi),
           bildhoehe_(std::round(breite * bildform(inhalt_).height() / bildform(inhalt_).width())),
           rand_(std::round(dpi / 6)),  // beside the caption, a sixth of an inch
-          messung_(1, 1, QImage::Format_RGB32)
+          messung_(messgeraet(dpi))
     {
-        messung_.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
-        messung_.setDotsPerMeterY(messung_.dotsPerMeterX());
         beschriftung_.emplace(zeilenAlsHtml(inhalt_.beschriftung), &messung_, breite - 2 * rand_, 9);
     }
     double hoehe() const
@@ -246,10 +268,26 @@ QSizeF ZeichneMitBeschriftung(Laboransicht& ansicht, QPainter* maler, double bre
     return {breite, beschriftet.hoehe()};
 }
 
+QImage Tabellenbild(const Blattinhalt& inhalt, int breite, double dpi)
+{
+    QImage messung = messgeraet(dpi);
+    const double rand = std::round(dpi / 6);  // a sixth of an inch, as beside a picture's caption
+    Textblock text(beschriftungUndTabelle(inhalt), &messung, breite - 2 * rand, 9);
+    QImage bild(breite, static_cast<int>(std::ceil(text.hoehe() + 2 * rand)), QImage::Format_RGB32);
+    if (bild.isNull()) return bild;
+    bild.setDotsPerMeterX(messung.dotsPerMeterX());
+    bild.setDotsPerMeterY(messung.dotsPerMeterY());
+    bild.fill(Qt::white);
+    QPainter maler(&bild);
+    maler.translate(rand, 0);
+    text.zeichne(maler, rand);
+    return bild;
+}
+
 QPushButton* NeuerArbeitsblattknopf(Laboransicht* ansicht)
 {
     auto* knopf = NeuerKnopf(Arbeitsblatt::tr("Arbeitsblatt &drucken …"), QStringLiteral("arbeitsblatt"));
-    knopf->setToolTip(Arbeitsblatt::tr("Druckt ein Arbeitsblatt mit diesem Bild auf A4 oder speichert es als PDF (%1)")
+    knopf->setToolTip(Arbeitsblatt::tr("Druckt ein Arbeitsblatt dieser Ansicht auf A4 oder speichert es als PDF (%1)")
                           .arg(Tastenname(Taste::Arbeitsblatt)));
     QObject::connect(knopf, &QPushButton::clicked, ansicht, [ansicht] {
         QPrinter drucker(QPrinter::HighResolution);

@@ -12,6 +12,7 @@
 #include <vector>
 
 class Laboransicht;
+struct Blattinhalt;
 class QPagedPaintDevice;
 class QPainter;
 class QPushButton;
@@ -25,8 +26,11 @@ class QPushButton;
 // The lesson's question for trials of this kind: how likely at least one
 // double six is in 24 throws of a pair, or one six in 4 throws of one die.
 QString Lektionsfrage(wuerfel::Versuchsart art);
-// The question of the series shown: their kind's, or where both kinds are
-// among them (as in "Zwei Wetten"), which of the two bets is the better one.
+// The question of the kinds shown: their kind's, or where both are among
+// them (as in "Zwei Wetten"), which of the two bets is the better one; the
+// pair's where none is.
+QString Lektionsfrage(const std::vector<wuerfel::Versuchsart>& arten);
+// The same for the series shown.
 QString Lektionsfrage(const std::vector<wuerfel::Anteilsverlauf>& reihen);
 
 // The worksheet on `blatt` (a printer or a PDF writer), set to A4 here; an
@@ -40,6 +44,9 @@ QImage Druckbild(Laboransicht& ansicht, int breite, double dpi);
 // The same drawn from `maler`'s origin (none: only measured), for any device;
 // the size both take.
 QSizeF ZeichneMitBeschriftung(Laboransicht& ansicht, QPainter* maler, double breite, double dpi);
+// The picture of a view whose table is all it shows ("Echte Würfe"): its
+// caption, then the table under its title, `breite` pixels wide at `dpi`.
+QImage Tabellenbild(const Blattinhalt& inhalt, int breite, double dpi);
 inline constexpr int druckbreite = 2480;
 inline constexpr double druckaufloesung = 300;
 

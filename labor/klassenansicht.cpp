@@ -124,7 +124,8 @@ Klassenansicht::Klassenansicht(QWidget* parent)
     });
     connect(zurufwuerfe_, &QSpinBox::valueChanged, this, &Klassenansicht::zeigeErgebnis);
     auto* treffer = NeuerKnopf(tr("T&reffer"), QStringLiteral("treffer"));
-    auto* niete = NeuerKnopf(tr("&kein Treffer"), QStringLiteral("keinTreffer"));
+    // No letter of its own: Alt+K is Kopieren's in every view, and N calls it wherever T calls a hit.
+    auto* niete = NeuerKnopf(tr("kein Treffer"), QStringLiteral("keinTreffer"));
     auto* zurueck = NeuerKnopf(tr("Zurückne&hmen"), QStringLiteral("zuruecknehmen"));
     treffer->setToolTip(tr("Taste %1").arg(Tastenname(Taste::Treffer)));
     niete->setToolTip(tr("Taste %1").arg(Tastenname(Taste::KeinTreffer)));

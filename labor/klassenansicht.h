@@ -40,6 +40,8 @@ public:
     std::shared_ptr<const wuerfel::Klassenbogen> klassenbogen() const override { return stand_; }
     std::optional<Ausfuhrnamen> ausfuhrnamen() const override;
     QString speichere(Ausfuhrformat format, const QString& pfad) override;
+    // The sheet's table and the class's result, for the worksheet and "Kopieren" (klassenblatt.cpp).
+    Blattinhalt blattinhalt() const override;
 
     const wuerfel::Klassenbogen& bogen() const { return bogen_; }
     // A call of the kind and throws chosen for the calls; the last one taken back.

@@ -2,9 +2,12 @@
 
 #include "laboransicht.h"
 
+#include "arbeitsblatt.h"
 #include "ausfuhr.h"
 
 #include <QImage>
+
+#include <cmath>
 
 void Laboransicht::kopiere()
 {
@@ -14,5 +17,14 @@ void Laboransicht::kopiere()
     if (tabelle.isEmpty()) {
         for (const QString& zeile : inhalt.beschriftung) tabelle.append({zeile});
     }
-    Kopiere(Ansichtsbild(*this), tabelle);
+    if (!inhalt.bild.isEmpty()) {
+        Kopiere(Ansichtsbild(*this), tabelle);
+        return;
+    }
+    // A view without a picture gives its table as one, as wide as the view and as sharp as the screen.
+    const qreal verhaeltnis = devicePixelRatioF();
+    QImage bild =
+        Tabellenbild(inhalt, static_cast<int>(std::lround(width() * verhaeltnis)), logicalDpiX() * verhaeltnis);
+    bild.setDevicePixelRatio(verhaeltnis);
+    Kopiere(bild, tabelle);
 }

@@ -60,7 +60,10 @@ struct Blattinhalt {
     QStringList beschriftung;
     QString tabellentitel;
     QList<QStringList> tabelle;  // the header first; none where empty
-    QSizeF bild;                 // the picture's size on the screen, which gives its shape on paper
+    // The picture's size on the screen, which gives its shape on paper; none
+    // for a view whose table is all it shows ("Echte Würfe"): its sheet has no
+    // picture, and its "Kopieren" gives the table as one.
+    QSizeF bild;
 };
 
 // One view of the lab, a page among the others beside the series' column.
@@ -102,8 +105,8 @@ public:
     // names has no buttons, and nothing asks it to save.
     virtual std::optional<Ausfuhrnamen> ausfuhrnamen() const { return std::nullopt; }
     virtual QString speichere(Ausfuhrformat /*format*/, const QString& /*pfad*/) { return {}; }
-    // A view with exports has a worksheet too (`Arbeitsblatt`), a picture
-    // for print and "Kopieren": what the worksheet shows beside the picture,
+    // A view with exports has a worksheet too (`Arbeitsblatt`), "Kopieren"
+    // and, where it has a picture, one for print: what the worksheet shows beside the picture,
     // and the picture laid out `groesse` large in the screen's pixels (its
     // letters as large as there) and drawn into `ziel` of `maler`, whose
     // device gives it its resolution: a printer's or a large image's painter

@@ -104,11 +104,13 @@ QList<QPushButton*> NeueSpeicherknoepfe(Laboransicht* ansicht)
         tastenDerAnsicht(ansicht, knopf);
         knoepfe.append(knopf);
     }
-    // Kopieren and the worksheet show the view's picture: none without one.
-    if (namen.bild.isEmpty()) return knoepfe;
+    // Kopieren and the worksheet also where the view's table is its picture.
     auto* kopieren = NeuerKnopf(QCoreApplication::translate("Speicherknopf", "&Kopieren"), QStringLiteral("kopieren"));
     kopieren->setToolTip(
-        QCoreApplication::translate("Speicherknopf", "Legt das Bild und die Tabelle in die Zwischenablage"));
+        namen.bild.isEmpty()
+            ? QCoreApplication::translate("Speicherknopf",
+                                          "Legt die Tabelle in die Zwischenablage, als Text und als Bild")
+            : QCoreApplication::translate("Speicherknopf", "Legt das Bild und die Tabelle in die Zwischenablage"));
     QObject::connect(kopieren, &QPushButton::clicked, ansicht, &Laboransicht::kopiere);
     tastenDerAnsicht(ansicht, kopieren);
     QPushButton* arbeitsblatt = NeuerArbeitsblattknopf(ansicht);

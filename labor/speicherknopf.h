@@ -14,5 +14,6 @@ class QPushButton;
 // folder) and saving there with the view's `speichere`, the PNG as on the
 // screen or, chosen in its dialog, for print (300 dpi); a failure is shown in
 // a box over the view; and "Arbeitsblatt …" (`NeuerArbeitsblattknopf`).
-// A view whose exports name no picture has only the CSV button.
+// A view whose exports name no picture has no PNG and SVG button: its
+// table is its picture, on the worksheet and in "Kopieren".
 QList<QPushButton*> NeueSpeicherknoepfe(Laboransicht* ansicht);

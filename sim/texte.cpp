@@ -10,12 +10,6 @@
 
 namespace wuerfel {
 
-long double Prozentwert(std::int64_t treffer, std::int64_t anzahl)
-{
-    const long double quotient = static_cast<long double>(treffer) / static_cast<long double>(anzahl);
-    return quotient * 100.0L;
-}
-
 std::optional<std::string> Prozenttext(std::int64_t treffer, std::int64_t anzahl, std::string_view dezimaltrenner)
 {
     if (treffer <= 0) {

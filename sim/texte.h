@@ -11,10 +11,6 @@
 
 namespace wuerfel {
 
-// Treffer ÷ Anzahl × 100 in 80-bit extended precision, each step rounded to a
-// 64-bit significand.
-long double Prozentwert(std::int64_t treffer, std::int64_t anzahl);
-
 // The percent text shown while there are hits ("16,6667%"); none without.
 std::optional<std::string> Prozenttext(std::int64_t treffer, std::int64_t anzahl, std::string_view dezimaltrenner);
 

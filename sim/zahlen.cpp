@@ -5,7 +5,7 @@
 #include "katalog.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -14,9 +14,8 @@
 
 namespace wuerfel {
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "Die Prozentanzeige braucht long double im 80-Bit-Format (64-Bit-Mantisse), "
-              "etwa GCC oder Clang auf x86-64.");
+// Where a long double holds fewer bits, the 64-bit values would not fit it.
+static_assert(std::numeric_limits<long double>::digits >= 64, "long double braucht mindestens 64 Bit Mantisse.");
 
 namespace {
 
@@ -52,28 +51,104 @@ Zeitpunkt zeitpunktAus(const std::tm& zeit)
 constexpr int signifikanteStellen = 18;
 constexpr int prozentNachkommastellen = 4;
 
-// 10^0 to 10^27 are exact in the 64-bit significand (5^27 < 2^64).
-constexpr std::array<long double, 28> zehnerpotenzen = [] {
-    std::array<long double, 28> p{};
-    long double wert = 1.0L;
-    for (auto& eintrag : p) {
-        eintrag = wert;
-        wert *= 10.0L;
-    }
-    return p;
-}();
+__extension__ using u128 = unsigned __int128;
 
-long double zehnHoch(int exponent)
+int bitlaenge(u128 x)
 {
-    if (exponent >= 0 && exponent < static_cast<int>(zehnerpotenzen.size())) {
-        return zehnerpotenzen[static_cast<std::size_t>(exponent)];
-    }
-    return std::pow(10.0L, static_cast<long double>(exponent));
+    const auto hoch = static_cast<std::uint64_t>(x >> 64);
+    return hoch != 0 ? 128 - std::countl_zero(hoch) : 64 - std::countl_zero(static_cast<std::uint64_t>(x));
 }
 
-long double skaliere(long double betrag, int exponent)
+// A positive value of the 80-bit format: mantisse × 2^exponent, 2^63 <= mantisse < 2^64.
+struct Wert64 {
+    std::uint64_t mantisse;
+    int exponent;
+
+    bool operator<(const Wert64& w) const
+    {
+        return exponent != w.exponent ? exponent < w.exponent : mantisse < w.mantisse;
+    }
+};
+
+// ganz × 2^exponent (ganz > 0) rounded to 64 bits, to nearest, ties to even;
+// `rest` tells of a nonzero part below ganz's last bit, which breaks a tie.
+Wert64 gerundet(u128 ganz, int exponent, bool rest = false)
 {
-    return exponent >= 0 ? betrag * zehnHoch(exponent) : betrag / zehnHoch(-exponent);
+    int weg = bitlaenge(ganz) - 64;
+    if (weg <= 0) return {static_cast<std::uint64_t>(ganz << -weg), exponent + weg};
+    u128 oben = ganz >> weg;
+    const u128 unten = ganz - (oben << weg);
+    const u128 haelfte = u128{1} << (weg - 1);
+    if (unten > haelfte || (unten == haelfte && (rest || (oben & 1) != 0))) ++oben;
+    if (bitlaenge(oben) > 64) {  // carried into a new bit: 2^64, exactly 2^63 × 2
+        oben >>= 1;
+        ++weg;
+    }
+    return {static_cast<std::uint64_t>(oben), exponent + weg};
+}
+
+Wert64 mal(Wert64 wert, std::uint64_t faktor)
+{
+    return gerundet(u128{wert.mantisse} * faktor, wert.exponent);
+}
+
+// For 0 < teiler < 2^63: the quotient of mantisse × 2^64 then has at least
+// 65 bits, one below the 64 kept, and the remainder decides the rest.
+Wert64 durch(Wert64 wert, std::uint64_t teiler)
+{
+    const u128 zaehler = u128{wert.mantisse} << 64;
+    return gerundet(zaehler / teiler, wert.exponent - 64, zaehler % teiler != 0);
+}
+
+Wert64 alsWert64(std::uint64_t ganz)
+{
+    return gerundet(ganz, 0);
+}
+
+// A positive long double rounded to 64 bits (exactly itself where it has 64).
+Wert64 alsWert64(long double betrag)
+{
+    int exponent = 0;
+    const long double mantisse = std::nearbyint(std::ldexp(std::frexp(betrag, &exponent), 64));  // ties to even
+    if (mantisse >= 0x1p64L) return {std::uint64_t{1} << 63, exponent - 63};
+    return {static_cast<std::uint64_t>(mantisse), exponent - 64};
+}
+
+long double alsLongDouble(Wert64 wert)
+{
+    return std::ldexp(static_cast<long double>(wert.mantisse), wert.exponent);
+}
+
+// The integer part of a value, or the largest there is where it reaches 2^64.
+std::uint64_t ganzteil(Wert64 wert)
+{
+    if (wert.exponent >= 0) return std::numeric_limits<std::uint64_t>::max();
+    return wert.exponent <= -64 ? 0 : wert.mantisse >> -wert.exponent;
+}
+
+// wert × 10^stellen, by 5^stellen and 2^stellen, 5^27 being the largest power
+// of five below 2^63; a wider scale takes more than one rounded step.
+Wert64 skaliert(Wert64 wert, int stellen)
+{
+    constexpr int hoechsteStellen = 27;
+    const auto fuenfHoch = [](int n) {
+        std::uint64_t p = 1;
+        for (int i = 0; i < n; ++i) p *= 5;
+        return p;
+    };
+    while (stellen > 0) {
+        const int schritt = std::min(stellen, hoechsteStellen);
+        wert = mal(wert, fuenfHoch(schritt));
+        wert.exponent += schritt;
+        stellen -= schritt;
+    }
+    while (stellen < 0) {
+        const int schritt = std::min(-stellen, hoechsteStellen);
+        wert = durch(wert, fuenfHoch(schritt));
+        wert.exponent -= schritt;
+        stellen += schritt;
+    }
+    return wert;
 }
 
 // The magnitude as 18 digits d1..d18 and an exponent e with
@@ -83,27 +158,33 @@ struct Dezimalzahl {
     int exponent = 0;
 };
 
-Dezimalzahl achtzehnStellen(long double betrag)
+Dezimalzahl achtzehnStellen(Wert64 betrag)
 {
-    const long double untergrenze = zehnerpotenzen[signifikanteStellen - 1];
-    const long double obergrenze = zehnerpotenzen[signifikanteStellen];
+    constexpr std::uint64_t untergrenze = 100'000'000'000'000'000;  // 10^17
+    constexpr std::uint64_t obergrenze = 10 * untergrenze;
 
-    int exponent = static_cast<int>(std::floor(std::log10(betrag))) + 1;
-    long double skaliert = skaliere(betrag, signifikanteStellen - exponent);
-    while (skaliert >= obergrenze) {
+    // A first guess from the binary exponent, put right below.
+    int exponent = static_cast<int>(std::floor((betrag.exponent + 64) * 0.30102999566398120)) + 1;
+    Wert64 wert = skaliert(betrag, signifikanteStellen - exponent);
+    while (ganzteil(wert) >= obergrenze) {
         ++exponent;
-        skaliert = skaliere(betrag, signifikanteStellen - exponent);
+        wert = skaliert(betrag, signifikanteStellen - exponent);
     }
-    while (skaliert < untergrenze) {
+    while (ganzteil(wert) < untergrenze) {
         --exponent;
-        skaliert = skaliere(betrag, signifikanteStellen - exponent);
+        wert = skaliert(betrag, signifikanteStellen - exponent);
     }
-    long double gerundet = std::nearbyint(skaliert);  // ties to even
-    if (gerundet >= obergrenze) {
-        gerundet = untergrenze;
+    // To the nearest integer, ties to even: 4 to 7 of the 64 bits lie below the point.
+    const int bruchbits = -wert.exponent;
+    std::uint64_t ziffern = wert.mantisse >> bruchbits;
+    const std::uint64_t bruch = wert.mantisse - (ziffern << bruchbits);
+    const std::uint64_t haelfte = std::uint64_t{1} << (bruchbits - 1);
+    if (bruch > haelfte || (bruch == haelfte && (ziffern & 1) != 0)) ++ziffern;
+    if (ziffern >= obergrenze) {
+        ziffern = untergrenze;
         ++exponent;
     }
-    return {std::to_string(static_cast<std::uint64_t>(gerundet)), exponent};
+    return {std::to_string(ziffern), exponent};
 }
 
 // Rounds half up so that `stellen` digits remain, carrying to the left.
@@ -155,12 +236,19 @@ std::string Dezimaltext(double wert, int nachkommastellen, std::string_view dezi
     return text;
 }
 
+long double Prozentwert(std::int64_t treffer, std::int64_t anzahl)
+{
+    if (treffer == 0) return 0.0L;
+    const Wert64 quotient = durch(alsWert64(static_cast<std::uint64_t>(treffer)), static_cast<std::uint64_t>(anzahl));
+    return alsLongDouble(mal(quotient, 100));
+}
+
 std::string formatiereProzentbild(long double wert, std::string_view dezimaltrenner)
 {
-    const long double betrag = std::fabs(wert);
-    if (betrag == 0.0L) {
+    if (wert == 0.0L) {
         return {};
     }
+    const Wert64 betrag = alsWert64(std::fabs(wert));
     Dezimalzahl zahl = achtzehnStellen(betrag);
     rundeAuf(zahl, zahl.exponent + prozentNachkommastellen);
     while (!zahl.ziffern.empty() && zahl.ziffern.back() == '0') {
@@ -169,7 +257,8 @@ std::string formatiereProzentbild(long double wert, std::string_view dezimaltren
     if (zahl.ziffern.empty()) {
         // Decided on the value itself, in its own precision, not on its
         // 18 digits: those may round a value below 0.00001 up to it.
-        return betrag < 0.00001L ? std::string{} : std::string{dezimaltrenner} + "0000";
+        const Wert64 hunderttausendstel = durch(alsWert64(std::uint64_t{1}), 100'000);
+        return betrag < hunderttausendstel ? std::string{} : std::string{dezimaltrenner} + "0000";
     }
 
     std::string text = wert < 0 ? "-" : "";

@@ -29,9 +29,19 @@ std::string Dezimaltext(double wert, int nachkommastellen, std::string_view dezi
 // groups and "-" before a negative number: Gruppiert(1234567, ".") is "1.234.567".
 std::string Gruppiert(std::int64_t zahl, std::string_view trenner);
 
-// The picture "###.####": 18 significant digits (ties to even), then half up
-// at the fourth decimal, no leading zero, no trailing zeros. The separator
-// stands where the picture has its ".".
+// The percent figures are those of the 80-bit extended format (a 64-bit
+// significand), on every processor: its values and its rounding (to nearest,
+// ties to even) are computed in integer arithmetic, and such a value fits any
+// long double of at least 64 bits exactly.
+
+// Treffer ÷ Anzahl × 100, the quotient and the product each rounded to a
+// 64-bit significand. 0 <= treffer, 0 < anzahl.
+long double Prozentwert(std::int64_t treffer, std::int64_t anzahl);
+
+// The picture "###.####" of `wert`, first rounded to a 64-bit significand:
+// 18 significant digits (ties to even, scaled by the power of ten in that
+// precision), then half up at the fourth decimal, no leading zero, no trailing
+// zeros. The separator stands where the picture has its ".".
 std::string formatiereProzentbild(long double wert, std::string_view dezimaltrenner);
 
 // "1.234.567", "−5".

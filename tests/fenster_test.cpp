@@ -40,7 +40,8 @@ namespace {
 
 // While it lives, calls `pruefe` with the next modal message box as soon as
 // it is open; the check runs inside the box's own event loop and must dismiss
-// the box.
+// the box. A box the check left open is closed here, so that the test goes on
+// to fail instead of waiting in the box for ever; liessOffen() tells.
 class Meldungswaechter {
 public:
     explicit Meldungswaechter(std::function<void(QMessageBox*)> pruefe)
@@ -51,13 +52,18 @@ public:
             if (box != nullptr && box->isVisible()) {
                 suche.stop();
                 pruefe(box);
+                offenGelassen = box->isVisible();
+                if (offenGelassen) box->done(QDialog::Rejected);
             }
         });
         suche.start();
     }
 
+    bool liessOffen() const { return offenGelassen; }
+
 private:
     QTimer suche;
+    bool offenGelassen = false;
 };
 
 template <typename T>
@@ -731,6 +737,7 @@ private slots:
         Qt::WindowModality modalitaet = Qt::NonModal;
         QPoint mitte;
         QPoint bildschirmmitte;
+        bool okHatDenFokus = false;
         QString vorher;
         QString waehrend;
         Meldungswaechter waechter([&](QMessageBox* box) {
@@ -742,27 +749,32 @@ private slots:
             modalitaet = box->windowModality();
             vorher = EAnzahl()->text();
             // Counting goes on behind the box, and a window manager that framed
-            // the window frames the box some time after it is shown: both are
-            // waited for here and checked below.
+            // the window frames and activates the box some time after it is
+            // shown: all are waited for here and checked below.
             bildschirmmitte = box->screen()->geometry().center();
             static_cast<void>(QTest::qWaitFor([&] {
                 return EAnzahl()->text() != vorher &&
                        box->windowHandle()->frameMargins().isNull() ==
                            fenster->windowHandle()->frameMargins().isNull() &&
-                       box->frameGeometry().center() == bildschirmmitte;
+                       box->frameGeometry().center() == bildschirmmitte && box->isActiveWindow();
             }));
             waehrend = EAnzahl()->text();
             mitte = box->frameGeometry().center();
+            okHatDenFokus = QApplication::focusWidget() == box->button(QMessageBox::Ok);
+            // The keys go to the box and its button themselves: sent to the
+            // focus of a box not yet active, they would reach the main window.
             switch (weise) {
             case Schliessweise::Enter: QTest::keyClick(box, Qt::Key_Return); break;
             case Schliessweise::Esc: QTest::keyClick(box, Qt::Key_Escape); break;
-            case Schliessweise::Leertaste: QTest::keyClick(box->defaultButton(), Qt::Key_Space); break;
+            case Schliessweise::Leertaste: QTest::keyClick(box->button(QMessageBox::Ok), Qt::Key_Space); break;
             case Schliessweise::Schliessfeld: box->close(); break;
             }
         });
         klicke("Button4");
 
         QVERIFY(gesehen != nullptr);
+        QVERIFY2(!waechter.liessOffen(), "the box stayed open");
+        QVERIFY2(okHatDenFokus, "the box's OK did not have the focus, or the box did not become active");
         QCOMPARE(titel, QString("Wuerfel"));
         QCOMPARE(text, QString("       Theorie\nIn 24 Versuchen kein Treffer (35/36)^24=50,86%\n"
                                "In 24 Versuchen mindestens ein Treffer 49,14%"));
@@ -795,6 +807,7 @@ private slots:
             Qt::QueuedConnection);
         QTRY_VERIFY(!gesehen.isEmpty());
         QCOMPARE(gesehen, QStringList{"Kontrolle"});
+        QVERIFY2(!waechter.liessOffen(), "the box stayed open");
     }
 
     void fehlerkastenWennKeinTimerDa()
@@ -820,6 +833,7 @@ private slots:
         });
         klicke("Button1");
         setrlimit(RLIMIT_NOFILE, &vorher);
+        QVERIFY2(!waechter.liessOffen(), "the box stayed open");
 
         QCOMPARE(text, QString("Nicht genügend Timer verfügbar."));
         QCOMPARE(titel, QString("Wuerfel"));

@@ -7,6 +7,7 @@
 
 #include "arbeitsblatt.h"
 #include "ausfuhr.h"
+#include "klassenansicht.h"
 #include "labor_hilfen.h"
 
 #include <regex>
@@ -277,6 +278,102 @@ private slots:
         }
     }
 
+    // The worksheet of "Echte Würfe", which has no picture: the question of
+    // the kinds thrown, the caption and the table beneath it where a picture
+    // would stand, a row for each group, for the calls and for the whole class
+    // of each kind and throws, with its theory and 2σ range; the empty tally
+    // once. While the theory is hidden, neither. "Kopieren" gives the rows
+    // apart by tabs, and the table drawn.
+    void arbeitsblattDerKlasse()
+    {
+        if (ohneKindprozesse) QSKIP("starts pdftotext");
+        qputenv("SOURCE_DATE_EPOCH", "1798790400");
+        const QString klassendatei = einstellungsordner.filePath(QStringLiteral("wuerfel/klasse.csv"));
+        const auto zurueck = qScopeGuard([&] {
+            qunsetenv("SOURCE_DATE_EPOCH");
+            QFile::remove(klassendatei);  // the next window's class starts empty
+        });
+        Laborfenster fenster;
+        fenster.resize(1000, 700);
+        fenster.show();
+        auto& klasse = *qobject_cast<Klassenansicht*>(fenster.ansicht(QStringLiteral("klasse")));
+        const QString getippt = einstellungsordner.filePath(QStringLiteral("gruppen.csv"));
+        schreibeDatei(getippt, "Gruppe;Versuchsart;Würfe;Versuche;Treffer\nAnna und Ben;Würfelpaar;24;100;47\n"
+                               "Cem und Dora;Würfelpaar;24;120;61\nEmil und Frida;ein Würfel;4;80;41\n");
+        QCOMPARE(klasse.lade(getippt), QString());
+        for (const bool treffer : {true, false, false}) klasse.rufe(treffer);  // a pair's 24 throws
+        fenster.zeigeAnsicht(QStringLiteral("klasse"));
+        fenster.zeichne();
+
+        const auto band = [](wuerfel::Versuchsart art, int wuerfe, std::int64_t versuche) {
+            const wuerfel::Band b = wuerfel::ZweiSigmaBand(wuerfel::Trefferwahrscheinlichkeit(art, wuerfe), versuche);
+            return Prozent(b.unten) + QStringLiteral(" bis ") + Prozent(b.oben);
+        };
+        const QStringList zeilen{
+            QStringLiteral("Worauf wettet man besser"),
+            QStringLiteral("Klasse: 24 Würfe, 223 Versuche, 109 Treffer, Anteil 48,88 %, Theorie 49,14 %"),
+            QStringLiteral("Klasse: 1 Würfel, 4 Würfe, 80 Versuche, 41 Treffer, Anteil 51,25 %, Theorie 51,77 %"),
+            QStringLiteral("Gruppe Versuchsart Würfe Versuche Treffer Anteil Theorie 2σ-Bereich"),
+            QStringLiteral("Anna und Ben Würfelpaar 24 100 47 47,00 % Cem und Dora Würfelpaar 24 120 61 50,83 % "
+                           "Emil und Frida ein Würfel 4 80 41 51,25 % Zurufe Würfelpaar 24 3 1 33,33 %"),
+            QStringLiteral("Ganze Klasse Würfelpaar 24 223 109 48,88 % 49,14 % ") +
+                band(wuerfel::Versuchsart::Wuerfelpaar, 24, 223),
+            QStringLiteral("Ganze Klasse ein Würfel 4 80 41 51,25 % 51,77 % ") +
+                band(wuerfel::Versuchsart::EinWuerfel, 4, 80),
+        };
+        QTemporaryDir ordner;
+        const QString pdf = ordner.filePath(QStringLiteral("klasse.pdf"));
+        QCOMPARE(SpeichereArbeitsblatt(klasse, pdf), QString());
+        const Programmlauf text =
+            fuehreAus({"pdftotext", {"-layout", QFile::encodeName(pdf).toStdString(), "-"}, eigeneUmgebung()});
+        QVERIFY2(text.status == 0, text.fehler.c_str());
+        const QString woerter =
+            QString::fromStdString(text.ausgabe).normalized(QString::NormalizationForm_KC).simplified();
+        for (const QString& zeile : zeilen) QVERIFY2(woerter.contains(zeile), qPrintable(zeile + u'\n' + woerter));
+        QCOMPARE(woerter.count(QStringLiteral("Unsere eigenen Würfe")), 1);
+        // The table right beneath the caption, where a picture would have taken the page.
+        const QStringList blattzeilen = QString::fromStdString(text.ausgabe).split(u'\n', Qt::SkipEmptyParts);
+        const auto zeileMit = [&](const QString& teil) {
+            return blattzeilen.indexOf(QRegularExpression(QRegularExpression::escape(teil)));
+        };
+        QVERIFY2(zeileMit(QStringLiteral("Anna und Ben")) - zeileMit(QStringLiteral("Worauf wettet")) < 10,
+                 qPrintable(blattzeilen.join(u'\n')));
+
+        QApplication::clipboard()->clear();
+        klasse.kopiere();
+        const QMimeData* ablage = QApplication::clipboard()->mimeData();
+        QVERIFY(ablage != nullptr);
+        const QStringList kopiert = ablage->text().split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(kopiert.size(), 1 + 3 + 1 + 2);
+        QCOMPARE(kopiert[0],
+                 QStringLiteral("Gruppe\tVersuchsart\tWürfe\tVersuche\tTreffer\tAnteil\tTheorie\t2σ-Bereich"));
+        QCOMPARE(kopiert[1], QStringLiteral("Anna und Ben\tWürfelpaar\t24\t100\t47\t47,00 %\t\t"));
+        QCOMPARE(kopiert[6], QStringLiteral("Ganze Klasse\tein Würfel\t4\t80\t41\t51,25 %\t51,77 %\t") +
+                                 band(wuerfel::Versuchsart::EinWuerfel, 4, 80));
+        const QImage bild = qvariant_cast<QImage>(ablage->imageData());
+        QCOMPARE(bild.width(), std::lround(klasse.width() * klasse.devicePixelRatioF()));
+        // Drawn: its letters and lines dark on white.
+        const QImage grau = bild.convertToFormat(QImage::Format_Grayscale8);
+        qsizetype dunkel = 0;
+        for (int y = 0; y < grau.height(); ++y) {
+            const uchar* zeile = grau.constScanLine(y);
+            dunkel += std::count_if(zeile, zeile + grau.width(), [](uchar wert) { return wert < 128; });
+        }
+        QVERIFY2(bild.height() > 100 && dunkel > 1000, qPrintable(QString::number(dunkel)));
+
+        // Hidden, the theory is nowhere on the sheet, neither in its caption nor in its table.
+        teil<QCheckBox>(fenster, QStringLiteral("theorieVerborgen"))->setChecked(true);
+        fenster.zeichne();
+        const Blattinhalt verborgen = klasse.blattinhalt();
+        QStringList alles = verborgen.beschriftung;
+        for (const QStringList& zeile : verborgen.tabelle) alles << zeile.join(u' ');
+        const QString ohneTheorie = alles.join(u'\n');
+        QVERIFY2(ohneTheorie.contains(QStringLiteral("Ganze Klasse ein Würfel 4 80 41 51,25 %")),
+                 qPrintable(ohneTheorie));
+        for (const char* theorie : {"Theorie", "2σ", "49,14", "51,77"})
+            QVERIFY2(!ohneTheorie.contains(QString::fromUtf8(theorie)), qPrintable(ohneTheorie));
+    }
+
     // Qt's creation date, in UTC or with the local zone's offset, gives way
     // to the moment given, the PDF's length and every offset kept.
     void erstellungsdatum()
@@ -384,12 +481,13 @@ private slots:
         }
     }
 
-    // Every view with a picture has "Kopieren", a PNG for print and the
-    // worksheet, by the same keys in each, also in Theorie, whose buttons are
-    // hidden in its menu: Ctrl+P and the worksheet's letter open Qt's print
-    // dialog, the PNG's and SVG's letters their dialog (the PNG's offers the
-    // screen's size and 300 dpi), the CSV's its own, and the letter of
-    // "Kopieren" puts the view's picture and its caption or table on the clipboard.
+    // Every view with exports has "Kopieren" and the worksheet, and each with
+    // a picture a PNG for print, by the same keys in each, also in Theorie,
+    // whose buttons are hidden in its menu: Ctrl+P and the worksheet's letter
+    // open Qt's print dialog, the PNG's and SVG's letters their dialog (the
+    // PNG's offers the screen's size and 300 dpi), the CSV's its own, and the
+    // letter of "Kopieren" puts the view's picture (in "Echte Würfe", which
+    // has none, its table drawn) and its caption or table on the clipboard.
     void tastenJederAnsicht()
     {
         Laborfenster fenster;
@@ -423,12 +521,12 @@ private slots:
             QTimer::singleShot(0, schliesse);
             QTest::keySequence(&fenster, folge);
         };
-        int mitBild = 0;
+        int mitAusfuhr = 0;
         for (const Ansichtsart& art : Ansichten()) {
             fenster.zeigeAnsicht(art.name);
             Laboransicht& ansicht = *fenster.ansicht(art.name);
-            if (!ansicht.ausfuhrnamen() || ansicht.ausfuhrnamen()->bild.isEmpty()) continue;
-            ++mitBild;
+            if (!ansicht.ausfuhrnamen()) continue;
+            ++mitAusfuhr;
             ansicht.zeige(LageMit(vierReihenEineUeberDiePeriode()));
             const auto buchstabe = [&](const char* knopf) {
                 return QKeySequence::mnemonic(teil<QPushButton>(ansicht, QString::fromLatin1(knopf))->text());
@@ -437,12 +535,16 @@ private slots:
                 druecke(folge);
                 QVERIFY2(gedruckt == QStringLiteral("Arbeitsblatt drucken"), qPrintable(art.name + folge.toString()));
             }
-            druecke(buchstabe("png"));
-            QVERIFY2(dateidialog.endsWith(QStringLiteral("als PNG speichern")), qPrintable(art.name));
-            QCOMPARE(filter, (QStringList{QStringLiteral("PNG-Bild wie auf dem Bildschirm (*.png)"),
-                                          QStringLiteral("PNG-Bild für den Druck, 300 dpi (*.png)")}));
-            druecke(buchstabe("svg"));
-            QVERIFY2(dateidialog.endsWith(QStringLiteral("als SVG speichern")), qPrintable(art.name));
+            const bool mitBild = !ansicht.ausfuhrnamen()->bild.isEmpty();
+            QCOMPARE(ansicht.findChild<QPushButton*>(QStringLiteral("png")) != nullptr, mitBild);
+            if (mitBild) {
+                druecke(buchstabe("png"));
+                QVERIFY2(dateidialog.endsWith(QStringLiteral("als PNG speichern")), qPrintable(art.name));
+                QCOMPARE(filter, (QStringList{QStringLiteral("PNG-Bild wie auf dem Bildschirm (*.png)"),
+                                              QStringLiteral("PNG-Bild für den Druck, 300 dpi (*.png)")}));
+                druecke(buchstabe("svg"));
+                QVERIFY2(dateidialog.endsWith(QStringLiteral("als SVG speichern")), qPrintable(art.name));
+            }
             druecke(buchstabe("csv"));
             QVERIFY2(dateidialog.endsWith(QStringLiteral("als CSV speichern")), qPrintable(art.name));
 
@@ -453,7 +555,7 @@ private slots:
             QVERIFY2(ablage != nullptr && ablage->hasImage() && !ablage->text().isEmpty(), qPrintable(art.name));
             QVERIFY2(!qvariant_cast<QImage>(ablage->imageData()).isNull(), qPrintable(art.name));
         }
-        QCOMPARE(mitBild, 4);
+        QCOMPARE(mitAusfuhr, 5);
     }
 
     // With too few descriptors left for the dialog's thread and the writer

@@ -87,9 +87,9 @@ TEST(Texte, prozenttextFuerTrefferUndVersuche)
 
 TEST(Texte, prozentwertRundetQuotientUndProduktEinzeln)
 {
-    const long double quotient = 1.0L / 3.0L;
-    EXPECT_EQ(Prozentwert(1, 3), quotient * 100.0L);
-    EXPECT_NE(Prozentwert(1, 3), 100.0L / 3.0L) << "the product of the rounded quotient differs here";
+    // 1 ÷ 3 rounded to 64 bits, times 100 rounded again; 100 ÷ 3 rounded once ends in …555.
+    EXPECT_EQ(Prozentwert(1, 3), 0x8.555555555555556p+2L);
+    EXPECT_NE(Prozentwert(1, 3), 0x8.555555555555555p+2L) << "the product of the rounded quotient differs here";
 }
 
 TEST(Texte, stapelUndRateJePeriode)

@@ -44,6 +44,7 @@ if [ $mit_wm -eq 1 ]; then
             fehler "unter_x11: openbox übernahm den Bildschirm nicht (nach $frist s)"$'\n'"$(cat "$wm_meldungen")"
         sleep 0.05
     done
+    export FENSTERMANAGER=$wm  # for a driver's message where a window does not come
 fi
 export QT_QPA_PLATFORM=xcb
 "$@"

@@ -65,6 +65,19 @@ fenster_namens() {
 
 kein_fenster_namens() { ! xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1; }
 
+# Where a program whose window does not come stands: alive or not, its
+# state, and where its threads wait (with gdb); and whether the window
+# manager, which maps the window, still lives.
+zustand_von() {
+    ps -o pid=,stat=,etime=,wchan=,args= -p "$1" 2>/dev/null || echo "das Programm ($1) lebt nicht mehr"
+    if [ -n "${FENSTERMANAGER:-}" ] && ! kill -0 "$FENSTERMANAGER" 2>/dev/null; then
+        echo "openbox ($FENSTERMANAGER) lebt nicht mehr"
+    fi
+    if command -v gdb >/dev/null; then
+        timeout 30 gdb -batch -p "$1" -ex 'thread apply all bt' 2>/dev/null | grep '^#\|^Thread'
+    fi
+}
+
 # Starts the program in the background and waits for its window: sets pid
 # and fenster, and ends the program when the caller ends.
 #   starte PROGRAMM [ARGUMENT ...]
@@ -72,7 +85,8 @@ starte() {
     "$@" &
     pid=$!
     trap 'kill $pid 2>/dev/null || true' EXIT
-    fenster=$(fenster_namens Quirindal)
+    fenster=$(fenster_namens Quirindal) ||
+        fehler "das Programm zeigte sein Fenster nicht ($(xdotool search --name '^Quirindal$' 2>/dev/null | wc -l) ungezeigt):"$'\n'"$(zustand_von $pid)"
 }
 
 # Starts the program, clicks "Start" and then "Schneller" N times: 0 runs at

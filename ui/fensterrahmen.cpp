@@ -14,8 +14,9 @@ namespace {
 
 class Rahmenbeobachter : public QObject {
 public:
-    Rahmenbeobachter(QWidget* fenster, std::function<void(const QMargins&)> anpassen)
-        : QObject(fenster), fenster_(fenster), anpassen_(std::move(anpassen))
+    // With `auchBeiGroesse`, `anpassen` is called on each new size as well.
+    Rahmenbeobachter(QWidget* fenster, std::function<void(const QMargins&)> anpassen, bool auchBeiGroesse = false)
+        : QObject(fenster), fenster_(fenster), anpassen_(std::move(anpassen)), auchBeiGroesse_(auchBeiGroesse)
     {
         fenster_->installEventFilter(this);
     }
@@ -33,7 +34,8 @@ protected:
             return false;
         }
         const QMargins rahmen = fenster_->windowHandle()->frameMargins();
-        if (gezeigt || rahmen != bekannt_) {
+        const bool neueGroesse = auchBeiGroesse_ && ereignis->type() == QEvent::Resize;
+        if (gezeigt || neueGroesse || rahmen != bekannt_) {
             bekannt_ = rahmen;
             anpassen_(rahmen);
         }
@@ -43,6 +45,7 @@ protected:
 private:
     QWidget* fenster_;
     std::function<void(const QMargins&)> anpassen_;
+    bool auchBeiGroesse_;
     QMargins bekannt_;
 };
 
@@ -51,6 +54,16 @@ private:
 void folgeDemRahmen(QWidget* fenster, std::function<void(const QMargins& rahmen)> anpassen)
 {
     new Rahmenbeobachter(fenster, std::move(anpassen));
+}
+
+void halteMittig(QWidget* fenster, const QScreen* bildschirm)
+{
+    const auto zentrieren = [fenster, bildschirm](const QMargins& rahmen) {
+        QRect aussen = fenster->geometry().marginsAdded(rahmen);
+        aussen.moveCenter(bildschirm->geometry().center());
+        fenster->setGeometry(aussen.marginsRemoved(rahmen));
+    };
+    new Rahmenbeobachter(fenster, zentrieren, true);
 }
 
 void halteAussenmass(QWidget* fenster, QRect aussen)

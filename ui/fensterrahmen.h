@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QScreen;
 class QWidget;
 
 // A window's frame is drawn by the window manager, and its thickness is only
@@ -16,6 +17,11 @@ class QWidget;
 // again whenever that thickness changes, so that what depends on the outer
 // rectangle can be put right.
 void folgeDemRahmen(QWidget* fenster, std::function<void(const QMargins& rahmen)> anpassen);
+
+// Keeps the outer rectangle of `fenster`, frame included, centred on
+// `bildschirm`: when shown, once framed, and whenever its size changes, for a
+// window manager may report a passing size of the window while it frames it.
+void halteMittig(QWidget* fenster, const QScreen* bildschirm);
 
 // Keeps the outer rectangle of `fenster`, frame included, at `aussen`: once
 // the frame is known, the client area is sized to fit, whatever the extent of

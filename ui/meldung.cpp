@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QIcon>
 #include <QPushButton>
-#include <QScreen>
 
 void zeigeMeldung(QWidget* hauptfenster, const QString& text, QMessageBox::Icon symbol)
 {
@@ -16,13 +15,7 @@ void zeigeMeldung(QWidget* hauptfenster, const QString& text, QMessageBox::Icon 
     box.setTextFormat(Qt::PlainText);
     box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain "OK", as message boxes have
     box.setWindowModality(Qt::ApplicationModal);
-    // Centred on the main window's screen, frame included, and again once
-    // the window manager has framed it.
-    folgeDemRahmen(&box, [&box, bildschirm = hauptfenster->screen()](const QMargins& rahmen) {
-        QRect aussen = box.geometry().marginsAdded(rahmen);
-        aussen.moveCenter(bildschirm->geometry().center());
-        box.setGeometry(aussen.marginsRemoved(rahmen));
-    });
+    halteMittig(&box, hauptfenster->screen());  // the main window's screen
     box.exec();
 }
 
