@@ -148,8 +148,8 @@ public:
         zweiter_ = _mm512_load_si512(zweiter.data());
         unterwegs_ = _mm512_load_si512(unterwegs.data());
         const auto k = static_cast<std::size_t>(wurfzahl.anzahl);
-        if constexpr (Laenge != Versuchslaenge::lang) teilung_ = TeilungstabellenAvx512(wurfzahl.anzahl);
         if constexpr (Laenge != Versuchslaenge::lang) {
+            teilung_ = TeilungstabellenAvx512(wurfzahl.anzahl);
             nebentabelle_ = ByteTabelleAvx512([k](std::size_t x) { return x == 0 ? 0 : (x - 1) / k; });
         }
     }
