@@ -69,10 +69,14 @@ private slots:
     }
 
     // While a run goes on, the window keeps drawing what the run brings, not only its first state.
+    // The run has no goal, so that it goes on for as many frames as the test
+    // waits: at full speed it reaches the period's end within a few frames.
     void zeichnetImLauf()
     {
         Laborfenster fenster;
         fenster.show();
+        auto* ziel = teil<QComboBox>(fenster, QStringLiteral("ziel"));
+        ziel->setCurrentIndex(ziel->findData(qlonglong{0}));
         auto* tempo = teil<QSlider>(fenster, QStringLiteral("tempo"));
         tempo->setValue(tempo->maximum());
         QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("start")), Qt::LeftButton);
@@ -83,6 +87,7 @@ private slots:
             return gezeigt.size();
         };
         QTRY_VERIFY_WITH_TIMEOUT(neueBilder() >= 5, 60'000);
+        QVERIFY(fenster.stand().laeuft);
     }
 
     void weiterUndPause()
