@@ -138,6 +138,9 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Theori
                      wahl.eng ? std::max(1, raum.xTeile / 2) : raum.xTeile);
     // Without a title: the formula above the chart says what it shows.
     bild.y = Teilung({}, yVon, oben, Prozentzeichen(), 0, raum.yTeile);
+    // At the origin its "0 %" alone: a "0" for no throws beside it would touch it, and names no trial.
+    if (yVon == 0 && !bild.x.marken.empty() && bild.x.marken.front().wert == 0)
+        bild.x.marken.erase(bild.x.marken.begin());
     if (wahl.theorie) {
         bild.fuenfzig = {{},
                          {schwarz, breite, Strichart::gestrichelt},

@@ -119,6 +119,9 @@ TEST(Theoriebild, achseKurveUndFuenfzig)
         EXPECT_EQ(bild.x.bis, fall.bis);
         EXPECT_EQ(bild.y.von, 0);
         EXPECT_EQ(bild.y.bis, 100);
+        // The origin labelled once, "0 %".
+        EXPECT_EQ(bild.y.marken.front().text, "0 %");
+        EXPECT_GT(bild.x.marken.front().wert, 0);
         ASSERT_EQ(bild.kurve.punkte.size(), static_cast<std::size_t>(fall.bis));
         EXPECT_EQ(bild.fuenfzig.punkte, (std::vector<Punkt>{{0, 50}, {fall.bis, 50}}));
         // The crossing lies between 24 and 25 throws whatever the axis.
