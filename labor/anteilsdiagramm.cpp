@@ -65,8 +65,9 @@ Anteilsdiagramm::Anteilsdiagramm(QWidget* parent)
 }
 
 void Anteilsdiagramm::zeige(const std::vector<Anteilsverlauf>& reihen, const std::vector<int>& nummern,
-                            const wuerfel::Klassenbogen* klasse)
+                            const wuerfel::Klassenbogen* klasse, bool paarNennen)
 {
+    wahl_.paarNennen = paarNennen;
     std::vector<Gezeigt> neu;
     for (std::size_t i = 0; i < reihen.size(); ++i) {
         neu.push_back({wuerfel::Reihenplatz(nummern, i), reihen[i].wuerfe(), reihen[i].start(), reihen[i].punkte(),

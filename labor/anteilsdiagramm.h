@@ -32,8 +32,9 @@ public:
     // `nummern` are the series' places in the lab (from 0), which give each
     // its colour and its name; by default 0, 1, 2, … After them the class's
     // own throws, where `klasse` has any: a line for each kind and number of throws.
+    // With `paarNennen` a pair's named as one, beside one die's.
     void zeige(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::vector<int>& nummern = {},
-               const wuerfel::Klassenbogen* klasse = nullptr);
+               const wuerfel::Klassenbogen* klasse = nullptr, bool paarNennen = false);
     void setzeEng(bool eng);
     bool istEng() const { return wahl_.eng; }
     // The trials each series stops at (0: open). Runs that stop at 1.000

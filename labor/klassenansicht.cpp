@@ -388,13 +388,17 @@ void Klassenansicht::zeigeErgebnis()
     zurufstand_->setText(stand);
 
     QStringList absaetze;
+    std::vector<wuerfel::Versuchsart> geworfen;
+    for (const auto& [art, wuerfe] : bogen_.arten()) geworfen.push_back(art);
+    const bool paarNennen = wuerfel::ArtenGemischt(geworfen);
     for (const auto& [art, wuerfe] : bogen_.arten()) {
         const wuerfel::Klassenergebnis klasse = bogen_.ergebnis(art, wuerfe);
         if (klasse.versuche == 0) continue;
         const bool darin = klasse.anteil >= klasse.band.unten && klasse.anteil <= klasse.band.oben;
-        // As a series' readout names it: "Klasse · 24 Würfe", "Klasse · 1 Würfel, 4 Würfe".
+        // As a series' readout names it: "Klasse · 24 Würfe", "Klasse · 1 Würfel, 4 Würfe", and
+        // beside one die's "Klasse · Würfelpaar, 24 Würfe".
         const QString anzeige = tr("<b>Klasse · %1: %2</b> (%3, %4 Treffer)")
-                                    .arg(QString::fromStdString(wuerfel::Wuerfeanzahl(art, wuerfe)),
+                                    .arg(QString::fromStdString(wuerfel::Wuerfeanzahl(art, wuerfe, paarNennen)),
                                          Prozent(klasse.anteil), Versuche(klasse.versuche), Ganzzahl(klasse.treffer));
         const QString gross =
             anzeigepixel_ > 0

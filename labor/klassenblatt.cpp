@@ -50,7 +50,8 @@ Blattinhalt Klassenansicht::blattinhalt() const
             {static_cast<int>(reihen.size()), klasse[i].wuerfe, 0, std::span(&punkte[i], 1), klasse[i].art, true});
     }
     if (reihen.empty()) inhalt.beschriftung << tr("Noch keine Würfe der Klasse.");
-    for (const std::string& zeile : wuerfel::Beschriftung(reihen, wuerfel::Jetzt(), theorie_))
+    for (const std::string& zeile :
+         wuerfel::Beschriftung(reihen, wuerfel::Jetzt(), theorie_, wuerfel::ArtenGemischt(geworfen)))
         inhalt.beschriftung << QString::fromStdString(zeile);
 
     if (bogen_.leer()) return inhalt;

@@ -9,6 +9,14 @@
 
 #include <cmath>
 
+bool Laborlage::artenGemischt() const
+{
+    std::vector<wuerfel::Versuchsart> arten;
+    for (const Reihenwahl& reihe : wahl) arten.push_back(reihe.art);
+    for (const auto& [art, wuerfe] : klasse->arten()) arten.push_back(art);
+    return wuerfel::ArtenGemischt(arten);
+}
+
 void Laboransicht::kopiere()
 {
     const Blattinhalt inhalt = blattinhalt();

@@ -37,6 +37,8 @@ struct Laborlage {
     const std::vector<wuerfel::Anteilsverlauf>& reihen() const { return stand->reihen; }
     bool laeuft() const { return stand->laeuft; }
     std::int64_t ziel() const { return stand->ziel; }
+    // One die's series or class's entries beside a pair's: every name then says its kind.
+    bool artenGemischt() const;
 };
 
 // The formats a view's exports save in.

@@ -130,15 +130,17 @@ void Laeufeansicht::zeige(const Laborlage& lage)
         klasse_ = lage.klasse;
         zeichne();
     }
-    if (lage.nummern == nummern_ && lage.wahl == wahl_) return;
+    if (lage.nummern == nummern_ && lage.wahl == wahl_ && lage.artenGemischt() == artenGemischt_) return;
     nummern_ = lage.nummern;
     wahl_ = lage.wahl;
+    artenGemischt_ = lage.artenGemischt();
     // The same series stays chosen while it is offered.
     const int gewaehlt = reihe_->currentIndex() < 0 ? gewuenschteReihe_ : reihe_->currentData().toInt();
     const QSignalBlocker still(reihe_);
     reihe_->clear();
     for (std::size_t i = 0; i < nummern_.size() && i < wahl_.size(); ++i) {
-        reihe_->addItem(QString::fromStdString(wuerfel::ReiheMitWuerfen(nummern_[i], wahl_[i].art, wahl_[i].wuerfe)),
+        reihe_->addItem(QString::fromStdString(
+                            wuerfel::ReiheMitWuerfen(nummern_[i], wahl_[i].art, wahl_[i].wuerfe, artenGemischt_)),
                         nummern_[i]);
     }
     reihe_->setCurrentIndex(std::max(0, reihe_->findData(gewaehlt)));
@@ -168,7 +170,7 @@ QString Laeufeansicht::angaben() const
     const int nummer = i < nummern_.size() ? nummern_[i] : 0;
     const Laeufeplan gezeigt = plan();
     return tr("%1 · Startwert %2 · Stand: %3")
-        .arg(QString::fromStdString(wuerfel::ReiheMitWuerfen(nummer, gezeigt.art, gezeigt.wuerfe)),
+        .arg(QString::fromStdString(wuerfel::ReiheMitWuerfen(nummer, gezeigt.art, gezeigt.wuerfe, artenGemischt_)),
              QString::number(gezeigt.start), QString::fromStdString(wuerfel::Datumstext(datum_())));
 }
 

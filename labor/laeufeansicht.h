@@ -77,5 +77,6 @@ private:
     QWidget* ausgabe_;  // the exports
     std::vector<int> nummern_;
     std::vector<Reihenwahl> wahl_;
+    bool artenGemischt_ = false;  // as Laborlage::artenGemischt, for the series' names
     bool theorie_ = true;
 };

@@ -104,9 +104,10 @@ void Praesentation::zeige(const Laborlage& lage, const Laboransicht& ansicht)
             if (i < reihen) {
                 anzeige(i)->zeige(lage.nummern[i], lage.wahl[i].wuerfe,
                                   i < lage.reihen().size() ? &lage.reihen()[i] : nullptr, lage.wahl[i].art,
-                                  zahlenschrift_, breite);
+                                  zahlenschrift_, breite, lage.artenGemischt());
             } else {
-                anzeige(i)->zeigeKlasse(static_cast<int>(i - reihen), klasse[i - reihen], zahlenschrift_, breite);
+                anzeige(i)->zeigeKlasse(static_cast<int>(i - reihen), klasse[i - reihen], zahlenschrift_, breite,
+                                        lage.artenGemischt());
             }
             hoechste =
                 std::max(hoechste, static_cast<std::size_t>(anzeige(i)->text().count(QStringLiteral("<br>"))) + 1);

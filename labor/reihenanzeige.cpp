@@ -17,11 +17,11 @@
 namespace {
 
 Reihenanzeige::Anzeigeteile TeileDerAnzeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe,
-                                            bool vorlesbar, wuerfel::Versuchsart art)
+                                            bool vorlesbar, wuerfel::Versuchsart art, bool paarNennen)
 {
     const wuerfel::Verlaufspunkt stand = reihe ? reihe->stand() : wuerfel::Verlaufspunkt{};
     Reihenanzeige::Anzeigeteile teile{
-        QString::fromStdString(wuerfel::Reihenanzeigeanfang(nummer, art, wuerfe)), {}, {}};
+        QString::fromStdString(wuerfel::Reihenanzeigeanfang(nummer, art, wuerfe, paarNennen)), {}, {}};
     if (stand.versuche > 0) {
         teile.zahlen = TrefferVonVersuchen(stand.treffer, stand.versuche) + QStringLiteral(", ");
         teile.anteil = Prozent(static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche));
@@ -34,9 +34,9 @@ Reihenanzeige::Anzeigeteile TeileDerAnzeige(int nummer, int wuerfe, const wuerfe
 }  // namespace
 
 QString Anzeigetext(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, bool vorlesbar,
-                    wuerfel::Versuchsart art)
+                    wuerfel::Versuchsart art, bool paarNennen)
 {
-    const Reihenanzeige::Anzeigeteile teile = TeileDerAnzeige(nummer, wuerfe, reihe, vorlesbar, art);
+    const Reihenanzeige::Anzeigeteile teile = TeileDerAnzeige(nummer, wuerfe, reihe, vorlesbar, art, paarNennen);
     return teile.anfang + teile.zahlen + teile.anteil;
 }
 
@@ -47,18 +47,18 @@ Reihenanzeige::Reihenanzeige(QWidget* parent) : QLabel(parent)
 }
 
 void Reihenanzeige::zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, wuerfel::Versuchsart art,
-                          const QFont& zahlenschrift, int breite)
+                          const QFont& zahlenschrift, int breite, bool paarNennen)
 {
-    zeigeTeile(TeileDerAnzeige(nummer, wuerfe, reihe, false, art), wuerfel::Reihenfarbe(nummer),
+    zeigeTeile(TeileDerAnzeige(nummer, wuerfe, reihe, false, art, paarNennen), wuerfel::Reihenfarbe(nummer),
                wuerfel::Reihenstrich(nummer), zahlenschrift, breite);
-    setAccessibleName(Anzeigetext(nummer, wuerfe, reihe, true, art));
+    setAccessibleName(Anzeigetext(nummer, wuerfe, reihe, true, art, paarNennen));
 }
 
 void Reihenanzeige::zeigeKlasse(int nummer, const wuerfel::Klassenergebnis& klasse, const QFont& zahlenschrift,
-                                int breite)
+                                int breite, bool paarNennen)
 {
     const Anzeigeteile teile{
-        tr("Klasse · %1: ").arg(QString::fromStdString(wuerfel::Wuerfeanzahl(klasse.art, klasse.wuerfe))),
+        tr("Klasse · %1: ").arg(QString::fromStdString(wuerfel::Wuerfeanzahl(klasse.art, klasse.wuerfe, paarNennen))),
         TrefferVonVersuchen(klasse.treffer, klasse.versuche) + QStringLiteral(", "), Prozent(klasse.anteil)};
     zeigeTeile(teile, wuerfel::Klassenfarbe(nummer), wuerfel::Reihenstrich(nummer), zahlenschrift, breite);
     setAccessibleName(teile.anfang + teile.zahlen + teile.anteil);

@@ -22,9 +22,10 @@ public:
     // Series `nummer` (from 0) of `wuerfe` throws of its kind, as `reihe`
     // stands; without a run there is no share yet. The share in the label's
     // letters, the words and counts before it in `zahlenschrift`; wider than
-    // `breite` pixels, the counts go onto a second line.
+    // `breite` pixels, the counts go onto a second line. With `paarNennen` a
+    // pair's named as one ("Reihe 2 · Würfelpaar, 24 Würfe: "), beside one die's.
     void zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, wuerfel::Versuchsart art,
-               const QFont& zahlenschrift, int breite = QWIDGETSIZE_MAX);
+               const QFont& zahlenschrift, int breite = QWIDGETSIZE_MAX, bool paarNennen = false);
     void zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe,
                wuerfel::Versuchsart art = wuerfel::Versuchsart::Wuerfelpaar)
     {
@@ -33,7 +34,7 @@ public:
     // The class's own result of its `nummer`-th kind and throws (from 0), in the class's
     // colour, in the same letters and form: "Klasse · 24 Würfe: 6 von 13 Versuchen, 46,15 %".
     void zeigeKlasse(int nummer, const wuerfel::Klassenergebnis& klasse, const QFont& zahlenschrift,
-                     int breite = QWIDGETSIZE_MAX);
+                     int breite = QWIDGETSIZE_MAX, bool paarNennen = false);
     // The letters of its words and counts.
     const QFont& zahlenschrift() const { return zahlenschrift_; }
 
@@ -65,4 +66,4 @@ private:
 // trial "Reihe 2 · 1 Wurf: –" (`vorlesbar`: "… noch kein Versuch", for a screen
 // reader); one die's "Reihe 3 · 1 Würfel, 4 Würfe: 52 von 100 Versuchen, 52,00 %".
 QString Anzeigetext(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, bool vorlesbar = false,
-                    wuerfel::Versuchsart art = wuerfel::Versuchsart::Wuerfelpaar);
+                    wuerfel::Versuchsart art = wuerfel::Versuchsart::Wuerfelpaar, bool paarNennen = false);

@@ -245,7 +245,8 @@ wuerfel::Theoriewahl Theorieansicht::wahl() const
             verhaeltnisZeigen_->isChecked(),
             summeZeigen_->isChecked(),
             theorie_,
-            eng_->isChecked()};
+            eng_->isChecked(),
+            lage_.artenGemischt()};
 }
 
 void Theorieansicht::schreibeSaetze()
@@ -337,9 +338,9 @@ void Theorieansicht::zeige(const Laborlage& lage)
         const auto beobachtung = wuerfel::BeobachtungAus(reihe);
         reihen.push_back({nummer, reihe.wuerfe(), beobachtung, false, reihe.art()});
         if (!beobachtung) continue;
-        const QString anfang =
-            QString::fromStdString(wuerfel::ReihenanfangMitWuerfen(nummer, reihe.art(), reihe.wuerfe())) +
-            tr("%1 in %2").arg(Prozent(beobachtung->anteil), VersuchenDativ(reihe.stand().versuche));
+        const QString anfang = QString::fromStdString(wuerfel::ReihenanfangMitWuerfen(
+                                   nummer, reihe.art(), reihe.wuerfe(), lage.artenGemischt())) +
+                               tr("%1 in %2").arg(Prozent(beobachtung->anteil), VersuchenDativ(reihe.stand().versuche));
         if (beobachtung->periodeVerbraucht) {
             periode << QString::fromStdString(wuerfel::Reihenanfang(nummer)) +
                            Periodensatz(reihe.wuerfe(), reihe.art());
@@ -359,8 +360,8 @@ void Theorieansicht::zeige(const Laborlage& lage)
         reihen.push_back({klassenreihe++, wuerfe, beobachtung, true, art});
         const QString anfang =
             tr("Klasse, %1: %2 in %3")
-                .arg(QString::fromStdString(wuerfel::Wuerfeanzahl(art, wuerfe)), Prozent(beobachtung->anteil),
-                     VersuchenDativ(lage.klasse->ergebnis(art, wuerfe).versuche));
+                .arg(QString::fromStdString(wuerfel::Wuerfeanzahl(art, wuerfe, lage.artenGemischt())),
+                     Prozent(beobachtung->anteil), VersuchenDativ(lage.klasse->ergebnis(art, wuerfe).versuche));
         beschreibung << (theorie_
                              ? tr("%1, 2σ-Balken %2 bis %3")
                                    .arg(anfang, Prozent(beobachtung->balken.unten), Prozent(beobachtung->balken.oben))
@@ -554,7 +555,7 @@ Blattinhalt Theorieansicht::blattinhalt() const
         gezeigt.push_back({static_cast<int>(nummer++), klassenarten[i].second, 0, std::span(&klassenstand[i], 1),
                            klassenarten[i].first, true});
     }
-    for (const std::string& zeile : wuerfel::Beschriftung(gezeigt, uhr_(), theorie_)) {
+    for (const std::string& zeile : wuerfel::Beschriftung(gezeigt, uhr_(), theorie_, lage_.artenGemischt())) {
         inhalt.beschriftung << QString::fromStdString(zeile);
     }
     // The legend beneath the chart, as on the screen.

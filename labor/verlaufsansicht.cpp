@@ -86,15 +86,15 @@ void Verlaufsansicht::zeige(const Laborlage& lage)
         linear_->setChecked(diagramm_->istLinear());
     }
     const std::vector<Anteilsverlauf>& reihen = lage.reihen();
-    diagramm_->zeige(reihen, lage.nummern, lage.klasse.get());
+    diagramm_->zeige(reihen, lage.nummern, lage.klasse.get(), lage.artenGemischt());
     legende_->folge(diagramm_->chart());
     // Before a run, the series chosen and their theory.
     QStringList beschreibung;
     if (reihen.empty()) beschreibung << tr("Noch kein Versuch");
     for (std::size_t i = 0; i < lage.nummern.size() && i < lage.wahl.size(); ++i) {
         const Reihenwahl& wahl = lage.wahl[i];
-        const QString anfang =
-            QString::fromStdString(wuerfel::ReihenanfangMitWuerfen(lage.nummern[i], wahl.art, wahl.wuerfe));
+        const QString anfang = QString::fromStdString(
+            wuerfel::ReihenanfangMitWuerfen(lage.nummern[i], wahl.art, wahl.wuerfe, lage.artenGemischt()));
         if (i < reihen.size()) {
             beschreibung << anfang + Ergebniszeilen(reihen[i], lage.theorie).join(QStringLiteral(", "));
         } else if (lage.theorie) {
@@ -167,7 +167,8 @@ Blattinhalt Verlaufsansicht::blattinhalt() const
     Blattinhalt inhalt;
     inhalt.frage = Lektionsfrage(reihen);
     // The series as the chart draws them, the class's after the lab's; the theory only where shown.
-    for (const std::string& zeile : wuerfel::Beschriftung(diagramm_->reihen(), uhr_(), lage_.theorie)) {
+    for (const std::string& zeile :
+         wuerfel::Beschriftung(diagramm_->reihen(), uhr_(), lage_.theorie, lage_.artenGemischt())) {
         inhalt.beschriftung << QString::fromStdString(zeile);
     }
     // The legend beneath the chart, as on the screen.

@@ -185,7 +185,7 @@ void Versuchsansicht::zeigeReihen(const Laborlage& lage)
     QStringList namen;
     for (std::size_t i = 0; i < lage.nummern.size(); ++i)
         namen << QString::fromStdString(
-            wuerfel::ReiheMitWuerfen(lage.nummern[i], lage.wahl[i].art, lage.wahl[i].wuerfe));
+            wuerfel::ReiheMitWuerfen(lage.nummern[i], lage.wahl[i].art, lage.wahl[i].wuerfe, lage.artenGemischt()));
     QStringList bisher;
     for (int i = 0; i < reihe_->count(); ++i) bisher << reihe_->itemText(i);
     if (namen == bisher) return;
@@ -368,7 +368,7 @@ Blattinhalt Versuchsansicht::blattinhalt() const
         const wuerfel::Anteilsverlauf& gezeigt = zuletzt_.reihen()[*platz];
         reihe.push_back({zuletzt_.nummern[*platz], gezeigt.wuerfe(), gezeigt.start(), gezeigt.punkte(), gezeigt.art()});
     }
-    for (const std::string& zeile : wuerfel::Beschriftung(reihe, uhr_(), zuletzt_.theorie)) {
+    for (const std::string& zeile : wuerfel::Beschriftung(reihe, uhr_(), zuletzt_.theorie, zuletzt_.artenGemischt())) {
         inhalt.beschriftung << QString::fromStdString(zeile);
     }
     // The first trials while the series keeps them from its first on, else the newest; a pair's

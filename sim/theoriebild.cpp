@@ -179,8 +179,9 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Theori
     for (const Theoriereihe& reihe : reihen) {
         const Farbe farbe = (reihe.klasse ? Klassenfarbe : Reihenfarbe)(reihe.nummer);
         // The class's kinds by name too: "Klasse: 1 Würfel, 4 Würfe, Anteil …".
-        const std::string name = reihe.klasse ? Wortlaut("Klasse: ") + Wuerfeanzahl(reihe.art, reihe.wuerfe) + ", "
-                                              : Reihenanfang(reihe.nummer);
+        const std::string name =
+            reihe.klasse ? Wortlaut("Klasse: ") + Wuerfeanzahl(reihe.art, reihe.wuerfe, wahl.paarNennen) + ", "
+                         : Reihenanfang(reihe.nummer);
         // The class's marks a shape none of the series has, one for each kind.
         const Markenform klassenform =
             reihe.art == Versuchsart::EinWuerfel ? Markenform::Sechseck : Markenform::Fuenfeck;

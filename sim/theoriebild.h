@@ -41,6 +41,7 @@ struct Theoriewahl {
     bool summenregel = false;       // K · 1/36 and K · 1/6, for each kind drawn
     bool theorie = true;            // none of the above, no 50 % line and no bars: only the shares
     bool eng = false;               // only the window around the pair's crossing: 6 throws either side, 40 to 60 %
+    bool paarNennen = false;        // the class's pairs named as such ("Würfelpaar, 24 Würfe"), beside one die's
 };
 
 // The colours of one die's curve and of the proportional rule, apart from

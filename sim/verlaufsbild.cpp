@@ -201,7 +201,7 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
             linien.theorie = {{}, linien.theorie.stift, {}};
         }
         // Each of the class's entries a mark: a single group's row is a point, not a line.
-        linien.kurve = {name + Wuerfeanzahl(reihe.art, reihe.wuerfe),
+        linien.kurve = {name + Wuerfeanzahl(reihe.art, reihe.wuerfe, wahl.paarNennen),
                         {farbe, 1.5 * breite, Reihenstrich(reihe.nummer.value_or(0))},
                         {},
                         reihe.klasse ? 2 * breite : 0};
@@ -225,13 +225,13 @@ Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Ver
 }
 
 std::vector<std::string> Beschriftung(const std::vector<Verlaufsreihe>& reihen, const Zeitpunkt& zeitpunkt,
-                                      bool theorie)
+                                      bool theorie, bool paarNennen)
 {
     std::vector<std::string> zeilen;
     for (const Verlaufsreihe& reihe : reihen) {
         const Verlaufspunkt stand = standVon(reihe);
         std::string zeile =
-            namensanfang(reihe) + Wuerfeanzahl(reihe.art, reihe.wuerfe) + ", " +
+            namensanfang(reihe) + Wuerfeanzahl(reihe.art, reihe.wuerfe, paarNennen) + ", " +
             (reihe.klasse ? std::string() : ausgefuellt(Wortlaut("Startwert %1"), {Zahltext(reihe.start)}) + ", ") +
             Ganzzahl(stand.versuche) + ' ' + Wortlaut("Versuch", "Versuche", stand.versuche) + ", " +
             Ganzzahl(stand.treffer) + ' ' + Wortlaut("Treffer", "Treffer", stand.treffer);

@@ -64,6 +64,8 @@ struct Verlaufswahl {
     // they have no points and no names, and a narrowed y-axis lies around
     // the series' shares instead of their theory.
     bool theorie = true;
+    // A pair's series named as one ("Würfelpaar, 24 Würfe"), beside one die's.
+    bool paarNennen = false;
 };
 
 bool IstLinear(const Verlaufswahl& wahl);
@@ -93,8 +95,9 @@ struct Verlaufsbild {
 Verlaufsbild VerlaufsbildAus(const std::vector<Verlaufsreihe>& reihen, const Verlaufswahl& wahl);
 
 // The caption of an export: one line a series, then the moment it was made;
-// without `theorie` the series' theory left out.
+// without `theorie` the series' theory left out; with `paarNennen` a pair's
+// named as one.
 std::vector<std::string> Beschriftung(const std::vector<Verlaufsreihe>& reihen, const Zeitpunkt& zeitpunkt,
-                                      bool theorie = true);
+                                      bool theorie = true, bool paarNennen = false);
 
 }  // namespace wuerfel

@@ -5,6 +5,8 @@
 #include "katalog.h"
 #include "zahlen.h"
 
+#include <algorithm>
+
 namespace wuerfel {
 
 std::string Wuerfeanzahl(int wuerfe)
@@ -12,10 +14,16 @@ std::string Wuerfeanzahl(int wuerfe)
     return Ganzzahl(wuerfe) + ' ' + Wortlaut("Wurf", "Würfe", wuerfe);
 }
 
-std::string Wuerfeanzahl(Versuchsart art, int wuerfe)
+std::string Wuerfeanzahl(Versuchsart art, int wuerfe, bool paarNennen)
 {
-    return art == Versuchsart::EinWuerfel ? ausgefuellt(Wortlaut("1 Würfel, %1"), {Wuerfeanzahl(wuerfe)})
-                                          : Wuerfeanzahl(wuerfe);
+    if (art == Versuchsart::EinWuerfel) return ausgefuellt(Wortlaut("1 Würfel, %1"), {Wuerfeanzahl(wuerfe)});
+    return paarNennen ? ausgefuellt(Wortlaut("Würfelpaar, %1"), {Wuerfeanzahl(wuerfe)}) : Wuerfeanzahl(wuerfe);
+}
+
+bool ArtenGemischt(const std::vector<Versuchsart>& arten)
+{
+    return std::ranges::count(arten, Versuchsart::EinWuerfel) > 0 &&
+           std::ranges::count(arten, Versuchsart::Wuerfelpaar) > 0;
 }
 
 std::string Reihenname(int nummer)
@@ -43,19 +51,19 @@ std::string ReiheMitWuerfen(int nummer, int wuerfe)
     return ReiheMitWuerfen(nummer, Versuchsart::Wuerfelpaar, wuerfe);
 }
 
-std::string ReihenanfangMitWuerfen(int nummer, Versuchsart art, int wuerfe)
+std::string ReihenanfangMitWuerfen(int nummer, Versuchsart art, int wuerfe, bool paarNennen)
 {
-    return ausgefuellt(Wortlaut("%1, %2: "), {Reihenname(nummer), Wuerfeanzahl(art, wuerfe)});
+    return ausgefuellt(Wortlaut("%1, %2: "), {Reihenname(nummer), Wuerfeanzahl(art, wuerfe, paarNennen)});
 }
 
-std::string Reihenanzeigeanfang(int nummer, Versuchsart art, int wuerfe)
+std::string Reihenanzeigeanfang(int nummer, Versuchsart art, int wuerfe, bool paarNennen)
 {
-    return ausgefuellt(Wortlaut("%1 · %2: "), {Reihenname(nummer), Wuerfeanzahl(art, wuerfe)});
+    return ausgefuellt(Wortlaut("%1 · %2: "), {Reihenname(nummer), Wuerfeanzahl(art, wuerfe, paarNennen)});
 }
 
-std::string ReiheMitWuerfen(int nummer, Versuchsart art, int wuerfe)
+std::string ReiheMitWuerfen(int nummer, Versuchsart art, int wuerfe, bool paarNennen)
 {
-    return Reihenanfang(nummer) + Wuerfeanzahl(art, wuerfe);
+    return Reihenanfang(nummer) + Wuerfeanzahl(art, wuerfe, paarNennen);
 }
 
 std::string Versuchsartname(Versuchsart art)

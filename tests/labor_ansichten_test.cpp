@@ -346,6 +346,51 @@ private slots:
                                                QStringLiteral(", ") + Prozent(anteil));
     }
 
+    // "Zwei Wetten": beside one die's series the pair's says it is a pair, in
+    // the legend, the readout, the caption and the series' lists; the lesson of
+    // pairs alone keeps the short names, until the class enters one die's throws.
+    void zweiWettenNennenDasPaar()
+    {
+        using wuerfel::Versuchsart;
+        std::vector<Anteilsverlauf> reihen{Anteilsverlauf(Versuchsart::EinWuerfel, 4, 0),
+                                           Anteilsverlauf(Versuchsart::Wuerfelpaar, 24, 17)};
+        wuerfel::Rechenfaeden faeden(1);
+        for (Anteilsverlauf& reihe : reihen) reihe.rechne(10, faeden);
+        const Laborlage wetten = Lage({0, 1}, {{4, 0, Versuchsart::EinWuerfel}, {24, 17}}, reihen);
+        const QString paar = QStringLiteral("Reihe 2: Würfelpaar, 24 Würfe");
+
+        Verlaufsansicht verlauf;
+        verlauf.zeige(wetten);
+        QCOMPARE(verlauf.diagramm().kurve(0)->name(), QStringLiteral("Reihe 1: 1 Würfel, 4 Würfe"));
+        QCOMPARE(verlauf.diagramm().kurve(1)->name(), paar);
+        Legende legende;
+        legende.folge(verlauf.diagramm().chart());
+        QVERIFY2(legende.texte().contains(paar), qPrintable(legende.texte().join(u'\n')));
+        const QStringList beschriftung = verlauf.blattinhalt().beschriftung;
+        QVERIFY2(beschriftung.at(1).startsWith(paar + QStringLiteral(", Startwert 17")),
+                 qPrintable(beschriftung.at(1)));
+        Praesentation praesentation;
+        praesentation.zeige(wetten, verlauf);
+        QVERIFY2(praesentation.anzeigen().at(1)->accessibleName().startsWith(
+                     QStringLiteral("Reihe 2 · Würfelpaar, 24 Würfe: ")),
+                 qPrintable(praesentation.anzeigen().at(1)->accessibleName()));
+        Laeufeansicht laeufe;
+        laeufe.zeige(wetten);
+        QCOMPARE(teil<QComboBox>(laeufe, QStringLiteral("laeufeReihe"))->itemText(1), paar);
+
+        // Pairs alone: the short names; the class's one die beside them names the pair again.
+        Laborlage paare = Lage({0, 1}, {{24, 17}, {25, 3491}}, {}, false);
+        Versuchsansicht versuche;
+        versuche.zeige(paare);
+        auto* gezeigt = teil<QComboBox>(versuche, QStringLiteral("gezeigteReihe"));
+        QCOMPARE(gezeigt->itemText(0), QStringLiteral("Reihe 1: 24 Würfe"));
+        auto klasse = std::make_shared<wuerfel::Klassenbogen>();
+        klasse->rufe({Versuchsart::EinWuerfel, 4, true});
+        paare.klasse = klasse;
+        versuche.zeige(paare);
+        QCOMPARE(gezeigt->itemText(0), QStringLiteral("Reihe 1: Würfelpaar, 24 Würfe"));
+    }
+
     // "Theorie verbergen": no theory value, line, band or curve in any view,
     // nor in the series' column; shown first, so that each would have been seen.
     void theorieVerborgen()

@@ -102,6 +102,7 @@ TEST(Katalog, englisch)
         {Wortlaut("nicht im Katalog"), "nicht im Katalog"},
         {ReihenanfangMitWuerfen(1, 24), "Series 2, 24 throws: "},
         {Reihenanzeigeanfang(0, 1), "Series 1 · 1 throw: "},
+        {ReiheMitWuerfen(1, Versuchsart::Wuerfelpaar, 24, true), "Series 2: pair of dice, 24 throws"},
         {Ganzzahl(-1234567), "−1,234,567"},
         {Kommazahl(1234.5, 2), "1,234.50"},
         {Prozent(0.4914), "49.14%"},

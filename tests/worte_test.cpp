@@ -27,11 +27,28 @@ TEST(Worte, reihennamenInJederForm)
         {ReiheMitWuerfen(1, Versuchsart::Wuerfelpaar, 24), "Reihe 2: 24 Würfe"},
         {ReihenanfangMitWuerfen(0, Versuchsart::EinWuerfel, 1), "Reihe 1, 1 Würfel, 1 Wurf: "},
         {Reihenanzeigeanfang(3, Versuchsart::EinWuerfel, 4), "Reihe 4 · 1 Würfel, 4 Würfe: "},
+        // Beside one die's series a pair's names its kind; one die's is named so either way.
+        {Wuerfeanzahl(Versuchsart::Wuerfelpaar, 24, true), "Würfelpaar, 24 Würfe"},
+        {Wuerfeanzahl(Versuchsart::EinWuerfel, 4, true), "1 Würfel, 4 Würfe"},
+        {ReiheMitWuerfen(1, Versuchsart::Wuerfelpaar, 24, true), "Reihe 2: Würfelpaar, 24 Würfe"},
+        {ReihenanfangMitWuerfen(1, Versuchsart::Wuerfelpaar, 1, true), "Reihe 2, Würfelpaar, 1 Wurf: "},
+        {Reihenanzeigeanfang(0, Versuchsart::Wuerfelpaar, 25, true), "Reihe 1 · Würfelpaar, 25 Würfe: "},
+        {Reihenanzeigeanfang(0, Versuchsart::EinWuerfel, 4, true), "Reihe 1 · 1 Würfel, 4 Würfe: "},
         {VersuchsartMitTreffer(Versuchsart::EinWuerfel), "ein Würfel (Sechs)"},
         {VersuchsartMitTreffer(Versuchsart::Wuerfelpaar), "Würfelpaar (Doppelsechs)"},
         {Versuchsartname(Versuchsart::EinWuerfel), "ein Würfel"},
     };
     for (const Fall& fall : faelle) EXPECT_EQ(fall.text, fall.erwartet);
+}
+
+TEST(Worte, artenGemischtNurMitBeidenArten)
+{
+    using enum Versuchsart;
+    EXPECT_TRUE(ArtenGemischt({EinWuerfel, Wuerfelpaar}));
+    EXPECT_TRUE(ArtenGemischt({Wuerfelpaar, Wuerfelpaar, EinWuerfel}));
+    EXPECT_FALSE(ArtenGemischt({Wuerfelpaar, Wuerfelpaar}));
+    EXPECT_FALSE(ArtenGemischt({EinWuerfel}));
+    EXPECT_FALSE(ArtenGemischt({}));
 }
 
 TEST(Worte, wenigerFaeden)
