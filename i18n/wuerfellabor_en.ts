@@ -1355,7 +1355,7 @@ and the theory.</translation>
     <message>
         <location line="+6"/>
         <source>Ein Würfel: ab %1 Würfen eher eine Sechs als keine (%2).</source>
-        <translation>One die: from %1 throws on a six is likelier than none (%2).</translation>
+        <translation>One die: from %1 throws on, a six is more likely than none (%2).</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1616,7 +1616,7 @@ and the theory.</translation>
     <message>
         <location line="-93"/>
         <source>Ein Würfel je Wurf. Rot umrandet: die erste Sechs. Danach wird nicht weitergewürfelt.</source>
-        <translation>One die a throw. Framed in red: the first six. After it, the trial throws no more.</translation>
+        <translation>One die per throw. Framed in red: the first six. After it, the trial throws no more.</translation>
     </message>
     <message>
         <location line="+11"/>
