@@ -1075,8 +1075,8 @@ and the theory.</translation>
     </message>
     <message>
         <location line="+44"/>
-        <source>Klasse · %1: %2</source>
-        <translation>Class · %1: %2</translation>
+        <source>Klasse · %1: </source>
+        <translation>Class · %1: </translation>
     </message>
 </context>
 <context>

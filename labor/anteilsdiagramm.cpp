@@ -9,13 +9,13 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QGraphicsLayout>
-#include <QGraphicsTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 using wuerfel::Anteilsverlauf;
 
@@ -27,19 +27,6 @@ qreal aussenrandVon(QChart* diagramm)
     qreal links = 0, oben = 0, rechts = 0, unten = 0;
     diagramm->layout()->getContentsMargins(&links, &oben, &rechts, &unten);
     return oben;
-}
-
-// `name` in two lines, broken at the space nearest its middle, as Qt Charts'
-// legend reads a line break.
-std::string inZweiZeilen(std::string name)
-{
-    const std::size_t mitte = name.size() / 2;
-    const std::size_t vorn = name.rfind(' ', mitte);
-    const std::size_t hinten = name.find(' ', mitte);
-    const std::size_t bruch =
-        vorn == std::string::npos || (hinten != std::string::npos && hinten - mitte < mitte - vorn) ? hinten : vorn;
-    if (bruch != std::string::npos) name.replace(bruch, 1, "<br>");
-    return name;
 }
 
 }  // namespace
@@ -133,9 +120,11 @@ void Anteilsdiagramm::baueLinien()
             linie->attachAxis(xAchse_);
             linie->attachAxis(yAchse_);
         }
-        // One entry each in a presentation's legend: the series' own lines say whose colour is whose.
+        // One entry each in a presentation's legend: the series' readouts draw their lines
+        // and say whose colour is whose.
         SetzeKurzname(linien.theorie, tr("Theorie"));
         SetzeKurzname(linien.band, tr("2σ-Bereich"));
+        OhneKompaktenEintrag(linien.kurve);
         linien_.push_back(linien);
     }
 }
@@ -146,6 +135,9 @@ void Anteilsdiagramm::zeichne()
     // Qt cuts a label short that stands less than a line and a half from the next.
     wahl_.anteilsplatz = Markenplatz(chart()->plotArea().height() / 1.2, yAchse_->labelsFont(), 20);
     wuerfel::Verlaufsbild bild = wuerfel::VerlaufsbildAus(reihen(), wahl_);
+    // On a projector the title runs up the y-axis: the line it would take above
+    // the plot is the plot's, which the readouts and legend beneath leave short.
+    if (mass_.vortrag) bild.y.titel = std::exchange(bild.titel, {});
     // Relabelling an axis makes the chart lay itself out anew: only when its ticks change.
     if (bild.x != bild_.x) {
         bild_.x = bild.x;
@@ -163,12 +155,7 @@ void Anteilsdiagramm::zeichne()
         setzeFlaeche(diagramm, linien_[i].band, reihe.band);
         setzeLinie(diagramm, linien_[i].theorie, reihe.theorie);
         setzeLinie(diagramm, linien_[i].kurve, reihe.kurve);
-        // The chart's own legend beside the plot, as an export draws it, takes
-        // 40 % of the chart's width at most and elides a longer entry; the
-        // `Legende` beneath the chart on screen wraps it by itself.
-        wuerfel::Linie periodenende = reihe.periodenende;
-        periodenende.name = inZweiZeilen(periodenende.name);
-        setzeLinie(diagramm, linien_[i].periodenende, periodenende);
+        setzeLinie(diagramm, linien_[i].periodenende, reihe.periodenende);
     }
     bild_ = std::move(bild);
 }
@@ -230,7 +217,11 @@ void Anteilsdiagramm::gestalte()
     rand.setRight(std::max(rand.right(), QFontMetrics(mass_.schrift).horizontalAdvance(Zehnerpotenz(11)) / 2 + 4));
     // On a projector's screen the legend and the readouts beneath the chart
     // need its height: below it no more room than a hair.
-    if (mass_.vortrag) rand.setBottom(std::min(rand.bottom(), 4));
+    // Without a title above it, the top label of the y-axis, centred on the plot's edge, needs half its height.
+    if (mass_.vortrag) {
+        rand.setBottom(std::min(rand.bottom(), 4));
+        rand.setTop(std::max(rand.top(), QFontMetrics(mass_.schrift).height() / 2 + 2));
+    }
     const qreal aussen = mass_.vortrag ? 0 : standardaussenrand_;
     diagramm->layout()->setContentsMargins(standardaussenrand_, aussen, standardaussenrand_, aussen);
     diagramm->setMargins(rand);
@@ -251,31 +242,6 @@ void Anteilsdiagramm::ohneUeberstand(const std::function<void()>& zeichnen)
     }
     zeichnen();
     for (std::size_t i = 0; i < linien.size(); ++i) linien[i]->replace(vorher[i]);
-}
-
-void Anteilsdiagramm::mitBeschriftung(const wuerfel::Zeitpunkt& zeitpunkt, const std::function<void()>& zeichnen)
-{
-    QStringList zeilen;
-    for (const std::string& zeile : wuerfel::Beschriftung(reihen(), zeitpunkt, wahl_.theorie))
-        zeilen << QString::fromStdString(zeile);
-    QChart* diagramm = chart();
-    const QMargins vorher = diagramm->margins();
-    // Lines too long for the chart's width wrap rather than being cut, but
-    // never between a share and its percent sign.
-    QGraphicsTextItem text(diagramm);
-    text.setFont(diagramm->legend()->font());
-    text.setDefaultTextColor(Farbe(wuerfel::schwarz));
-    text.setPlainText(zeilen.join(u'\n').replace(QStringLiteral(" %"), QStringLiteral("\u00a0%")));
-    text.setTextWidth(diagramm->size().width() - 2 * vorher.left());
-    // The chart makes room below itself and lays itself out at once, so that
-    // the picture taken next shows it so.
-    const int hoehe = static_cast<int>(std::ceil(text.boundingRect().height()));
-    diagramm->setMargins(vorher + QMargins(0, 0, 0, hoehe));
-    diagramm->layout()->activate();
-    text.setPos(vorher.left(), diagramm->size().height() - vorher.bottom() - hoehe);
-    zeichnen();
-    diagramm->setMargins(vorher);
-    diagramm->layout()->activate();
 }
 
 QLineSeries* Anteilsdiagramm::kurve(std::size_t reihe) const

@@ -54,9 +54,6 @@ public:
     // painters that do not clip, such as the SVG generator: what lies beyond
     // an axis runs along its edge instead.
     void ohneUeberstand(const std::function<void()>& zeichnen);
-    // Runs `zeichnen` with the caption of an export below the chart, which
-    // makes room for it: the series drawn and the moment `zeitpunkt`.
-    void mitBeschriftung(const wuerfel::Zeitpunkt& zeitpunkt, const std::function<void()>& zeichnen);
 
     // The lines of series `reihe`: the running share, the theory, the band.
     QLineSeries* kurve(std::size_t reihe) const;

@@ -2,11 +2,12 @@
 
 #include "ausfuhr.h"
 
-#include "anteilsdiagramm.h"
 #include "arbeitsblatt.h"
 #include "diagrammachsen.h"
 #include "klassenbogen.h"
 #include "laboransicht.h"
+#include "legende.h"
+#include "verlaufsbild.h"
 #include "zahlen.h"
 #include "zieldatei.h"
 
@@ -22,8 +23,10 @@
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QLayout>
 #include <QMimeData>
 #include <QPainter>
+#include <QPalette>
 #include <QPdfWriter>
 #include <QSvgGenerator>
 
@@ -75,19 +78,56 @@ QString FrageNachDatei(QWidget* eltern, const QString& titel, const QString& dat
     return dialog.selectedFiles().value(0);
 }
 
-void ZeichneDiagramm(QChartView& diagramm, QPainter& maler, const QRectF& ziel, const QSizeF& groesse)
+namespace {
+
+// The legend of `chart` as an export draws it beneath the chart: black on the
+// chart's white under a dark scheme too, its left edge the chart's.
+void richteEin(Legende& legende, const QChart* chart)
+{
+    legende.setFont(chart->legend()->font());
+    QPalette farben = legende.palette();
+    farben.setColor(QPalette::WindowText, Farbe(wuerfel::schwarz));
+    legende.setPalette(farben);
+    legende.setContentsMargins(chart->margins().left(), 0, chart->margins().right(), 0);
+    legende.folge(chart, true);
+}
+
+// The chart laid out `groesse` large, its `Legende` beneath as on the screen
+// (each line's sample with its dashes and marks: on a grey copy the colour
+// tells nothing), drawn into `ziel` of `maler`; the view keeps its size and layout.
+void zeichneMitLegende(QChartView& diagramm, QPainter& maler, const QRectF& ziel, const QSizeF& groesse)
 {
     QChart* chart = diagramm.chart();
+    Legende legende;
+    richteEin(legende, chart);
+    const int breite = static_cast<int>(std::lround(groesse.width()));
+    const int legendenhoehe = legende.texte().isEmpty() ? 0 : legende.heightForWidth(breite);
+    const QSizeF flaeche(groesse.width(), std::max(1.0, groesse.height() - legendenhoehe));
     const QSizeF vorher = chart->size();
-    mitEigenerLegende(chart, [&] {
-        // The chart lays itself out at that size: its axes label as many ticks as fit there.
-        chart->resize(groesse);
-        chart->layout()->activate();
-        chart->layout()->activate();
-        diagramm.scene()->render(&maler, ziel, QRectF(chart->pos(), groesse), Qt::IgnoreAspectRatio);
-        chart->resize(vorher);
-    });
+    maler.save();
+    maler.translate(ziel.topLeft());
+    maler.scale(ziel.width() / groesse.width(), ziel.height() / groesse.height());
+    // The chart lays itself out at that size: its axes label as many ticks as fit there.
+    chart->resize(flaeche);
     chart->layout()->activate();
+    chart->layout()->activate();
+    diagramm.scene()->render(&maler, QRectF(QPointF(0, 0), flaeche), QRectF(chart->pos(), flaeche),
+                             Qt::IgnoreAspectRatio);
+    chart->resize(vorher);
+    chart->layout()->activate();
+    if (legendenhoehe > 0) {
+        legende.resize(breite, legendenhoehe);
+        legende.layout()->activate();
+        legende.render(&maler, QPointF(0, flaeche.height()).toPoint(), QRegion(), QWidget::DrawChildren);
+    }
+    maler.restore();
+}
+
+}  // namespace
+
+void ZeichneDiagramm(QChartView& diagramm, QPainter& maler, const QRectF& ziel, const QSizeF& groesse)
+{
+    zeichneMitLegende(diagramm, maler, ziel, groesse);
 }
 
 QImage Ansichtsbild(Laboransicht& ansicht)
@@ -178,8 +218,17 @@ QByteArray MitErstellungsdatum(QByteArray pdf, std::time_t sekunden)
 
 QImage Bild(QChartView& diagramm)
 {
-    QImage bild;
-    mitEigenerLegende(diagramm.chart(), [&] { bild = diagramm.grab().toImage(); });
+    // As sharp as the screen shows it, at its pixel ratio; the legend beneath the chart.
+    const qreal verhaeltnis = diagramm.devicePixelRatioF();
+    const QSizeF groesse = diagramm.size() + QSizeF(0, Legendenhoehe(diagramm));
+    QImage bild((groesse * verhaeltnis).toSize(), QImage::Format_RGB32);
+    bild.fill(Qt::white);
+    {
+        QPainter maler(&bild);
+        maler.setRenderHint(QPainter::Antialiasing);
+        zeichneMitLegende(diagramm, maler, QRectF(QPointF(0, 0), groesse * verhaeltnis), groesse);
+    }
+    bild.setDevicePixelRatio(verhaeltnis);
     return bild;
 }
 
@@ -195,28 +244,29 @@ QString SpeicherePng(QChartView& diagramm, const QString& pfad)
 QString SpeichereSvg(QChartView& diagramm, const QString& pfad, const QString& titel)
 {
     return SpeichereDatei(pfad, "svg", [&] {
+        const QSizeF groesse = diagramm.size() + QSizeF(0, Legendenhoehe(diagramm));
         QBuffer puffer;
         puffer.open(QIODevice::WriteOnly);
         QSvgGenerator zeichnung;
         zeichnung.setOutputDevice(&puffer);
-        zeichnung.setSize(diagramm.size());
-        zeichnung.setViewBox(QRect(QPoint(0, 0), diagramm.size()));
+        zeichnung.setSize(groesse.toSize());
+        zeichnung.setViewBox(QRectF(QPointF(0, 0), groesse));
         zeichnung.setResolution(diagramm.logicalDpiX());
         zeichnung.setTitle(titel);
         zeichnung.setDescription(QCoreApplication::translate("Ausfuhr", "Gezeichnet mit dem Würfellabor"));
         {
             QPainter maler(&zeichnung);
-            mitEigenerLegende(diagramm.chart(), [&] { diagramm.render(&maler); });
+            zeichneMitLegende(diagramm, maler, QRectF(QPointF(0, 0), groesse), groesse);
         }
         return puffer.data();
     });
 }
 
-QString SpeichereSvg(Anteilsdiagramm& diagramm, const QString& pfad, const QString& titel)
+int Legendenhoehe(const QChartView& diagramm)
 {
-    QString fehler;
-    diagramm.ohneUeberstand([&] { fehler = SpeichereSvg(static_cast<QChartView&>(diagramm), pfad, titel); });
-    return fehler;
+    Legende legende;
+    richteEin(legende, diagramm.chart());
+    return legende.texte().isEmpty() ? 0 : legende.heightForWidth(diagramm.width());
 }
 
 QString CsvText(const std::vector<wuerfel::Anteilsverlauf>& reihen, const std::vector<int>& nummern,

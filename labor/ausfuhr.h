@@ -16,7 +16,6 @@ namespace wuerfel {
 class Klassenbogen;
 }
 
-class Anteilsdiagramm;
 class Laboransicht;
 class QChartView;
 class QImage;
@@ -43,8 +42,10 @@ QString FrageNachDatei(QWidget* eltern, const QString& titel, const QString& dat
 // content and writes it whole; the reason it failed, or an empty text.
 QString SpeichereDatei(const QString& pfad, const char* endung, const std::function<QByteArray()>& inhalt);
 
-// The chart as it is shown, pixel for pixel, with its own legend beside it.
+// The chart as it is shown, pixel for pixel, with its `Legende` beneath it.
 QImage Bild(QChartView& diagramm);
+// The height that legend takes beneath the chart at its width.
+int Legendenhoehe(const QChartView& diagramm);
 QString SpeicherePng(QChartView& diagramm, const QString& pfad);
 // A view's picture for print (`Druckbild`: 2480 pixels wide, 300 dpi, its caption beneath).
 QString SpeichereDruckPng(Laboransicht& ansicht, const QString& pfad);
@@ -60,13 +61,11 @@ QByteArray MitErstellungsdatum(QByteArray pdf, std::time_t sekunden);
 QImage Ansichtsbild(Laboransicht& ansicht);
 QString SpeicherePng(Laboransicht& ansicht, const QString& pfad);
 QString SpeichereSvg(Laboransicht& ansicht, const QString& pfad, const QString& titel);
-// The chart laid out `groesse` large, its own legend beside it, drawn into
-// `ziel` of `maler`; the view keeps its size and layout.
+// The chart laid out `groesse` large, its `Legende` beneath it within that,
+// drawn into `ziel` of `maler`; the view keeps its size and layout.
 void ZeichneDiagramm(QChartView& diagramm, QPainter& maler, const QRectF& ziel, const QSizeF& groesse);
-// The chart as a vector drawing, its legend beside it, with `titel` as the drawing's title.
+// The chart as a vector drawing, its legend beneath it, with `titel` as the drawing's title.
 QString SpeichereSvg(QChartView& diagramm, const QString& pfad, const QString& titel);
-// The same with the lines held within the axes, which the SVG generator does not clip.
-QString SpeichereSvg(Anteilsdiagramm& diagramm, const QString& pfad, const QString& titel);
 
 // Every point of every series, one line each, as German spreadsheets read them;
 // `nummern[i]` is the place of `reihen[i]` in the lab (from 0), which the

@@ -12,6 +12,7 @@
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QPainter>
 #include <QScatterSeries>
 
 namespace {
@@ -84,41 +85,6 @@ int Markenplatz(double laenge, const QFont& schrift, int hoechstens)
     return std::clamp(static_cast<int>(laenge / (1.3 * QFontMetricsF(schrift).height())), 1, hoechstens);
 }
 
-namespace {
-
-void setzeLegendeImDiagramm(QChart* diagramm, bool imDiagramm)
-{
-    QLegend* legende = diagramm->legend();
-    if (legende->isAttachedToChart() == imDiagramm) return;
-    // Detached, the legend takes no room; transparent, it draws nothing but
-    // keeps its entries visible, so that a `Legende` can read which they are
-    // (those of a hidden legend count as hidden).
-    if (imDiagramm) {
-        // A line's entry drawn as the line is, dashes and marks: on a grey copy the colour tells nothing.
-        for (QLegendMarker* marke : legende->markers()) {
-            // A line without a name explains nothing.
-            if (marke->label().isEmpty()) marke->setVisible(false);
-            marke->setShape(qobject_cast<QAreaSeries*>(marke->series()) ? QLegend::MarkerShapeRectangle
-                                                                        : QLegend::MarkerShapeFromSeries);
-        }
-        legende->attachToChart();
-    } else {
-        legende->detachFromChart();
-    }
-    legende->setOpacity(imDiagramm ? 1 : 0);
-    // The picture taken next shows the chart laid out anew.
-    diagramm->layout()->activate();
-}
-
-}  // namespace
-
-void mitEigenerLegende(QChart* diagramm, const std::function<void()>& zeichnen)
-{
-    setzeLegendeImDiagramm(diagramm, true);
-    zeichnen();
-    setzeLegendeImDiagramm(diagramm, false);
-}
-
 QFont Skaliert(QFont schrift, double faktor)
 {
     if (schrift.pixelSize() > 0) {
@@ -138,8 +104,11 @@ void gestalteDiagramm(QChart* diagramm, const QFont& schrift, bool vortrag)
     // The chart stays white under a dark scheme: its title too in the chart's black, not the scheme's text.
     diagramm->setTitleBrush(Farbe(wuerfel::schwarz));
     diagramm->legend()->setFont(schrift);
-    diagramm->legend()->setLabelColor(Farbe(wuerfel::schwarz));
-    setzeLegendeImDiagramm(diagramm, false);
+    // Out of the way, the legend takes no room; transparent, it draws nothing but
+    // keeps its entries visible, so that a `Legende` beneath the chart can read
+    // which they are (those of a hidden legend count as hidden).
+    diagramm->legend()->detachFromChart();
+    diagramm->legend()->setOpacity(0);
     SetzeKompakteLegende(diagramm, vortrag);
     for (QAbstractAxis* achse : diagramm->axes()) {
         achse->setLabelsFont(schrift);
@@ -179,6 +148,22 @@ void setzeMarken(QChart* diagramm, QScatterSeries* marken, const wuerfel::Linie&
         marken->setBrush(fuellung);
     }
     if (marken->markerSize() != wie.marke) marken->setMarkerSize(wie.marke);
+    // Qt Charts has no hexagon: that mark is drawn as an image, four times as sharp as its size.
+    QImage bild;
+    if (wie.form == wuerfel::Markenform::Sechseck) {
+        const double halb = 2 * wie.marke;
+        bild = QImage(QSize(2, 2) * static_cast<int>(std::ceil(halb)), QImage::Format_ARGB32_Premultiplied);
+        bild.fill(Qt::transparent);
+        QPainter maler(&bild);
+        maler.setRenderHint(QPainter::Antialiasing);
+        QPen stift = Stift(wie.stift);
+        stift.setWidthF(4 * stift.widthF());
+        maler.setPen(stift);
+        maler.setBrush(marken->brush());
+        maler.drawPolygon(
+            Markenumriss(Legende::Muster::Art::Sechseck, QRectF(bild.rect()).center(), halb - stift.widthF()));
+    }
+    if (marken->lightMarker() != bild) marken->setLightMarker(bild);
     static constexpr QScatterSeries::MarkerShape formen[] = {
         QScatterSeries::MarkerShapeCircle,           QScatterSeries::MarkerShapeRectangle,
         QScatterSeries::MarkerShapeTriangle,         QScatterSeries::MarkerShapeStar,
@@ -187,6 +172,7 @@ void setzeMarken(QChart* diagramm, QScatterSeries* marken, const wuerfel::Linie&
     // Qt Charts lays the marks out again for a new shape from the points it
     // drew last and reads the series' last point for each: an emptied series
     // has none, so the shape waits until the series has points again.
+    if (!bild.isNull()) return;
     if (const auto form = formen[static_cast<int>(wie.form)]; marken->count() > 0 && marken->markerShape() != form) {
         marken->setMarkerShape(form);
     }

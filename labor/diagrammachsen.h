@@ -38,10 +38,6 @@ int Markenplatz(double laenge, const QFont& schrift, int hoechstens = 10);
 // projector and in an export, and the series' colours were chosen against white;
 // its own legend out of the way.
 void gestalteDiagramm(QChart* diagramm, const QFont& schrift, bool vortrag);
-// Runs `zeichnen` with the chart's own legend beside it, as an export shows
-// it; on screen it is out of the way, and a `Legende` beneath the chart draws
-// its entries, none elided.
-void mitEigenerLegende(QChart* diagramm, const std::function<void()>& zeichnen);
 // `schrift` `faktor` times as large, whether its size is in points or pixels.
 QFont Skaliert(QFont schrift, double faktor);
 

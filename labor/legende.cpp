@@ -25,6 +25,7 @@ namespace {
 
 const char* const kurznamenfeld = "legendenkurzname";
 const char* const kompaktfeld = "kompakteLegende";
+const char* const ohneEintragFeld = "ohneKompaktenEintrag";
 
 // The line, area or point of one entry, a line of text high and two wide (a mark one).
 using Muster = Legende::Muster;
@@ -68,6 +69,7 @@ protected:
         case Art::Stern:
         case Art::Raute:
         case Art::Fuenfeck:
+        case Art::Sechseck:
             maler.setPen(muster_.stift);
             maler.setBrush(muster_.pinsel);
             if (muster_.art == Art::Flaeche) {
@@ -75,31 +77,10 @@ protected:
             } else if (muster_.art == Art::Punkt) {
                 maler.drawEllipse(feld.center(), feld.height() / 2, feld.height() / 2);
             } else {
-                maler.drawPolygon(umriss(muster_.art, feld.center(), feld.height() / 2));
+                maler.drawPolygon(Markenumriss(muster_.art, feld.center(), feld.height() / 2));
             }
             break;
         }
-    }
-
-private:
-    // A mark's outline around `m`, `halb` from it at most, as the chart draws it.
-    static QPolygonF umriss(Muster::Art art, QPointF m, double halb)
-    {
-        QPolygonF ecken;
-        const auto kreis = [&](int zahl, double drehung, const std::function<double(int)>& abstand) {
-            for (int i = 0; i < zahl; ++i) {
-                const double winkel = drehung + 2 * M_PI * i / zahl;
-                ecken << m + abstand(i) * QPointF(std::cos(winkel), std::sin(winkel));
-            }
-        };
-        switch (art) {
-        case Muster::Art::Quadrat: ecken = QPolygonF(QRectF(m - QPointF(halb, halb), m + QPointF(halb, halb))); break;
-        case Muster::Art::Dreieck: kreis(3, -M_PI / 2, [&](int) { return halb; }); break;
-        case Muster::Art::Stern: kreis(10, -M_PI / 2, [&](int i) { return i % 2 ? halb * 0.45 : halb; }); break;
-        case Muster::Art::Fuenfeck: kreis(5, -M_PI / 2, [&](int) { return halb; }); break;
-        default: kreis(4, -M_PI / 2, [&](int) { return halb; }); break;
-        }
-        return ecken;
     }
 
 private:
@@ -108,22 +89,45 @@ private:
 
 }  // namespace
 
+QPolygonF Markenumriss(Muster::Art art, QPointF mitte, double halb)
+{
+    QPolygonF ecken;
+    const auto kreis = [&](int zahl, double drehung, const std::function<double(int)>& abstand) {
+        for (int i = 0; i < zahl; ++i) {
+            const double winkel = drehung + 2 * M_PI * i / zahl;
+            ecken << mitte + abstand(i) * QPointF(std::cos(winkel), std::sin(winkel));
+        }
+    };
+    switch (art) {
+    case Muster::Art::Quadrat:
+        ecken = QPolygonF(QRectF(mitte - QPointF(halb, halb), mitte + QPointF(halb, halb)));
+        break;
+    case Muster::Art::Dreieck: kreis(3, -M_PI / 2, [&](int) { return halb; }); break;
+    case Muster::Art::Stern: kreis(10, -M_PI / 2, [&](int i) { return i % 2 ? halb * 0.45 : halb; }); break;
+    case Muster::Art::Fuenfeck: kreis(5, -M_PI / 2, [&](int) { return halb; }); break;
+    case Muster::Art::Sechseck: kreis(6, 0, [&](int) { return halb; }); break;
+    default: kreis(4, -M_PI / 2, [&](int) { return halb; }); break;
+    }
+    return ecken;
+}
+
 Legende::Legende(QWidget* parent) : QWidget(parent), fluss_(new Fliesslayout(this))
 {
     setAccessibleName(tr("Legende"));
     fluss_->setContentsMargins(0, 0, 0, 0);
 }
 
-void Legende::folge(const QChart* diagramm)
+void Legende::folge(const QChart* diagramm, bool vollstaendig)
 {
     std::vector<Eintrag> eintraege;
     // A series just added hides every entry until the legend is laid out anew.
     if (diagramm && diagramm->legend()->layout()) diagramm->legend()->layout()->activate();
     const QList<QLegendMarker*> marken = diagramm ? diagramm->legend()->markers() : QList<QLegendMarker*>();
-    const bool kompakt = diagramm && diagramm->property(kompaktfeld).toBool();
+    const bool kompakt = diagramm && !vollstaendig && diagramm->property(kompaktfeld).toBool();
     for (QLegendMarker* marke : marken) {
         if (!marke->isVisible() || marke->label().isEmpty()) continue;  // a line without a name explains nothing
         const QAbstractSeries* linie = marke->series();
+        if (kompakt && linie->property(ohneEintragFeld).toBool()) continue;
         Muster muster{Muster::Art::Linie, {}, {}};
         if (const auto* punkte = qobject_cast<const QScatterSeries*>(linie)) {
             static const std::map<QScatterSeries::MarkerShape, Muster::Art> arten = {
@@ -133,7 +137,11 @@ void Legende::folge(const QChart* diagramm)
                 {QScatterSeries::MarkerShapeRotatedRectangle, Muster::Art::Raute},
                 {QScatterSeries::MarkerShapePentagon, Muster::Art::Fuenfeck}};
             const auto art = arten.find(punkte->markerShape());
-            muster = {art == arten.end() ? Muster::Art::Punkt : art->second, punkte->pen(), punkte->brush()};
+            // The one mark Qt Charts has no shape for is drawn as an image (see setzeMarken).
+            muster = {!punkte->lightMarker().isNull() ? Muster::Art::Sechseck
+                      : art == arten.end()            ? Muster::Art::Punkt
+                                                      : art->second,
+                      punkte->pen(), punkte->brush()};
         } else if (const auto* kurve = qobject_cast<const QLineSeries*>(linie)) {
             muster = {kurve->pointsVisible() ? Muster::Art::LinieMitPunkten : Muster::Art::Linie, kurve->pen(), {}};
         } else if (const auto* flaeche = qobject_cast<const QAreaSeries*>(linie)) {
@@ -141,8 +149,7 @@ void Legende::folge(const QChart* diagramm)
         }
         const QString kurzname = kompakt ? linie->property(kurznamenfeld).toString() : QString();
         if (kurzname.isEmpty()) {
-            // A line break for the chart's own legend beside the plot; here the line wraps where it must.
-            eintraege.push_back({QString(marke->label()).replace(QStringLiteral("<br>"), QStringLiteral(" ")), muster});
+            eintraege.push_back({marke->label(), muster});
             continue;
         }
         const auto gleich = std::find_if(eintraege.begin(), eintraege.end(),
@@ -182,6 +189,11 @@ QStringList Legende::texte() const
 void SetzeKurzname(QAbstractSeries* linie, const QString& kurzname)
 {
     linie->setProperty(kurznamenfeld, kurzname);
+}
+
+void OhneKompaktenEintrag(QAbstractSeries* linie)
+{
+    linie->setProperty(ohneEintragFeld, true);
 }
 
 void SetzeKompakteLegende(QChart* diagramm, bool kompakt)

@@ -4,6 +4,7 @@
 
 #include <QBrush>
 #include <QPen>
+#include <QPolygonF>
 #include <QWidget>
 
 #include <vector>
@@ -26,13 +27,14 @@ public:
     explicit Legende(QWidget* parent = nullptr);
 
     // The entries `diagramm`'s own legend shows now; none without a chart.
-    void folge(const QChart* diagramm);
+    // `vollstaendig`: each entry of its own, compact or not, as an export beside no readouts has them.
+    void folge(const QChart* diagramm, bool vollstaendig = false);
     // The entries' words, in order.
     QStringList texte() const;
 
     // What an entry draws before its words.
     struct Muster {
-        enum class Art { Linie, LinieMitPunkten, Flaeche, Punkt, Quadrat, Dreieck, Stern, Raute, Fuenfeck };
+        enum class Art { Linie, LinieMitPunkten, Flaeche, Punkt, Quadrat, Dreieck, Stern, Raute, Fuenfeck, Sechseck };
         Art art;
         QPen stift;
         QBrush pinsel;
@@ -50,7 +52,12 @@ private:
     Fliesslayout* fluss_;
 };
 
+// A mark's outline around `mitte`, `halb` from it at most, as the chart and its legend draw it.
+QPolygonF Markenumriss(Legende::Muster::Art art, QPointF mitte, double halb);
+
 // The words of `linie`'s entry in a compact legend; lines of the same short name share one entry.
 void SetzeKurzname(QAbstractSeries* linie, const QString& kurzname);
+// `linie` without an entry in a compact legend: a presentation's readout draws it beside its figures.
+void OhneKompaktenEintrag(QAbstractSeries* linie);
 // Whether the legend beneath `diagramm` is compact.
 void SetzeKompakteLegende(QChart* diagramm, bool kompakt);

@@ -92,31 +92,44 @@ void Praesentation::zeige(const Laborlage& lage, const Laboransicht& ansicht)
     const auto anzeige = [this](std::size_t i) {
         return static_cast<Reihenanzeige*>(anzeigenfluss_->itemAt(static_cast<int>(i))->widget());
     };
-    // Before it is laid out, the width of the screen it fills. A readout too
-    // wide for a line: two readouts a line, each broken, which is fewer lines in all.
+    // Before it is laid out, the width of the screen it fills. One readout a
+    // line, or two a line, each broken where it must: whichever takes fewer
+    // lines, which leave the chart the more room.
     const int ganz = testAttribute(Qt::WA_Resized) ? width() : screen()->geometry().width();
-    const auto zeigeAlle = [&](int breite) {
-        bool passt = true;
-        for (std::size_t i = 0; i < reihen; ++i) {
-            anzeige(i)->zeige(lage.nummern[i], lage.wahl[i].wuerfe,
-                              i < lage.reihen().size() ? &lage.reihen()[i] : nullptr, lage.wahl[i].art, zahlenschrift_,
-                              breite);
-            passt = passt && !anzeige(i)->text().contains(QStringLiteral("<br>"));
-        }
-        return passt;
-    };
-    if (const int halb = (ganz - QFontMetrics(anzeigen_->font()).averageCharWidth() * 2) / 2 - 1;
-        !zeigeAlle(ganz) && reihen > 1) {
-        zeigeAlle(halb);
-        // Counts too long even for that: one readout a line after all.
-        for (std::size_t i = 0; i < reihen; ++i) {
-            if (anzeige(i)->sizeHint().width() > halb) {
-                zeigeAlle(ganz);
-                break;
+    // The lines all readouts take, shown `breite` wide, `jeZeile` to a line.
+    const auto zeigeAlle = [&](int breite, std::size_t jeZeile) {
+        std::size_t zeilen = 0;
+        std::size_t hoechste = 0;
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            if (i < reihen) {
+                anzeige(i)->zeige(lage.nummern[i], lage.wahl[i].wuerfe,
+                                  i < lage.reihen().size() ? &lage.reihen()[i] : nullptr, lage.wahl[i].art,
+                                  zahlenschrift_, breite);
+            } else {
+                anzeige(i)->zeigeKlasse(static_cast<int>(i - reihen), klasse[i - reihen], zahlenschrift_, breite);
+            }
+            hoechste =
+                std::max(hoechste, static_cast<std::size_t>(anzeige(i)->text().count(QStringLiteral("<br>"))) + 1);
+            if (i % jeZeile == jeZeile - 1 || i + 1 == anzahl) {
+                zeilen += hoechste;
+                hoechste = 0;
             }
         }
+        return zeilen;
+    };
+    const int halb = (ganz - QFontMetrics(anzeigen_->font()).averageCharWidth() * 2) / 2 - 1;
+    const std::size_t jeEine = zeigeAlle(ganz, 1);
+    if (anzahl < 2 || zeigeAlle(halb, 2) >= jeEine) {
+        zeigeAlle(ganz, 1);
+        return;
     }
-    for (std::size_t j = 0; j < klasse.size(); ++j) anzeige(reihen + j)->zeigeKlasse(static_cast<int>(j), klasse[j]);
+    // Counts too long even for half the width: one readout a line after all.
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        if (anzeige(i)->sizeHint().width() > halb) {
+            zeigeAlle(ganz, 1);
+            break;
+        }
+    }
 }
 
 void Praesentation::resizeEvent(QResizeEvent* ereignis)

@@ -4,26 +4,24 @@
 
 #include "deutsch.h"
 #include "diagramm.h"
+#include "diagrammachsen.h"
 #include "laborworte.h"
 #include "worte.h"
 
 #include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
-// The readout's figures after the series' name: "36 von 100 Versuchen, 36,00 %",
-// the share apart as the part the class reads first.
-struct Anzeigeteile {
-    QString anfang;
-    QString zahlen;
-    QString anteil;
-};
-
-Anzeigeteile TeileDerAnzeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, bool vorlesbar,
-                             wuerfel::Versuchsart art)
+Reihenanzeige::Anzeigeteile TeileDerAnzeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe,
+                                            bool vorlesbar, wuerfel::Versuchsart art)
 {
     const wuerfel::Verlaufspunkt stand = reihe ? reihe->stand() : wuerfel::Verlaufspunkt{};
-    Anzeigeteile teile{QString::fromStdString(wuerfel::Reihenanzeigeanfang(nummer, art, wuerfe)), {}, {}};
+    Reihenanzeige::Anzeigeteile teile{
+        QString::fromStdString(wuerfel::Reihenanzeigeanfang(nummer, art, wuerfe)), {}, {}};
     if (stand.versuche > 0) {
         teile.zahlen = TrefferVonVersuchen(stand.treffer, stand.versuche) + QStringLiteral(", ");
         teile.anteil = Prozent(static_cast<double>(stand.treffer) / static_cast<double>(stand.versuche));
@@ -38,7 +36,7 @@ Anzeigeteile TeileDerAnzeige(int nummer, int wuerfe, const wuerfel::Anteilsverla
 QString Anzeigetext(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, bool vorlesbar,
                     wuerfel::Versuchsart art)
 {
-    const Anzeigeteile teile = TeileDerAnzeige(nummer, wuerfe, reihe, vorlesbar, art);
+    const Reihenanzeige::Anzeigeteile teile = TeileDerAnzeige(nummer, wuerfe, reihe, vorlesbar, art);
     return teile.anfang + teile.zahlen + teile.anteil;
 }
 
@@ -51,14 +49,39 @@ Reihenanzeige::Reihenanzeige(QWidget* parent) : QLabel(parent)
 void Reihenanzeige::zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf* reihe, wuerfel::Versuchsart art,
                           const QFont& zahlenschrift, int breite)
 {
+    zeigeTeile(TeileDerAnzeige(nummer, wuerfe, reihe, false, art), wuerfel::Reihenfarbe(nummer),
+               wuerfel::Reihenstrich(nummer), zahlenschrift, breite);
+    setAccessibleName(Anzeigetext(nummer, wuerfe, reihe, true, art));
+}
+
+void Reihenanzeige::zeigeKlasse(int nummer, const wuerfel::Klassenergebnis& klasse, const QFont& zahlenschrift,
+                                int breite)
+{
+    const Anzeigeteile teile{
+        tr("Klasse · %1: ").arg(QString::fromStdString(wuerfel::Wuerfeanzahl(klasse.art, klasse.wuerfe))),
+        TrefferVonVersuchen(klasse.treffer, klasse.versuche) + QStringLiteral(", "), Prozent(klasse.anteil)};
+    zeigeTeile(teile, wuerfel::Klassenfarbe(nummer), wuerfel::Reihenstrich(nummer), zahlenschrift, breite);
+    setAccessibleName(teile.anfang + teile.zahlen + teile.anteil);
+}
+
+void Reihenanzeige::zeigeTeile(const Anzeigeteile& teile, wuerfel::Farbe farbe, wuerfel::Strichart strich,
+                               const QFont& zahlenschrift, int breite)
+{
     zahlenschrift_ = zahlenschrift;
-    const Anzeigeteile teile = TeileDerAnzeige(nummer, wuerfe, reihe, false, art);
+    // The series' line as the chart draws it, as thick as a digit's stroke, before the words.
+    const double dicke = std::max(2.0, QFontInfo(zahlenschrift).pixelSize() / 8.0);
+    linie_ = Stift({farbe, dicke, strich});
+    linie_.setCapStyle(Qt::FlatCap);
+    setContentsMargins(static_cast<int>(std::ceil(musterbreite())), 0, 0, 0);
+    breite -= contentsMargins().left();
     // One line where it fits `breite`; else the counts and the share on a line of their own.
     const QFontMetrics klein(zahlenschrift);
     QFont fett = font();
     fett.setBold(true);
     const int anteil = QFontMetrics(fett).horizontalAdvance(teile.anteil);
-    const int zeile = klein.horizontalAdvance(QStringLiteral("■ ") + teile.anfang + teile.zahlen) + anteil;
+    const int zeile = klein.horizontalAdvance(teile.anfang + teile.zahlen) + anteil;
+    // A line that holds the share is as high as its larger letters.
+    ersteZeile_ = zeile <= breite ? fontMetrics().height() : klein.height();
     const auto ungebrochen = [](const QString& text) {
         return text.toHtmlEscaped().replace(u' ', QStringLiteral("&nbsp;"));
     };
@@ -75,27 +98,24 @@ void Reihenanzeige::zeige(int nummer, int wuerfe, const wuerfel::Anteilsverlauf*
         }
     }
     setText(QStringLiteral("<span style=\"font-size:%1px\">").arg(QFontInfo(zahlenschrift).pixelSize()) +
-            Farbfeld(nummer) + teile.anfang.toHtmlEscaped() + (zeile <= breite ? QString() : QStringLiteral("<br>")) +
-            zahlen + QStringLiteral("</span><b>") + ungebrochen(teile.anteil) + QStringLiteral("</b>"));
-    setAccessibleName(Anzeigetext(nummer, wuerfe, reihe, true, art));
+            teile.anfang.toHtmlEscaped() + (zeile <= breite ? QString() : QStringLiteral("<br>")) + zahlen +
+            QStringLiteral("</span><b>") + ungebrochen(teile.anteil) + QStringLiteral("</b>"));
 }
 
-void Reihenanzeige::zeigeKlasse(int nummer, const wuerfel::Klassenergebnis& klasse)
+double Reihenanzeige::musterbreite() const
 {
-    const QString text =
-        tr("Klasse · %1: %2")
-            .arg(QString::fromStdString(wuerfel::Wuerfeanzahl(klasse.art, klasse.wuerfe)), Prozent(klasse.anteil));
-    const QString farbfeld = QStringLiteral("<span style=\"color:%1\">■</span> ")
-                                 .arg(QString::fromStdString(wuerfel::Hexfarbe(wuerfel::Klassenfarbe(nummer))));
-    setzeText(text, farbfeld, text);
+    // Long enough to tell its dashes apart, with a gap before the words.
+    return 1.5 * QFontInfo(zahlenschrift_).pixelSize();
 }
 
-void Reihenanzeige::setzeText(const QString& text, const QString& farbfeld, const QString& vorlesbar)
+void Reihenanzeige::paintEvent(QPaintEvent* ereignis)
 {
-    // The share in bold: what the class reads first.
-    QString fett = text.toHtmlEscaped();
-    const qsizetype teiler = fett.lastIndexOf(QStringLiteral(": ")) + 2;
-    fett.insert(teiler, QStringLiteral("<b>")).append(QStringLiteral("</b>"));
-    setText(farbfeld + fett);
-    setAccessibleName(vorlesbar);
+    QLabel::paintEvent(ereignis);
+    QPainter maler(this);
+    maler.setRenderHint(QPainter::Antialiasing);
+    maler.setPen(linie_);
+    // In the middle of the first line, where the series' name stands (the text stands in the label's middle).
+    const double mitte = std::max(0, height() - sizeHint().height()) / 2.0 + ersteZeile_ / 2.0;
+    const double ende = musterbreite() - QFontInfo(zahlenschrift_).pixelSize() / 3.0;
+    maler.drawLine(QPointF(0, mitte), QPointF(ende, mitte));
 }

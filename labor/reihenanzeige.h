@@ -5,10 +5,14 @@
 #include "anteilsverlauf.h"
 #include "klassenbogen.h"
 
-#include <QLabel>
+#include "diagramm.h"
 
-// One series' share in large letters, for a presentation, with a square in
-// its colour: "Reihe 1 · 24 Würfe: 36 von 100 Versuchen, 36,00 %".
+#include <QLabel>
+#include <QPen>
+
+// One series' share in large letters, for a presentation, after a sample of
+// its line, in its colour and dashes as the chart draws it (which a legend
+// then need not repeat): "Reihe 1 · 24 Würfe: 36 von 100 Versuchen, 36,00 %".
 class Reihenanzeige : public QLabel {
     Q_OBJECT
 
@@ -26,14 +30,33 @@ public:
     {
         zeige(nummer, wuerfe, reihe, art, font());
     }
-    // The class's own result of its `nummer`-th kind and throws (from 0), in the class's colour.
-    void zeigeKlasse(int nummer, const wuerfel::Klassenergebnis& klasse);
+    // The class's own result of its `nummer`-th kind and throws (from 0), in the class's
+    // colour, in the same letters and form: "Klasse · 24 Würfe: 6 von 13 Versuchen, 46,15 %".
+    void zeigeKlasse(int nummer, const wuerfel::Klassenergebnis& klasse, const QFont& zahlenschrift,
+                     int breite = QWIDGETSIZE_MAX);
     // The letters of its words and counts.
     const QFont& zahlenschrift() const { return zahlenschrift_; }
 
+    // The readout's words before its figures, the counts "36 von 100 Versuchen, ",
+    // and the share apart, as the part the class reads first.
+    struct Anzeigeteile {
+        QString anfang;
+        QString zahlen;
+        QString anteil;
+    };
+
+protected:
+    void paintEvent(QPaintEvent* ereignis) override;
+
 private:
-    // The text with its share in bold, after the square in `farbe`; `vorlesbar` for a screen reader.
-    void setzeText(const QString& text, const QString& farbfeld, const QString& vorlesbar);
+    // The parts after a sample of the line in `farbe` and `strich`, the share in
+    // bold, within `breite` where they can.
+    void zeigeTeile(const Anzeigeteile& teile, wuerfel::Farbe farbe, wuerfel::Strichart strich,
+                    const QFont& zahlenschrift, int breite);
+    double musterbreite() const;
+
+    QPen linie_;
+    int ersteZeile_ = 0;  // the first line's height
 
     QFont zahlenschrift_;
 };

@@ -552,7 +552,8 @@ Blattinhalt Theorieansicht::blattinhalt() const
     for (const std::string& zeile : wuerfel::Beschriftung(gezeigt, uhr_(), theorie_)) {
         inhalt.beschriftung << QString::fromStdString(zeile);
     }
-    inhalt.bild = diagramm_->size();
+    // The legend beneath the chart, as on the screen.
+    inhalt.bild = diagramm_->size() + QSize(0, Legendenhoehe(*diagramm_));
     if (!theorie_) return inhalt;
     // The chances around the crossing, for the class to compare with its own.
     const int guenstig = wuerfel::KleinsteGuenstigeWuerfezahl(art);

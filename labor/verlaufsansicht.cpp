@@ -15,7 +15,6 @@
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QImage>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -155,11 +154,10 @@ QString Verlaufsansicht::speichere(Ausfuhrformat format, const QString& pfad)
                                 CsvAngaben({{tr("Stand"), QString::fromStdString(wuerfel::Datumstext(uhr_()))}}),
                             pfad);
     }
+    // The chart with its legend and the caption beneath, as the picture for print has them.
+    if (format == Ausfuhrformat::Png) return SpeicherePng(*this, pfad);
     QString fehler;
-    diagramm_->mitBeschriftung(uhr_(), [&] {
-        fehler = format == Ausfuhrformat::Png ? SpeicherePng(*diagramm_, pfad)
-                                              : SpeichereSvg(*diagramm_, pfad, window()->windowTitle());
-    });
+    diagramm_->ohneUeberstand([&] { fehler = SpeichereSvg(*this, pfad, window()->windowTitle()); });
     return fehler;
 }
 
@@ -172,7 +170,8 @@ Blattinhalt Verlaufsansicht::blattinhalt() const
     for (const std::string& zeile : wuerfel::Beschriftung(diagramm_->reihen(), uhr_(), lage_.theorie)) {
         inhalt.beschriftung << QString::fromStdString(zeile);
     }
-    inhalt.bild = diagramm_->size();
+    // The legend beneath the chart, as on the screen.
+    inhalt.bild = diagramm_->size() + QSize(0, Legendenhoehe(*diagramm_));
     return inhalt;
 }
 
@@ -183,7 +182,5 @@ void Verlaufsansicht::zeichneBild(QPainter& maler, const QRectF& ziel, const QSi
 
 void Verlaufsansicht::kopiere()
 {
-    QImage bild;
-    diagramm_->mitBeschriftung(uhr_(), [&] { bild = Bild(*diagramm_); });
-    Kopiere(bild, Reihentabelle(lage_.reihen(), lage_.nummern, lage_.klasse.get()));
+    Kopiere(Ansichtsbild(*this), Reihentabelle(lage_.reihen(), lage_.nummern, lage_.klasse.get()));
 }

@@ -48,12 +48,12 @@ Farbe Klassenfarbe(int nummer);
 enum class Strichart { durchgezogen, gestrichelt, gepunktet, strichpunktiert, keine };
 
 // The shape of a mark.
-enum class Markenform { Kreis, Quadrat, Dreieck, Stern, Raute, Fuenfeck };
+enum class Markenform { Kreis, Quadrat, Dreieck, Stern, Raute, Fuenfeck, Sechseck };
 
 // What tells the lab's series `nummer` (from 0) apart where colours do not, on
 // a black-and-white copy: its curve's dashes and its marks' shape, the first
 // series solid with round marks (the diamond is the theory's own, the
-// pentagon the class's).
+// pentagon the class's pair of dice, the hexagon its one die).
 Strichart Reihenstrich(int nummer);
 Markenform Reihenmarke(int nummer);
 

@@ -118,10 +118,12 @@ Laeufezeichnung LaeufezeichnungAus(const Laeufebild& bild, const Zeichenraum& ra
     zeichnung.bereich.oben = {{unten, oben}, {ende, oben}};
     zeichnung.bereich.unten = {{unten, 0}, {ende, 0}};
     zeichnung.theorie.punkte = {{100 * bild.theorie, 0}, {100 * bild.theorie, oben}};
+    // The class's pentagon, apart from the binomial's round points without colour too.
     zeichnung.gruppen = {gruppentreffer.empty() ? std::string() : Wortlaut("Gruppen der Klasse"),
                          {Klassenfarbe(0), breite},
                          {},
-                         3 * breite};
+                         6 * breite,
+                         Markenform::Fuenfeck};
     for (const std::int64_t treffer : gruppentreffer) {
         const auto klasse = std::find_if(bild.klassen.begin(), bild.klassen.end(),
                                          [&](const Laeufeklasse& k) { return k.von <= treffer && treffer <= k.bis; });

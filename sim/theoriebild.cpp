@@ -174,11 +174,15 @@ Theoriebild TheoriebildAus(const std::vector<Theoriereihe>& reihen, const Theori
 
     for (const Theoriereihe& reihe : reihen) {
         const Farbe farbe = (reihe.klasse ? Klassenfarbe : Reihenfarbe)(reihe.nummer);
-        const std::string name = reihe.klasse ? Wortlaut("Klasse: ") : Reihenanfang(reihe.nummer);
-        // The class's marks a shape none of the series has.
+        // The class's kinds by name too: "Klasse: 1 Würfel, 4 Würfe, Anteil …".
+        const std::string name = reihe.klasse ? Wortlaut("Klasse: ") + Wuerfeanzahl(reihe.art, reihe.wuerfe) + ", "
+                                              : Reihenanfang(reihe.nummer);
+        // The class's marks a shape none of the series has, one for each kind.
+        const Markenform klassenform =
+            reihe.art == Versuchsart::EinWuerfel ? Markenform::Sechseck : Markenform::Fuenfeck;
         Theoriebild::Reihe linien{
             {{}, {farbe, breite}, {}},
-            {name, {farbe, 1}, {}, raum.marke, reihe.klasse ? Markenform::Fuenfeck : Reihenmarke(reihe.nummer)}};
+            {name, {farbe, 1}, {}, raum.marke, reihe.klasse ? klassenform : Reihenmarke(reihe.nummer)}};
         if (const auto& beobachtung = reihe.beobachtung) {
             const double k = beobachtung->wuerfe;
             const double unten = 100 * beobachtung->balken.unten;

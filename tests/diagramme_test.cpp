@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <numeric>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -185,7 +186,8 @@ TEST(Theoriebild, reihenMitBalkenOhneVersuchUndNachDerPeriode)
 
 // On a black-and-white copy the four series stay apart: each curve of the
 // running share has dashes of its own, each mark of the theory view a shape of
-// its own, and none the diamond of the two throws around 50 %.
+// its own, and none the diamond of the two throws around 50 %; the class's two
+// kinds each another, and its groups among many runs not the binomial's dots.
 TEST(Diagramme, reihenOhneFarbeAuseinander)
 {
     std::vector<Anteilsverlauf> reihen;
@@ -206,6 +208,16 @@ TEST(Diagramme, reihenOhneFarbeAuseinander)
                                     Strichart::strichpunktiert}));
     EXPECT_EQ(formen, (std::vector{Markenform::Kreis, Markenform::Quadrat, Markenform::Dreieck, Markenform::Stern}));
     EXPECT_EQ(theoriebild.nachbarn.form, Markenform::Raute);
+    theorie.push_back({0, 24, BeobachtungAus(reihen[0]), true, Versuchsart::Wuerfelpaar});
+    theorie.push_back({1, 4, BeobachtungAus(reihen[1]), true, Versuchsart::EinWuerfel});
+    std::set<Markenform> alle{Markenform::Raute};
+    for (const Theoriebild::Reihe& reihe : TheoriebildAus(theorie).reihen) alle.insert(reihe.punkt.form);
+    EXPECT_EQ(alle.size(), 7u);
+    Laeufe laeufe(100, 24, 0);
+    laeufe.rechne(30);
+    const Laeufezeichnung zeichnung =
+        LaeufezeichnungAus(LaeufebildAus(laeufe, Binomialverteilung(100, Trefferwahrscheinlichkeit(24)), 30), {}, {40});
+    EXPECT_NE(zeichnung.gruppen.form, zeichnung.binomial.form);
     // Series 3 alone keeps its own dashes and shape: they follow its place, not its order.
     EXPECT_EQ(VerlaufsbildAus(Verlaufsreihen({reihen[2]}, {2}), {}).reihen[0].kurve.stift.art, Strichart::gepunktet);
     EXPECT_EQ(TheoriebildAus({theorie[2]}).reihen[0].punkt.form, Markenform::Dreieck);

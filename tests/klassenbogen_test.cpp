@@ -260,7 +260,7 @@ TEST(Klassenbogen, nebenDenReihen)
     EXPECT_FALSE(bogen.beobachtung(paar, 25).has_value());
     const Theoriebild theorie = TheoriebildAus({{0, 24, bogen.beobachtung(paar, 24), true}});
     ASSERT_EQ(theorie.reihen.size(), 1u);
-    EXPECT_EQ(theorie.reihen[0].punkt.name, "Klasse: Anteil 50,00 %");
+    EXPECT_EQ(theorie.reihen[0].punkt.name, "Klasse: 24 Würfe, Anteil 50,00 %");
     EXPECT_EQ(theorie.reihen[0].punkt.stift.farbe, Klassenfarbe(0));
     ASSERT_EQ(theorie.reihen[0].punkt.punkte.size(), 1u);
     EXPECT_EQ(theorie.reihen[0].punkt.punkte[0].x, 24);

@@ -99,62 +99,16 @@ private slots:
         QCOMPARE(diagramm.periodenende(0)->count(), 2);
         QCOMPARE(diagramm.periodenende(0)->at(0).x(), std::log10(static_cast<double>(ende)));
         QVERIFY(diagramm.periodenende(1)->points().isEmpty());
-        // As narrow as the window has the chart at 1024 × 768, an export's legend beside it names the mark in full.
-        diagramm.resize(700, 500);
-        diagramm.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&diagramm));
-        const auto zeigtMarke = [&] {
-            const QList<QGraphicsItem*> teile = diagramm.scene()->items();
-            return std::any_of(teile.begin(), teile.end(), [](const QGraphicsItem* teil) {
-                const auto* text = dynamic_cast<const QGraphicsTextItem*>(teil);
-                return text && text->isVisible() && text->toPlainText().startsWith(QStringLiteral("ab hier"));
-            });
-        };
-        mitEigenerLegende(diagramm.chart(), [&] {
-            QVERIFY(zeigtMarke());
-            QCOMPARE(gekuerzteTexte(*diagramm.chart()), QStringList());
-        });
+        // The legend beneath the chart, as every export draws it, names the mark in full.
+        Legende legende;
+        legende.folge(diagramm.chart());
+        QVERIFY(legende.texte().contains(QStringLiteral("ab hier wiederholt sich die Zufallsfolge")));
         // Beside the chart, σ gives way to the reason it no longer counts.
         const QString danach = Ergebniszeilen(reihen[0]).join(u' ');
         QVERIFY2(!danach.contains(QStringLiteral("σ")) &&
                      danach.contains(QStringLiteral("wiederholt sich ab etwa 208 Mio. Versuchen")),
                  qPrintable(danach));
         QVERIFY(Ergebniszeilen(reihen[1]).join(u' ').contains(QStringLiteral("Abweichung ")));
-    }
-
-    // The caption of an export wraps within the chart's width, but never
-    // between a number and its percent sign: at none of many widths does a
-    // line begin with "%".
-    void beschriftungUmbruch()
-    {
-        Anteilsdiagramm diagramm;
-        std::vector<Anteilsverlauf> reihen{Anteilsverlauf(24, 0), Anteilsverlauf(25, 3491)};
-        wuerfel::Rechenfaeden faeden(1);
-        for (Anteilsverlauf& reihe : reihen) reihe.rechne(12'345, faeden);
-        diagramm.zeige(reihen);
-        diagramm.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&diagramm));
-        QStringList zeilen;
-        for (int breite = 400; breite <= 900; breite += 10) {
-            diagramm.resize(breite, 500);
-            QCoreApplication::processEvents();
-            diagramm.mitBeschriftung({2025, 3, 14, 9, 5}, [&] {
-                for (const QGraphicsItem* teil : diagramm.scene()->items()) {
-                    const auto* text = dynamic_cast<const QGraphicsTextItem*>(teil);
-                    if (text == nullptr || !text->toPlainText().contains(QStringLiteral("Stand:"))) continue;
-                    for (QTextBlock absatz = text->document()->begin(); absatz.isValid(); absatz = absatz.next()) {
-                        for (int i = 0; i < absatz.layout()->lineCount(); ++i) {
-                            const QTextLine zeile = absatz.layout()->lineAt(i);
-                            zeilen << QString::number(breite) + u' ' +
-                                          absatz.text().mid(zeile.textStart(), zeile.textLength());
-                        }
-                    }
-                }
-            });
-        }
-        // The caption was there to be read, and wrapped.
-        QVERIFY(zeilen.size() > 51 * 3);
-        QCOMPARE(zeilen.filter(QRegularExpression(QStringLiteral("^\\d+ %"))), QStringList());
     }
 
     // Showing a legend's entry lays out the views around it; where that changes a chart's plot

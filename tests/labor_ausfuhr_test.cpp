@@ -39,7 +39,12 @@ private slots:
         const QString png = ordner.filePath(QStringLiteral("bild.png"));
         QCOMPARE(verlauf(fenster).speichere(Ausfuhrformat::Png, png), QString());
         const QImage bild(png);
-        QCOMPARE(bild.size(), verlauf(fenster).diagramm().size() * verlauf(fenster).diagramm().devicePixelRatio());
+        // The chart's width, its whole legend and the caption beneath it.
+        const qreal verhaeltnis = verlauf(fenster).diagramm().devicePixelRatio();
+        QCOMPARE(bild.width(), verlauf(fenster).diagramm().width() * verhaeltnis);
+        const int legende = Legendenhoehe(verlauf(fenster).diagramm());
+        QVERIFY2(legende > 0 && bild.height() > (verlauf(fenster).diagramm().height() + legende) * verhaeltnis,
+                 qPrintable(QString::number(bild.height())));
 
         // The SVG generator does not clip: while it draws, the lines keep within the axes.
         const QList<QPointF> gezeigt = verlauf(fenster).diagramm().kurve(0)->points();

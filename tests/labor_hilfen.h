@@ -416,11 +416,10 @@ inline double kleinsteZiffern(const Laborfenster& fenster, const Laboransicht& a
 
 // Where a presentation on a screen `bildschirm` high and wide falls short, in
 // the view in front: digits of the readouts 4 % of its height, of every other
-// text 3 %, lines 0.4 %, the plot 60 % of its width (`theorieHalbHoch`: in
-// the theory of the pair alone half its height), and nothing cut, covered,
-// off the screen, or (in a chart) elided.
-inline QString praesentationsmaengel(Laborfenster& fenster, Laboransicht& ansicht, QSize bildschirm,
-                                     bool theorieHalbHoch = false)
+// text 3 %, lines 0.4 %, the plot 60 % of its width (`hoch`: in the theory
+// of the pair alone half its height, in the running shares 40 %), and nothing
+// cut, covered, off the screen, or (in a chart) elided.
+inline QString praesentationsmaengel(Laborfenster& fenster, Laboransicht& ansicht, QSize bildschirm, bool hoch = false)
 {
     QStringList maengel = abgeschnitten(fenster, ansicht);
     const double hoehe = bildschirm.height();
@@ -447,8 +446,12 @@ inline QString praesentationsmaengel(Laborfenster& fenster, Laboransicht& ansich
         }
         // The pair's curve alone, as many series as there are: the plot half the screen's height.
         if (const auto* theorie = qobject_cast<const Theorieansicht*>(&ansicht);
-            theorieHalbHoch && theorie && !theorie->wahl().einWuerfel && diagramm->plotArea().height() < 0.5 * hoehe) {
+            hoch && theorie && !theorie->wahl().einWuerfel && diagramm->plotArea().height() < 0.5 * hoehe) {
             maengel << QStringLiteral("Diagramm %1 px hoch").arg(diagramm->plotArea().height());
+        }
+        // The running shares of every series beside their readouts and legend.
+        if (hoch && &ansicht == &verlauf(fenster) && diagramm->plotArea().height() < 0.4 * hoehe) {
+            maengel << QStringLiteral("Verlauf %1 px hoch").arg(diagramm->plotArea().height());
         }
         klein(QStringLiteral("Titel"), diagramm->titleFont(), 0.03);
         for (const QAbstractAxis* achse : diagramm->axes()) klein(achse->titleText(), achse->labelsFont(), 0.03);

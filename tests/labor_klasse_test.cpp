@@ -220,7 +220,7 @@ private slots:
         fenster.zeigeAnsicht(QStringLiteral("theorie"));
         auto* theorie = qobject_cast<Theorieansicht*>(fenster.ansicht(QStringLiteral("theorie")));
         QCOMPARE(theorie->beobachtung(0)->points(), QList<QPointF>{QPointF(24, 50)});
-        QCOMPARE(theorie->beobachtung(0)->name(), QStringLiteral("Klasse: Anteil 50,00 %"));
+        QCOMPARE(theorie->beobachtung(0)->name(), QStringLiteral("Klasse: 24 Würfe, Anteil 50,00 %"));
         const wuerfel::Band balken = wuerfel::ZweiSigmaBandUm(0.5, wuerfel::Trefferwahrscheinlichkeit(24), 4);
         QCOMPARE(theorie->balken(0)->points().at(2), QPointF(24, 100 * balken.unten));
         QCOMPARE(theorie->balken(0)->points().at(3), QPointF(24, 100 * balken.oben));
@@ -277,7 +277,10 @@ private slots:
         fenster.setzePraesentation(true);
         const std::vector<Reihenanzeige*> anzeigen = fenster.praesentation().anzeigen();
         QCOMPARE(anzeigen.size(), 3u);  // the two series switched on, then the class
-        QCOMPARE(anzeigen.back()->accessibleName(), QStringLiteral("Klasse · 24 Würfe: 50,00 %"));
+        QCOMPARE(anzeigen.back()->accessibleName(), QStringLiteral("Klasse · 24 Würfe: 2 von 4 Versuchen, 50,00 %"));
+        // In the series' letters, its counts as small as theirs.
+        QCOMPARE(anzeigen.back()->zahlenschrift(), anzeigen.front()->zahlenschrift());
+        QCOMPARE(anzeigen.back()->text().section(u'>', 0, 0), anzeigen.front()->text().section(u'>', 0, 0));
         fenster.setzePraesentation(false);
     }
 

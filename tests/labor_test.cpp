@@ -69,10 +69,14 @@ private slots:
     }
 
     // While a run goes on, the window keeps drawing what the run brings, not only its first state.
+    // The run has no goal, so that it goes on for as many frames as the test
+    // waits: at full speed it reaches the period's end within a few frames.
     void zeichnetImLauf()
     {
         Laborfenster fenster;
         fenster.show();
+        auto* ziel = teil<QComboBox>(fenster, QStringLiteral("ziel"));
+        ziel->setCurrentIndex(ziel->findData(qlonglong{0}));
         auto* tempo = teil<QSlider>(fenster, QStringLiteral("tempo"));
         tempo->setValue(tempo->maximum());
         QTest::mouseClick(teil<QPushButton>(fenster, QStringLiteral("start")), Qt::LeftButton);
@@ -83,6 +87,7 @@ private slots:
             return gezeigt.size();
         };
         QTRY_VERIFY_WITH_TIMEOUT(neueBilder() >= 5, 60'000);
+        QVERIFY(fenster.stand().laeuft);
     }
 
     void weiterUndPause()
@@ -271,8 +276,8 @@ private slots:
         fenster.setzePraesentation(true);
         QCOMPARE(fenster.screen(), schirm);
         const double hoehe = schirm->geometry().height();
-        // The theory's plot half the screen's height, at the scale and letters of the screen as it comes;
-        // with larger letters or a scale it is not (yet).
+        // The theory's plot half the screen's height, the running shares' 40 %, at the scale and letters of the screen
+        // as it comes; with larger letters or a scale it is not (yet).
         const bool halbHoch = schirm->devicePixelRatio() == 1 && qEnvironmentVariableIsEmpty("QT_FONT_DPI");
         // The smallest text's digits of each view, as a share of the screen's height.
         std::map<QString, double> kleinste;
@@ -340,6 +345,12 @@ private slots:
                         .isEmpty());
         qInfo("  Theorie: Diagramm %.0f %% der Höhe",
               100 * fenster.findChild<Theorieansicht*>()->diagramm().chart()->plotArea().height() / hoehe);
+        fenster.zeigeAnsicht(QStringLiteral("verlauf"));
+        QTRY_VERIFY(praesentationsmaengel(fenster, verlauf(fenster), schirm->geometry().size(), halbHoch).isEmpty());
+        // Each readout draws its series' line: the legend names only the theory and the band.
+        QCOMPARE(verlauf(fenster).legende()->texte().size(), 2);
+        qInfo("  Verlauf: Diagramm %.0f %% der Höhe",
+              100 * verlauf(fenster).diagramm().chart()->plotArea().height() / hoehe);
         fenster.setzePraesentation(false);
         QTRY_VERIFY(!fenster.windowState().testFlag(Qt::WindowFullScreen));
         QVERIFY(fenster.findChild<Reihenspalte*>()->isVisible());

@@ -34,10 +34,10 @@ using SechzehnHalbwoerter = std::uint32_t __attribute__((vector_size(64)));
 // How a step counts the trials of a half word, by their length K. Every
 // double six ends a trial; between two, and before the first and after the
 // last, a trial ends after each K throws without one.
-// - `kurz` (K < 20): one double six after another, ⌈n / K⌉ trials for the n
-//   throws up to each since the one before, four rounds in every lane
-//   without a branch, enough for three double sixes (a fourth comes in one
-//   half word of 190).
+// - `kurz` (K < 20): one double six after another, ⌊n / K⌋ misses for the n
+//   throws before each since the one before, four rounds in every lane
+//   and the throws after the last without a branch, enough for four double
+//   sixes (a fifth comes in one half word of about 1600, in one step of 100).
 // - `mittel` (20 ≤ K < 32) and `lang` (K ≥ 32): before the first and after
 //   the last double six; between them a trial ends by its K throws only
 //   where K throws without a double six lie there, so more than K throws lie
@@ -148,10 +148,8 @@ public:
         zweiter_ = _mm512_load_si512(zweiter.data());
         unterwegs_ = _mm512_load_si512(unterwegs.data());
         const auto k = static_cast<std::size_t>(wurfzahl.anzahl);
-        if constexpr (Laenge != Versuchslaenge::lang) teilung_ = TeilungstabellenAvx512(wurfzahl.anzahl);
-        if constexpr (Laenge == Versuchslaenge::kurz) {
-            nebentabelle_ = ByteTabelleAvx512([k](std::size_t x) { return (x + k - 1) / k; });
-        } else if constexpr (Laenge == Versuchslaenge::mittel) {
+        if constexpr (Laenge != Versuchslaenge::lang) {
+            teilung_ = TeilungstabellenAvx512(wurfzahl.anzahl);
             nebentabelle_ = ByteTabelleAvx512([k](std::size_t x) { return x == 0 ? 0 : (x - 1) / k; });
         }
     }
@@ -198,9 +196,8 @@ public:
         _mm512_store_si512(versuche.data(), versuche_);
         _mm512_store_si512(treffer.data(), treffer_);
         for (std::size_t l = 0; l < folgenAvx512; ++l) {
-            // `kurz` counts the hits among the trials as it goes, the others here.
-            const std::int64_t versucheMitTreffern =
-                std::int64_t{versuche[l]} + (Laenge == Versuchslaenge::kurz ? 0 : std::int64_t{treffer[l]});
+            // Every hit ends a trial, counted here rather than in each step.
+            const std::int64_t versucheMitTreffern = std::int64_t{versuche[l]} + std::int64_t{treffer[l]};
             folgen[l] = {zweiter[l] != 0, static_cast<int>(unterwegs[l]), folgen[l].versuche + versucheMitTreffern,
                          folgen[l].treffer + treffer[l]};
         }
@@ -232,40 +229,57 @@ private:
         schritteOhneSumme_ = 0;
     }
 
-    // `kurz`: the throws up to each double six, or all the half word's where
-    // none is left (`offen` = 0), one double six a round. The round after
-    // the last counts the throws after it rounded up, one trial too many
-    // where the last is unfinished, which is taken back with the throws left.
+    // `kurz`: the misses before each double six, one double six a round, by
+    // the throws before it since the one before (those under way before the
+    // first): ⌊n / K⌋ for n of them. The round after the last counts the
+    // throws after it, as its throws before "all of the half word's"
+    // (`offen` = 0) less those through the last; later rounds count none.
+    // Each round's difference is n + 1 (the double six before, or a place
+    // before the first), so that 0 says "nothing" (`nebentabelle_`).
     [[gnu::always_inline]] WUERFEL_MIT_AVX512 void zaehleJedeDoppelsechs(const __m512i& ersteSechsen,
                                                                          const __m512i& doppelsechsen)
     {
-        __m512i ende = _mm512_sub_epi32(_mm512_setzero_si512(), unterwegs_);  // −the throws under way
+        __m512i ende = _mm512_sub_epi32(_mm512_set1_epi32(-1), unterwegs_);  // −1 − the throws under way
         __m512i offen = doppelsechsen;
+        // The rounds' misses summed in pairs, so that no chain of additions
+        // runs through all of them.
+        __m512i runden[4];
 #pragma GCC unroll 3
-        for (int i = 0; i < 3; ++i) zaehleBisZurNiedrigsten(ersteSechsen, offen, ende);
-        __mmask16 weiter = _mm512_test_epi32_mask(offen, offen);  // a fourth double six, so a fifth round
-        zaehleBisZurNiedrigsten(ersteSechsen, offen, ende);
-        while (weiter != 0) {
-            weiter = _mm512_test_epi32_mask(offen, offen);
-            zaehleBisZurNiedrigsten(ersteSechsen, offen, ende);
+        for (int i = 0; i < 3; ++i) runden[i] = versucheBisZurNiedrigsten(ersteSechsen, offen, ende);
+        const __mmask16 mitVierter = _mm512_test_epi32_mask(offen, offen);
+        runden[3] = versucheBisZurNiedrigsten(ersteSechsen, offen, ende);
+        __mmask16 weiter = _mm512_test_epi32_mask(offen, offen);  // a fifth double six
+        versuche_ = _mm512_add_epi32(versuche_, _mm512_add_epi32(_mm512_add_epi32(runden[0], runden[1]),
+                                                                 _mm512_add_epi32(runden[2], runden[3])));
+        const __m512i nachDerLetzten = danach(ersteSechsen, doppelsechsen);
+        if (__builtin_expect(weiter != 0, 0)) {
+            // Rounds until every lane's throws after its last are counted.
+            do {
+                weiter = _mm512_test_epi32_mask(offen, offen);
+                versuche_ = _mm512_add_epi32(versuche_, versucheBisZurNiedrigsten(ersteSechsen, offen, ende));
+            } while (weiter != 0);
+        } else {
+            // No lane has a fifth, so the four rounds counted the throws
+            // after the last everywhere but where the fourth was the last,
+            // and there a fifth round would find the throws after it.
+            versuche_ = _mm512_mask_add_epi32(versuche_, mitVierter, versuche_,
+                                              NachTabelleAvx512(nachDerLetzten, teilung_.quotient));
         }
-        const __m512i offenerVersuch = danach(ersteSechsen, doppelsechsen);
-        unterwegs_ = NachTabelleAvx512(offenerVersuch, teilung_.rest);
-        versuche_ = _mm512_mask_sub_epi32(versuche_, _mm512_test_epi32_mask(unterwegs_, unterwegs_), versuche_,
-                                          _mm512_set1_epi32(1));
+        unterwegs_ = NachTabelleAvx512(nachDerLetzten, teilung_.rest);
     }
 
-    // One round of `kurz`: the trials up to the lowest double six of `offen`
+    // One round of `kurz`: the misses before the lowest double six of `offen`
     // since `ende`, which then moves there.
-    [[gnu::always_inline]] WUERFEL_MIT_AVX512 void zaehleBisZurNiedrigsten(const __m512i& ersteSechsen, __m512i& offen,
-                                                                           __m512i& ende)
+    [[gnu::always_inline]] WUERFEL_MIT_AVX512 __m512i versucheBisZurNiedrigsten(const __m512i& ersteSechsen,
+                                                                                __m512i& offen, __m512i& ende) const
     {
         const __m512i vorher = _mm512_sub_epi32(offen, _mm512_set1_epi32(1));
         const __m512i weiter = _mm512_and_si512(offen, vorher);
-        const __m512i bis = bitsGezaehlt(_mm512_ternarylogic_epi32(vorher, ersteSechsen, offen, 0x12));  // ~b & (a ^ c)
-        versuche_ = _mm512_add_epi32(versuche_, NachTabelleAvx512(_mm512_sub_epi32(bis, ende), nebentabelle_));
+        const __m512i bis = bitsGezaehlt(_mm512_ternarylogic_epi32(vorher, ersteSechsen, offen, 0x10));  // a & ~b & ~c
+        const __m512i versuche = NachTabelleAvx512(_mm512_sub_epi32(bis, ende), nebentabelle_);
         ende = bis;
         offen = weiter;
+        return versuche;
     }
 
     // The throws after the last double six, where there is one; else those
@@ -397,7 +411,7 @@ private:
     __m512i trefferJeByte_ = _mm512_setzero_si512();  // with the table: the hits since summiereTreffer
     unsigned schritteOhneSumme_ = 0;
     QuotientUndRestAvx512 teilung_{_mm512_setzero_si512(), _mm512_setzero_si512()};  // kurz and mittel
-    __m512i nebentabelle_ = _mm512_setzero_si512();  // kurz: ⌈x / K⌉; mittel: ⌊(x − 1) / K⌋
+    __m512i nebentabelle_ = _mm512_setzero_si512();  // kurz and mittel: ⌊(x − 1) / K⌋, 0 for 0
 };
 // Counts `schritte` half words for each lane: half word s of lane l is
 // halbwoerter[16s + l].
