@@ -13,16 +13,19 @@ namespace wuerfel::stapel {
 // thread's function would end the program.
 class ErsterFehler {
 public:
-    // Runs `arbeit`; what it throws is kept if it is the first.
+    // Runs `arbeit`; what it throws is kept if it is the first. Returns
+    // whether it ran through, so that nobody reads what it left half done.
     template <typename Arbeit>
-    void fange(Arbeit&& arbeit) noexcept
+    bool fange(Arbeit&& arbeit) noexcept
     {
         try {
             std::forward<Arbeit>(arbeit)();
+            return true;
         } catch (...) {
             const std::lock_guard sperre(mutex_);
             if (!fehler_) fehler_ = std::current_exception();
             da_ = true;
+            return false;
         }
     }
 

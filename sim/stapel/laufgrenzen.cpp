@@ -398,17 +398,23 @@ void zaehleLaeufe(Befehlssatz befehlssatz, Versuchsart art, std::int64_t laeufe,
                 const std::size_t nummer = verteilt++;
                 const std::size_t bisLetzte = letzte;
                 gesperrt.unlock();
-                fehler.fange([&] { loese(nummer, bisLetzte, fenster[faden]); });
+                const bool geloest = fehler.fange([&] { loese(nummer, bisLetzte, fenster[faden]); });
                 gesperrt.lock();
-                ring[nummer % plaetze].geloest = true;
-                schliesse();
+                // A group whose step failed is never marked, so never read:
+                // its ends, or its stretches, hold what was there before.
+                if (geloest) {
+                    ring[nummer % plaetze].geloest = true;
+                    schliesse();
+                }
             } else if (kannNehmen()) {
                 const std::size_t nummer = nimm();
                 gesperrt.unlock();
-                fehler.fange([&] { zaehle(ring[nummer % plaetze]); });
+                const bool gezaehlt = fehler.fange([&] { zaehle(ring[nummer % plaetze]); });
                 gesperrt.lock();
-                ring[nummer % plaetze].gezaehlt = true;
-                ordne();
+                if (gezaehlt) {
+                    ring[nummer % plaetze].gezaehlt = true;
+                    ordne();
+                }
             } else {
                 weiter.wait(gesperrt);
                 continue;
