@@ -326,7 +326,7 @@ private slots:
         };
         const QStringList zeilen{
             QStringLiteral("Worauf wettet man besser"),
-            QStringLiteral("Klasse: 24 Würfe, 223 Versuche, 109 Treffer, Anteil 48,88 %, Theorie 49,14 %"),
+            QStringLiteral("Klasse: Würfelpaar, 24 Würfe, 223 Versuche, 109 Treffer, Anteil 48,88 %, Theorie 49,14 %"),
             QStringLiteral("Klasse: 1 Würfel, 4 Würfe, 80 Versuche, 41 Treffer, Anteil 51,25 %, Theorie 51,77 %"),
             QStringLiteral("Gruppe Versuchsart Würfe Versuche Treffer Anteil Theorie 2σ-Bereich"),
             QStringLiteral("Anna und Ben Würfelpaar 24 100 47 47,00 % Cem und Dora Würfelpaar 24 120 61 50,83 % "
