@@ -270,25 +270,28 @@ TEST_P(InAbschnittenTest, letzterVersuchEndetAnDerAbschnittsgrenze)
     }
 }
 
+// One draw as Versuch takes it; true where it ends a trial.
+bool zieheEinmal(stapel::Folgenstand& stand, bool zeigtSechs, int wuerfe)
+{
+    if (!stand.zweiterWuerfel && zeigtSechs) {
+        stand.zweiterWuerfel = true;
+        return false;
+    }
+    const bool doppelsechs = stand.zweiterWuerfel && zeigtSechs;
+    stand.zweiterWuerfel = false;
+    if (!doppelsechs && ++stand.wuerfeOhneDoppelsechs != wuerfe) return false;
+    stand.treffer += doppelsechs ? 1 : 0;
+    stand.versuche += 1;
+    stand.wuerfeOhneDoppelsechs = 0;
+    return true;
+}
+
 // A run entered in a phase, followed draw by draw as Versuch makes them.
 stapel::Folgenstand folgeDenZiehungen(std::uint32_t start, std::uint64_t ziehungen, stapel::Folgenstand stand,
                                       int wuerfe)
 {
     Zufallsquelle quelle{start};
-    for (std::uint64_t i = 0; i < ziehungen; ++i) {
-        const bool zeigtSechs = Zufall(6, quelle) == wertDerSechs;
-        if (!stand.zweiterWuerfel && zeigtSechs) {
-            stand.zweiterWuerfel = true;
-            continue;
-        }
-        const bool doppelsechs = stand.zweiterWuerfel && zeigtSechs;
-        stand.zweiterWuerfel = false;
-        if (doppelsechs || ++stand.wuerfeOhneDoppelsechs == wuerfe) {
-            stand.treffer += doppelsechs ? 1 : 0;
-            stand.versuche += 1;
-            stand.wuerfeOhneDoppelsechs = 0;
-        }
-    }
+    for (std::uint64_t i = 0; i < ziehungen; ++i) zieheEinmal(stand, Zufall(6, quelle) == wertDerSechs, wuerfe);
     return stand;
 }
 
@@ -330,19 +333,7 @@ TEST(BeendeImWort, jedesEndeWieZugUmZug)
                 std::vector<std::pair<int, stapel::Folgenstand>> enden;
                 stapel::Folgenstand stand = stapel::StandInPhase(phase);
                 for (int stelle = 0; stelle < 64; ++stelle) {
-                    const bool zeigtSechs = (wort >> stelle) & 1;
-                    if (!stand.zweiterWuerfel && zeigtSechs) {
-                        stand.zweiterWuerfel = true;
-                        continue;
-                    }
-                    const bool doppelsechs = stand.zweiterWuerfel && zeigtSechs;
-                    stand.zweiterWuerfel = false;
-                    if (doppelsechs || ++stand.wuerfeOhneDoppelsechs == wuerfe) {
-                        stand.treffer += doppelsechs ? 1 : 0;
-                        stand.versuche += 1;
-                        stand.wuerfeOhneDoppelsechs = 0;
-                        enden.emplace_back(stelle, stand);
-                    }
+                    if (zieheEinmal(stand, (wort >> stelle) & 1, wuerfe)) enden.emplace_back(stelle, stand);
                 }
                 for (std::size_t k = 1; k <= enden.size(); ++k) {
                     stapel::Folgenstand beendet = stapel::StandInPhase(phase);
