@@ -25,6 +25,15 @@ std::int64_t Klassenbreite(std::int64_t von, std::int64_t bis, int hoechstens)
     }
 }
 
+// Where the share's axis starts at 0 %, the origin keeps that label alone: the
+// count's "0" beside it would touch it.
+void nurEineNullImUrsprung(Laeufezeichnung& zeichnung)
+{
+    std::vector<Achsenmarke>& anzahlen = zeichnung.y.marken;
+    if (zeichnung.x.marken.empty() || zeichnung.x.marken.front().wert != 0) return;
+    if (!anzahlen.empty() && anzahlen.front().wert == 0) anzahlen.erase(anzahlen.begin());
+}
+
 }  // namespace
 
 Laeufebild LaeufebildAus(const Laeufe& laeufe, const std::vector<double>& binomial, std::int64_t geplant,
@@ -92,6 +101,7 @@ Laeufezeichnung LaeufezeichnungAus(const Laeufebild& bild, const Zeichenraum& ra
     if (bild.klassen.empty()) {
         zeichnung.x = Teilung(xTitel, 0, 100, Prozentzeichen(), 0, raum.xTeile);
         zeichnung.y = Teilung(yTitel, 0, 10, {}, 1, raum.yTeile);
+        nurEineNullImUrsprung(zeichnung);
         return zeichnung;
     }
     const auto n = static_cast<double>(bild.versucheJeLauf);
@@ -117,6 +127,7 @@ Laeufezeichnung LaeufezeichnungAus(const Laeufebild& bild, const Zeichenraum& ra
     // Few parts over most of the range (short runs, large letters) may leave a single label
     // ("50 %"): then the whole range, labelled at its ends too.
     if (zeichnung.x.marken.size() < 3) zeichnung.x = Teilung(xTitel, 0, 100, Prozentzeichen(), 0, raum.xTeile);
+    nurEineNullImUrsprung(zeichnung);
     if (!theorie) return zeichnung;
     const double unten = 100 * bild.bereich.unten;
     const double ende = 100 * bild.bereich.oben;

@@ -502,6 +502,22 @@ TEST(Laeufebild, klassenBereichUndZeichnung)
     }
 }
 
+// The origin labelled once, by the share's "0 %", where that axis starts at 0:
+// before the first run, and for runs of one trial, whose classes span 0 to 100 %.
+TEST(Laeufezeichnung, ursprungEinmalBeschriftet)
+{
+    Laeufe einzelne(1, 24, 0);
+    einzelne.rechne(10);
+    for (const Laeufebild& bild :
+         {Laeufebild{}, LaeufebildAus(einzelne, Binomialverteilung(1, Trefferwahrscheinlichkeit(24)), 10)}) {
+        const Laeufezeichnung zeichnung = LaeufezeichnungAus(bild);
+        ASSERT_FALSE(zeichnung.x.marken.empty());
+        ASSERT_FALSE(zeichnung.y.marken.empty());
+        EXPECT_EQ(zeichnung.x.marken.front().wert, 0);
+        EXPECT_GT(zeichnung.y.marken.front().wert, 0);
+    }
+}
+
 // What a class of one hit count expects: geplant × C(n, k) p^k (1 − p)^(n − k).
 TEST(Laeufebild, erwartungEinerKlasse)
 {
