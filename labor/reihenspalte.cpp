@@ -329,6 +329,8 @@ void Reihenspalte::waehleZweiWetten()
         setzeArt(felder, wetten[i].art);
         felder.wuerfe->setValue(wetten[i].wuerfe);
     }
+    // Exactly the two bets; the other series keep their choices for later.
+    for (std::size_t i = std::size(wetten); i < reihen_.size(); ++i) reihen_[i].kasten->setChecked(false);
     emit geaendert();
 }
 

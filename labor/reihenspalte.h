@@ -45,7 +45,8 @@ public:
     void merke(Laboreinstellungen& einstellungen) const;
     void stelleWiederHer(const Laboreinstellungen& einstellungen);
 
-    // Series 1 one die of 4 throws, series 2 a pair of 24, both switched on.
+    // Series 1 one die of 4 throws, series 2 a pair of 24, both switched on,
+    // the others off; nothing while a run holds the series.
     void waehleZweiWetten();
     // Every theory value hidden in every view, or shown again.
     bool theorieVerborgen() const;

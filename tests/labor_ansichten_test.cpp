@@ -346,6 +346,30 @@ private slots:
                                                QStringLiteral(", ") + Prozent(anteil));
     }
 
+    // "Zwei Wetten" shows the two bets alone: series 3 and 4 switched off with
+    // their throws kept; while a run holds the series, it changes none.
+    void zweiWettenAllein()
+    {
+        Reihenspalte spalte;
+        for (const int reihe : {3, 4}) {
+            auto* kasten = teil<QGroupBox>(spalte, QStringLiteral("reihe%1").arg(reihe));
+            kasten->setChecked(true);
+            teil<QSpinBox>(spalte, QStringLiteral("wuerfe%1").arg(reihe))->setValue(30 + reihe);
+        }
+        spalte.setzeLauf(true);
+        spalte.waehleZweiWetten();
+        QCOMPARE(spalte.nummern(), (std::vector<int>{0, 1, 2, 3}));
+        spalte.setzeLauf(false);
+        QCOMPARE(spalte.nummern(), (std::vector<int>{0, 1, 2, 3}));
+        QTest::mouseClick(teil<QPushButton>(spalte, QStringLiteral("zweiWetten")), Qt::LeftButton);
+        QCOMPARE(spalte.nummern(), (std::vector<int>{0, 1}));
+        QCOMPARE(spalte.wahl().front().art, wuerfel::Versuchsart::EinWuerfel);
+        for (const int reihe : {3, 4}) {
+            QVERIFY(!teil<QGroupBox>(spalte, QStringLiteral("reihe%1").arg(reihe))->isChecked());
+            QCOMPARE(teil<QSpinBox>(spalte, QStringLiteral("wuerfe%1").arg(reihe))->value(), 30 + reihe);
+        }
+    }
+
     // "Zwei Wetten": beside one die's series the pair's says it is a pair, in
     // the legend, the readout, the caption and the series' lists; the lesson of
     // pairs alone keeps the short names, until the class enters one die's throws.

@@ -575,6 +575,8 @@ private slots:
         QTest::mouseClick(teil<QPushButton>(*fenster, QStringLiteral("zweiWetten")), Qt::LeftButton);
         QCOMPARE(fenster->findChild<Reihenspalte*>()->wahl().front(),
                  (Reihenwahl{4, 17, wuerfel::Versuchsart::EinWuerfel}));
+        // The two bets switch series 3 off; on again, it has its 30 throws.
+        teil<QGroupBox>(*fenster, QStringLiteral("reihe3"))->setChecked(true);
         teil<QCheckBox>(*fenster, QStringLiteral("theorieVerborgen"))->setChecked(true);
         fenster->findChild<QAction*>(QStringLiteral("einWuerfelZeigen"))->setChecked(true);
         // A size of its own, within the screen, which keeps a window on it.
