@@ -54,6 +54,33 @@ QString SpeichereDatei(const QString& pfad, const char* endung, const std::funct
 
 namespace {
 
+// A picture as the bytes of a PNG file; empty where it could not be encoded.
+QByteArray PngDaten(const QImage& bild)
+{
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    return bild.save(&puffer, "PNG") ? puffer.data() : QByteArray();
+}
+
+// A drawing of `groesse` as the bytes of an SVG file, named by `titel`.
+QByteArray SvgDaten(const QSizeF& groesse, int dpi, const QString& titel, const std::function<void(QPainter&)>& zeichne)
+{
+    QBuffer puffer;
+    puffer.open(QIODevice::WriteOnly);
+    QSvgGenerator zeichnung;
+    zeichnung.setOutputDevice(&puffer);
+    zeichnung.setSize(groesse.toSize());
+    zeichnung.setViewBox(QRectF(QPointF(0, 0), groesse));
+    zeichnung.setResolution(dpi);
+    zeichnung.setTitle(titel);
+    zeichnung.setDescription(QCoreApplication::translate("Ausfuhr", "Gezeichnet mit dem Würfellabor"));
+    {
+        QPainter maler(&zeichnung);
+        zeichne(maler);
+    }
+    return puffer.data();
+}
+
 // The series' name in the tables: its place in the lab, from 1.
 int reihennummer(const std::vector<int>& nummern, std::size_t i)
 {
@@ -142,11 +169,7 @@ QImage Ansichtsbild(Laboransicht& ansicht)
 
 QString SpeicherePng(Laboransicht& ansicht, const QString& pfad)
 {
-    return SpeichereDatei(pfad, "png", [&] {
-        QBuffer puffer;
-        puffer.open(QIODevice::WriteOnly);
-        return Ansichtsbild(ansicht).save(&puffer, "PNG") ? puffer.data() : QByteArray();
-    });
+    return SpeichereDatei(pfad, "png", [&] { return PngDaten(Ansichtsbild(ansicht)); });
 }
 
 QString SpeichereSvg(Laboransicht& ansicht, const QString& pfad, const QString& titel)
@@ -155,30 +178,15 @@ QString SpeichereSvg(Laboransicht& ansicht, const QString& pfad, const QString& 
         // The picture at its size on the screen, its caption beneath.
         const double breite = ansicht.blattinhalt().bild.width();
         const QSizeF groesse = ZeichneMitBeschriftung(ansicht, nullptr, breite, ansicht.logicalDpiX());
-        QBuffer puffer;
-        puffer.open(QIODevice::WriteOnly);
-        QSvgGenerator zeichnung;
-        zeichnung.setOutputDevice(&puffer);
-        zeichnung.setSize(groesse.toSize());
-        zeichnung.setViewBox(QRectF(QPointF(0, 0), groesse));
-        zeichnung.setResolution(ansicht.logicalDpiX());
-        zeichnung.setTitle(titel);
-        zeichnung.setDescription(QCoreApplication::translate("Ausfuhr", "Gezeichnet mit dem Würfellabor"));
-        {
-            QPainter maler(&zeichnung);
+        return SvgDaten(groesse, ansicht.logicalDpiX(), titel, [&](QPainter& maler) {
             ZeichneMitBeschriftung(ansicht, &maler, breite, ansicht.logicalDpiX());
-        }
-        return puffer.data();
+        });
     });
 }
 
 QString SpeichereDruckPng(Laboransicht& ansicht, const QString& pfad)
 {
-    return SpeichereDatei(pfad, "png", [&] {
-        QBuffer puffer;
-        puffer.open(QIODevice::WriteOnly);
-        return Druckbild(ansicht, druckbreite, druckaufloesung).save(&puffer, "PNG") ? puffer.data() : QByteArray();
-    });
+    return SpeichereDatei(pfad, "png", [&] { return PngDaten(Druckbild(ansicht, druckbreite, druckaufloesung)); });
 }
 
 QString SpeichereArbeitsblatt(Laboransicht& ansicht, const QString& pfad)
@@ -234,31 +242,16 @@ QImage Bild(QChartView& diagramm)
 
 QString SpeicherePng(QChartView& diagramm, const QString& pfad)
 {
-    return SpeichereDatei(pfad, "png", [&] {
-        QBuffer puffer;
-        puffer.open(QIODevice::WriteOnly);
-        return Bild(diagramm).save(&puffer, "PNG") ? puffer.data() : QByteArray();
-    });
+    return SpeichereDatei(pfad, "png", [&] { return PngDaten(Bild(diagramm)); });
 }
 
 QString SpeichereSvg(QChartView& diagramm, const QString& pfad, const QString& titel)
 {
     return SpeichereDatei(pfad, "svg", [&] {
         const QSizeF groesse = diagramm.size() + QSizeF(0, Legendenhoehe(diagramm));
-        QBuffer puffer;
-        puffer.open(QIODevice::WriteOnly);
-        QSvgGenerator zeichnung;
-        zeichnung.setOutputDevice(&puffer);
-        zeichnung.setSize(groesse.toSize());
-        zeichnung.setViewBox(QRectF(QPointF(0, 0), groesse));
-        zeichnung.setResolution(diagramm.logicalDpiX());
-        zeichnung.setTitle(titel);
-        zeichnung.setDescription(QCoreApplication::translate("Ausfuhr", "Gezeichnet mit dem Würfellabor"));
-        {
-            QPainter maler(&zeichnung);
+        return SvgDaten(groesse, diagramm.logicalDpiX(), titel, [&](QPainter& maler) {
             zeichneMitLegende(diagramm, maler, QRectF(QPointF(0, 0), groesse), groesse);
-        }
-        return puffer.data();
+        });
     });
 }
 
